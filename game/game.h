@@ -1,0 +1,32 @@
+// GAME: the one game object.
+//
+// Every module of the game keeps its state as members of this one object and
+// its code as methods. Each module declares its members and methods in its own
+// fragment, included below inside the class body, and defines them in the
+// source files of its own folder.
+#pragma once
+
+#include "engine/types.h"
+
+class GAME;
+
+// The one game object (null before it is created and after shutdown).
+GAME* gameInstance();
+
+class GAME {
+public:
+#include "game/core/core.members.h"
+#include "game/input/input.members.h"
+#include "game/loader/loader.members.h"
+#include "game/banks/banks.members.h"
+#include "game/overlay/overlay.members.h"
+#include "game/sound/sound.members.h"
+#include "game/hud/hud.members.h"
+#include "game/achieve/achieve.members.h"
+#include "game/text/text.members.h"
+#include "game/save/save.members.h"
+#include "game/touch/touch.members.h"
+#include "board/board.members.h"
+#include "minigames/minigames.members.h"
+#include "frontend/frontend.members.h"
+};

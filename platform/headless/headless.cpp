@@ -1,0 +1,1 @@
+// The headless backend: fake clock, scripted input, read-back back buffer.

@@ -1,0 +1,4 @@
+// Program entry of the windowed game.
+int main() {
+    return 0;
+}

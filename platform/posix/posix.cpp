@@ -1,0 +1,1 @@
+// File, path, clock and debug services shared by both backends.

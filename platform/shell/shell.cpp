@@ -1,0 +1,1 @@
+// The platform-independent shell: start-up, main loop and event handling.

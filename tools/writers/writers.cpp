@@ -1,0 +1,1 @@
+// Format writers used by the data compiler and the tests.
