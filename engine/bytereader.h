@@ -65,3 +65,25 @@ struct BYTEREADER {
     i32 i32le() { return static_cast<i32>(u32le()); }
     i32 i32be() { return static_cast<i32>(u32be()); }
 };
+
+// Single reads at an offset of a buffer of size bytes; 0 when the bytes are
+// not all inside it.
+inline u8 sysReadU8(const u8* buf, size_t size, size_t off) {
+    return buf && off < size ? buf[off] : 0;
+}
+inline u16 sysReadU16LE(const u8* buf, size_t size, size_t off) {
+    return buf && off < size && size - off >= 2 ? static_cast<u16>(buf[off] | (buf[off + 1] << 8)) : 0;
+}
+inline s16 sysReadS16LE(const u8* buf, size_t size, size_t off) {
+    return static_cast<s16>(sysReadU16LE(buf, size, off));
+}
+inline u16 sysReadU16BE(const u8* buf, size_t size, size_t off) {
+    return buf && off < size && size - off >= 2 ? static_cast<u16>((buf[off] << 8) | buf[off + 1]) : 0;
+}
+// Stores the low byte at off and bits 8-15 at off + 1; nothing when the two
+// bytes are not inside the buffer.
+inline void sysWriteU16LE(u8* buf, size_t size, size_t off, u16 value) {
+    if (!buf || off >= size || size - off < 2) return;
+    buf[off] = static_cast<u8>(value);
+    buf[off + 1] = static_cast<u8>(value >> 8);
+}

@@ -1,2 +1,269 @@
-// Members of GAME for this module; included inside the class body of GAME.
-// (no #pragma once: this fragment is part of game/game.h)
+// Members of GAME for the front end: splash, title and menus. Included inside
+// the class body of GAME (no #pragma once: this fragment is part of
+// game/game.h).
+
+// --- the menu records ------------------------------------------------------
+// Every new game starts from the catalogue; a few operations rewrite words
+// at run time (soft keys, hidden and locked flags, the language list).
+MENUITEMS aMenuItems = menuInitialItems();
+MENUACTIONS aMenuActions = menuInitialActions();
+
+i32 menuGetType(i32 menu);
+i32 menuGetLayout(i32 menu);
+bool menuHasItemList(i32 menu);
+// The first word 2 .. N-1 whose text is textId, or -1.
+i32 menuFindItem(i32 menu, i32 textId);
+// Sets or clears flags on a word; a menu or word outside the record is ignored.
+void menuSetItemFlags(bool set, i32 menu, i32 word, i32 flags);
+// Word i of the current menu (0 outside the record).
+i32 menuWord(i32 i) const;
+bool menuWordHidden(i32 i) const { return (menuWord(i) & MENU_ITEM_HIDDEN) != 0; }
+i32 menuLastWord() const { return menuWord(0); }
+
+// --- opening, history, per-menu set-up -------------------------------------
+i32* pMenuItems_ = nullptr;            // the current menu's record
+i32 iMenu_ = 0;                        // current menu, -1 before the first opening
+i32 iMenuSelection_ = 0;               // selected word of the current menu
+std::vector<i32> piMenuHistorySel_;    // 4 selections
+std::vector<i32> piMenuHistory_;       // 4 menu ids; entry 0 is -1 until a menu opened over another
+i32 iMenuPrev_ = 0;                    // the menu shown before the current one
+i32 iMenuItemsVisible_ = 0;            // item words without the hidden flag
+i32 iMenuFirstItem_ = 0;               // first of them, -1 none
+i32 iMenuLastItem_ = 0;                // last of them, -1 none
+i32 iMaxSubitemsOnScreen_ = 0;         // list rows that fit (at least 1)
+i32 iMenuRowsShown_ = 0;
+i32 iMenuRowsShownPrev_ = 0;
+i32 iMenuLastPageTop_ = 0;             // visible item at which the last screenful starts
+u8 bMenuInGame_ = 0;                   // menus over a running board game or minigame
+i32 iMenuAlign_ = 0;                   // text anchor of items and text pages
+u8 bMenuOpening_ = 0;                  // an opening is running (its set-up lays out itself)
+
+void menuOpen(i32 menu);
+void menuOpenAt(i32 menu, i32 selection);
+void menuOpenDefault(i32 menu, bool push);
+void menuOpenEx(i32 menu, i32 selection, bool push);
+void menuSetupMenu(i32 menu);
+void menuCountVisible();
+void menuSetupType();
+void menuHistoryPush(i32 value, std::vector<i32>& stack);
+i32 menuHistoryPop(std::vector<i32>& stack);
+// The history's top menu id (-1: no menu was opened over another yet).
+i32 menuHistoryTop() const;
+void menuLeaveScreen();
+// The visible-item bounds and counts of the current record, the selection
+// moved onto a visible item, and the last page's top; no debug lines.
+void menuRecountItems();
+
+// --- actions ---------------------------------------------------------------------
+i32 iMenuAction_ = 0;
+i32 iMenuActionPrev_ = 0;
+i32 iMenuReturnState_ = 0;             // STATE_BOARD or STATE_MINIGAME under the pause menu
+
+// Settings chosen in the menus (saved with the settings record).
+i32 iLanguageIndex_ = 0;               // position in the language list, -1 none
+s8 byGameMode_ = 0;                    // 1 story, 2 single board, 3 minigames
+s8 byMinigameChoice_ = 0;              // last entry 0-12 of the minigame list
+s8 byMinigameOption_ = 0;              // 0-2
+u8 byBoardsUnlocked_ = 0;              // bit b: board b may be chosen (progress record)
+
+void menuRunAction(i32 action);
+void menuRunActionBody(i32 action);
+void menuStartNewGame();
+void menuRememberReturnState();
+void menuGoBack();
+void menuActionYes();
+void menuQuitGame();
+void menuStartMinigame();
+
+// --- update, navigation, list window -------------------------------------------------
+i32 iMenuHighlight_ = 0;
+i32 iMenuDrawTop_ = 0;
+i32 iMenuItemWidth_ = 0;
+i32 iMenuTop_ = 0;
+i32 iMenuTransition_ = 0;
+i32 iMenuTransitionFrames_ = 0;        // updates of the running full-screen transition
+
+void menuUpdate();
+void menuUpdateTransition();
+void menuNavigate();
+void menuPlaceWindow();
+i32 menuLastShownItem();
+void menuSyncDrawTop() { iMenuDrawTop_ = iMenuTop_; }
+void menuScrollTextPage();
+void menuMeasureSelected();
+void menuUpdatePauseItems();
+// The pause items' flags for the current situation; true when one changed.
+bool menuApplyPauseItems();
+void menuAnimateBackground();
+// Entry of a transition between two full-screen menus: the background actor
+// switches to its current animation + 2.
+void menuStartBackTransition();
+
+// --- creation and layout metrics ---------------------------------------------------
+u8 bMenuPortrait_ = 0;
+i32 iMenuPanelX_ = 0;
+i32 iMenuMargin_ = 0;
+i32 iMenuPanelW_ = 0;
+i32 iMenuListY_ = 0;
+i32 iMenuTitleY_ = 0;
+i32 iMenuListH_ = 0;
+i32 iMenuBoxX_ = 0;
+i32 iMenuBoxY_ = 0;
+i32 iMenuBoxW_ = 0;
+i32 iMenuBoxH_ = 0;
+i32 iMenuTitleBoxW_ = 0;
+i32 iMenuTitleBoxH_ = 0;
+i32 iMenuGap_ = 0;
+i32 iMenuTextY_ = 0;
+i32 iMenuTextH_ = 0;
+i32 iMenuFrameW_ = 0;
+i32 iMenuFrameH_ = 0;
+GAMEPTR<ACTOR> pMenuBack_;     // the two background actors (bank 14)
+GAMEPTR<ACTOR> pMenuBack2_;
+GAMEPTR<ACTOR> pArrowUp_;      // bank 15 animations 12, 13, 10, 11
+GAMEPTR<ACTOR> pArrowDown_;
+GAMEPTR<ACTOR> pArrowLeft_;
+GAMEPTR<ACTOR> pArrowRight_;
+GAMEPTR<ACTOR> pMenuCursor_;   // bank 15 animation 9; the board's prompt draws it too
+GAMEPTR<ACTOR> pSoftkeyCentre_; // bank 17
+i32 iSideArrowH_ = 0;
+i32 iArrowH_ = 0;
+i32 iConfirmTextW_ = 0;
+i32 iConfirmTextH_ = 0;
+// Line heights of font 0, stored by the font loading at start-up.
+i32 iMenuTitleLineH_ = 0;
+i32 iMenuLineH_ = 0;
+i32 iMenuRowGap_ = 0;
+
+void menuInitState();
+void menuCreate();
+void menuLoadBackground(i32 step);
+void menuFreeBackground();
+void menuLayout();
+i32 menuListTop();
+i32 menuListHeight();
+i32 menuRowsOnScreen();
+void menuLayoutConfirm(i32 menu);
+// The bank in a slot, or null.
+SPRITEBANK* menuBank(i32 slot) const { return gameGetBank(slot); }
+// Width and height of the frame at step 0 of an animation of a bank (0 when
+// the bank or the animation is missing).
+i32 menuStepWidth(i32 slot, i32 anim) const;
+i32 menuStepHeight(i32 slot, i32 anim) const;
+
+// --- splash, anniversary, title --------------------------------------------------------
+i32 iSplashTime_ = 0;
+GAMEPTR<ACTOR> pTitleArtPortrait_;
+GAMEPTR<ACTOR> pTitleFront_;
+GAMEPTR<ACTOR> pTitleArtLandscape_;
+GAMEPTR<ACTOR> pSplash_;
+GAMEPTR<IMAGE> pAnniversaryImage_;
+i32 iTitleBlink_ = 0;
+
+void ttlSplashEnter();
+void ttlSplashUpdate(i32 dt);
+void ttlSplashRender(CANVAS* canvas);
+void ttlAnniversaryEnter();
+void ttlAnniversaryUpdate(i32 dt);
+void ttlAnniversaryRender(CANVAS* canvas);
+void ttlTitleEnter();
+void ttlTitleUpdate();
+void ttlTitleRender(CANVAS* canvas);
+void ttlSplashFree();
+void ttlAnniversaryFree();
+void ttlTitleFree();
+void ttlTitleResetBlink() { iTitleBlink_ = 0; }
+void ttlTitleTickBlink();
+void ttlTitleDrawPrompt(CANVAS* canvas);
+// Whether "vqaset.bar" asks for the anniversary picture.
+bool ttlWantsAnniversary();
+
+// --- languages ---------------------------------------------------------------------------
+void menuStartAfterLoading();
+void menuOpenSoundMenu();
+// Reads the availability file; true when it preset the language position.
+bool menuReadLangBar();
+void menuBuildLanguageMenu();
+void menuChooseLanguage(i32 position);
+// Unloads the texts, sets the language of the position and saves, as a
+// language choice does; the text reload follows.
+void menuReloadLanguage(i32 position);
+
+// --- text pages ----------------------------------------------------------------------------
+i32 iTextLines_ = 0;
+i32 iTextLinesPerPage_ = 0;
+i32 iTextLinesShown_ = 0;
+i32 iTextScroll_ = 0;
+std::vector<TEXTLINE> paTextLines_;    // TEXT_PAGE_MAX_LINES records once the menus exist
+std::vector<i32> piTextIds_;           // one entry, for single-text pages
+u8 byInstructionPage_ = 0;             // 0-12
+
+void menuFillTextPage(i32 count, const i32* textIds, i32 width, i32 height);
+void menuSetTextPage(i32 id, i32 width, i32 height);
+i32 menuTextHeight(i32 id, i32 width, i32 font);
+void menuBuildInstructions(i32 w, i32 h, bool inGame);
+void menuLayoutInstructions();
+void menuFlipInstructions();
+void menuBuildHelpPage4();
+void menuBuildHelpOptions();
+
+// --- drawing -------------------------------------------------------------------------------
+i32 iMenuTextX_ = 0;
+i32 iArrowUpY_ = 0;
+i32 iArrowDownY_ = 0;
+
+void menuRender(CANVAS* canvas);
+void menuDrawBackground(CANVAS* canvas);
+void menuDrawList(CANVAS* canvas);
+void menuDrawItem(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags);
+void menuDrawScrollArrows(CANVAS* canvas);
+void menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred);
+void menuDrawTextPageCentred(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
+    menuDrawTextPage(canvas, x, y, w, h, true);
+}
+void menuDrawMenuTextPage(CANVAS* canvas);
+void menuDrawConfirm(CANVAS* canvas);
+void menuDrawInstructions(CANVAS* canvas);
+void menuDrawSideArrows(CANVAS* canvas, i32 y);
+void menuDrawAchievements(CANVAS* canvas);
+void menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon);
+void menuDrawSoftkeys(CANVAS* canvas);
+// The y of the first list row (confirm menus below their question).
+i32 menuFirstRowY(bool confirmRows);
+
+// --- results, achievements list, particles ---------------------------------------------------
+void menuShowResults(i32 first, i32 second, i32 third);
+void menuLoadResults();
+void menuFreeResults();
+void menuAnimateResults();
+void menuScrollAchievements();
+// Limits of the achievements list's scroll actor.
+i32 iAchScrollMin_ = 0;
+i32 iAchScrollMax_ = 0;
+void menuLayoutAchievements();
+void menuStartParticles();
+void menuDrawParticles(CANVAS* canvas);
+void menuFreePlayerSelect();
+void menuFreeParticles();
+void menuFreeAchievements();
+
+// --- the menus' touch zones and touch rules ----------------------------------------------------
+u8 bTouchOnArrow_ = 0;                 // the touch went down on a scroll arrow: no drag until released
+i32 iTouchAnchorY_ = 0;                // y from which whole text lines are dragged
+// The soft-key labels drawn lit while their zones are touched (set by the
+// touch layer's soft-key pass).
+u8 bSoftLeftLit_ = 0;
+u8 bSoftRightLit_ = 0;
+// The zones of the current menu by its type (after the zones were reset).
+void tchLayoutMenuZones();
+// The menu rules of the touch-to-key translation (state 50).
+void tchUpdateMenu();
+void tchSelectMenuRow(i32 row);
+
+// Releases of the shutdown: the text-page lines and the history stacks; the
+// menu actors and the text-id buffer; the splash, anniversary and title
+// pictures and actors.
+void menuFreeData();
+void menuFreeActors();
+void ttlFreeAll();
+#include "frontend/render.members.h"

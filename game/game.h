@@ -3,12 +3,37 @@
 // Every module of the game keeps its state as members of this one object and
 // its code as methods. Each module declares its members and methods in its own
 // fragment, included below inside the class body, and defines them in the
-// source files of its own folder.
+// source files of its own folder. Types and constants a module needs before
+// the class body go into its <module>.types.h, included first.
 #pragma once
 
 #include "engine/types.h"
 
+#include <memory>
+#include <vector>
+
 class GAME;
+class CANVAS;
+class ACTOR;
+class IMAGE;
+class PACK;
+class SPRITEBANK;
+class PALIMAGE;
+
+#include "game/core/core.types.h"
+#include "game/input/input.types.h"
+#include "game/loader/loader.types.h"
+#include "game/banks/banks.types.h"
+#include "game/overlay/overlay.types.h"
+#include "game/sound/sound.types.h"
+#include "game/hud/hud.types.h"
+#include "game/achieve/achieve.types.h"
+#include "game/text/text.types.h"
+#include "game/save/save.types.h"
+#include "game/touch/touch.types.h"
+#include "board/board.types.h"
+#include "minigames/minigames.types.h"
+#include "frontend/frontend.types.h"
 
 // The one game object (null before it is created and after shutdown).
 GAME* gameInstance();

@@ -1,4 +1,4 @@
 // Program entry of the windowed game.
-int main() {
-    return 0;
-}
+#include "platform/shell/shell.h"
+
+int main() { return sysMain(); }

@@ -1,14 +1,16 @@
 // The game's own interface to the operating system.
 //
 // Everything the game needs of the machine goes through these functions: the
-// window and its events, the clock, sleeping, the install folder, debug
-// output, the random source and files. Two backends implement it: sdl/ (a real
-// window) and headless/ (a fake clock and scripted input, for tests). The
-// file, path and debug services are shared by both and live in posix/.
+// window and its events, the clock, sleeping, the program's own path, debug
+// output, the random source, files and the single-instance lock. Two backends
+// implement it: sdl/ (a real window) and headless/ (a fake clock, scripted
+// input and the shown pictures recorded, for tests). The files, and the
+// services both backends build on, live in posix/.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // ---------------------------------------------------------------------------
 // Window and events
@@ -17,33 +19,41 @@
 enum PLATEVENTTYPE : int {
     PLATEV_NONE = 0,
     PLATEV_QUIT,        // window closed, SIGINT or SIGTERM
-    PLATEV_ACTIVATE,    // window shown, restored or its screen changed size
+    PLATEV_ACTIVATE,    // window shown or restored, or the screen turned
     PLATEV_FOCUS_GAINED,
     PLATEV_FOCUS_LOST,
-    PLATEV_PAINT,       // the window needs the back buffer again
+    PLATEV_PAINT,       // the window wants the back buffer shown
     PLATEV_TOUCH_DOWN,  // x, y in back-buffer pixels, clamped to the screen
-    PLATEV_TOUCH_MOVE,
-    PLATEV_TOUCH_UP,
+    PLATEV_TOUCH_MOVE,  // only while the stylus is down
+    PLATEV_TOUCH_UP,    // every down gets one
 };
 
 struct PLATEVENT {
-    PLATEVENTTYPE type;
-    int32_t x;
-    int32_t y;
+    PLATEVENTTYPE type = PLATEV_NONE;
+    int32_t x = 0;
+    int32_t y = 0;
 };
 
-// Opens the one window. The screen size the game sees is the device's, given
-// by platScreenSize(); the window may be scaled on the desktop. False when no
-// window can be made.
+// Screen sizes outside these bounds are refused (the last valid size stays).
+constexpr int32_t PLAT_SCREEN_MIN = 64;
+constexpr int32_t PLAT_SCREEN_MAX = 4096;
+
+// Opens the one window, titled as given. False when no window can be made.
 bool platWindowOpen(const char16_t* title);
 void platWindowClose();
-// Takes one waiting event; false when the queue is empty. Never blocks.
+// Takes one waiting event; false when the queue is empty. Never blocks. A
+// paint asked for by platInvalidate comes after the other waiting events.
 bool platPollEvent(PLATEVENT* ev);
-// The device's screen size (portrait 480 x 800 by default); after a rotation
-// it reports the turned size.
+// Asks for a paint (a PLATEV_PAINT event) without erasing anything.
+void platInvalidate();
+// The device's screen size (portrait 480 x 800 unless GLIMBO_SCREEN=WxH says
+// otherwise); after a rotation it reports the turned size. Never outside
+// PLAT_SCREEN_MIN .. PLAT_SCREEN_MAX.
 void platScreenSize(int32_t* w, int32_t* h);
-// Shows an RGB565 picture of w x h pixels, rows pitchBytes apart.
+// Shows an RGB565 picture of w x h pixels, rows pitchBytes apart. The
+// picture is read only within those bounds.
 void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes);
+// Minimises the window while the game is suspended (only in full screen).
 void platMinimize();
 
 // ---------------------------------------------------------------------------
@@ -56,18 +66,21 @@ void platSleep(uint32_t ms);
 // One 32-bit value from the random source (seeded by GLIMBO_SEED, or in
 // tests by the test).
 uint32_t platRandom32();
-// One line (or part of one) of diagnostics; silent unless GLIMBO_DEBUG=1,
-// captured by tests.
+// A piece of a diagnostic line (the newline comes as its own piece): silent
+// unless GLIMBO_DEBUG=1, then on stderr; captured by tests.
 void platDebugOutput(const char* text);
+// A message for the person who started the program (stderr), for failures
+// that end it.
+void platFatalMessage(const char* text);
 
 // ---------------------------------------------------------------------------
 // Install folder and paths
 // ---------------------------------------------------------------------------
 
-// Folder of the running program without a trailing separator (narrow,
-// UTF-8). Writes at most size-1 bytes plus a terminator; returns the full
-// length, or -1 on failure.
-int32_t platInstallDir(char* out, int32_t size);
+// The running program's own full file name (UTF-8, '/'-separated); empty when
+// it cannot be found. The install folder is cut from it (engine/path.h).
+// Tests on the headless backend may set it.
+std::string platProgramPath();
 
 // ---------------------------------------------------------------------------
 // Files
@@ -109,10 +122,11 @@ bool platFileRename(const char* from, const char* to);
 // Single instance
 // ---------------------------------------------------------------------------
 
-// Takes the lock of this install folder; false when another instance holds it.
+// Takes the lock of this install folder; false when another instance holds it
+// (on the headless backend the lock stays within the process).
 bool platSingleInstanceLock(const char* installDir);
 void platSingleInstanceUnlock();
 
 // ---------------------------------------------------------------------------
-// Audio: the voice interface arrives with the sound players.
+// Audio: the voice interface is platform/audio.h.
 // ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   zlib1g-dev libpng-dev
   libfreetype-dev fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth libx11-dev
   clang libclang-rt-14-dev
 )
 missing=()

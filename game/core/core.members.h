@@ -1,2 +1,52 @@
-// Members of GAME for this module; included inside the class body of GAME.
-// (no #pragma once: this fragment is part of game/game.h)
+// Members of GAME for the core: the object itself, its frame, flags, pause,
+// shutdown and the top-level state machine. Included inside the class body of
+// GAME (no #pragma once: this fragment is part of game/game.h).
+
+// --- the object and its frame -------------------------------------------
+u8 bQuit_ = 0;                 // set by gameQuit and by the window's end
+i32 iScreenW_ = 0;             // screen width in pixels
+i32 iScreenH_ = 0;             // screen height in pixels
+i32 iFlags_ = 0;               // GAME_FLAG_* word
+std::unique_ptr<CANVAS> pScreen_; // the back buffer
+std::unique_ptr<PACK> pPack_;  // the one pack reader
+i32 iLastTick_ = 0;            // tick at the start of the previous frame; 0 before the first
+i32 iFrameCounter_ = 0;        // frames since start, suspended ones included
+
+GAME(i32 width, i32 height);
+~GAME();
+GAME(const GAME&) = delete;
+GAME& operator=(const GAME&) = delete;
+
+void gameResetLoadFlags();
+bool gameInit();
+void gameResize(i32 width, i32 height);
+void gameFrame();
+void gameOnFocusLost();
+void gameOnFocusGained();
+void gameResume();
+void gameRenderPaused(CANVAS* canvas);
+void gameQuit();
+bool gameIsPortrait() const;
+void gameShutdown();
+void gameReleaseAll();
+
+// The back buffer: (re)made at the screen size; a new buffer is black.
+void gfxCreateScreen();
+std::vector<u16> gfxAllocScreenPixels();
+
+// Clips to the whole screen and fills it black: the picture of a state that
+// has no screen of its own.
+void gameRenderBlack(CANVAS* canvas);
+
+// --- top-level state machine ---------------------------------------------
+i32 iGameState_ = STATE_INIT;
+i32 iPrevGameState_ = STATE_INIT;
+i32 iNextGameState_ = STATE_INIT;
+
+void gameRequestState(i32 state);
+void gameApplyState();
+i32 gameGetPreviousState() const;
+void gameUpdateState(i32 dt);
+void gameRenderState(CANVAS* canvas);
+void gameEnterState(i32 state);
+void gameEnterMenuTransition();

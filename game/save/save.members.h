@@ -1,2 +1,55 @@
-// Members of GAME for this module; included inside the class body of GAME.
-// (no #pragma once: this fragment is part of game/game.h)
+// Members of GAME for the save file and its records. Included inside the
+// class body of GAME (no #pragma once: this fragment is part of game/game.h).
+
+// --- the save file -----------------------------------------------------------
+i32 iSaveSlotCount_ = 0;
+std::vector<i32> paSaveSlotSizes_;   // size of each slot
+i32 iSaveStatus_ = 0;                // SAVE_STATUS_* of the last operation that set it
+u8 bSaveDisabled_ = 0;               // saving and loading are off for the rest of the run
+s8 bySavePrompt_ = 0;                // SAVE_PROMPT_*: the save-failure prompt
+std::string sSavePath_;              // "save" in the install folder
+// The whole file as last read or written. A save patches its slot into this
+// and writes it all, so a file that vanished is made again without losing
+// the other records.
+std::vector<u8> aSaveImage_;
+
+void savInit();
+void savFree();
+i32 savCreateOrVerify(i32 slotCount, const i32* slotSizes);
+i32 savSlotOffset(i32 slot) const;
+// The slot's bytes at position 0, or null (missing file, never written,
+// short file, saving off, bad slot).
+std::unique_ptr<BYTESTREAM> savLoadSlot(i32 slot);
+bool savSaveSlot(i32 slot, const BYTESTREAM* stream);
+void savUpdatePrompt();
+void savRenderPrompt(CANVAS* canvas);
+// The file as it is now, merged into aSaveImage_: SAVEFILE_READ (whole or
+// short), SAVEFILE_MISSING or SAVEFILE_UNREADABLE; *writable as savReadFile.
+SAVEFILEREAD savRefreshImage(bool* writable, size_t* fileSize);
+
+// --- the records ---------------------------------------------------------------
+// Progress of the story and single-board modes (the board sets and clears them).
+u8 bStorySaved_ = 0;                 // a story board game is saved in slot 3
+u8 bSingleSaved_ = 0;                // a single-board game is saved in slot 4
+u8 bNewStoryBoard_ = 0;              // the next story board starts fresh
+// The board's tutorial and match-up tip flags, saved with the progress.
+s8 bTutorialDone_ = 0;
+s8 bMatchupTipShown_ = 0;
+
+void savWriteRecord(i32 type);
+void savReadRecord(i32 type);
+i32 savRecordSlot(i32 type) const;
+void savWriteSettings(BYTESTREAM* stream);
+void savWriteProgress(BYTESTREAM* stream);
+void savWriteAchievements(BYTESTREAM* stream);
+void savReadSettings(BYTESTREAM* stream);
+void savReadProgress(BYTESTREAM* stream);
+void savReadAchievements(BYTESTREAM* stream);
+void savReadLanguage(BYTESTREAM* stream);
+void savDefaultSettings();
+void savResetProgress();
+void savResetStory();
+void savResetSingle();
+// A language position read from the settings, or -1 when it is not one of
+// the language list.
+i32 savCheckLanguage(i32 position) const;

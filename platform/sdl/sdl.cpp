@@ -1,1 +1,323 @@
 // The SDL2 backend: window, events and presentation.
+//
+// The game sees the device's screen (480 x 800 portrait, or GLIMBO_SCREEN),
+// never the monitor's: the back buffer goes into a streaming RGB565 texture of
+// its own size, scaled to the window with its aspect kept. The left mouse
+// button (and a touch, which SDL turns into the same mouse events) is the
+// stylus: motion counts only while it is held, and every down gets its up,
+// also when the window loses the focus or the pointer leaves it. The R key
+// turns the device between portrait and landscape.
+#include "platform/platform.h"
+
+#include "platform/posix/posix.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+namespace {
+
+struct SDLSTATE {
+    bool videoUp = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int32_t texW = 0;
+    int32_t texH = 0;
+    int32_t screenW = 480;
+    int32_t screenH = 800;
+    bool screenRead = false;
+    bool fullscreen = false;
+    bool stylusDown = false;
+    int32_t lastX = 0;
+    int32_t lastY = 0;
+    bool paintPending = false;
+    std::deque<PLATEVENT> queue;
+    POSIXRANDOM random;
+    bool randomSeeded = false;
+};
+
+SDLSTATE& st() {
+    static SDLSTATE s;
+    return s;
+}
+
+bool parseSize(const char* text, int32_t* w, int32_t* h) {
+    if (!text) return false;
+    char* end = nullptr;
+    long a = std::strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X')) return false;
+    const char* second = end + 1;
+    long b = std::strtol(second, &end, 10);
+    if (end == second || *end != 0) return false;
+    if (a < PLAT_SCREEN_MIN || b < PLAT_SCREEN_MIN || a > PLAT_SCREEN_MAX || b > PLAT_SCREEN_MAX)
+        return false;
+    *w = static_cast<int32_t>(a);
+    *h = static_cast<int32_t>(b);
+    return true;
+}
+
+void readScreenSize() {
+    SDLSTATE& s = st();
+    if (s.screenRead) return;
+    s.screenRead = true;
+    const char* env = std::getenv("GLIMBO_SCREEN");
+    if (env && *env && !parseSize(env, &s.screenW, &s.screenH)) {
+        char msg[160];
+        std::snprintf(msg, sizeof msg,
+                      "glimbo: GLIMBO_SCREEN must be WxH with sides from %d to %d; using %dx%d.\n",
+                      PLAT_SCREEN_MIN, PLAT_SCREEN_MAX, s.screenW, s.screenH);
+        posixWriteStderr(msg);
+    }
+}
+
+void push(PLATEVENTTYPE type, int32_t x = 0, int32_t y = 0) {
+    PLATEVENT ev;
+    ev.type = type;
+    ev.x = x;
+    ev.y = y;
+    st().queue.push_back(ev);
+}
+
+// The stylus comes up where it was last seen.
+void liftStylus() {
+    SDLSTATE& s = st();
+    if (!s.stylusDown) return;
+    s.stylusDown = false;
+    push(PLATEV_TOUCH_UP, s.lastX, s.lastY);
+}
+
+// The window size that shows the device's screen whole on the desktop.
+void fitWindow(int32_t* w, int32_t* h) {
+    SDLSTATE& s = st();
+    *w = s.screenW;
+    *h = s.screenH;
+    SDL_Rect bounds;
+    int display = s.window ? SDL_GetWindowDisplayIndex(s.window) : 0;
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+    double scale = 1.0;
+    if (bounds.w > 0 && *w > bounds.w) scale = std::min(scale, double(bounds.w) / *w);
+    if (bounds.h > 0 && *h > bounds.h) scale = std::min(scale, double(bounds.h) / *h);
+    *w = std::max<int32_t>(1, static_cast<int32_t>(*w * scale));
+    *h = std::max<int32_t>(1, static_cast<int32_t>(*h * scale));
+}
+
+void turnDevice() {
+    SDLSTATE& s = st();
+    std::swap(s.screenW, s.screenH);
+    if (s.window && !s.fullscreen) {
+        int32_t w, h;
+        fitWindow(&w, &h);
+        SDL_SetWindowSize(s.window, w, h);
+    }
+    push(PLATEV_ACTIVATE);
+}
+
+void translate(const SDL_Event& e) {
+    SDLSTATE& s = st();
+    switch (e.type) {
+    case SDL_QUIT:
+        liftStylus();
+        push(PLATEV_QUIT);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: push(PLATEV_ACTIVATE); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // A window turned to the other orientation turns the device.
+            int32_t w = e.window.data1, h = e.window.data2;
+            bool windowLandscape = w > h, screenLandscape = s.screenW > s.screenH;
+            if (w > 0 && h > 0 && w != h && windowLandscape != screenLandscape && !s.fullscreen) {
+                std::swap(s.screenW, s.screenH);
+                push(PLATEV_ACTIVATE);
+            }
+            push(PLATEV_PAINT);
+            break;
+        }
+        case SDL_WINDOWEVENT_EXPOSED: push(PLATEV_PAINT); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: push(PLATEV_FOCUS_GAINED); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            liftStylus();
+            push(PLATEV_FOCUS_LOST);
+            break;
+        case SDL_WINDOWEVENT_LEAVE: liftStylus(); break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !s.stylusDown) {
+            s.stylusDown = true;
+            s.lastX = e.button.x;
+            s.lastY = e.button.y;
+            push(PLATEV_TOUCH_DOWN, e.button.x, e.button.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && s.stylusDown) {
+            s.stylusDown = false;
+            push(PLATEV_TOUCH_UP, e.button.x, e.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (s.stylusDown) {
+            s.lastX = e.motion.x;
+            s.lastY = e.motion.y;
+            push(PLATEV_TOUCH_MOVE, e.motion.x, e.motion.y);
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_r && !e.key.repeat) turnDevice();
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+bool platWindowOpen(const char16_t* title) {
+    SDLSTATE& s = st();
+    readScreenSize();
+    if (!s.videoUp) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            posixWriteStderr("glimbo: ");
+            posixWriteStderr(SDL_GetError());
+            posixWriteStderr("\n");
+            return false;
+        }
+        s.videoUp = true;
+    }
+    char narrow[128];
+    size_t n = 0;
+    for (; title && title[n] && n + 1 < sizeof narrow; ++n)
+        narrow[n] = title[n] < 0x80 ? static_cast<char>(title[n]) : '?';
+    narrow[n] = 0;
+    const char* fs = std::getenv("GLIMBO_FULLSCREEN");
+    s.fullscreen = fs && std::strcmp(fs, "1") == 0;
+    int32_t w, h;
+    fitWindow(&w, &h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow(narrow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!s.window) {
+        posixWriteStderr("glimbo: ");
+        posixWriteStderr(SDL_GetError());
+        posixWriteStderr("\n");
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        posixWriteStderr("glimbo: ");
+        posixWriteStderr(SDL_GetError());
+        posixWriteStderr("\n");
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
+    }
+    SDL_DisableScreenSaver();
+    return true;
+}
+
+void platWindowClose() {
+    SDLSTATE& s = st();
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.texture = nullptr;
+    s.renderer = nullptr;
+    s.window = nullptr;
+    s.texW = s.texH = 0;
+    if (s.videoUp) SDL_Quit();
+    s.videoUp = false;
+}
+
+bool platPollEvent(PLATEVENT* ev) {
+    SDLSTATE& s = st();
+    if (s.queue.empty() && s.videoUp) {
+        SDL_Event e;
+        while (s.queue.empty() && SDL_PollEvent(&e)) translate(e);
+    }
+    if (!s.queue.empty()) {
+        *ev = s.queue.front();
+        s.queue.pop_front();
+        return true;
+    }
+    if (s.paintPending) {
+        s.paintPending = false;
+        *ev = PLATEVENT();
+        ev->type = PLATEV_PAINT;
+        return true;
+    }
+    return false;
+}
+
+void platInvalidate() { st().paintPending = true; }
+
+void platScreenSize(int32_t* w, int32_t* h) {
+    readScreenSize();
+    *w = st().screenW;
+    *h = st().screenH;
+}
+
+void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes) {
+    SDLSTATE& s = st();
+    if (!s.renderer || !pixels || w <= 0 || h <= 0) return;
+    if (!s.texture || s.texW != w || s.texH != h) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565,
+                                      SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!s.texture) {
+            s.texW = s.texH = 0;
+            return;
+        }
+        s.texW = w;
+        s.texH = h;
+        SDL_RenderSetLogicalSize(s.renderer, w, h);
+    }
+    SDL_UpdateTexture(s.texture, nullptr, pixels, pitchBytes);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+}
+
+void platMinimize() {
+    SDLSTATE& s = st();
+    if (s.window && s.fullscreen) SDL_MinimizeWindow(s.window);
+}
+
+uint32_t platTickCount() {
+    uint32_t t = posixMonotonicMs();
+    return t == 0 ? 1 : t; // 0 stands for "no frame yet"
+}
+
+void platSleep(uint32_t ms) { posixSleepMs(ms); }
+
+uint32_t platRandom32() {
+    SDLSTATE& s = st();
+    if (!s.randomSeeded) {
+        s.random.seed(posixRandomSeed());
+        s.randomSeeded = true;
+    }
+    return s.random.next();
+}
+
+void platDebugOutput(const char* text) {
+    static const bool enabled = posixDebugEnabled();
+    if (enabled) posixWriteStderr(text);
+}
+
+void platFatalMessage(const char* text) { posixWriteStderr(text); }
+
+std::string platProgramPath() { return posixProgramPath(); }
+
+bool platSingleInstanceLock(const char* installDir) { return posixSingleInstanceLock(installDir); }
+
+void platSingleInstanceUnlock() { posixSingleInstanceUnlock(); }

@@ -1,1 +1,271 @@
 // The platform-independent shell: start-up, main loop and event handling.
+#include "platform/shell/shell.h"
+
+#include "engine/canvas.h"
+#include "engine/filestream.h"
+#include "engine/path.h"
+#include "engine/strings.h"
+#include "game/game.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+const char16_t SHELL_TITLE[] = u"Glimbo by Vantoro";
+
+GAME* g_pGame = nullptr;
+u8 g_bWndOpen = 0;
+u8 g_bSuspended = 0;
+u32 g_iLastTick = 0;
+char16_t g_aVersion[16] = {};
+char16_t g_aInternalVersion[16] = {};
+
+namespace {
+bool s_bTicked = false;        // the limiter let a frame run already
+i32 s_iScreenW = GAME_INITIAL_WIDTH; // the last valid screen size
+i32 s_iScreenH = GAME_INITIAL_HEIGHT;
+} // namespace
+
+GAME* gameInstance() { return g_pGame; }
+
+// ---------------------------------------------------------------------------
+// Version strings
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Copies the value after the first occurrence of key: it ends at a blank, CR,
+// LF, TAB or the end of the text, and at most 15 characters are kept.
+void readValue(const u8* text, size_t size, const char* key, char16_t* out) {
+    std::memset(out, 0, 16 * sizeof(char16_t));
+    size_t keyLen = std::strlen(key);
+    if (size < keyLen) return;
+    for (size_t at = 0; at + keyLen <= size; ++at) {
+        if (std::memcmp(text + at, key, keyLen) != 0) continue;
+        size_t n = 0;
+        for (size_t i = at + keyLen; i < size && n < 15; ++i) {
+            u8 c = text[i];
+            if (c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == 0) break;
+            out[n++] = static_cast<char16_t>(c);
+        }
+        return;
+    }
+}
+
+} // namespace
+
+void sysReadVersions(const u8* text, size_t size) {
+    // "Version: " also matches inside "Internal-Version: ": a file with only
+    // the internal key gives its value for both.
+    readValue(text, size, "Version: ", g_aVersion);
+    readValue(text, size, "Internal-Version: ", g_aInternalVersion);
+}
+
+namespace {
+
+void readConfig() {
+    std::memset(g_aVersion, 0, sizeof g_aVersion);
+    std::memset(g_aInternalVersion, 0, sizeof g_aInternalVersion);
+    FILESTREAM file;
+    if (!file.filOpen(sysInstallPath("RES/config").c_str())) return;
+    i64 size = file.iSize_;
+    // The file holds two short lines; anything far larger is not a config.
+    if (size <= 0 || size > (1 << 20)) return;
+    std::vector<u8> text(static_cast<size_t>(size));
+    i32 got = file.filRead(text.data(), 0, static_cast<i32>(size));
+    file.filClose();
+    if (got <= 0) return;
+    sysReadVersions(text.data(), static_cast<size_t>(got));
+}
+
+bool validScreen(i32 w, i32 h) {
+    return w >= PLAT_SCREEN_MIN && h >= PLAT_SCREEN_MIN && w <= PLAT_SCREEN_MAX &&
+           h <= PLAT_SCREEN_MAX;
+}
+
+// The activation: the game gets the screen's size, which re-creates the back
+// buffer when it differs.
+void activate() {
+    g_bSuspended = 0;
+    i32 w = 0, h = 0;
+    platScreenSize(&w, &h);
+    if (validScreen(w, h)) {
+        s_iScreenW = w;
+        s_iScreenH = h;
+    }
+    if (g_pGame) g_pGame->gameResize(s_iScreenW, s_iScreenH);
+}
+
+void clampPoint(const PLATEVENT& ev, i32* x, i32* y) {
+    i32 w = g_pGame && g_pGame->iScreenW_ > 0 ? g_pGame->iScreenW_ : 1;
+    i32 h = g_pGame && g_pGame->iScreenH_ > 0 ? g_pGame->iScreenH_ : 1;
+    *x = ev.x < 0 ? 0 : ev.x >= w ? w - 1 : ev.x;
+    *y = ev.y < 0 ? 0 : ev.y >= h ? h - 1 : ev.y;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up, loop, shutdown
+// ---------------------------------------------------------------------------
+
+bool sysInitInstance(int* exitCode) {
+    *exitCode = 0;
+    std::string installDir = sysGetInstallDir();
+    readConfig();
+    if (!platSingleInstanceLock(installDir.c_str())) {
+        platFatalMessage("glimbo: another instance of this game is running.\n");
+        return false;
+    }
+    // The game object is made before the window shows, as the window's
+    // creation does on the device.
+    if (!sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT)) {
+        platFatalMessage("glimbo: not enough memory to start the game.\n");
+        platSingleInstanceUnlock();
+        *exitCode = 1;
+        return false;
+    }
+    if (!platWindowOpen(SHELL_TITLE)) {
+        platFatalMessage("glimbo: the window cannot be opened.\n");
+        sysShutdownGame();
+        platSingleInstanceUnlock();
+        *exitCode = 1;
+        return false;
+    }
+    g_bWndOpen = 1;
+    // Showing the window activates it: full screen at the screen's size.
+    activate();
+    sysPaint();
+    return true;
+}
+
+int sysMain() {
+    int exitCode = 0;
+    if (!sysInitInstance(&exitCode)) return exitCode;
+
+    i32 w = 0, h = 0;
+    platScreenSize(&w, &h);
+    g_pGame->inpSetOrientation(w < h ? 0 : 1);
+
+    while (g_pGame && !g_pGame->bQuit_) {
+        if (g_bSuspended) {
+            PLATEVENT ev;
+            if (platPollEvent(&ev)) sysHandleEvent(ev);
+            platSleep(1);
+        } else {
+            sysTick();
+        }
+    }
+    sysShutdownGame();
+    platWindowClose();
+    g_bWndOpen = 0;
+    platSingleInstanceUnlock();
+    return 0;
+}
+
+void sysTick() {
+    // Frames start at least 63 ms apart: 1000 / elapsed may not exceed 15.
+    // The first frame never waits. Tick counts wrap, so the elapsed time is
+    // an unsigned difference.
+    u32 t = platTickCount();
+    if (s_bTicked) {
+        while (t - g_iLastTick < SHELL_FRAME_MS) {
+            platSleep(SHELL_FRAME_MS - (t - g_iLastTick));
+            t = platTickCount();
+        }
+    }
+    s_bTicked = true;
+
+    if (g_pGame) g_pGame->gameFrame();
+    platInvalidate();
+    PLATEVENT ev;
+    while (platPollEvent(&ev)) sysHandleEvent(ev);
+    // Measured from the start of one frame to the start of the next.
+    g_iLastTick = t;
+}
+
+void sysHandleEvent(const PLATEVENT& ev) {
+    i32 x = 0, y = 0;
+    switch (ev.type) {
+    case PLATEV_QUIT:
+        if (g_pGame) g_pGame->bQuit_ = 1;
+        break;
+    case PLATEV_ACTIVATE: activate(); break;
+    case PLATEV_FOCUS_GAINED:
+        g_bSuspended = 0;
+        sysOnFocusGained();
+        break;
+    case PLATEV_FOCUS_LOST:
+        if (g_pGame && (g_pGame->iFlags_ & GAME_FLAG_RUNNING)) {
+            sysOnFocusLost();
+            g_bSuspended = 1;
+            platMinimize();
+        }
+        break;
+    case PLATEV_PAINT: sysPaint(); break;
+    case PLATEV_TOUCH_DOWN:
+        clampPoint(ev, &x, &y);
+        if (g_pGame) g_pGame->inpTouchDown(x, y);
+        break;
+    case PLATEV_TOUCH_MOVE:
+        clampPoint(ev, &x, &y);
+        if (g_pGame) g_pGame->inpTouchMove(x, y);
+        break;
+    case PLATEV_TOUCH_UP:
+        clampPoint(ev, &x, &y);
+        if (g_pGame) g_pGame->inpTouchUp(x, y);
+        break;
+    default: break;
+    }
+}
+
+void sysPaint() {
+    if (!g_pGame || !g_pGame->pScreen_) return;
+    const CANVAS* screen = g_pGame->pScreen_.get();
+    // The back buffer is shown at its own size and pitch, never more.
+    if (!screen->pPixels_ || screen->iWidth_ <= 0 || screen->iHeight_ <= 0) return;
+    platPresent(screen->pPixels_, screen->iWidth_, screen->iHeight_, screen->iPitch_);
+}
+
+bool sysCreateGame(i32 width, i32 height) {
+    GAME* game = nullptr;
+    try {
+        game = new GAME(width, height);
+        g_pGame = game;
+        game->gameInit();
+    } catch (const std::bad_alloc&) {
+        delete game;
+        g_pGame = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void sysShutdownGame() {
+    if (!g_pGame) return;
+    g_pGame->gameShutdown();
+    sysDebugPrint("Game shut down.");
+    delete g_pGame;
+    g_pGame = nullptr;
+}
+
+void sysOnFocusLost() {
+    if (g_pGame) g_pGame->gameOnFocusLost();
+}
+
+void sysOnFocusGained() {
+    if (g_pGame) g_pGame->gameOnFocusGained();
+}
+
+void sysResetShell() {
+    delete g_pGame;
+    g_pGame = nullptr;
+    g_bWndOpen = 0;
+    g_bSuspended = 0;
+    g_iLastTick = 0;
+    s_bTicked = false;
+    s_iScreenW = GAME_INITIAL_WIDTH;
+    s_iScreenH = GAME_INITIAL_HEIGHT;
+    std::memset(g_aVersion, 0, sizeof g_aVersion);
+    std::memset(g_aInternalVersion, 0, sizeof g_aInternalVersion);
+}

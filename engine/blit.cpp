@@ -1,0 +1,219 @@
+// The row blitters and the image drawing of CANVAS.
+#include "engine/blit.h"
+
+#include "engine/canvas.h"
+#include "engine/image.h"
+
+#include <algorithm>
+#include <cstring>
+
+// The row loops below are written to be vectorised; GCC does so only at -O3.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
+namespace {
+
+// One row loop for every blitter: Src is u16 (RGB565) or u8 (indexes), Map
+// turns a source value into the pixel to store, Key skips COLOR_KEY, Mirror
+// writes the row right to left. The pointers advance between rows only, so
+// they never leave the rows that are drawn.
+template <bool Mirror, bool Key, typename Src, typename Map>
+inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip,
+                     ptrdiff_t srcSkip, Map map) {
+    const i32 n = rowBytes / 2;
+    if (n <= 0 || rows <= 0) return;
+    const ptrdiff_t dstStep = (Mirror ? -ptrdiff_t(n) : ptrdiff_t(n)) + dstSkip / 2;
+    const ptrdiff_t srcStep = ptrdiff_t(n) + srcSkip / ptrdiff_t(sizeof(Src));
+    for (i32 r = 0;;) {
+        if constexpr (Mirror) {
+            u16* d = dst - (n - 1); // leftmost pixel of the row
+            for (i32 i = 0; i < n; ++i) {
+                const u16 v = map(src[i]);
+                u16& out = d[n - 1 - i];
+                if constexpr (Key) out = (v == COLOR_KEY) ? out : v;
+                else out = v;
+            }
+        } else {
+            if constexpr (Key && sizeof(Src) == 1) {
+                // Palette lookups do not vectorise: store only what shows.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 8
+#endif
+                for (i32 i = 0; i < n; ++i) {
+                    const u16 v = map(src[i]);
+                    if (v != COLOR_KEY) dst[i] = v;
+                }
+            } else {
+                for (i32 i = 0; i < n; ++i) {
+                    const u16 v = map(src[i]);
+                    if constexpr (Key) dst[i] = (v == COLOR_KEY) ? dst[i] : v;
+                    else dst[i] = v;
+                }
+            }
+        }
+        if (++r == rows) break;
+        dst += dstStep;
+        src += srcStep;
+    }
+}
+
+struct Same {
+    u16 operator()(u16 v) const { return v; }
+};
+struct Lookup {
+    const u16* palette;
+    u16 operator()(u8 v) const { return palette[v]; }
+};
+
+// The opaque copy: whole rows moved at once (which width the moves take has
+// no visible effect, so the 32-, 16- and 8-bit copies share it).
+void copyRows(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    if (rowBytes <= 0 || rows <= 0) return;
+    const ptrdiff_t n = rowBytes / 2;
+    for (i32 r = 0;;) {
+        std::memmove(dst, src, size_t(n) * 2);
+        if (++r == rows) break;
+        dst += n + dstSkip / 2;
+        src += n + srcSkip / 2;
+    }
+}
+
+} // namespace
+
+void gfxCopy(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    const uintptr_t bits = uintptr_t(dst) | uintptr_t(src) | uintptr_t(dstSkip) | uintptr_t(srcSkip);
+    if (((bits | uintptr_t(rowBytes)) & 3) == 0) gfxCopy32(dst, src, rowBytes, rows, dstSkip, srcSkip);
+    else if (bits & 1) gfxCopy8(dst, src, rowBytes, rows, dstSkip, srcSkip);
+    else gfxCopy16(dst, src, rowBytes, rows, dstSkip, srcSkip);
+}
+void gfxCopy32(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    copyRows(dst, src, rowBytes, rows, dstSkip, srcSkip);
+}
+void gfxCopy16(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    copyRows(dst, src, rowBytes, rows, dstSkip, srcSkip);
+}
+void gfxCopy8(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    copyRows(dst, src, rowBytes, rows, dstSkip, srcSkip);
+}
+void gfxCopyMirror(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip,
+                   ptrdiff_t srcSkip) {
+    blitRows<true, false>(dst, src, rowBytes, rows, dstSkip, srcSkip, Same{});
+}
+void gfxBlitKey(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    blitRows<false, true>(dst, src, rowBytes, rows, dstSkip, srcSkip, Same{});
+}
+void gfxBlitKeyMirror(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip,
+                      ptrdiff_t srcSkip) {
+    blitRows<true, true>(dst, src, rowBytes, rows, dstSkip, srcSkip, Same{});
+}
+void gfxBlitIndexed(u16* dst, const u8* src, const u16* palette, i32 rowBytes, i32 rows,
+                    ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    blitRows<false, false>(dst, src, rowBytes, rows, dstSkip, srcSkip, Lookup{palette});
+}
+void gfxBlitIndexedMirror(u16* dst, const u8* src, const u16* palette, i32 rowBytes, i32 rows,
+                          ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    blitRows<true, false>(dst, src, rowBytes, rows, dstSkip, srcSkip, Lookup{palette});
+}
+void gfxBlitIndexedKey(u16* dst, const u8* src, const u16* palette, i32 rowBytes, i32 rows,
+                       ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    blitRows<false, true>(dst, src, rowBytes, rows, dstSkip, srcSkip, Lookup{palette});
+}
+void gfxBlitIndexedKeyMirror(u16* dst, const u8* src, const u16* palette, i32 rowBytes, i32 rows,
+                             ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+    blitRows<true, true>(dst, src, rowBytes, rows, dstSkip, srcSkip, Lookup{palette});
+}
+
+// ---------------------------------------------------------------------------
+// Image drawing
+// ---------------------------------------------------------------------------
+
+void CANVAS::gfxAnchor(i64* x, i64* y, i32 flags, const IMAGE* image) const {
+    if (!image) return;
+    const i64 w = image->wWidth_, h = image->wHeight_;
+    if (flags & DRAW_HCENTER) *x -= w >> 1;
+    else if (flags & DRAW_RIGHT) *x -= w;
+    if (flags & DRAW_VCENTER) *y -= h >> 1;
+    else if (flags & DRAW_BOTTOM) *y -= h;
+}
+
+void CANVAS::gfxDrawImage(const IMAGE* image, i32 x, i32 y, i32 flags) {
+    drawImageAbs(image, i64(x) + iOriginX_, i64(y) + iOriginY_, flags);
+}
+
+void CANVAS::drawImageAbs(const IMAGE* image, i64 x, i64 y, i32 flags) {
+    if (!image || !pPixels_ || !image->pPixels_) return;
+    gfxAnchor(&x, &y, flags, image);
+    const i64 iw = image->wWidth_, ih = image->wHeight_;
+    i64 cx, cy, cw, ch;
+    gfxClipArea(x, y, iw, ih, &cx, &cy, &cw, &ch);
+    if (cw <= 0 || ch <= 0) return;
+
+    const bool flipX = flags & DRAW_FLIP_X, flipY = flags & DRAW_FLIP_Y;
+    const i64 srcCol = flipX ? x + iw - cx - cw : cx - x;
+    const i64 srcRow = flipY ? y + ih - cy - ch : cy - y;
+    const i64 dstX = flipX ? cx + cw - 1 : cx;
+    const i64 dstY = flipY ? cy + ch - 1 : cy;
+    const ptrdiff_t P = iPitch_, B = 2 * cw;
+    const ptrdiff_t dstSkip = flipX ? (flipY ? B - P : P + B) : (flipY ? -P - B : P - B);
+    const ptrdiff_t srcSkip = ptrdiff_t(image->wPitch_) - ptrdiff_t(cw << image->wPixelShift_);
+    u16* dst = gfxPixelAddress(i32(dstX), i32(dstY));
+    const u8* src = image->pPixels_ + srcRow * image->wPitch_ + (srcCol << image->wPixelShift_);
+    const i32 rowBytes = i32(B), rows = i32(ch);
+
+    if (image->bIndexed_) {
+        const u16* pal = image->pPalette_;
+        if (!pal) return;
+        if (image->bColorKey_) {
+            if (flipX) gfxBlitIndexedKeyMirror(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+            else gfxBlitIndexedKey(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+        } else {
+            if (flipX) gfxBlitIndexedMirror(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+            else gfxBlitIndexed(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+        }
+        return;
+    }
+    const u16* src16 = reinterpret_cast<const u16*>(src);
+    if (image->bColorKey_) {
+        if (flipX) gfxBlitKeyMirror(dst, src16, rowBytes, rows, dstSkip, srcSkip);
+        else gfxBlitKey(dst, src16, rowBytes, rows, dstSkip, srcSkip);
+    } else {
+        if (flipX) gfxCopyMirror(dst, src16, rowBytes, rows, dstSkip, srcSkip);
+        else gfxCopy(dst, src16, rowBytes, rows, dstSkip, srcSkip);
+    }
+}
+
+void CANVAS::gfxDrawImageRegion(const IMAGE* image, i32 sx, i32 sy, i32 w, i32 h, i32 transform,
+                                i32 x, i32 y, i32 flags) {
+    if (!image) return;
+    const i32 saved[4] = {iClipX_, iClipY_, iClipW_, iClipH_};
+    if (iClipW_ == 0 && iClipH_ == 0) return;
+
+    // Unlike gfxAnchor, every anchor flag that is set applies.
+    i64 X = i64(x) + iOriginX_, Y = i64(y) + iOriginY_;
+    if (flags & DRAW_RIGHT) X -= w;
+    if (flags & DRAW_BOTTOM) Y -= h;
+    if (flags & DRAW_HCENTER) X -= i64(w) >> 1;
+    if (flags & DRAW_VCENTER) Y -= i64(h) >> 1;
+
+    // Only the target rectangle may be drawn.
+    i64 left = std::max<i64>(X, iClipX_), top = std::max<i64>(Y, iClipY_);
+    iClipW_ = gfxSat32(std::min<i64>(i64(iClipX_) + iClipW_, X + w) - left);
+    iClipH_ = gfxSat32(std::min<i64>(i64(iClipY_) + iClipH_, Y + h) - top);
+    iClipX_ = gfxSat32(left);
+    iClipY_ = gfxSat32(top);
+
+    const i64 iw = image->wWidth_, ih = image->wHeight_;
+    const i64 mx = X + sx + w - iw, my = Y + sy + h - ih;
+    switch (transform) {
+    case 0: drawImageAbs(image, X - sx, Y - sy, 0); break;
+    case 1: drawImageAbs(image, mx, Y - sy, DRAW_FLIP_X); break;
+    case 2: drawImageAbs(image, X - sx, my, DRAW_FLIP_Y); break;
+    case 3: drawImageAbs(image, mx, my, DRAW_FLIP_X | DRAW_FLIP_Y); break;
+    default: break;
+    }
+    iClipX_ = saved[0];
+    iClipY_ = saved[1];
+    iClipW_ = saved[2];
+    iClipH_ = saved[3];
+}

@@ -1,0 +1,89 @@
+// IMAGE: pixel storage, palette banks and the image's own canvas.
+#include "engine/image.h"
+
+#include "engine/png.h"
+
+#include <algorithm>
+#include <utility>
+
+IMAGE::~IMAGE() = default;
+
+void IMAGE::imgInit(i32 w, i32 h, u8* pixels, bool indexed, i32 bits) {
+    wWidth_ = static_cast<u16>(w);
+    wHeight_ = static_cast<u16>(h);
+    pPixels_ = pixels;
+    bIndexed_ = indexed ? 1 : 0;
+    wPitch_ = static_cast<u16>(bits == 8 ? w : 2 * w);
+    wPixelShift_ = bits == 8 ? 0 : 1;
+}
+
+void IMAGE::imgSetRGBA(const u8* rgba, size_t size) {
+    if (bIndexed_ || !rgba) return;
+    const size_t n = std::min(aPixels16_.size(), size / 4);
+    for (size_t i = 0; i < n; ++i)
+        aPixels16_[i] = gfxRGB565(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2]);
+}
+
+void IMAGE::imgSelectPalette(i32 bank) {
+    if (bank < 0 || bank >= iPaletteCount_ || !pPalettes_) return;
+    iBank_ = bank;
+    pPalette_ = pPalettes_ + size_t(bank) * wPaletteSize_;
+}
+
+void IMAGE::imgRestorePalettes() {
+    pPalettes_ = aPaletteStore_.empty() ? nullptr : aPaletteStore_.data();
+    pPalette_ = pPalettes_ ? pPalettes_ + size_t(iBank_) * wPaletteSize_ : nullptr;
+}
+
+CANVAS* IMAGE::imgGetCanvas() {
+    if (!pCanvas_) {
+        pCanvas_ = std::make_unique<CANVAS>();
+        pCanvas_->gfxBindImage(this);
+    }
+    return pCanvas_.get();
+}
+
+static bool sizeOk(i32 w, i32 h) { return w >= 0 && h >= 0 && w <= IMAGE_MAX_SIDE && h <= IMAGE_MAX_SIDE; }
+
+std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h) {
+    if (!sizeOk(w, h)) return nullptr;
+    auto img = std::make_unique<IMAGE>();
+    img->aPixels16_.assign(size_t(w) * size_t(h), 0);
+    img->imgInit(w, h, reinterpret_cast<u8*>(img->aPixels16_.data()), false, 16);
+    return img;
+}
+
+std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels, std::vector<u16> palettes,
+                                        i32 paletteSize, i32 paletteCount, bool colorKey) {
+    if (!sizeOk(w, h) || paletteSize <= 0 || paletteSize > 256 || paletteCount <= 0) return nullptr;
+    const size_t banks = size_t(paletteSize) * size_t(paletteCount);
+    if (pixels.size() < size_t(w) * size_t(h) || palettes.size() < banks) return nullptr;
+    auto img = std::make_unique<IMAGE>();
+    img->aPixels8_ = std::move(pixels);
+    // Indexes at or above the bank size read on into the next bank, as the
+    // banks lie back to back; past the last bank they find COLOR_KEY.
+    palettes.resize(banks + size_t(256 - paletteSize), COLOR_KEY);
+    img->aPaletteStore_ = std::move(palettes);
+    img->imgInit(w, h, img->aPixels8_.data(), true, 8);
+    img->wPaletteSize_ = static_cast<u16>(paletteSize);
+    img->iPaletteCount_ = paletteCount;
+    img->bColorKey_ = colorKey ? 1 : 0;
+    img->imgRestorePalettes();
+    return img;
+}
+
+std::unique_ptr<IMAGE> imgCreateFromPng(const u8* data, size_t size) {
+    PNGSTATE png;
+    png.pngConstruct();
+    u32 w = 0, h = 0;
+    bool trns = false;
+    std::vector<u8> rgba;
+    const bool ok = png.pngDecode(&w, &h, &trns, data, size, &rgba);
+    png.pngDestroy();
+    if (!ok || w > u32(IMAGE_MAX_SIDE) || h > u32(IMAGE_MAX_SIDE)) return nullptr;
+    auto img = imgCreate(i32(w), i32(h));
+    if (!img) return nullptr;
+    img->imgSetRGBA(rgba.data(), rgba.size());
+    img->bColorKey_ = trns ? 1 : 0;
+    return img;
+}

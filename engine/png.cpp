@@ -1,0 +1,409 @@
+// PNG decoding into 8-bit R, G, B, A pixels.
+//
+// The chunks are walked once to find the palette, the transparency and the
+// image data; the image data is joined and inflated into one buffer sized from
+// the header, every scanline is unfiltered in place, and then each pixel is
+// converted from its scanline to its place in the result (through the seven
+// Adam7 passes when interlaced). Sizes are computed in 64 bits, and an image
+// whose pixels would not fit is refused before anything is allocated.
+#include "engine/png.h"
+
+#include "engine/inflate.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+const u8 kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+
+struct PASS {
+    u32 x0, y0, dx, dy;
+};
+const PASS kAdam7[7] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+const PASS kWhole = {0, 0, 1, 1};
+
+inline u32 be32(const u8* p) {
+    return (u32(p[0]) << 24) | (u32(p[1]) << 16) | (u32(p[2]) << 8) | u32(p[3]);
+}
+inline u32 be16(const u8* p) { return (u32(p[0]) << 8) | u32(p[1]); }
+
+// The pass's size in pixels.
+inline void passSize(const PASS& p, u32 w, u32 h, u32* pw, u32* ph) {
+    *pw = w > p.x0 ? (w - p.x0 + p.dx - 1) / p.dx : 0;
+    *ph = h > p.y0 ? (h - p.y0 + p.dy - 1) / p.dy : 0;
+}
+
+inline u8 paeth(u8 a, u8 b, u8 c) {
+    int p = int(a) + int(b) - int(c);
+    int pa = p > a ? p - a : a - p;
+    int pb = p > b ? p - b : b - p;
+    int pc = p > c ? p - c : c - p;
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+// Unfilters the rows of one pass in place: rows of 1 + rowBytes bytes,
+// the filter byte first. False on a filter type above 4.
+bool unfilterPass(u8* data, u32 rows, size_t rowBytes, size_t dist) {
+    u8* prev = nullptr;
+    for (u32 r = 0; r < rows; ++r) {
+        u8* line = data + r * (rowBytes + 1);
+        u8 type = line[0];
+        u8* x = line + 1;
+        switch (type) {
+        case 0: break;
+        case 1:
+            for (size_t i = dist; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + x[i - dist]);
+            break;
+        case 2:
+            if (prev)
+                for (size_t i = 0; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + prev[i]);
+            break;
+        case 3:
+            if (prev) {
+                for (size_t i = 0; i < dist && i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + (prev[i] >> 1));
+                for (size_t i = dist; i < rowBytes; ++i)
+                    x[i] = static_cast<u8>(x[i] + ((int(x[i - dist]) + int(prev[i])) >> 1));
+            } else {
+                for (size_t i = dist; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + (x[i - dist] >> 1));
+            }
+            break;
+        case 4:
+            if (prev) {
+                for (size_t i = 0; i < dist && i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + prev[i]);
+                for (size_t i = dist; i < rowBytes; ++i)
+                    x[i] = static_cast<u8>(x[i] + paeth(x[i - dist], prev[i], prev[i - dist]));
+            } else {
+                // Against a row of zeros Paeth is Sub.
+                for (size_t i = dist; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + x[i - dist]);
+            }
+            break;
+        default:
+            return false;
+        }
+        prev = x;
+    }
+    return true;
+}
+
+struct CONVERT {
+    const PNGSTATE* st;
+    u32 width;
+    u8* out;
+    bool badIndex = false;
+
+    // Converts one unfiltered row of pixels of a pass into the result.
+    void row(const u8* x, u32 count, u32 y, const PASS& p) {
+        const u32 ct = st->iColorType_;
+        const u32 depth = st->iBitDepth_;
+        const bool key = st->bKeyDefined_;
+        u8* dst = out + (static_cast<size_t>(y) * width + p.x0) * 4;
+        const size_t step = static_cast<size_t>(p.dx) * 4;
+        if (depth < 8) {
+            const u32 mask = (1u << depth) - 1;
+            const u32 perByte = 8 / depth;
+            for (u32 i = 0; i < count; ++i, dst += step) {
+                u32 shift = 8 - depth - (i % perByte) * depth;
+                u32 v = (x[i / perByte] >> shift) & mask;
+                if (ct == 3) {
+                    palette(v, dst);
+                } else {
+                    u8 g = static_cast<u8>(v * 255 / mask);
+                    dst[0] = dst[1] = dst[2] = g;
+                    dst[3] = (key && v == st->iKeyR_) ? 0 : 255;
+                }
+            }
+            return;
+        }
+        if (depth == 8) {
+            switch (ct) {
+            case 0:
+                for (u32 i = 0; i < count; ++i, dst += step) {
+                    dst[0] = dst[1] = dst[2] = x[i];
+                    dst[3] = (key && x[i] == st->iKeyR_) ? 0 : 255;
+                }
+                break;
+            case 2:
+                for (u32 i = 0; i < count; ++i, dst += step, x += 3) {
+                    dst[0] = x[0];
+                    dst[1] = x[1];
+                    dst[2] = x[2];
+                    dst[3] = (key && x[0] == st->iKeyR_ && x[1] == st->iKeyG_ && x[2] == st->iKeyB_) ? 0 : 255;
+                }
+                break;
+            case 3:
+                for (u32 i = 0; i < count; ++i, dst += step) palette(x[i], dst);
+                break;
+            case 4:
+                for (u32 i = 0; i < count; ++i, dst += step, x += 2) {
+                    dst[0] = dst[1] = dst[2] = x[0];
+                    dst[3] = x[1];
+                }
+                break;
+            case 6:
+                if (step == 4) {
+                    std::memcpy(dst, x, static_cast<size_t>(count) * 4);
+                } else {
+                    for (u32 i = 0; i < count; ++i, dst += step, x += 4) std::memcpy(dst, x, 4);
+                }
+                break;
+            }
+            return;
+        }
+        // 16 bits: the high bytes; the key compares whole samples.
+        switch (ct) {
+        case 0:
+            for (u32 i = 0; i < count; ++i, dst += step, x += 2) {
+                dst[0] = dst[1] = dst[2] = x[0];
+                dst[3] = (key && be16(x) == st->iKeyR_) ? 0 : 255;
+            }
+            break;
+        case 2:
+            for (u32 i = 0; i < count; ++i, dst += step, x += 6) {
+                dst[0] = x[0];
+                dst[1] = x[2];
+                dst[2] = x[4];
+                dst[3] = (key && be16(x) == st->iKeyR_ && be16(x + 2) == st->iKeyG_ && be16(x + 4) == st->iKeyB_)
+                             ? 0
+                             : 255;
+            }
+            break;
+        case 4:
+            for (u32 i = 0; i < count; ++i, dst += step, x += 4) {
+                dst[0] = dst[1] = dst[2] = x[0];
+                dst[3] = x[2];
+            }
+            break;
+        case 6:
+            for (u32 i = 0; i < count; ++i, dst += step, x += 8) {
+                dst[0] = x[0];
+                dst[1] = x[2];
+                dst[2] = x[4];
+                dst[3] = x[6];
+            }
+            break;
+        }
+    }
+
+    void palette(u32 index, u8* dst) {
+        if (static_cast<size_t>(index) * 4 >= st->pPalette_.size()) {
+            badIndex = true;
+            return;
+        }
+        std::memcpy(dst, &st->pPalette_[static_cast<size_t>(index) * 4], 4);
+    }
+};
+
+} // namespace
+
+void PNGSTATE::pngConstruct() {
+    pPalette_.clear();
+}
+
+void PNGSTATE::pngDestroy() {
+    pPalette_.clear();
+    pPalette_.shrink_to_fit();
+}
+
+bool PNGSTATE::pngDecode(u32* width, u32* height, bool* trnsSeen, const u8* data, size_t size,
+                         std::vector<u8>* out) {
+    // Nothing is carried over from an earlier image.
+    iError_ = 0;
+    iWidth_ = iHeight_ = 0;
+    iKeyR_ = iKeyG_ = iKeyB_ = 0;
+    bKeyDefined_ = 0;
+    bTrnsSeen_ = 0;
+    pPalette_.clear();
+    if (out) out->clear();
+
+    bool ok = false;
+    auto finish = [&]() {
+        if (width) *width = iWidth_;
+        if (height) *height = iHeight_;
+        if (trnsSeen) *trnsSeen = bTrnsSeen_ != 0;
+        pPalette_.clear();
+        if (!ok && out) {
+            out->clear();
+            out->shrink_to_fit();
+        }
+        return ok;
+    };
+    auto fail = [&](i32 err) {
+        iError_ = err;
+        return finish();
+    };
+
+    if (!data || size == 0) return fail(PNG_ERR_NO_DATA);
+    if (size < 29) return fail(PNG_ERR_SHORT);
+    if (std::memcmp(data, kSignature, 8) != 0) return fail(PNG_ERR_SIGNATURE);
+    if (std::memcmp(data + 12, "IHDR", 4) != 0) return fail(PNG_ERR_NO_IHDR);
+    iWidth_ = be32(data + 16);
+    iHeight_ = be32(data + 20);
+    iBitDepth_ = data[24];
+    iColorType_ = data[25];
+    iCompression_ = data[26];
+    iFilterMethod_ = data[27];
+    iInterlace_ = data[28];
+    if (iCompression_ != 0) return fail(PNG_ERR_COMPRESSION);
+    if (iFilterMethod_ != 0) return fail(PNG_ERR_FILTER_METHOD);
+    if (iInterlace_ > 1) return fail(PNG_ERR_INTERLACE);
+    const u32 d = iBitDepth_;
+    switch (iColorType_) {
+    case 0:
+        if (d != 1 && d != 2 && d != 4 && d != 8 && d != 16) return fail(PNG_ERR_BIT_DEPTH);
+        break;
+    case 3:
+        if (d != 1 && d != 2 && d != 4 && d != 8) return fail(PNG_ERR_BIT_DEPTH);
+        break;
+    case 2:
+    case 4:
+    case 6:
+        if (d != 8 && d != 16) return fail(PNG_ERR_BIT_DEPTH);
+        break;
+    default:
+        return fail(PNG_ERR_COLOR_TYPE);
+    }
+
+    // The chunks after the header.
+    struct SPAN {
+        size_t pos, len;
+    };
+    std::vector<SPAN> idat;
+    size_t idatTotal = 0;
+    size_t pos = 33;
+    for (;;) {
+        if (pos + 8 >= size) return fail(PNG_ERR_CHUNK_ROOM);
+        const u32 len = be32(data + pos);
+        if (len > 0x7FFFFFFFu) return fail(PNG_ERR_CHUNK_LENGTH);
+        if (pos + 4 + len >= size) return fail(PNG_ERR_CHUNK_LONG);
+        const u8* type = data + pos + 4;
+        const u8* body = data + pos + 8;
+        // A chunk whose data is read must lie inside the bytes, not only
+        // its type field plus its length.
+        const bool whole = pos + 8 + len <= size;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (!whole) return fail(PNG_ERR_CHUNK_LONG);
+            try {
+                idat.push_back({pos + 8, len});
+            } catch (const std::bad_alloc&) {
+                return fail(DEC_ERR_NO_MEMORY);
+            }
+            idatTotal += len;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        } else if (std::memcmp(type, "PLTE", 4) == 0) {
+            if (!whole) return fail(PNG_ERR_CHUNK_LONG);
+            const u32 entries = len / 3;
+            if (entries > 256) return fail(PNG_ERR_PLTE_SIZE);
+            pPalette_.assign(static_cast<size_t>(entries) * 4, 255);
+            for (u32 i = 0; i < entries; ++i) std::memcpy(&pPalette_[i * 4], body + i * 3, 3);
+        } else if (std::memcmp(type, "tRNS", 4) == 0) {
+            if (!whole) return fail(PNG_ERR_CHUNK_LONG);
+            bTrnsSeen_ = 1;
+            if (iColorType_ == 3) {
+                if (len > pPalette_.size() / 4) return fail(PNG_ERR_TRNS_PAL);
+                for (u32 i = 0; i < len; ++i) pPalette_[i * 4 + 3] = body[i];
+            } else if (iColorType_ == 0) {
+                if (len != 2) return fail(PNG_ERR_TRNS_GREY);
+                iKeyR_ = iKeyG_ = iKeyB_ = be16(body);
+                bKeyDefined_ = 1;
+            } else if (iColorType_ == 2) {
+                if (len != 6) return fail(PNG_ERR_TRNS_RGB);
+                iKeyR_ = be16(body);
+                iKeyG_ = be16(body + 2);
+                iKeyB_ = be16(body + 4);
+                bKeyDefined_ = 1;
+            } else {
+                return fail(PNG_ERR_TRNS_ALPHA);
+            }
+        } else if (!(type[0] & 32)) {
+            return fail(PNG_ERR_CRITICAL_CHUNK);
+        }
+        pos += 12 + static_cast<size_t>(len);
+    }
+
+    const u32 w = iWidth_, h = iHeight_;
+    const u64 bpp = static_cast<u64>(pngChannelCount(iColorType_)) * d;
+    if (static_cast<u64>(w) * h > PNG_MAX_PIXELS) return fail(PNG_ERR_TOO_LARGE);
+
+    // The scanline bytes the image needs, pass by pass.
+    const PASS* passes = iInterlace_ ? kAdam7 : &kWhole;
+    const int passCount = iInterlace_ ? 7 : 1;
+    u64 needed = 0;
+    for (int i = 0; i < passCount; ++i) {
+        u32 pw, ph;
+        passSize(passes[i], w, h, &pw, &ph);
+        if (pw && ph) needed += static_cast<u64>(ph) * (1 + (static_cast<u64>(pw) * bpp + 7) / 8);
+    }
+
+    INFLATER inf;
+    inf.infContextConstruct();
+    {
+        std::vector<u8> joined;
+        try {
+            joined.resize(idatTotal);
+            size_t at = 0;
+            for (const SPAN& s : idat) {
+                if (s.len) std::memcpy(joined.data() + at, data + s.pos, s.len);
+                at += s.len;
+            }
+            // Start with the size the header gives, but never far beyond what
+            // the data can hold, so a small file cannot ask for a huge buffer.
+            u64 start = needed;
+            u64 most = static_cast<u64>(idatTotal) * 1032 + 1024;
+            if (start > most) start = most;
+            inf.pOut_.assign(static_cast<size_t>(start), 0);
+        } catch (const std::bad_alloc&) {
+            return fail(DEC_ERR_NO_MEMORY);
+        }
+        // Data beyond what the scanlines need is decoded but unused; its
+        // amount is bounded.
+        inf.iOutLimit_ = static_cast<size_t>(needed * 2 + (u64(1) << 20));
+        if (inf.infZlibDecompress(joined.data(), joined.size()) != 0) return fail(inf.iError_);
+    }
+
+    if (static_cast<u64>(w) * h * bpp == 0) return fail(0);
+    if (inf.iOutLength_ < needed) return fail(PNG_ERR_DATA_SHORT);
+
+    const size_t dist = static_cast<size_t>((bpp + 7) / 8);
+    u8* scan = inf.pOut_.data();
+    {
+        size_t at = 0;
+        for (int i = 0; i < passCount; ++i) {
+            u32 pw, ph;
+            passSize(passes[i], w, h, &pw, &ph);
+            if (!pw || !ph) continue;
+            size_t rowBytes = static_cast<size_t>((static_cast<u64>(pw) * bpp + 7) / 8);
+            if (!unfilterPass(scan + at, ph, rowBytes, dist)) return fail(PNG_ERR_FILTER_TYPE);
+            at += static_cast<size_t>(ph) * (rowBytes + 1);
+        }
+    }
+
+    if (!out) {
+        ok = true;
+        return finish();
+    }
+    try {
+        out->assign(static_cast<size_t>(w) * h * 4, 0);
+    } catch (const std::bad_alloc&) {
+        return fail(DEC_ERR_NO_MEMORY);
+    }
+    CONVERT conv{this, w, out->data()};
+    size_t at = 0;
+    for (int i = 0; i < passCount; ++i) {
+        const PASS& p = passes[i];
+        u32 pw, ph;
+        passSize(p, w, h, &pw, &ph);
+        if (!pw || !ph) continue;
+        size_t rowBytes = static_cast<size_t>((static_cast<u64>(pw) * bpp + 7) / 8);
+        for (u32 r = 0; r < ph; ++r) {
+            conv.row(scan + at + 1, pw, p.y0 + r * p.dy, p);
+            at += rowBytes + 1;
+        }
+    }
+    if (conv.badIndex) return fail(0);
+    ok = true;
+    return finish();
+}

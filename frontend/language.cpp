@@ -1,0 +1,112 @@
+// The end of the start-up, the language-availability file, the language
+// menu and the choice of a language.
+#include "game/game.h"
+
+#include "engine/cfg.h"
+#include "engine/filestream.h"
+#include "engine/path.h"
+#include "engine/strings.h"
+
+#include <cstring>
+
+void GAME::menuStartAfterLoading() {
+    menuLayout();
+    const bool preset = menuReadLangBar();
+    // A preset language whose texts are not all loaded (at the first start
+    // only one pack is) is loaded at once, as a choice in the menu would be;
+    // the text reload then opens the sound menu.
+    if (preset) {
+        const i32 language = txtGetLanguageAt(iLanguageIndex_);
+        bool loaded = language >= 0;
+        for (i32 pack = 0; pack < TEXT_PACK_COUNT; ++pack)
+            if (asTxtPackLanguage_[pack] != language) loaded = false;
+        if (!loaded) {
+            menuReloadLanguage(iLanguageIndex_);
+            return;
+        }
+    }
+    if (iLanguageIndex_ == -1) menuOpen(MENU_LANGUAGE);
+    else menuOpenSoundMenu();
+}
+
+void GAME::menuOpenSoundMenu() { menuOpenAt(MENU_SOUND, menuFindItem(MENU_SOUND, iSoundModeText_)); }
+
+bool GAME::menuReadLangBar() {
+    // At most 255 bytes of the file, as text; a missing file reads as empty.
+    char text[256] = {};
+    FILESTREAM file;
+    if (file.filOpen(sysInstallPath("RES/lang.bar").c_str())) {
+        file.filRead(text, 0, 255);
+        file.filClose();
+    }
+    cfgToUpper(text);
+    const bool en = std::strstr(text, "EN") != nullptr;
+    const bool es = std::strstr(text, "ES") != nullptr;
+    const bool fr = std::strstr(text, "FR") != nullptr;
+    i32 preset = -1;
+    if (!en && !es && !fr) preset = 1;
+    else if (fr && !en && !es) preset = 2;
+    else if (es && !en && !fr) preset = 5;
+    // A preset outside the language list counts as none.
+    if (preset >= iTxtLanguageCount_) {
+        sysDebugPrint("lang.bar preset %d is not a language position", preset);
+        preset = -1;
+    }
+    if (preset >= 0) {
+        iLanguageIndex_ = preset;
+        return true;
+    }
+    // Only positions the built menu has are flagged; nothing is ever shown again.
+    auto& words = aMenuItems[MENU_LANGUAGE];
+    const i32 positions = words[0] >= 3 ? words[0] - 3 : 0;
+    auto hide = [&](i32 p) {
+        if (p < positions) words[size_t(p + 2)] |= MENU_ITEM_HIDDEN;
+    };
+    hide(2);
+    hide(3);
+    if (!(fr && !en)) hide(1);
+    return false;
+}
+
+void GAME::menuBuildLanguageMenu() {
+    auto& words = aMenuItems[MENU_LANGUAGE];
+    auto& actions = aMenuActions[MENU_LANGUAGE];
+    if (words[0] != 0) return;
+    i32 languages = iTxtLanguageCount_ < 0 ? 0 : iTxtLanguageCount_;
+    if (languages > MENU_MAX_LANGUAGES) {
+        sysDebugPrint("language menu: %d languages, %d shown", languages, MENU_MAX_LANGUAGES);
+        languages = MENU_MAX_LANGUAGES;
+    }
+    const i32 n = languages + 3;
+    words[0] = n;
+    actions[0] = s8(n);
+    words[1] = MENU_TEXT_NONE;
+    actions[1] = MENU_ACTION_NONE;
+    for (i32 p = 0; p < languages; ++p) {
+        words[size_t(p + 2)] = MENU_TEXT_NONE;
+        actions[size_t(p + 2)] = MENU_ACTION_SET_LANGUAGE;
+    }
+    menuReadLangBar();
+}
+
+void GAME::menuChooseLanguage(i32 position) {
+    if (position < 0 || position >= iTxtLanguageCount_) return;
+    iLanguageIndex_ = position;
+    if (menuHistoryTop() != -1 && txtGetLanguageAt(position) == byTxtLanguage_) {
+        menuRunAction(MENU_ACTION_BACK);
+        return;
+    }
+    menuReloadLanguage(position);
+}
+
+void GAME::menuReloadLanguage(i32 position) {
+    txtUnloadAllPacks();
+    txtSetLanguage(txtGetLanguageAt(position));
+    savWriteRecord(SAVE_RECORD_SETTINGS);
+    // At the first start this makes the other records.
+    if (menuHistoryTop() == -1) {
+        savWriteRecord(SAVE_RECORD_PROGRESS);
+        savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+    }
+    gameRequestState(STATE_TEXT_RELOAD);
+}

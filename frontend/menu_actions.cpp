@@ -1,0 +1,247 @@
+// The one dispatcher of menu actions, quitting a game and the state the
+// pause menu returns to.
+#include "game/game.h"
+
+void GAME::menuRunAction(i32 action) {
+    // Locked boards return without the action being recorded.
+    if (action == MENU_ACTION_SET_BOARD) {
+        const i32 b = iMenuSelection_ - 2;
+        if (b < 0 || b > 2 || !((byBoardsUnlocked_ >> b) & 1)) return;
+    }
+    menuRunActionBody(action);
+    iMenuActionPrev_ = iMenuAction_;
+    iMenuAction_ = action;
+}
+
+void GAME::menuStartNewGame() { menuRunAction(MENU_ACTION_START_NEW); }
+
+void GAME::menuRememberReturnState() {
+    if (iGameState_ == STATE_BOARD) iMenuReturnState_ = STATE_BOARD;
+    else if (iGameState_ == STATE_MINIGAME) iMenuReturnState_ = STATE_MINIGAME;
+}
+
+void GAME::menuGoBack() {
+    if (iMenu_ == MENU_LANGUAGE && iMenuActionPrev_ == MENU_ACTION_SET_LANGUAGE)
+        sndPlay(SOUND_ID_MUSIC + 0, SOUND_LOOP);
+    // The sound menu of the start-up has no way back.
+    if (iMenu_ == MENU_SOUND && iMenuPrev_ != MENU_OPTIONS) return;
+    i32 menu = menuHistoryPop(piMenuHistory_);
+    i32 selection = menuHistoryPop(piMenuHistorySel_);
+    menuOpenEx(menu, selection, false);
+    // A continue menu without its continue item is skipped on the way back.
+    if ((iMenu_ == MENU_STORY_CONTINUE || iMenu_ == MENU_SINGLE_CONTINUE) && iMenuItemsVisible_ == 1) {
+        menu = menuHistoryPop(piMenuHistory_);
+        selection = menuHistoryPop(piMenuHistorySel_);
+        menuOpenEx(menu, selection, false);
+    }
+}
+
+void GAME::menuRunActionBody(i32 action) {
+    switch (action) {
+    case MENU_ACTION_SELECT: {
+        if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || iMenuSelection_ < 0 ||
+            iMenuSelection_ >= MENU_RECORD_WORDS)
+            return;
+        const i32 inner = aMenuActions[size_t(iMenu_)][size_t(iMenuSelection_)];
+        // A selection that stands on a soft-key word would select itself.
+        if (inner != MENU_ACTION_SELECT) menuRunAction(inner);
+        return;
+    }
+    case MENU_ACTION_BACK: menuGoBack(); return;
+    case MENU_ACTION_YES: menuActionYes(); return;
+    case MENU_ACTION_NO: menuRunAction(MENU_ACTION_BACK); return;
+    case MENU_ACTION_SET_SOUND:
+        optSetSoundModeByText(menuWord(iMenuSelection_) & MENU_ITEM_TEXT);
+        savWriteRecord(SAVE_RECORD_SETTINGS);
+        if (iMenuPrev_ == MENU_OPTIONS) {
+            menuRunAction(MENU_ACTION_BACK);
+        } else {
+            gameRequestState(STATE_SPLASH);
+            auto& sound = aMenuItems[MENU_SOUND];
+            sound[size_t(sound[0])] = MENU_TEXT_BACK;
+            aMenuActions[MENU_SOUND][size_t(sound[0])] = MENU_ACTION_BACK;
+        }
+        return;
+    case MENU_ACTION_OPTIONS: menuOpen(MENU_OPTIONS); return;
+    case MENU_ACTION_HELP: menuOpen(MENU_HELP); return;
+    case MENU_ACTION_SOUND: {
+        i32 word = menuFindItem(MENU_SOUND, iSoundModeText_);
+        menuOpenAt(MENU_SOUND, word);
+        return;
+    }
+    case MENU_ACTION_ERASE_DATA: menuOpenAt(MENU_ERASE_CONFIRM, 4); return;
+    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, byMinigameOption_ == 0 ? 2 : 3); return;
+    case MENU_ACTION_SET_MINIGAME_OPTION: {
+        const i32 text = menuWord(iMenuSelection_) & MENU_ITEM_TEXT;
+        if (text >= 206 && text <= 208) byMinigameOption_ = s8(text - 206);
+        savWriteRecord(SAVE_RECORD_SETTINGS);
+        menuRunAction(MENU_ACTION_BACK);
+        return;
+    }
+    case MENU_ACTION_HELP_PAGE_1: menuOpen(MENU_HELP_PAGE_1); return;
+    case MENU_ACTION_HELP_PAGE_2: menuOpen(MENU_HELP_PAGE_2); return;
+    case MENU_ACTION_HELP_PAGE_3: menuOpen(MENU_HELP_PAGE_3); return;
+    case MENU_ACTION_HELP_PAGE_4: menuOpen(MENU_HELP_PAGE_4); return;
+    case MENU_ACTION_INSTRUCTIONS: menuOpen(MENU_INSTRUCTIONS); return;
+    case MENU_ACTION_HELP_OPTIONS: menuOpen(MENU_HELP_OPTIONS); return;
+    case MENU_ACTION_HELP_PAGE_7: menuOpen(MENU_HELP_PAGE_7); return;
+    case MENU_ACTION_HELP_PAGE_8: menuOpen(MENU_HELP_PAGE_8); return;
+    case MENU_ACTION_ACHIEVEMENTS: menuOpen(MENU_ACHIEVEMENTS); return;
+    case MENU_ACTION_EXIT: menuOpenAt(MENU_EXIT_CONFIRM, 4); return;
+    case MENU_ACTION_LANGUAGE: {
+        menuOpenAt(MENU_LANGUAGE, iLanguageIndex_ + 2);
+        auto& words = aMenuItems[MENU_LANGUAGE];
+        const i32 n = words[0];
+        if (n >= 3) {
+            words[size_t(n)] = MENU_TEXT_BACK;
+            aMenuActions[MENU_LANGUAGE][size_t(n)] = MENU_ACTION_BACK;
+        }
+        return;
+    }
+    case MENU_ACTION_SET_LANGUAGE: menuChooseLanguage(iMenuSelection_ - 2); return;
+    case MENU_ACTION_QUIT_GAME: menuOpenAt(MENU_QUIT_GAME_CONFIRM, 4); return;
+    case MENU_ACTION_PLAY: menuOpenAt(MENU_GAME_MODE, byGameMode_ + 1); return;
+    case MENU_ACTION_START_BOARD:
+        iBoardReturn_ = 0;
+        gameRequestState(STATE_BOARD_LOADING);
+        return;
+    case MENU_ACTION_START_MINIGAME: menuStartMinigame(); return;
+    case MENU_ACTION_RESUME:
+        if (iMenuReturnState_ == STATE_MINIGAME) {
+            inpBlock(1);
+            inpReset();
+            gameRequestState(STATE_MINIGAME);
+            if (mgIsInstructionsPhase()) mgOpenInstructions();
+            mgPlayMusic();
+        } else {
+            inpReset();
+            gameRequestState(STATE_BOARD);
+            brdResume();
+            mgPlayBoardMusic();
+        }
+        return;
+    case MENU_ACTION_RESTART:
+        menuOpenAt(iMenuReturnState_ == STATE_MINIGAME ? MENU_RESTART_MINIGAME_CONFIRM : MENU_RESTART_BOARD_CONFIRM,
+                   4);
+        return;
+    case MENU_ACTION_MODE_STORY:
+        byGameMode_ = 1;
+        bStoryMode_ = 1;
+        if (brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
+        else menuStartNewGame();
+        return;
+    case MENU_ACTION_MODE_SINGLE:
+        byGameMode_ = 2;
+        bStoryMode_ = 0;
+        menuOpen(brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
+        return;
+    case MENU_ACTION_MODE_MINIGAMES:
+        byGameMode_ = 3;
+        menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + 2);
+        return;
+    case MENU_ACTION_NEW_GAME:
+        if (bStoryMode_ ? brdHasSavedStory() : brdHasSavedSingle()) {
+            menuOpenAt(MENU_OVERWRITE_CONFIRM, 4);
+        } else if (bStoryMode_) {
+            iStartBoard_ = 0;
+            menuStartNewGame();
+        } else {
+            menuOpen(MENU_BOARD_SELECT);
+        }
+        return;
+    case MENU_ACTION_START_NEW:
+        for (i32 player = 0; player < 3; ++player) g_aCharacters[player] = player;
+        bNewGame_ = 1;
+        if (bStoryMode_ && !brdHasSavedStory()) iStartBoard_ = 0;
+        menuRunAction(MENU_ACTION_START_BOARD);
+        return;
+    case MENU_ACTION_SET_BOARD:
+        // menuRunAction has checked that the board is open.
+        iStartBoard_ = iMenuSelection_ - 2;
+        menuStartNewGame();
+        return;
+    case MENU_ACTION_RESULTS_OK:
+        if (iMenu_ != MENU_RESULTS) return;
+        menuOpen(MENU_MAIN);
+        menuLeaveScreen();
+        return;
+    default: return; // 0, 6, 23, 39 and above: nothing
+    }
+}
+
+void GAME::menuActionYes() {
+    switch (iMenu_) {
+    case MENU_EXIT_CONFIRM:
+        savWriteRecord(SAVE_RECORD_SETTINGS);
+        gameRequestState(STATE_QUIT);
+        break;
+    case MENU_QUIT_GAME_CONFIRM: menuQuitGame(); break;
+    case MENU_OVERWRITE_CONFIRM:
+        if (bStoryMode_) {
+            iStartBoard_ = 0;
+            menuRunAction(MENU_ACTION_START_NEW);
+            savResetStory();
+        } else {
+            menuOpenDefault(MENU_BOARD_SELECT, false);
+            savResetSingle();
+        }
+        savWriteRecord(SAVE_RECORD_PROGRESS);
+        break;
+    case MENU_ERASE_CONFIRM:
+        savResetProgress();
+        savWriteRecord(SAVE_RECORD_SETTINGS);
+        savWriteRecord(SAVE_RECORD_PROGRESS);
+        savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        menuRunAction(MENU_ACTION_BACK);
+        break;
+    case MENU_RESTART_MINIGAME_CONFIRM:
+        mgRestorePCookies();
+        mgFree();
+        gameRequestState(STATE_MINIGAME_LOADING);
+        break;
+    case MENU_RESTART_BOARD_CONFIRM:
+        brdRestart();
+        achMarkAllShown();
+        break;
+    default: break;
+    }
+}
+
+void GAME::menuQuitGame() {
+    bMenuInGame_ = 0;
+    bool leaveMinigame = true;
+    bool unloadBoard = false;
+    i32 target = MENU_MINIGAME_SELECT;
+    if (bBoardGame_) {
+        if (iMenuReturnState_ != STATE_MINIGAME) leaveMinigame = false;
+        else mgRestorePCookies();
+        unloadBoard = true;
+        if (bStoryMode_ ? brdHasSavedStory() : brdHasSavedSingle()) {
+            target = bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
+        } else {
+            menuOpen(MENU_MAIN);
+            target = MENU_GAME_MODE;
+        }
+    }
+    gameRequestLoader(target, leaveMinigame, unloadBoard, true);
+    // What the abandoned game changed since the last save is dropped.
+    savWriteRecord(SAVE_RECORD_SETTINGS);
+    savReadRecord(SAVE_RECORD_PROGRESS);
+    savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
+    achMarkAllShown();
+}
+
+void GAME::menuStartMinigame() {
+    const i32 entry = iMenuSelection_ - 2;
+    if (entry < 0 || entry > 12) return;
+    const bool open = entry < 10 ? mgIsUnlocked(entry, 0) : mgIsUnlocked(10, entry - 10);
+    if (!open) return;
+    byMinigameChoice_ = s8(entry);
+    iMinigame_ = entry < 10 ? entry : 10;
+    iMgVariant_ = entry < 10 ? 0 : entry - 10;
+    savWriteRecord(SAVE_RECORD_SETTINGS);
+    savWriteRecord(SAVE_RECORD_PROGRESS);
+    bBoardGame_ = 0;
+    gameFreeCharacterBanks();
+    gameRequestState(STATE_MINIGAME_LOADING);
+}

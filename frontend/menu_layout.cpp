@@ -1,0 +1,242 @@
+// Menu creation at start-up, the menu background, and the layout metrics
+// from which the drawing and the touch zones place everything.
+#include "frontend/frontend_util.h"
+
+#include "engine/actor.h"
+#include "engine/spritebank.h"
+
+#include <array>
+
+GAMEPTR<ACTOR> menuNewActor(i32 kind, i32 bank, i32 anim) {
+    GAMEPTR<ACTOR> actor = gameNew<ACTOR>(kind, bank);
+    if (anim != ACTOR_ANIM_NONE) actor->actSetAnimation(anim);
+    return actor;
+}
+
+namespace {
+
+// Frame shown at step 0 of an animation.
+i32 frameOf(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepFrame(anim, 0) : 0; }
+
+} // namespace
+
+i32 GAME::menuStepWidth(i32 slot, i32 anim) const {
+    const SPRITEBANK* bank = menuBank(slot);
+    return bank ? bank->sprGetStepWidth(anim, 0) : 0;
+}
+
+i32 GAME::menuStepHeight(i32 slot, i32 anim) const {
+    const SPRITEBANK* bank = menuBank(slot);
+    return bank ? bank->sprGetStepHeight(anim, 0) : 0;
+}
+
+void GAME::menuInitState() {
+    iMenuPrev_ = -1;
+    iMenu_ = -1;
+    iMenuSelection_ = -1;
+    iSoundMode_ = SOUND_MODE_OFF;
+    iLanguageIndex_ = -1;
+    paTextLines_.assign(TEXT_PAGE_MAX_LINES, TEXTLINE{});
+    piTextIds_.assign(1, 0);
+    piMenuHistory_.assign(MENU_HISTORY_DEPTH, -1);
+    piMenuHistorySel_.assign(MENU_HISTORY_DEPTH, -1);
+    bMenuInGame_ = 0;
+}
+
+void GAME::menuCreate() {
+    menuInitState();
+    gameLoadBank(15, true, false);
+    gameLoadBank(17, false, true);
+    gameLoadBankImage(15, 14, true, false);
+    gameLoadBankImage(17, 16, false, true);
+    pArrowUp_ = menuNewActor(ACTOR_KIND_MENU, 15, 12);
+    pArrowDown_ = menuNewActor(ACTOR_KIND_MENU, 15, 13);
+    pArrowLeft_ = menuNewActor(ACTOR_KIND_MENU, 15, 10);
+    pArrowRight_ = menuNewActor(ACTOR_KIND_MENU, 15, 11);
+    pMenuCursor_ = menuNewActor(ACTOR_KIND_MENU, 15, 9);
+    pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, 17, ACTOR_ANIM_NONE);
+    menuLoadBackground(-1);
+}
+
+void GAME::menuLoadBackground(i32 step) {
+    if (step == -1) {
+        for (i32 s = 0; s <= 3; ++s) menuLoadBackground(s);
+        return;
+    }
+    switch (step) {
+    case 0:
+        if (!menuBank(14)) {
+            gameLoadBank(14, true, true);
+            gameLoadBankImage(14, 13, true, true);
+        }
+        if (!pMenuBack_) pMenuBack_ = menuNewActor(ACTOR_KIND_MENU, 14, ACTOR_ANIM_NONE);
+        if (!pMenuBack2_) pMenuBack2_ = menuNewActor(ACTOR_KIND_MENU, 14, 0);
+        break;
+    case 1:
+        if (!menuBank(16)) {
+            gameLoadBank(16, true, true);
+            gameLoadBankImage(16, 15, true, true);
+        }
+        break;
+    case 3:
+        if (gameGetPreviousState() != STATE_MENU_TRANSITION) menuStartParticles();
+        menuLayout();
+        break;
+    default: break;
+    }
+}
+
+void GAME::menuFreeBackground() {
+    if (!papSpriteBanks_.empty()) gameFreeBank(14);
+    pMenuBack_.reset();
+    pMenuBack2_.reset();
+}
+
+void GAME::menuLayout() {
+    // The metrics as they were, to tell whether the touch zones must follow.
+    const std::array<i32, 20> before = {iMenuPanelX_, iMenuPanelW_,   iMenuListY_,    iMenuTitleY_,
+                                        iMenuListH_,  iMenuBoxX_,     iMenuBoxY_,     iMenuBoxW_,
+                                        iMenuBoxH_,   iMenuFrameW_,   iMenuFrameH_,   iMenuTitleBoxW_,
+                                        iMenuTitleBoxH_, iArrowH_,    iSideArrowH_,   iMenuMargin_,
+                                        iMenuTextY_,  iMenuTextH_,    iScreenW_,      iScreenH_};
+    const i32 w = iScreenW_;
+    const i32 h = iScreenH_;
+    const bool portrait = gameIsPortrait();
+    bMenuPortrait_ = portrait ? 1 : 0;
+    iMenuGap_ = 2;
+
+    // The panel: a frame of 5/6 of the screen, kept 80 pixels clear of the
+    // soft keys at the bottom.
+    const i32 h1 = menuStepHeight(15, 1);
+    const i32 h5 = menuStepHeight(15, 5);
+    const i32 w7 = menuStepWidth(15, 7);
+    const i32 w3 = menuStepWidth(15, 3);
+    iMenuFrameW_ = w * 5 / 6 + 32;
+    iMenuFrameH_ = h * 5 / 6;
+    if ((h - iMenuFrameH_) / 2 - h5 < 80) {
+        const bool tall = !portrait && (iMenu_ == MENU_RESTART_BOARD_CONFIRM || iMenu_ == MENU_QUIT_GAME_CONFIRM);
+        iMenuFrameH_ = tall ? h - 120 : h - 160;
+    }
+    iMenuBoxW_ = iMenuFrameW_ - w7 - w3;
+    iMenuBoxH_ = iMenuFrameH_ - h1 / 2 - h5 / 2;
+    iMenuBoxX_ = (w - iMenuFrameW_) / 2 + w7;
+    iMenuBoxY_ = (h - iMenuFrameH_) / 2 + h1 / 2;
+    iMenuMargin_ = iMenuBoxX_;
+    iMenuTextY_ = iMenuBoxY_;
+    iMenuTextH_ = iMenuBoxH_;
+
+    if (!bMenuInGame_) {
+        // The full-screen list area, fitted to the largest background whose
+        // second actor still fits on the screen.
+        SPRITEBANK* back = menuBank(14);
+        if (back && pMenuBack_ && pMenuBack2_) {
+            i32 a = 0, anchor = 0, pieceY = 0, moduleW = 0, anchor2 = 0, height2 = 0, t = 0;
+            for (i32 i = 2; i >= 0; --i) {
+                a = portrait ? 4 * i + 3 : 4 * i + 15;
+                pMenuBack_->actSetAnimation(a);
+                const i32 f = frameOf(back, a);
+                anchor = back->sprGetFrameAnchorY(f);
+                pieceY = back->sprGetPieceY(f, 0);
+                moduleW = back->sprGetModuleWidth(back->sprGetPieceModule(f, 0));
+                const i32 f2 = frameOf(back, a + 1);
+                anchor2 = back->sprGetFrameAnchorY(f2);
+                height2 = back->sprGetModuleHeight(back->sprGetPieceModule(f2, 0));
+                pMenuBack_->actSetPos(w / 2, h);
+                pMenuBack2_->actSetPos(w / 2, h - anchor);
+                t = pMenuBack2_->actGetY() - back->sprGetFrameAnchorY(frameOf(back, pMenuBack2_->actGetAnimation()));
+                if (t >= 0) break;
+            }
+            if (t < 0) {
+                anchor -= t;
+                pieceY -= t;
+                anchor2 += t;
+                pMenuBack_->actMoveY(-t);
+                pMenuBack2_->actMoveY(-t);
+            }
+            iMenuPanelW_ = moduleW * 13 / 14;
+            iMenuPanelX_ = (w - iMenuPanelW_) / 2;
+            iMenuTitleY_ = (h - anchor2) + ((height2 * 3 / 4) - iMenuLineH_) / 2;
+            iMenuListY_ = (h - anchor2) + height2;
+            iMenuListH_ = (h - (anchor - pieceY)) - iMenuListY_;
+        } else {
+            // Without the background art the list takes the panel's place.
+            iMenuPanelW_ = iMenuBoxW_;
+            iMenuPanelX_ = iMenuBoxX_;
+            iMenuTitleY_ = iMenuBoxY_ - iMenuLineH_ / 2;
+            iMenuListY_ = iMenuBoxY_ + iMenuGap_;
+            iMenuListH_ = iMenuFrameH_ - 2 * iMenuGap_;
+        }
+    } else {
+        iMenuPanelW_ = iMenuBoxW_;
+        iMenuPanelX_ = iMenuBoxX_;
+        iMenuTitleY_ = iMenuBoxY_ - iMenuLineH_ / 2;
+        iMenuListY_ = iMenuBoxY_ + iMenuGap_;
+        iMenuListH_ = iMenuFrameH_ - 2 * iMenuGap_;
+    }
+
+    iSideArrowH_ = menuStepHeight(15, 10);
+    iArrowH_ = menuStepHeight(15, 12);
+    iMenuTitleBoxW_ = iMenuFrameW_ * 5 / 6;
+    iMenuTitleBoxH_ = iMenuTitleLineH_ * 3 / 2;
+
+    if (iMenu_ >= 0 && iMenu_ < MENU_COUNT && menuGetType(iMenu_) == MENU_TYPE_CONFIRM) menuLayoutConfirm(iMenu_);
+
+    // A menu on screen whose metrics changed (a turned screen) is laid out
+    // anew, its touch zones with it; an opening does this by itself.
+    const std::array<i32, 20> after = {iMenuPanelX_, iMenuPanelW_,   iMenuListY_,    iMenuTitleY_,
+                                       iMenuListH_,  iMenuBoxX_,     iMenuBoxY_,     iMenuBoxW_,
+                                       iMenuBoxH_,   iMenuFrameW_,   iMenuFrameH_,   iMenuTitleBoxW_,
+                                       iMenuTitleBoxH_, iArrowH_,    iSideArrowH_,   iMenuMargin_,
+                                       iMenuTextY_,  iMenuTextH_,    iScreenW_,      iScreenH_};
+    if (after != before && !bMenuOpening_ && pMenuItems_ && iMenu_ >= 0 && iMenu_ < MENU_COUNT &&
+        (iGameState_ == STATE_MENU || iGameState_ == STATE_MENU_TRANSITION)) {
+        iMaxSubitemsOnScreen_ = 100;
+        menuRecountItems();
+        iMaxSubitemsOnScreen_ = menuRowsOnScreen();
+        menuRecountItems();
+        if (menuGetType(iMenu_) == MENU_TYPE_INSTRUCTIONS) menuLayoutInstructions();
+        menuSetupType();
+    }
+}
+
+i32 GAME::menuListTop() {
+    const bool titled = menuWord(1) != MENU_TEXT_NONE;
+    i32 y = 0;
+    switch (menuGetLayout(iMenu_)) {
+    case MENU_LAYOUT_PANEL: y = iMenuBoxY_ + (titled ? iMenuTitleBoxH_ / 2 + iMenuGap_ : 0); break;
+    case MENU_LAYOUT_FULL: y = iMenuListY_ - (titled ? 0 : iMenuLineH_ / 2); break;
+    default: y = 0; break;
+    }
+    if (iMaxSubitemsOnScreen_ < iMenuItemsVisible_) y += (iArrowH_ + MENU_ROW_PITCH) / 2;
+    return y;
+}
+
+i32 GAME::menuListHeight() {
+    const bool titled = menuWord(1) != MENU_TEXT_NONE;
+    i32 height = 0;
+    switch (menuGetLayout(iMenu_)) {
+    case MENU_LAYOUT_PANEL:
+        height = iMenuBoxH_ - (titled ? iMenuTitleBoxH_ / 2 + iMenuGap_ : 0) - (menuStepWidth(15, 26) - 1);
+        break;
+    case MENU_LAYOUT_FULL: height = iMenuListH_ + (titled ? 0 : iMenuLineH_ / 2); break;
+    default: height = iMenuListH_; break;
+    }
+    if ((height + MENU_ROW_PITCH - iMenuLineH_) / MENU_ROW_PITCH < iMenuItemsVisible_)
+        height -= 2 * ((iArrowH_ + MENU_ROW_PITCH) / 2);
+    // The soft-key bar keeps 80 pixels at the bottom.
+    const i32 below = iScreenH_ - (menuListTop() + height);
+    if (below < 80) height -= 80 - below;
+    return height;
+}
+
+i32 GAME::menuRowsOnScreen() { return (menuListHeight() + MENU_ROW_PITCH - iMenuLineH_) / MENU_ROW_PITCH; }
+
+void GAME::menuLayoutConfirm(i32 menu) {
+    if (menu < 0 || menu >= MENU_COUNT) return;
+    switch (menuGetLayout(menu)) {
+    case MENU_LAYOUT_FULL: iConfirmTextW_ = iMenuPanelW_; break;
+    case MENU_LAYOUT_PANEL: iConfirmTextW_ = iMenuTitleBoxW_; break;
+    default: iConfirmTextW_ = iScreenW_; break;
+    }
+    iConfirmTextH_ = menuTextHeight(aMenuItems[size_t(menu)][2] & MENU_ITEM_TEXT, iConfirmTextW_, 0);
+}

@@ -1,0 +1,367 @@
+// The menu picture: backgrounds by layout kind (the in-game backdrop, the
+// blue screen with its strip, the full-screen background actors), the tiled
+// 9-slice frame and the title frame, titles, the item list at the 80-pixel
+// row pitch with the selection frame and the cursor, and the scroll arrows
+// whose positions the touch layer reads back.
+//
+// Everything here is clipped drawing: the touch layer runs it on a 1 x 1
+// measuring canvas and gets the same recorded positions as on the screen.
+#include "game/game.h"
+
+#include "engine/actor.h"
+#include "engine/spritebank.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr u32 kMenuFill = 0x006BE9;
+constexpr u32 kInGameFill = 0x532F00;
+constexpr u32 kShadowBars = 0x814B0A;
+constexpr u32 kFrameBars = 0x702000;
+constexpr u32 kSelectionFill = 0xFDC64C;
+
+constexpr i32 kBackBank = 14;
+constexpr i32 kMenuBank = 15;
+constexpr i32 kStripBank = 16;
+
+// Animations of the menu bank.
+enum : i32 {
+    ANIM_TILE = 0,
+    ANIM_TOP = 1,
+    ANIM_TOP_RIGHT = 2,
+    ANIM_RIGHT = 3,
+    ANIM_BOTTOM_RIGHT = 4,
+    ANIM_BOTTOM = 5,
+    ANIM_BOTTOM_LEFT = 6,
+    ANIM_LEFT = 7,
+    ANIM_TOP_LEFT = 8,
+    ANIM_SEL_TOP_LEFT = 14,
+    ANIM_SHADOW_TOP_LEFT = 18,
+    ANIM_ORNAMENT_TOP_LEFT = 22,
+    ANIM_SEL_BORDER = 26,
+    ANIM_LOCK = 27,
+};
+// Offsets from the first of a group of four corners (top left, top right,
+// bottom right, bottom left).
+constexpr i32 CORNER_TL = 0, CORNER_TR = 1, CORNER_BR = 2, CORNER_BL = 3;
+
+void fill(CANVAS* canvas, u32 rgb, i32 x, i32 y, i32 w, i32 h) {
+    canvas->gfxSetColor(rgb);
+    canvas->gfxFillRect(x, y, w, h);
+}
+
+} // namespace
+
+void GAME::menuDrawStepIn(CANVAS* canvas, i32 bank, i32 anim, i32 step, i32 x, i32 y) {
+    SPRITEBANK* b = menuBank(bank);
+    if (!b) return;
+    const i32 steps = b->sprGetStepCount(anim);
+    if (steps <= 0) return;
+    b->sprDrawStep(canvas, anim, std::clamp(step, 0, steps - 1), x, y, 0);
+}
+
+i32 GAME::menuTransitionWidth(i32 w) const {
+    if (iGameState_ != STATE_MENU_TRANSITION) return w;
+    // 5 on entry, one less each update: 4/5, 2/5, 0, 2/5, 4/5 of the width.
+    return (w * std::abs(3 - iMenuTransition_) * 2) / 5;
+}
+
+void GAME::menuRender9(CANVAS* canvas) {
+    if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) {
+        gameRenderBlack(canvas);
+        return;
+    }
+    menuDrawBackground9(canvas);
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    const i32 title = menuWord(1);
+    if (title != MENU_TEXT_NONE) {
+        txtSelectFont(0);
+        // A panel's title sits centred on the panel's top edge.
+        const i32 y = menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL ? (iScreenH_ - iMenuFrameH_ - iMenuLineH_) / 2
+                                                                 : iMenuTitleY_;
+        txtDrawTextWrapped(canvas, title, iMenuPanelX_, y, iMenuPanelW_, iScreenH_, 0,
+                           TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+    }
+    switch (menuGetType(iMenu_)) {
+    case MENU_TYPE_LIST:
+        menuDrawList9(canvas);
+        if (!bMenuInGame_) menuDrawParticles9(canvas);
+        break;
+    case MENU_TYPE_TEXT_PAGE: menuDrawMenuTextPage(canvas); break;
+    case MENU_TYPE_INSTRUCTIONS: menuDrawInstructions(canvas); break;
+    case MENU_TYPE_CONFIRM:
+        menuDrawConfirm9(canvas);
+        if (!bMenuInGame_) menuDrawParticles9(canvas);
+        break;
+    case MENU_TYPE_ACHIEVEMENTS:
+        menuDrawAchievements9(canvas);
+        menuDrawParticles9(canvas);
+        break;
+    case MENU_TYPE_RESULTS: // placeholder: no podium yet, only the screen and its left key
+        hudFillScreen(canvas, kMenuFill, 0);
+        menuDrawSoftkey(canvas, 0, 3);
+        break;
+    default: break; // no menu of the player-select type is ever opened
+    }
+    menuDrawScrollArrows9(canvas);
+    menuDrawSoftkeys(canvas);
+}
+
+void GAME::menuDrawBackground9(CANVAS* canvas) {
+    if (menuGetType(iMenu_) == MENU_TYPE_RESULTS) return; // the results screen draws its own
+    if (menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL) menuDrawPanelBackground(canvas);
+    else menuDrawFullBackground(canvas, menuWord(1) != MENU_TEXT_NONE);
+}
+
+void GAME::menuDrawPanelBackground(CANVAS* canvas) {
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    if (bMenuInGame_) {
+        // Opaque: the game is not seen behind a menu.
+        hudFillScreen(canvas, kInGameFill, 0);
+    } else {
+        hudFillScreen(canvas, kMenuFill, 0);
+        menuDrawStrip(canvas, iScreenH_);
+    }
+    const i32 w = iMenuFrameW_;
+    const i32 h = iMenuFrameH_;
+    const i32 narrow = menuTransitionWidth(w);
+    menuDrawFrame(canvas, (iScreenW_ - w) / 2 + (w - narrow) / 2, (iScreenH_ - h) / 2, narrow, h);
+    if (menuWord(1) != MENU_TEXT_NONE) menuDrawTitleFrame(canvas);
+}
+
+void GAME::menuDrawTitleFrame(CANVAS* canvas) {
+    const i32 w = iMenuTitleBoxW_;
+    const i32 h = iMenuTitleBoxH_;
+    const i32 narrow = menuTransitionWidth(w);
+    // The title frame straddles the panel's top edge.
+    menuDrawFrame(canvas, (iScreenW_ - w) / 2 + (w - narrow) / 2, (iScreenH_ - iMenuFrameH_ - h) / 2, narrow, h);
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+}
+
+void GAME::menuDrawFullBackground(CANVAS* canvas, bool withTitle) {
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    hudFillScreen(canvas, kMenuFill, 0);
+    menuDrawStrip(canvas, iScreenH_);
+    if (pMenuBack2_) pMenuBack2_->actDraw(canvas);
+    if (pMenuBack_) pMenuBack_->actDraw(canvas);
+    // The title band (or its look during the transition) follows the
+    // background's own step.
+    if (withTitle && pMenuBack_ && pMenuBack_->actGetAnimation() >= 0)
+        menuDrawStepIn(canvas, kBackBank, pMenuBack_->actGetAnimation() + 1, pMenuBack_->actGetStep(),
+                       pMenuBack_->actGetX(), pMenuBack_->actGetY());
+    if (pMenuBack2_) {
+        const i32 x = pMenuBack2_->actGetX();
+        const i32 y = pMenuBack2_->actGetY();
+        menuDrawStepIn(canvas, kBackBank, 1, pMenuBack2_->actGetStep(), x, y);
+        menuDrawStepIn(canvas, kBackBank, 2, 0, x, y);
+    }
+}
+
+void GAME::menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
+    SPRITEBANK* bank = menuBank(kMenuBank);
+    const i32 tw = menuStepWidth(kMenuBank, ANIM_TILE);
+    const i32 th = menuStepHeight(kMenuBank, ANIM_TILE);
+    if (!bank || tw <= 0 || th <= 0) {
+        canvas->gfxSetClip(x, y, w, h);
+        return;
+    }
+    const i32 ix = menuStepHeight(kMenuBank, ANIM_LEFT) / 3 - 1;
+    const i32 iy = menuStepHeight(kMenuBank, ANIM_TOP) / 2;
+    const i32 nx = w / tw;
+    const i32 ny = h / th;
+    for (i32 i = 0; i <= nx; ++i) {
+        const i32 cx = x + i * tw;
+        // Centre tiles inside the edges; the side edges in the first and
+        // last column.
+        canvas->gfxSetClip(x + ix, y + iy, w - 2 * ix, h - 2 * iy);
+        for (i32 j = 0; j <= ny; ++j) {
+            const i32 cy = y + j * th;
+            bank->sprDrawStep(canvas, ANIM_TILE, 0, cx, cy, 0);
+            if (i == 0 || i == nx) {
+                canvas->gfxSetClip(x, y + iy, w, h - 2 * iy);
+                if (i == 0) bank->sprDrawStep(canvas, ANIM_LEFT, 0, x, cy, 0);
+                if (i == nx) bank->sprDrawStep(canvas, ANIM_RIGHT, 0, x + w, cy, 0);
+                canvas->gfxSetClip(x + ix, y + iy, w - 2 * ix, h - 2 * iy);
+            }
+        }
+        canvas->gfxSetClip(x + ix, y, w - 2 * ix, h);
+        bank->sprDrawStep(canvas, ANIM_TOP, 0, cx, y, 0);
+        bank->sprDrawStep(canvas, ANIM_BOTTOM, 0, cx, y + h, 0);
+        canvas->gfxSetClip(x, y, w, h);
+        if (i == 0) {
+            bank->sprDrawStep(canvas, ANIM_TOP_LEFT, 0, x, y, 0);
+            bank->sprDrawStep(canvas, ANIM_BOTTOM_LEFT, 0, x, y + h, 0);
+        }
+        if (i == nx) {
+            bank->sprDrawStep(canvas, ANIM_TOP_RIGHT, 0, x + w, y, 0);
+            bank->sprDrawStep(canvas, ANIM_BOTTOM_RIGHT, 0, x + w, y + h, 0);
+        }
+    }
+}
+
+void GAME::menuDrawStrip(CANVAS* canvas, i32 y) {
+    SPRITEBANK* bank = menuBank(kStripBank);
+    const i32 tw = menuStepWidth(kStripBank, 0);
+    if (!bank || tw <= 0) return;
+    // Tiles from the centre outward, left first.
+    i32 d = 0;
+    for (i32 covered = 0; covered < iScreenW_; d += tw) {
+        bank->sprDrawStep(canvas, 0, 0, iScreenW_ / 2 - d, y, 0);
+        covered += tw;
+        if (d != 0) {
+            bank->sprDrawStep(canvas, 0, 0, iScreenW_ / 2 + d, y, 0);
+            covered += tw;
+        }
+    }
+}
+
+void GAME::menuDrawList9(CANVAS* canvas) {
+    txtSelectFont(0);
+    const i32 n = menuLastWord();
+    if (n <= 3) return;
+    if (iMenuAlign_ == TEXT_ANCHOR_HCENTER) iMenuTextX_ = iScreenW_ / 2;
+    else if (iMenuAlign_ == TEXT_ANCHOR_LEFT) iMenuTextX_ = iMenuPanelX_;
+    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
+    i32 top = menuListTop();
+    i32 height = menuListHeight();
+    if (menuGetType(iMenu_) == MENU_TYPE_CONFIRM) {
+        // The rows stand below the question.
+        top += iConfirmTextH_;
+        height = height + iMenuLineH_ / 2 - iConfirmTextH_;
+    }
+    i32 y = top + (height - block) / 2;
+    menuSyncDrawTop();
+    i32 selectedY = 0;
+    bool selectedShown = false;
+    i32 rows = 0;
+    for (i32 i = iMenuDrawTop_; i >= 0 && i <= n - 2 && rows < iMaxSubitemsOnScreen_; ++i) {
+        if (menuWordHidden(i)) continue;
+        ++rows;
+        if (i == iMenuSelection_) {
+            selectedY = y;
+            selectedShown = true;
+        } else {
+            menuDrawItem9(canvas, i, iMenuTextX_, y, iMenuAlign_);
+        }
+        y += MENU_ROW_PITCH;
+    }
+    // The selected row last, over its frame; a selection outside the window
+    // has no row to frame.
+    if (!selectedShown) return;
+    const i32 w0 = menuDrawSelection(canvas, selectedY);
+    menuDrawItem9(canvas, iMenuSelection_, iMenuTextX_, selectedY, iMenuAlign_);
+    if (pMenuCursor_) {
+        pMenuCursor_->actSetPos((iScreenW_ - w0) / 2, selectedY + iMenuLineH_ / 2);
+        pMenuCursor_->actDraw(canvas);
+    }
+}
+
+void GAME::menuDrawItem9(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags) {
+    const i32 word = menuWord(item);
+    const i32 id = word & MENU_ITEM_TEXT;
+    const i32 lockW = menuStepWidth(kMenuBank, ANIM_LOCK);
+    if (word & MENU_ITEM_LOCKED) x -= lockW / 2;
+    if (id == 134) {
+        // The sound item: "Sound: <mode>", of any length.
+        std::u16string label = txtGetWideText(134);
+        label += u": ";
+        label += txtGetWideText(iSoundModeText_);
+        txtDrawString(canvas, label.c_str(), x, y, flags);
+    } else if (iMenu_ == MENU_LANGUAGE && id == MENU_TEXT_NONE) {
+        const i32 language = txtGetLanguageAt(item - 2);
+        if (language >= 0 && size_t(language) < papTxtLanguageNames_.size() && papTxtLanguageNames_[size_t(language)])
+            txtDrawGlyphString(canvas, papTxtLanguageNames_[size_t(language)].get(), x, y, flags);
+    } else {
+        txtDrawText(canvas, id, x, y, flags);
+    }
+    if (word & MENU_ITEM_LOCKED)
+        menuDrawStepIn(canvas, kMenuBank, ANIM_LOCK, 0, x + (txtGetTextWidth(id) + lockW) / 2 + 2,
+                       y + iMenuLineH_ / 2);
+}
+
+i32 GAME::menuDrawSelection(CANVAS* canvas, i32 y) {
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    return menuDrawSelectionFrame(canvas, y);
+}
+
+i32 GAME::menuDrawSelectionFrame(CANVAS* canvas, i32 y) {
+    const i32 line = iMenuLineH_;
+    i32 w0 = iMenuItemWidth_ + line / 2;
+    const i32 e = menuStepWidth(kMenuBank, ANIM_SEL_BORDER);
+    const i32 h0 = line + 2 * e;
+    const i32 cw = menuStepWidth(kMenuBank, ANIM_SEL_TOP_LEFT);
+    const i32 ch = menuStepHeight(kMenuBank, ANIM_SEL_TOP_LEFT);
+    i32 hw = w0 - 2 * cw;
+    const i32 vh = h0 - 2 * ch;
+    i32 x1 = iScreenW_ / 2 - w0 / 2 - (e - 1);
+    const i32 y1 = y + (line - h0) / 2 + (e - 1);
+    if (menuWord(iMenuSelection_) & MENU_ITEM_LOCKED) {
+        // Room for the lock after the text.
+        const i32 lockW = menuStepWidth(kMenuBank, ANIM_LOCK);
+        hw += lockW + 2;
+        w0 += lockW + 2;
+        x1 -= lockW / 2;
+    }
+    // Four corners and the bars between them, from (fx, fy).
+    auto frame = [&](i32 corners, u32 colour, i32 fx, i32 fy) {
+        menuDrawStepIn(canvas, kMenuBank, corners + CORNER_TL, 0, fx, fy);
+        menuDrawStepIn(canvas, kMenuBank, corners + CORNER_TR, 0, fx + w0, fy);
+        menuDrawStepIn(canvas, kMenuBank, corners + CORNER_BL, 0, fx, fy + h0);
+        menuDrawStepIn(canvas, kMenuBank, corners + CORNER_BR, 0, fx + w0, fy + h0);
+        fill(canvas, colour, fx + cw, fy, hw, e);
+        fill(canvas, colour, fx + cw, fy + h0 - e, hw, e);
+        fill(canvas, colour, fx, fy + ch, e, vh);
+        fill(canvas, colour, fx + w0 - e, fy + ch, e, vh);
+    };
+    frame(ANIM_SHADOW_TOP_LEFT, kShadowBars, x1, y1);
+    // The frame e - 1 pixels up and right of its shadow.
+    const i32 x2 = x1 + (e - 1);
+    const i32 y2 = y1 - (e - 1);
+    frame(ANIM_SEL_TOP_LEFT, kFrameBars, x2, y2);
+    menuDrawStepIn(canvas, kMenuBank, ANIM_ORNAMENT_TOP_LEFT + CORNER_TL, 0, x2 + cw, y2 + ch);
+    menuDrawStepIn(canvas, kMenuBank, ANIM_ORNAMENT_TOP_LEFT + CORNER_TR, 0, x2 + w0 - cw, y2 + ch);
+    menuDrawStepIn(canvas, kMenuBank, ANIM_ORNAMENT_TOP_LEFT + CORNER_BL, 0, x2 + cw, y2 + h0 - ch);
+    menuDrawStepIn(canvas, kMenuBank, ANIM_ORNAMENT_TOP_LEFT + CORNER_BR, 0, x2 + w0 - cw, y2 + h0 - ch);
+    fill(canvas, kSelectionFill, x2 + cw, y2 + e, w0 - 2 * cw, h0 - 2 * e);
+    fill(canvas, kSelectionFill, x2 + e, y2 + ch, w0 - 2 * e, h0 - 2 * ch);
+    return w0;
+}
+
+void GAME::menuDrawScrollArrows9(CANVAS* canvas) {
+    if (menuGetType(iMenu_) == MENU_TYPE_TEXT_PAGE || iMaxSubitemsOnScreen_ >= iMenuItemsVisible_) return;
+    const i32 cx = iScreenW_ / 2;
+    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
+    const i32 y0 = menuListTop() + (menuListHeight() - block) / 2;
+    // In these menus the arrows are drawn nearer the list than the place
+    // recorded for their touch zones.
+    const bool nearer = iMenu_ == MENU_PAUSE || iMenu_ == MENU_MAIN || iMenu_ == MENU_SOUND ||
+                        iMenu_ == MENU_GAME_MODE || iMenu_ == MENU_BOARD_SELECT;
+    const i32 shift = nearer ? iArrowH_ * 3 / 4 : 0;
+    iArrowUpY_ = y0 + iMenuLineH_ / 2 - MENU_ROW_PITCH + iArrowH_ / 2 + (iMenuLineH_ % 2 ? 1 : 0);
+    if (pArrowUp_) {
+        pArrowUp_->actSetPos(cx, iArrowUpY_ + shift);
+        pArrowUp_->actDraw(canvas);
+        pArrowUp_->actSetPos(cx, iArrowUpY_);
+        pArrowUp_->actUpdate();
+    }
+    iArrowDownY_ = y0 + block - iMenuLineH_ / 2 + MENU_ROW_PITCH - iArrowH_ / 2 + 1;
+    if (pArrowDown_) {
+        pArrowDown_->actSetPos(cx, iArrowDownY_ - shift);
+        pArrowDown_->actDraw(canvas);
+        pArrowDown_->actSetPos(cx, iArrowDownY_);
+        pArrowDown_->actUpdate();
+    }
+}
+
+void GAME::menuDrawConfirm9(CANVAS* canvas) {
+    const i32 question = menuWord(2) & MENU_ITEM_TEXT;
+    const i32 x = (iScreenW_ - iConfirmTextW_) / 2;
+    i32 y = menuListTop();
+    // Half a line higher on the full-screen layout.
+    if (menuGetLayout(iMenu_) == MENU_LAYOUT_FULL) y -= iMenuLineH_ / 2;
+    txtSelectFont(0);
+    txtDrawTextWrapped(canvas, question, x, y, iConfirmTextW_, iConfirmTextH_, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+    menuDrawList9(canvas);
+}

@@ -1,0 +1,78 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang into fuzz-build/ and runs each for a
+# given time, several at once.
+#
+#   fuzz/run.sh [-t SECONDS] [-j PARALLEL] [TARGET...]
+#
+# Without targets every fuzz/fuzz_*.cpp is run. Each target starts from its
+# seed corpus fuzz/corpus/<target>/ (left unchanged) and keeps what it finds
+# in fuzz-build/corpus/<target>/; its log is fuzz-build/logs/<target>.log and
+# a crashing input lands in fuzz-build/crashes/. The summary gives the
+# executions of each run and whether it ended clean.
+set -eu
+
+seconds=600
+parallel=4
+while getopts "t:j:" opt; do
+  case "$opt" in
+    t) seconds="$OPTARG" ;;
+    j) parallel="$OPTARG" ;;
+    *) echo "usage: $0 [-t SECONDS] [-j PARALLEL] [TARGET...]" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+build="$root/fuzz-build"
+
+if [ $# -gt 0 ]; then
+  targets="$*"
+else
+  targets=$(cd "$here" && ls fuzz_*.cpp | sed 's/\.cpp$//')
+fi
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DGLIMBO_FUZZ=ON -DGLIMBO_SANITIZE=ON \
+  -DGLIMBO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets -j "$(nproc)"
+
+mkdir -p "$build/logs" "$build/crashes"
+run_one() {
+  t="$1"
+  mkdir -p "$build/corpus/$t"
+  seeds="$here/corpus/$t"
+  [ -d "$seeds" ] || seeds=""
+  # shellcheck disable=SC2086
+  if "$build/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$build/crashes/$t-" "$build/corpus/$t" $seeds \
+      >"$build/logs/$t.log" 2>&1; then
+    status=clean
+  else
+    status=FAILED
+  fi
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$' || true)
+  echo "$t: $status, ${runs:-?} executions in $seconds s (log: fuzz-build/logs/$t.log)"
+}
+
+pids=""
+count=0
+for t in $targets; do
+  run_one "$t" >"$build/logs/$t.summary" &
+  pids="$pids $!"
+  count=$((count + 1))
+  if [ "$count" -ge "$parallel" ]; then
+    wait
+    pids=""
+    count=0
+  fi
+done
+wait
+
+failed=0
+for t in $targets; do
+  cat "$build/logs/$t.summary"
+  grep -q ": clean," "$build/logs/$t.summary" || failed=1
+done
+exit "$failed"

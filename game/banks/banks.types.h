@@ -1,0 +1,65 @@
+// Types and constants of the sprite-bank slots and the character sets;
+// included by game/game.h before the class body.
+#pragma once
+
+#include "engine/types.h"
+
+#include <memory>
+#include <utility>
+
+class ACTOR;
+class IMAGE;
+class PALIMAGE;
+class SPRITEBANK;
+
+// Owning pointers of GAME members whose types game/game.h only declares: the
+// deletes live where the types are complete (game/banks/banks.cpp).
+struct GAMEDELETE {
+    void operator()(ACTOR* p) const;
+    void operator()(IMAGE* p) const;
+    void operator()(PALIMAGE* p) const;
+    void operator()(SPRITEBANK* p) const;
+};
+template <class T>
+using GAMEPTR = std::unique_ptr<T, GAMEDELETE>;
+template <class T, class... A>
+GAMEPTR<T> gameNew(A&&... args) {
+    return GAMEPTR<T>(new T(std::forward<A>(args)...));
+}
+
+// Entries of the packs "s" (sprite banks, one per slot) and "i" (pictures).
+constexpr i32 SPRITE_BANK_COUNT = 44;
+constexpr i32 PICTURE_COUNT = 43;
+
+// The player characters: ids 0 .. 4.
+constexpr i32 CHARACTER_COUNT = 5;
+
+// Columns of a row of g_aCharacterTable.
+enum : i32 {
+    CHAR_BANK = 0,        // the slot the character is drawn from
+    CHAR_SECOND_BANK = 1,
+    CHAR_SKIN = 2,        // the module remap table that gives its look
+    CHAR_UNUSED = 3,
+};
+
+// One row per character id; gameLoadCharacterBanks rewrites the first
+// column, the others never change.
+extern i32 g_aCharacterTable[CHARACTER_COUNT][4];
+// The character id of players 0, 1 and 2.
+extern i32 g_aCharacters[3];
+
+// Actors find their banks in the slots of the game that made its slot array
+// last; that game forgets the registration when it goes (a member of GAME).
+struct BANKSLOTREG {
+    GAME* pOwner_ = nullptr;
+    BANKSLOTREG() = default;
+    BANKSLOTREG(const BANKSLOTREG&) = delete;
+    BANKSLOTREG& operator=(const BANKSLOTREG&) = delete;
+    ~BANKSLOTREG();
+};
+
+// Both tables back to their first values (done by every new game object).
+void gameResetCharacterTables();
+// The row of a character id; an id outside 0 .. 4 (a damaged save) reads
+// as character 0.
+const i32* gameCharacterRow(i32 character);

@@ -1,0 +1,196 @@
+// The step framework of the loading states, the start-up steps, fonts and
+// texts, the text-pack steps, the generic loader and the minigame loading.
+#include "game/game.h"
+
+#include "engine/actor.h"
+#include "engine/pack.h"
+#include "engine/spritebank.h"
+
+namespace {
+
+constexpr i32 kIconBank = 43;
+constexpr i32 kIconSheet = 42;
+constexpr i32 kDigitBank = 40;
+constexpr i32 kDigitAnim = 18;
+constexpr i32 kDigitGlyphs = 12;
+constexpr i32 kMenuGameMode = 18;
+constexpr i32 kMenuStoryContinue = 20;
+constexpr i32 kMenuSingleContinue = 21;
+constexpr const char* kCheatFile = "cheats.bar";
+
+} // namespace
+
+void GAME::gameEnterLoading(i32 state, i32 lastStep) {
+    tchReset();
+    iLoadStep_ = 0;
+    iLoadSteps_ = lastStep;
+    gameRequestState(state);
+    if (!pLoadActor_) pLoadActor_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
+    if (bStopSoundOnLoad_) {
+        sndStop();
+        sndStopAll(true);
+    }
+}
+
+bool GAME::gameNextLoadStep() {
+    iLoadStep_ += 1;
+    return iLoadStep_ > iLoadSteps_;
+}
+
+bool GAME::gameStartupStep() {
+    switch (iLoadStep_) {
+    case 0:
+        sndInit();
+        tchInit();
+        gameCreateBankSlots();
+        gameLoadFonts();
+        gameLoadBankWithPack(kIconBank, true);
+        gameLoadBankImageWithPack(kIconBank, kIconSheet, true);
+        tchTakeIconPalettes();
+        break;
+    case 1:
+        gameLoadBank(40, true, false);
+        gameLoadBank(11, false, false);
+        gameLoadBank(42, false, false);
+        gameLoadBank(39, false, false);
+        gameLoadBank(41, false, true);
+        break;
+    case 2:
+        pCharPicture_ = gameLoadPicture(10, true, false);
+        break;
+    case 3:
+        pCharPicture2_ = gameLoadPicture(11, false, false);
+        break;
+    case 4:
+        gameLoadBankImage(11, 12, false, false);
+        break;
+    case 5:
+        gameLoadBankImage(40, 39, false, false);
+        break;
+    case 6:
+        gameLoadBankImage(42, 41, false, false);
+        gameLoadBankImage(39, 38, false, false);
+        gameLoadBankImage(41, 40, false, true);
+        break;
+    case 7:
+        paDigitWidths_.assign(kDigitGlyphs, 0);
+        break;
+    case 8:
+        gameLoadCharacterBanks(true);
+        gameInitCharacterMetrics();
+        break;
+    case 9:
+        if (const SPRITEBANK* digits = gameGetBank(kDigitBank))
+            for (i32 i = 0; i < kDigitGlyphs && i < i32(paDigitWidths_.size()); ++i)
+                paDigitWidths_[size_t(i)] = digits->sprGetStepWidth(kDigitAnim + i, 0);
+        break;
+    case 10:
+        sndRefresh(0x8000);
+        sndRefresh(0x4028);
+        pPack_->pakClose();
+        break;
+    case 11:
+        menuCreate();
+        gameCreateOverlays();
+        break;
+    case 12:
+        achCreate();
+        savReadRecord(SAVE_RECORD_SETTINGS);
+        savReadRecord(SAVE_RECORD_PROGRESS);
+        savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
+        brdCreateTokens();
+        break;
+    case 14:
+        gameLoadTexts();
+        break;
+    case 15:
+        gameReadCheats(kCheatFile);
+        break;
+    default:
+        // On the first run no language is chosen yet: its packs and the
+        // records follow the language menu.
+        if (iLoadStep_ >= 16 && iLoadStep_ <= 35 && iLanguageIndex_ != -1) gameTextPackStep(16);
+        break;
+    }
+    return gameNextLoadStep();
+}
+
+void GAME::gameLoadFonts() {
+    if (bFontsLoaded_) return;
+    txtInitFonts();
+    txtLoadFont(0);
+    txtSelectFont(0);
+    iMenuTitleLineH_ = iMenuLineH_ = iMenuRowGap_ = iFontHeight_;
+    bFontsLoaded_ = 1;
+}
+
+void GAME::gameLoadTexts() {
+    if (bTextsLoaded_) return;
+    txtInitTexts();
+    txtLoadLanguages();
+    savReadRecord(SAVE_RECORD_LANGUAGE);
+    txtSetLanguage(txtGetLanguageAt(iLanguageIndex_ == -1 ? 0 : iLanguageIndex_));
+    txtLoadPack(2);
+    bTextsLoaded_ = 1;
+}
+
+bool GAME::gameTextPackStep(i32 offset) {
+    switch (iLoadStep_ - offset) {
+    case 2: txtLoadPack(2); break;
+    case 3: txtLoadPack(3); break;
+    case 4: txtLoadPack(1); break;
+    case 5: txtLoadPack(0); break;
+    case 6: txtLoadPack(4); break;
+    case 7: txtLoadPack(5); break;
+    case 19:
+        savWriteRecord(SAVE_RECORD_SETTINGS);
+        // With no menu history yet (the first run) progress and
+        // achievements are written too.
+        if (piMenuHistory_.empty() || piMenuHistory_[0] == -1) {
+            savWriteRecord(SAVE_RECORD_PROGRESS);
+            savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        }
+        break;
+    default: break;
+    }
+    if (iGameState_ == STATE_TEXT_RELOAD) return gameNextLoadStep();
+    return false;
+}
+
+void GAME::gameRequestLoader(i32 target, bool leaveMinigame, bool unloadBoard, bool loadMenus) {
+    iLoaderTarget_ = target;
+    byLoaderFlags_ = leaveMinigame ? LOADER_LEAVE_MINIGAME : 0;
+    if (unloadBoard) byLoaderFlags_ |= LOADER_UNLOAD_BOARD;
+    if (loadMenus) byLoaderFlags_ |= LOADER_LOAD_MENUS;
+    gameRequestState(STATE_LOADER);
+}
+
+void GAME::gameLoaderStep() {
+    const i32 step = iLoadStep_;
+    if (step <= 5 && (byLoaderFlags_ & LOADER_LEAVE_MINIGAME)) mgExit(step);
+    if (step == 6 && (byLoaderFlags_ & LOADER_UNLOAD_BOARD)) brdUnload();
+    if (step >= 7 && step <= 11 && (byLoaderFlags_ & LOADER_LOAD_MENUS)) menuLoadBackground(step - 7);
+    if (!gameNextLoadStep()) return;
+    const i32 target = iLoaderTarget_;
+    if (target == MENU_RESULTS) {
+        menuShowResults(iBoardWinner_, iBoardRunnerUp_, 3 - iBoardWinner_ - iBoardRunnerUp_);
+        return;
+    }
+    if (target == MENU_MINIGAMES || target == kMenuStoryContinue || target == kMenuSingleContinue) {
+        const i32 s = target == MENU_MINIGAMES ? i32(byMinigameChoice_) : 0;
+        menuOpen(MENU_MAIN);
+        menuOpenAt(kMenuGameMode, byGameMode_ + 1);
+        menuOpenAt(target, s + 2);
+    } else {
+        menuOpen(target);
+    }
+    menuLeaveScreen();
+}
+
+bool GAME::gameMinigameLoadStep() {
+    mgLoadStep(iLoadStep_);
+    return gameNextLoadStep();
+}
+
+void GAME::gameFreeLoadActor() { pLoadActor_.reset(); }
+

@@ -1,0 +1,14 @@
+// Types and constants of the overlay animation pool; included by
+// game/game.h before the class body.
+#pragma once
+
+#include "engine/types.h"
+
+class ACTOR;
+
+constexpr i32 OVERLAY_COUNT = 10;
+
+// Deletes an overlay actor.
+struct OVERLAYACTORDELETE {
+    void operator()(ACTOR* actor) const;
+};

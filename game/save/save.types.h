@@ -1,0 +1,47 @@
+// Constants of the save file and the save records.
+#pragma once
+
+#include "engine/types.h"
+#include "game/save/savefile.h"
+
+#include <string>
+
+class BYTESTREAM;
+
+// Result of the last file operation (iSaveStatus_).
+enum : i32 {
+    SAVE_STATUS_WRITE_FAILED = 2,
+    SAVE_STATUS_READ_FAILED = 3,
+    SAVE_STATUS_OK = 4,
+    SAVE_STATUS_BAD_SLOT = 5,
+};
+
+// State of the save-failure prompt (bySavePrompt_).
+enum : s8 {
+    SAVE_PROMPT_NONE = 0,
+    SAVE_PROMPT_REQUESTED = 1,
+    SAVE_PROMPT_SHOWN = 2,
+};
+
+// Record types of savWriteRecord and savReadRecord.
+enum : i32 {
+    SAVE_RECORD_SETTINGS = 0,
+    SAVE_RECORD_PROGRESS = 1,
+    SAVE_RECORD_ACHIEVEMENTS = 2,
+    SAVE_RECORD_BOARD_GAME = 3,
+    SAVE_RECORD_LANGUAGE = 4,
+};
+
+// Number of first-time square tips whose shown flags the progress keeps.
+constexpr i32 SQUARE_TIP_COUNT = 5;
+
+// One first-time square tip of the board: the square kinds it is shown for,
+// its text and whether it was shown.
+struct SQUARETIP {
+    i32 iMask_ = 0;
+    i32 iTextId_ = 0;
+    i32 iShown_ = 0;
+};
+
+// The board's first-time square tips, in the order the progress saves them.
+extern SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT];

@@ -1,0 +1,36 @@
+// Types and constants of the sound manager and the sound options; included
+// by game/game.h before the class body.
+#pragma once
+
+#include "engine/types.h"
+
+class WAVEPLAYER;
+
+// A sound id is the kind bit plus the sound number n (0..SOUND_COUNT-1),
+// which selects the file "a<n>.wav". The music bit alone decides how a
+// request is treated.
+constexpr i32 SOUND_ID_MUSIC = 0x8000;
+constexpr i32 SOUND_ID_EFFECT = 0x4000;
+constexpr i32 SOUND_ID_ALT_NAME = 0x2000; // reserved: no sound has it
+constexpr i32 SOUND_COUNT = 41;
+
+// Play arguments: -1 loops, any other value plays once.
+constexpr i32 SOUND_ONCE = 1;
+constexpr i32 SOUND_LOOP = -1;
+
+// Sound modes (the settings' choice) and their text ids.
+enum : i32 {
+    SOUND_MODE_OFF = 0,
+    SOUND_MODE_MUSIC = 1,
+    SOUND_MODE_EFFECTS = 2,
+    SOUND_MODE_BOTH = 3,
+};
+constexpr i32 SOUND_MODE_TEXT_OFF = 148;
+constexpr i32 SOUND_MODE_TEXT_MUSIC = 149;
+constexpr i32 SOUND_MODE_TEXT_EFFECTS = 150;
+constexpr i32 SOUND_MODE_TEXT_BOTH = 151;
+
+// Deletes a sound player (closing a sound it still plays).
+struct WAVEPLAYERDELETE {
+    void operator()(WAVEPLAYER* player) const;
+};

@@ -1,0 +1,53 @@
+// Types and constants of fonts, text packs and text layout; included by
+// game/game.h before the class body.
+#pragma once
+
+#include "engine/glyphstring.h"
+#include "engine/types.h"
+#include "game/text/fontdata.h"
+#include "game/text/txtsdata.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Anchor flags of one-line text drawing (the bit values of the drawing flags).
+enum : i32 {
+    TEXT_ANCHOR_HCENTER = 0x4,
+    TEXT_ANCHOR_VCENTER = 0x8,
+    TEXT_ANCHOR_LEFT = 0x10,
+    TEXT_ANCHOR_RIGHT = 0x20,
+    TEXT_ANCHOR_TOP = 0x40,
+    TEXT_ANCHOR_BOTTOM = 0x80,
+    TEXT_ANCHOR_BASELINE = 0x100,
+};
+
+constexpr i32 FONT_SLOT_COUNT = 2;
+constexpr i32 TEXT_TEMPLATE_COUNT = 64;
+constexpr i32 TEXT_VARIABLE_COUNT = 31;
+constexpr i32 TEXT_PACK_COUNT = 6;
+constexpr i32 TEXT_LAYOUT_CACHE = 5;
+constexpr i32 TEXT_VARIABLE_MAX = 255; // characters of a default value
+// Composite glyphs may nest; deeper chains (or a glyph that contains itself)
+// stop drawing here.
+constexpr i32 FONT_COMPOSITE_DEPTH = 4;
+
+// The line-break record of a text: [0] 5 + 2 x lines, [1] the text id (-1 for
+// a bare glyph string), [2] the width it was broken for, [3] the letter
+// spacing, [4] the font, then per line k: [5 + 2k] its last glyph
+// (inclusive) and [6 + 2k] its width. Entries are 32-bit, so long strings
+// index safely.
+using LINEBREAKS = std::vector<i32>;
+
+class PALIMAGE;
+struct PALIMAGEDELETE {
+    void operator()(PALIMAGE* p) const;
+};
+using FONTSHEET = std::unique_ptr<PALIMAGE, PALIMAGEDELETE>;
+using GLYPHSTRINGPTR = std::unique_ptr<GLYPHSTRING>;
+
+// Glyphs of a string that are really there (0 for none).
+inline i32 txtStringLength(const GLYPHSTRING* s) {
+    return s ? std::min<i32>(s->iLength_, i32(s->pGlyphs_.size())) : 0;
+}

@@ -1,0 +1,34 @@
+// Services shared by both backends: the monotonic clock, the program path,
+// the random generator, the debug switch and the single-instance lock. The
+// files of platform.h are implemented in posix.cpp directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Monotonic milliseconds since an arbitrary start, truncated to 32 bits.
+uint32_t posixMonotonicMs();
+// Sleeps about ms milliseconds (resumes after signals).
+void posixSleepMs(uint32_t ms);
+// The running program's file (/proc/self/exe); empty when it cannot be read.
+std::string posixProgramPath();
+// True when GLIMBO_DEBUG=1.
+bool posixDebugEnabled();
+// Writes the text to stderr as it stands.
+void posixWriteStderr(const char* text);
+
+// The single-instance lock: a file lock named after the install folder, in
+// $XDG_RUNTIME_DIR or the temporary folder. False when another process holds
+// it; true (and no lock) when no lock file can be made at all.
+bool posixSingleInstanceLock(const char* installDir);
+void posixSingleInstanceUnlock();
+
+// A 32-bit generator (PCG32): the same seed gives the same values.
+struct POSIXRANDOM {
+    uint64_t state = 0;
+    uint64_t inc = 0;
+    void seed(uint64_t s);
+    uint32_t next();
+};
+// The seed of GLIMBO_SEED when it holds a number, else one from the clock.
+uint64_t posixRandomSeed();

@@ -1,0 +1,49 @@
+// The platform shell: start-up, the main loop with its frame limiter, the
+// window's events, paint, and the game object's creation and shutdown. It is
+// written against platform.h only, so the headless backend drives exactly the
+// same loop as the real window.
+#pragma once
+
+#include "engine/types.h"
+#include "platform/platform.h"
+
+#include <cstddef>
+
+class GAME;
+
+// The window title and class name.
+extern const char16_t SHELL_TITLE[];
+
+extern GAME* g_pGame;           // the one game object
+extern u8 g_bWndOpen;           // the window exists
+extern u8 g_bSuspended;         // the window lost the focus: no frames run
+extern u32 g_iLastTick;         // tick at which the limiter last let a frame run
+extern char16_t g_aVersion[16];         // "Version: " of RES/config
+extern char16_t g_aInternalVersion[16]; // "Internal-Version: " of RES/config
+
+// The frames start at least this many milliseconds apart.
+constexpr u32 SHELL_FRAME_MS = 63;
+
+// Start-up, main loop and shutdown; the program's exit code.
+int sysMain();
+// Install folder, version strings, single instance, game object and window;
+// false when the program must end at once (*exitCode says how).
+bool sysInitInstance(int* exitCode);
+// Reads the two version values out of the text of RES/config.
+void sysReadVersions(const u8* text, size_t size);
+// One tick: limiter, one game frame, invalidation, message pump.
+void sysTick();
+// The window procedure: one event from the platform.
+void sysHandleEvent(const PLATEVENT& ev);
+// Copies the back buffer to the window.
+void sysPaint();
+// Makes the game object for the given size and initialises it; false (and no
+// game) when it cannot be made.
+bool sysCreateGame(i32 width, i32 height);
+// Shuts the game down and releases it; safe to call again.
+void sysShutdownGame();
+void sysOnFocusLost();
+void sysOnFocusGained();
+// Puts the shell's globals back to their start values (for tests; releases a
+// game object that is left).
+void sysResetShell();

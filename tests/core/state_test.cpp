@@ -1,0 +1,81 @@
+// The top-level state machine: requests, the apply, the nested apply of the
+// menu transition, and which state's handlers a frame runs.
+#include "engine/canvas.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+TEST(StateMachine, RequestRules) {
+    GAME g(480, 800);
+    g.gameRequestState(STATE_TITLE);
+    g.gameRequestState(STATE_SPLASH);
+    EXPECT_EQ(g.iNextGameState_, STATE_SPLASH); // the later request wins
+    g.gameRequestState(STATE_INIT);
+    EXPECT_EQ(g.iNextGameState_, STATE_SPLASH); // the current state keeps the pending one
+    g.iGameState_ = g.iNextGameState_ = 999;
+    g.gameApplyState(); // nothing pending: nothing changes
+    EXPECT_EQ(g.iPrevGameState_, STATE_INIT);
+    EXPECT_EQ(g.iGameState_, 999);
+}
+
+TEST(StateMachine, FirstFrameEntersStartupAndItsFirstStepRunsNext) {
+    HARNESS h;
+    h.tick();
+    EXPECT_EQ(h->iGameState_, STATE_STARTUP);
+    EXPECT_EQ(h->iPrevGameState_, STATE_INIT);
+    EXPECT_EQ(h->iLoadStep_, 0);
+    EXPECT_EQ(h->iLoadSteps_, 36);
+    h.tick();
+    EXPECT_EQ(h->iLoadStep_, 1);
+}
+
+TEST(StateMachine, MenuTransitionBetweenPanelAndFullAppliesTheMenuAtOnce) {
+    HARNESS h;
+    h->iGameState_ = h->iNextGameState_ = STATE_MENU;
+    h->bMenuInGame_ = 0;
+    h->iMenuPrev_ = 18; // full screen
+    h->iMenu_ = 4;      // panel
+    h->gameRequestState(STATE_MENU_TRANSITION);
+    h->gameApplyState();
+    EXPECT_EQ(h->iGameState_, STATE_MENU);
+    EXPECT_EQ(h->iPrevGameState_, STATE_MENU_TRANSITION);
+    EXPECT_EQ(h->iNextGameState_, STATE_MENU);
+}
+
+TEST(StateMachine, MenuTransitionBetweenTwoPanelsNarrowsFiveFrames) {
+    HARNESS h;
+    h->iGameState_ = h->iNextGameState_ = STATE_MENU;
+    h->iMenuPrev_ = 4;
+    h->iMenu_ = 5;
+    h->gameRequestState(STATE_MENU_TRANSITION);
+    h->gameApplyState();
+    EXPECT_EQ(h->iGameState_, STATE_MENU_TRANSITION);
+    EXPECT_EQ(h->iPrevGameState_, STATE_MENU);
+    EXPECT_EQ(h->iMenuTransition_, 5);
+}
+
+TEST(StateMachine, TheApplyFrameRendersTheNewState) {
+    HARNESS h;
+    h->iGameState_ = h->iNextGameState_ = STATE_MENU;
+    h->gameRequestState(STATE_QUIT); // the quit state draws nothing
+    h->pScreen_->gfxSetColor(0xFF0000);
+    h->pScreen_->gfxFillRect(0, 0, 480, 800);
+    u16 red = h.pixel(0, 0);
+    h.tick();
+    EXPECT_EQ(h->iGameState_, STATE_QUIT);
+    EXPECT_EQ(h->bQuit_, 0); // its update comes in the next frame
+    EXPECT_TRUE(h.allPixels(red));
+    h.tick();
+    EXPECT_EQ(h->bQuit_, 1);
+}
+
+TEST(StateMachine, UnknownStateHasNoActions) {
+    HARNESS h;
+    h->iGameState_ = h->iNextGameState_ = 999;
+    h->pScreen_->gfxSetColor(0x0000FF);
+    h->pScreen_->gfxFillRect(0, 0, 480, 800);
+    u16 blue = h.pixel(0, 0);
+    h.tick(3);
+    EXPECT_EQ(h->iGameState_, 999);
+    EXPECT_TRUE(h.allPixels(blue));
+}

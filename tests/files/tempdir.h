@@ -1,0 +1,27 @@
+// A fresh folder per test, removed afterwards, with helpers to fill it.
+#pragma once
+
+#include "engine/types.h"
+
+#include <string>
+#include <vector>
+
+class TEMPDIR {
+public:
+    TEMPDIR();
+    ~TEMPDIR();
+    TEMPDIR(const TEMPDIR&) = delete;
+    TEMPDIR& operator=(const TEMPDIR&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // Writes bytes (or text) to a file below the folder, making folders.
+    void write(const std::string& name, const std::vector<u8>& bytes) const;
+    void writeText(const std::string& name, const std::string& text) const;
+
+private:
+    std::string path_;
+};
+
+// Makes dir the install folder of the headless platform (a program in it).
+void setInstallDir(const std::string& dir);

@@ -1,0 +1,199 @@
+// The history stacks, and the actions' ways back and out of a game.
+#include "tests/frontend/frontend_fixture.h"
+
+using HistoryTest = MENUTEST;
+
+TEST_F(HistoryTest, FourDeepTheDeepestStays) {
+    std::vector<i32> stack;
+    for (i32 v : {10, 11, 12, 13, 14}) g()->menuHistoryPush(v, stack);
+    EXPECT_EQ(stack, (std::vector<i32>{14, 13, 12, 11}));
+    std::vector<i32> popped;
+    for (int i = 0; i < 6; ++i) popped.push_back(g()->menuHistoryPop(stack));
+    // The fifth push is lost; the deepest entry is never cleared.
+    EXPECT_EQ(popped, (std::vector<i32>{14, 13, 12, 11, 11, 11}));
+    // A negative entry pops as the main menu (or its first item).
+    g()->menuHistoryPush(-1, stack);
+    EXPECT_EQ(g()->menuHistoryPop(stack), MENU_MAIN);
+    std::vector<i32> empty;
+    EXPECT_EQ(g()->menuHistoryPop(empty), 2);
+}
+
+TEST_F(HistoryTest, OpeningsPushBothStacksAndBackPops) {
+    createMenus();
+    EXPECT_EQ(g()->menuHistoryTop(), -1);
+    g()->menuOpen(MENU_MAIN);
+    EXPECT_EQ(g()->menuHistoryTop(), -1); // no menu before the first
+    g()->menuOpenAt(MENU_OPTIONS, 4);
+    g()->menuOpen(MENU_MINIGAME_OPTION);
+    EXPECT_EQ(g()->piMenuHistory_, (std::vector<i32>{MENU_OPTIONS, MENU_MAIN, -1, -1}));
+    EXPECT_EQ(g()->piMenuHistorySel_[0], 4);
+    g()->menuRunAction(MENU_ACTION_BACK);
+    EXPECT_EQ(g()->iMenu_, MENU_OPTIONS);
+    EXPECT_EQ(g()->iMenuSelection_, 4);
+    EXPECT_EQ(g()->iMenuPrev_, MENU_MINIGAME_OPTION);
+    g()->menuRunAction(MENU_ACTION_BACK);
+    g()->menuRunAction(MENU_ACTION_BACK); // past the first: the main menu at its first item
+    EXPECT_EQ(g()->iMenu_, MENU_MAIN);
+    EXPECT_EQ(g()->iMenuSelection_, 2);
+}
+
+using ActionTest = MENUTEST;
+
+TEST_F(ActionTest, QuittingAGame) {
+    createMenus();
+    struct {
+        const char* name;
+        u8 boardGame;
+        u8 story;
+        i32 pausedIn;
+        i32 target;
+        i32 flags;
+        i32 menuNow;
+    } cases[] = {
+        {"free play", 0, 0, STATE_MINIGAME, MENU_MINIGAME_SELECT, LOADER_LEAVE_MINIGAME | LOADER_LOAD_MENUS, MENU_QUIT_GAME_CONFIRM},
+        {"story from the board", 1, 1, STATE_BOARD, MENU_GAME_MODE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN},
+        {"story from a minigame", 1, 1, STATE_MINIGAME, MENU_GAME_MODE,
+         LOADER_LEAVE_MINIGAME | LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN},
+        {"single board", 1, 0, STATE_BOARD, MENU_GAME_MODE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g()->bBoardGame_ = c.boardGame;
+        g()->bStoryMode_ = c.story;
+        g()->iGameState_ = c.pausedIn;
+        g()->menuOpen(MENU_PAUSE);
+        EXPECT_EQ(g()->bMenuInGame_, 1);
+        EXPECT_EQ(g()->iMenuReturnState_, c.pausedIn);
+        g()->iGameState_ = STATE_MENU;
+        g()->menuRunAction(MENU_ACTION_QUIT_GAME);
+        EXPECT_EQ(g()->iMenu_, MENU_QUIT_GAME_CONFIRM);
+        EXPECT_EQ(g()->iMenuSelection_, 4); // on no
+        EXPECT_EQ(g()->aMenuItems[MENU_QUIT_GAME_CONFIRM][2] & MENU_ITEM_TEXT, c.boardGame ? 140 : 141);
+        g()->iMenuSelection_ = 3;
+        g()->menuRunAction(MENU_ACTION_SELECT);
+        EXPECT_EQ(g()->iNextGameState_, STATE_LOADER);
+        EXPECT_EQ(g()->iLoaderTarget_, c.target);
+        EXPECT_EQ(g()->byLoaderFlags_, c.flags);
+        EXPECT_EQ(g()->bMenuInGame_, 0);
+        EXPECT_EQ(g()->iMenu_, c.menuNow);
+        EXPECT_EQ(g()->iMenuAction_, MENU_ACTION_SELECT);
+        EXPECT_EQ(g()->iMenuActionPrev_, MENU_ACTION_YES);
+    }
+}
+
+TEST_F(ActionTest, WaysBack) {
+    createMenus();
+    // The start-up's sound menu has no way back; its choice goes on to the
+    // splash and gives the menu a back key for later.
+    g()->menuOpenAt(MENU_SOUND, 3);
+    g()->menuRunAction(MENU_ACTION_BACK);
+    EXPECT_EQ(g()->iMenu_, MENU_SOUND);
+    EXPECT_EQ(g()->aMenuItems[MENU_SOUND][6], MENU_TEXT_NONE);
+    g()->menuRunAction(MENU_ACTION_SELECT);
+    EXPECT_EQ(g()->iNextGameState_, STATE_SPLASH);
+    EXPECT_EQ(g()->iSoundMode_, SOUND_MODE_MUSIC);
+    EXPECT_EQ(g()->aMenuItems[MENU_SOUND][6], MENU_TEXT_BACK);
+    EXPECT_EQ(g()->aMenuActions[MENU_SOUND][6], MENU_ACTION_BACK);
+
+    // From the options the sound choice goes back to them.
+    g()->menuOpen(MENU_MAIN);
+    g()->menuOpen(MENU_OPTIONS);
+    g()->menuRunAction(MENU_ACTION_SOUND);
+    EXPECT_EQ(g()->iMenu_, MENU_SOUND);
+    EXPECT_EQ(g()->iMenuSelection_, 3); // the current mode
+    g()->iMenuSelection_ = 4;
+    g()->menuRunAction(MENU_ACTION_SELECT);
+    EXPECT_EQ(g()->iMenu_, MENU_OPTIONS);
+    EXPECT_EQ(g()->iSoundMode_, SOUND_MODE_EFFECTS);
+
+    // Erasing everything goes back to the options too.
+    g()->menuRunAction(MENU_ACTION_ERASE_DATA);
+    EXPECT_EQ(g()->iMenu_, MENU_ERASE_CONFIRM);
+    g()->iMenuSelection_ = 3;
+    g()->menuRunAction(MENU_ACTION_SELECT);
+    EXPECT_EQ(g()->iMenu_, MENU_OPTIONS);
+
+    // A continue menu without its continue item is skipped on the way back.
+    g()->menuOpen(MENU_MAIN);
+    g()->menuOpen(MENU_GAME_MODE);
+    g()->menuOpen(MENU_SINGLE_CONTINUE);
+    EXPECT_EQ(g()->iMenuItemsVisible_, 1);
+    g()->menuOpen(MENU_BOARD_SELECT);
+    g()->menuRunAction(MENU_ACTION_BACK);
+    EXPECT_EQ(g()->iMenu_, MENU_GAME_MODE);
+
+    // The results' OK works only on the results.
+    g()->menuRunAction(MENU_ACTION_RESULTS_OK);
+    EXPECT_EQ(g()->iMenu_, MENU_GAME_MODE);
+}
+
+TEST_F(ActionTest, GamesStartOnlyWhenOpen) {
+    createMenus();
+    // Locked: nothing happens, the board choice is not even recorded.
+    g()->byBoardsUnlocked_ = 1;
+    g()->menuOpenAt(MENU_BOARD_SELECT, 4);
+    g()->iMenuAction_ = 99;
+    g()->menuRunAction(MENU_ACTION_SET_BOARD);
+    EXPECT_EQ(g()->iMenuAction_, 99);
+    EXPECT_NE(g()->iNextGameState_, STATE_BOARD_LOADING);
+    g()->iMinigame_ = -1;
+    g()->iMgUnlockedMask_ = 1u << (10 + 1);
+    g()->menuOpenAt(MENU_MINIGAME_SELECT, 2);
+    EXPECT_TRUE(g()->menuWord(2) & MENU_ITEM_LOCKED);
+    EXPECT_FALSE(g()->menuWord(12 + 1) & MENU_ITEM_LOCKED);
+    g()->menuRunAction(MENU_ACTION_START_MINIGAME);
+    EXPECT_EQ(g()->iMinigame_, -1);
+    EXPECT_NE(g()->iNextGameState_, STATE_MINIGAME_LOADING);
+    // Entry 11 is minigame 10 in its second look.
+    g()->iMenuSelection_ = 13;
+    g()->bBoardGame_ = 1;
+    g()->menuRunAction(MENU_ACTION_START_MINIGAME);
+    EXPECT_EQ(g()->iMinigame_, 10);
+    EXPECT_EQ(g()->iMgVariant_, 1);
+    EXPECT_EQ(g()->byMinigameChoice_, 11);
+    EXPECT_EQ(g()->bBoardGame_, 0);
+    EXPECT_EQ(g()->iNextGameState_, STATE_MINIGAME_LOADING);
+
+    // A new story game: characters, a new game on board 0, the board loads.
+    g_aCharacters[0] = 4;
+    g()->iStartBoard_ = 2;
+    g()->menuRunAction(MENU_ACTION_MODE_STORY);
+    EXPECT_EQ(g_aCharacters[0], 0);
+    EXPECT_EQ(g_aCharacters[2], 2);
+    EXPECT_EQ(g()->bNewGame_, 1);
+    EXPECT_EQ(g()->iStartBoard_, 0);
+    EXPECT_EQ(g()->iBoardReturn_, 0);
+    EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
+    EXPECT_EQ(g()->iMenuAction_, MENU_ACTION_MODE_STORY);
+    EXPECT_EQ(g()->iMenuActionPrev_, MENU_ACTION_START_NEW);
+}
+
+TEST_F(ActionTest, PauseItemsFollowTheGame) {
+    createMenus();
+    g()->menuOpen(MENU_MAIN);
+    const i32 before = g()->iMenu_;
+    // Over a minigame started in the other orientation resume is hidden at
+    // the opening; the history keeps the menu the pause came over.
+    g()->iGameState_ = STATE_MINIGAME;
+    g()->bMgPortrait_ = 0;
+    g()->bMgDecided_ = 0;
+    g()->menuOpen(MENU_PAUSE);
+    EXPECT_TRUE(g()->menuWordHidden(2));
+    EXPECT_FALSE(g()->menuWordHidden(3));
+    EXPECT_EQ(g()->menuHistoryTop(), before);
+    EXPECT_EQ(g()->iMenuSelection_, 3);
+    // Turning back shows it again at once; a decided outcome hides restart.
+    g()->iGameState_ = STATE_MENU;
+    g()->bMgPortrait_ = 1;
+    g()->bMgDecided_ = 1;
+    g()->menuUpdate();
+    EXPECT_FALSE(g()->menuWordHidden(2));
+    EXPECT_TRUE(g()->menuWordHidden(3));
+    EXPECT_EQ(g()->iMenuItemsVisible_, 4);
+    EXPECT_EQ(g()->menuHistoryTop(), before);
+    // Over the board both are shown whatever the minigame did.
+    g()->iGameState_ = STATE_BOARD;
+    g()->menuOpen(MENU_PAUSE);
+    EXPECT_FALSE(g()->menuWordHidden(2));
+    EXPECT_FALSE(g()->menuWordHidden(3));
+}

@@ -1,0 +1,163 @@
+// Fixtures of the front-end tests.
+#include "tests/frontend/frontend_fixture.h"
+
+#include "engine/actor.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string makeTempDir(const char* tag) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("glimbo-") + tag + "-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const char* made = mkdtemp(buf.data());
+    return made ? std::string(made) : std::string();
+}
+
+} // namespace
+
+INSTALLDIR::INSTALLDIR(const char* langBar) {
+    sPath_ = makeTempDir("install");
+    const fs::path res = fs::path(sPath_) / "RES";
+    fs::create_directories(res);
+    for (const auto& entry : fs::directory_iterator(fs::path(harnessGameDir()) / "RES")) {
+        const std::string name = entry.path().filename().string();
+        if (langBar && name == "lang.bar") continue;
+        fs::create_symlink(entry.path(), res / name);
+    }
+    if (langBar) std::ofstream(res / "lang.bar", std::ios::binary) << langBar;
+}
+
+INSTALLDIR::~INSTALLDIR() {
+    std::error_code ec;
+    if (!sPath_.empty()) fs::remove_all(sPath_, ec);
+}
+
+WORKDIR::WORKDIR(const char* vqaset) {
+    sOld_ = fs::current_path().string();
+    sPath_ = makeTempDir("work");
+    fs::current_path(sPath_);
+    if (vqaset) std::ofstream("vqaset.bar", std::ios::binary) << vqaset;
+}
+
+WORKDIR::~WORKDIR() {
+    std::error_code ec;
+    fs::current_path(sOld_, ec);
+    if (!sPath_.empty()) fs::remove_all(sPath_, ec);
+}
+
+void MENUTEST::SetUp() {
+    pWork_ = std::make_unique<WORKDIR>();
+    pInstall_ = std::make_unique<INSTALLDIR>();
+    pHarness_ = std::make_unique<HARNESS>(pInstall_->path());
+    GAME* game = g();
+    game->gameCreateBankSlots();
+    game->tchInit();
+    game->menuInitState();
+    game->iMenuLineH_ = game->iMenuTitleLineH_ = game->iMenuRowGap_ = 30;
+}
+
+void MENUTEST::TearDown() {
+    pHarness_.reset();
+    pInstall_.reset();
+    pWork_.reset();
+}
+
+void MENUTEST::createMenus() { g()->menuCreate(); }
+
+void MENUTEST::press(KEYMASK key) { g()->aKeysPressed_ |= key; }
+
+void MENUTEST::pattern(i32 menu, const char* flags, i32 rows) {
+    GAME* game = g();
+    auto& words = game->aMenuItems[size_t(menu)];
+    for (i32 i = 0; flags[i]; ++i) {
+        i32& w = words[size_t(i + 2)];
+        w &= MENU_ITEM_TEXT;
+        if (flags[i] == 'h') w |= MENU_ITEM_HIDDEN;
+        if (flags[i] == 'l') w |= MENU_ITEM_LOCKED;
+    }
+    game->iMenu_ = menu;
+    game->pMenuItems_ = words.data();
+    game->iMaxSubitemsOnScreen_ = rows;
+    game->menuRecountItems();
+}
+
+WALK::WALK(const char* langBar, const char* vqaset) {
+    pWork_ = std::make_unique<WORKDIR>(vqaset);
+    pInstall_ = std::make_unique<INSTALLDIR>(langBar);
+    pHarness_ = std::make_unique<HARNESS>(pInstall_->path());
+}
+
+bool WALK::until(i32 state, int maxTicks) { return pHarness_->tickUntilState(state, maxTicks); }
+
+bool WALK::untilMenu(i32 menu, int maxTicks) {
+    // Shown, and no other state asked for (a transition still to come).
+    auto shown = [&] {
+        const GAME* game = g();
+        return game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU && game->iMenu_ == menu;
+    };
+    for (int i = 0; i < maxTicks; ++i) {
+        if (shown()) return true;
+        pHarness_->tick();
+    }
+    return shown();
+}
+
+bool WALK::tapZone(i32 slot) {
+    const TOUCHZONE* z = g()->tchZone(slot);
+    if (!z || slot >= g()->iTouchZoneCount_ || z->iKind_ == TOUCH_ZONE_OFF) return false;
+    pHarness_->tap(z->iX_ + z->iW_ / 2, z->iY_ + z->iH_ / 2);
+    pHarness_->tick(2);
+    return true;
+}
+
+i32 WALK::rowOf(i32 word) const {
+    const GAME* game = g();
+    i32 row = 0;
+    for (i32 i = game->iMenuTop_; i <= word; ++i) {
+        if (game->menuWordHidden(i)) continue;
+        if (i == word) return row < game->iMenuRowsShown_ ? row : -1;
+        ++row;
+    }
+    return -1;
+}
+
+void WALK::key(KEYMASK key) {
+    g()->inpPressKeys(key);
+    pHarness_->tick(2);
+}
+
+std::u16string assetText(const char* file, i32 id) {
+    std::ifstream in(std::string(GLIMBO_SOURCE_DIR) + "/assets/texts/" + file);
+    std::string line;
+    const std::string prefix = std::to_string(id) + ":";
+    while (std::getline(in, line)) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        std::string text = line.substr(prefix.size());
+        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+        // UTF-8 to UTF-16 (the sample texts stay in the basic plane).
+        std::u16string out;
+        for (size_t i = 0; i < text.size();) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (c < 0x80) {
+                out += char16_t(c);
+                i += 1;
+            } else if ((c >> 5) == 6 && i + 1 < text.size()) {
+                out += char16_t(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+                i += 2;
+            } else {
+                out += char16_t(((c & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
+                                (static_cast<unsigned char>(text[i + 2]) & 0x3F));
+                i += 3;
+            }
+        }
+        return out;
+    }
+    return u"";
+}

@@ -1,0 +1,60 @@
+// The sample art of the build's RES folder loads, and has the animations the
+// game draws.
+#include "engine/bytereader.h"
+#include "engine/spritebank.h"
+#include "gfx_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<std::vector<u8>> readPack(const std::string& path, size_t entries) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<u8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    BYTEREADER r(bytes.data(), bytes.size());
+    std::vector<u32> sizes;
+    for (size_t i = 0; i < entries; ++i) sizes.push_back(r.u32le());
+    std::vector<std::vector<u8>> out;
+    for (u32 n : sizes) {
+        const u8* p = r.take(n);
+        out.emplace_back(p, p ? p + n : p);
+    }
+    EXPECT_TRUE(r.ok()) << path;
+    return out;
+}
+
+TEST(SampleArt, BanksLoadWithTheirSheets) {
+    const std::string res = std::string(GLIMBO_GAME_DIR) + "/RES/";
+    auto banks = readPack(res + "s0.bar", 44);
+    auto pictures = readPack(res + "i0.bar", 43);
+    ASSERT_EQ(banks.size(), 44u);
+    for (size_t i = 0; i < banks.size(); ++i) {
+        SPRITEBANK b;
+        EXPECT_TRUE(banks[i].empty() || b.sprLoad(banks[i].data(), banks[i].size())) << "bank " << i;
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        PALIMAGE p;
+        EXPECT_TRUE(pictures[i].empty() || p.sprPalLoad(pictures[i].data(), pictures[i].size())) << "picture " << i;
+    }
+    struct Use {
+        int bank, picture;
+        std::vector<int> anims;
+    } uses[] = {{3, 4, {0}}, {40, 39, {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}}};
+    for (const auto& u : uses) {
+        SPRITEBANK b;
+        ASSERT_TRUE(b.sprLoad(banks[size_t(u.bank)].data(), banks[size_t(u.bank)].size())) << u.bank;
+        b.sprSetOwnsImage(true);
+        ASSERT_TRUE(b.sprLoadImage(pictures[size_t(u.picture)].data(), pictures[size_t(u.picture)].size()));
+        for (int a : u.anims) {
+            EXPECT_GT(b.sprGetStepWidth(a, 0), 0) << u.bank << "/" << a;
+            TestCanvas t(200, 200);
+            b.sprDrawStep(&t.c, a, 0, 100, 100, 0);
+            EXPECT_GT(t.drawn(), 20u) << u.bank << "/" << a;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Backgrounds by layout kind, the panel transition, the 9-slice frame, the
+// strip and the full-screen title band.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/actor.h"
+#include "engine/canvas.h"
+#include "engine/spritebank.h"
+
+namespace {
+
+constexpr u32 kBlue = 0x006BE9;
+constexpr u32 kGreen = 0x00FF00;
+
+// Pixels of a row that differ from a colour, and the first of them.
+i32 rowOther(const CANVAS* c, u16 colour, i32 y, i32* first) {
+    i32 n = 0;
+    *first = -1;
+    for (i32 x = 0; x < c->iWidth_; ++x)
+        if (canvasPixel(c, x, y) != colour) {
+            if (*first < 0) *first = x;
+            ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+using BACKGROUND = RENDERTEST;
+
+TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
+    open(MENU_HELP);
+    GAME* game = g();
+    ASSERT_EQ(game->menuGetLayout(MENU_HELP), MENU_LAYOUT_PANEL);
+    const i32 w = game->iMenuFrameW_;
+    const i32 fw = game->iScreenW_;
+    const i32 midY = game->iScreenH_ / 2;
+    // Title frame row: just above the panel's top edge, below the frame's
+    // rounded corners.
+    const i32 titleY = (game->iScreenH_ - game->iMenuFrameH_) / 2 - 2;
+    ASSERT_GE(game->iMenuTitleBoxH_ / 2 - 2, game->menuStepHeight(15, 8));
+    const i32 tw = game->iMenuTitleBoxW_;
+    game->iGameState_ = STATE_MENU_TRANSITION;
+    const struct {
+        i32 counter, fifths;
+    } frames[] = {{5, 4}, {4, 2}, {3, 0}, {2, 2}, {1, 4}};
+    for (const auto& f : frames) {
+        game->iMenuTransition_ = f.counter;
+        game->menuDrawBackground9(screen());
+        i32 first = 0;
+        const i32 expect = w * f.fifths / 5;
+        EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), expect) << "counter " << f.counter;
+        if (expect) {
+            EXPECT_EQ(first, (fw - w) / 2 + (w - expect) / 2) << "counter " << f.counter;
+        }
+        EXPECT_EQ(rowOther(screen(), rgb565(kBlue), titleY, &first), tw * f.fifths / 5) << "counter " << f.counter;
+    }
+    game->iGameState_ = STATE_MENU;
+    game->menuDrawBackground9(screen());
+    i32 first = 0;
+    EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), w);
+    EXPECT_EQ(first, (fw - w) / 2);
+}
+
+TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {
+    open(MENU_OPTIONS, true);
+    GAME* game = g();
+    ASSERT_EQ(game->menuGetLayout(MENU_OPTIONS), MENU_LAYOUT_PANEL);
+    game->menuDrawBackground9(screen());
+    const u16 backdrop = rgb565(0x532F00);
+    const i32 w = game->iScreenW_, hh = game->iScreenH_;
+    EXPECT_EQ(canvasPixel(screen(), 0, 0), backdrop);
+    EXPECT_EQ(canvasPixel(screen(), w - 1, hh - 1), backdrop);
+    EXPECT_EQ(canvasPixel(screen(), w / 2, hh - 3), backdrop) << "no strip over a running game";
+    // Outside a game the same panel stands on the blue screen with its strip.
+    open(MENU_HELP);
+    game->menuDrawBackground9(screen());
+    EXPECT_EQ(canvasPixel(screen(), 0, 0), rgb565(kBlue));
+    EXPECT_NE(canvasPixel(screen(), w / 2, hh - 3), rgb565(kBlue));
+}
+
+TEST_F(BACKGROUND, FrameFillsItsBoxAndLeavesTheClipThere) {
+    clearScreen(kGreen);
+    const i32 x = 50, y = 60, w = 203, h = 101;
+    g()->menuDrawFrame(screen(), x, y, w, h);
+    EXPECT_EQ(screen()->gfxGetClipX(), x);
+    EXPECT_EQ(screen()->gfxGetClipY(), y);
+    EXPECT_EQ(screen()->gfxGetClipW(), w);
+    EXPECT_EQ(screen()->gfxGetClipH(), h);
+    const u16 green = rgb565(kGreen);
+    // Nothing outside the box; the middle row and column covered edge to edge.
+    const i32 inside = colourCount(screen(), green, x, y, w, h);
+    EXPECT_EQ(colourCount(screen(), green, 0, 0, 480, 800) - inside, 480 * 800 - w * h);
+    EXPECT_EQ(colourCount(screen(), green, x, y + h / 2, w, 1), 0);
+    EXPECT_EQ(colourCount(screen(), green, x + w / 2, y, 1, h), 0);
+}
+
+TEST_F(BACKGROUND, StripCoversTheScreenWidthInBothOrientations) {
+    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
+        if (g()->iScreenW_ != size.first) turn(size.first, size.second);
+        ASSERT_EQ(g()->iScreenW_, size.first);
+        clearScreen(kGreen);
+        g()->menuDrawStrip(screen(), g()->iScreenH_);
+        EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, g()->iScreenH_ - 3, g()->iScreenW_, 1), 0)
+            << size.first << " x " << size.second;
+    }
+}
+
+// The title band follows the background's step, held inside its own
+// animation when the background's is longer.
+TEST_F(BACKGROUND, TitleBandStepIsKeptInsideItsAnimation) {
+    open(MENU_GAME_MODE);
+    GAME* game = g();
+    ASSERT_TRUE(game->pMenuBack_);
+    SPRITEBANK* back = game->menuBank(14);
+    ASSERT_NE(back, nullptr);
+    const i32 a = game->pMenuBack_->actGetAnimation();
+    const i32 f = back->sprGetStepFrame(a + 1, 0);
+    const i32 cx = game->pMenuBack_->actGetX();
+    const i32 cy = game->pMenuBack_->actGetY() - back->sprGetFrameAnchorY(f) + back->sprGetPieceY(f, 0) +
+                   back->sprGetModuleHeight(back->sprGetPieceModule(f, 0)) / 2;
+    const i32 steps = back->sprGetStepCount(a + 1);
+    game->menuDrawFullBackground(screen(), true);
+    const u16 band = canvasPixel(screen(), cx, cy);
+    EXPECT_NE(band, rgb565(kBlue));
+    game->pMenuBack_->actSetStep(steps + 3);
+    clearScreen(kGreen);
+    game->menuDrawFullBackground(screen(), true);
+    EXPECT_EQ(canvasPixel(screen(), cx, cy), band);
+    // Without a title there is no band.
+    game->pMenuBack_->actSetStep(0);
+    game->menuDrawFullBackground(screen(), false);
+    EXPECT_NE(canvasPixel(screen(), cx, cy), band);
+}

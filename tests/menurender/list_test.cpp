@@ -1,0 +1,122 @@
+// The item list: the selection frame at the selected row, drawn last and
+// widened for a locked item, the lock after a locked item, and the scroll
+// arrows with the positions they record.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/actor.h"
+#include "engine/canvas.h"
+
+namespace {
+
+constexpr u32 kGreen = 0x00FF00;
+constexpr u32 kSelectionFill = 0xFDC64C;
+
+} // namespace
+
+class LIST : public RENDERTEST {
+protected:
+    // The selection fill after drawing the list of the current menu alone.
+    BOX drawFill() {
+        clearScreen(kGreen);
+        g()->menuDrawList9(screen());
+        return colourBox(screen(), rgb565(kSelectionFill), 0, 0, g()->iScreenW_, g()->iScreenH_);
+    }
+};
+
+TEST_F(LIST, SelectionFillFollowsTheSelectedRow) {
+    open(MENU_GAME_MODE);
+    GAME* game = g();
+    ASSERT_GE(game->iMenuRowsShown_, 3);
+    const BOX first = drawFill();
+    ASSERT_GT(first.w, 0);
+    EXPECT_NEAR(first.x + first.w / 2, game->iScreenW_ / 2, 1);
+    // The text of the selected row lies over the fill: drawn after it.
+    EXPECT_LT(colourCount(screen(), rgb565(kSelectionFill), first.x, first.y, first.w, first.h), first.w * first.h);
+    // The cursor stands on the frame's left edge, at the middle of the line.
+    EXPECT_NEAR(game->pMenuCursor_->actGetX(), first.x, game->menuStepWidth(15, 26) + 1);
+    EXPECT_NEAR(game->pMenuCursor_->actGetY(), first.y + first.h / 2, 2);
+    game->iMenuSelection_ = 4;
+    game->menuMeasureSelected();
+    const BOX third = drawFill();
+    EXPECT_EQ(third.y, first.y + 2 * MENU_ROW_PITCH);
+    EXPECT_EQ(third.h, first.h);
+}
+
+TEST_F(LIST, LockedSelectionWidensTheFrameByTheLock) {
+    open(MENU_BOARD_SELECT);
+    GAME* game = g();
+    const i32 word = game->iMenuSelection_;
+    game->pMenuItems_[word] &= ~MENU_ITEM_LOCKED;
+    game->menuMeasureSelected();
+    const BOX open = drawFill();
+    game->pMenuItems_[word] |= MENU_ITEM_LOCKED;
+    const BOX locked = drawFill();
+    const i32 lw = game->menuStepWidth(15, 27);
+    ASSERT_GT(lw, 0);
+    EXPECT_EQ(locked.w, open.w + lw + 2);
+    EXPECT_EQ(locked.x, open.x - lw / 2);
+    EXPECT_EQ(locked.y, open.y);
+}
+
+TEST_F(LIST, LockStandsAfterTheShiftedText) {
+    open(MENU_BOARD_SELECT);
+    GAME* game = g();
+    // Board 2 locked, not selected: its row shows text and lock only.
+    game->pMenuItems_[4] |= MENU_ITEM_LOCKED;
+    ASSERT_NE(game->iMenuSelection_, 4);
+    const BOX fill = drawFill();
+    const i32 rowY = fill.y + (4 - game->iMenuSelection_) * MENU_ROW_PITCH;
+    const BOX lock = colourBox(screen(), rgb565(0xF0C000), 0, rowY - 10, game->iScreenW_, fill.h + 20);
+    ASSERT_GT(lock.w, 0);
+    const i32 lw = game->menuStepWidth(15, 27);
+    game->txtSelectFont(0);
+    const i32 x = game->iScreenW_ / 2 - lw / 2 + (game->txtGetTextWidth(game->pMenuItems_[4] & MENU_ITEM_TEXT) + lw) / 2 + 2;
+    // The lock's frame is anchored at its middle.
+    EXPECT_NEAR(lock.x + lock.w / 2, x, 2);
+}
+
+TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
+    GAME* game = g();
+    const i32 arrowH = game->iArrowH_;
+    ASSERT_GT(arrowH, 0);
+    // Menus whose arrows are drawn 3/4 of an arrow nearer the list, and one
+    // that draws them where it records them.
+    const struct {
+        i32 menu;
+        bool nearer;
+    } cases[] = {{MENU_GAME_MODE, true}, {MENU_MINIGAME_OPTION, false}};
+    for (const auto& c : cases) {
+        for (i32 line : {30, 31}) {
+            open(c.menu);
+            game->iMenuLineH_ = line;
+            // Force an overflowing list of one row.
+            game->iMaxSubitemsOnScreen_ = 1;
+            game->iMenuRowsShown_ = 1;
+            clearScreen(kGreen);
+            game->iArrowUpY_ = game->iArrowDownY_ = -1;
+            game->menuDrawScrollArrows9(screen());
+            const i32 block = line;
+            const i32 y0 = game->menuListTop() + (game->menuListHeight() - block) / 2;
+            EXPECT_EQ(game->iArrowUpY_, y0 + line / 2 - MENU_ROW_PITCH + arrowH / 2 + line % 2) << c.menu << "/" << line;
+            EXPECT_EQ(game->iArrowDownY_, y0 + block - line / 2 + MENU_ROW_PITCH - arrowH / 2 + 1) << c.menu;
+            // Where the picture went (the arrows are white on the outline).
+            const BOX up = colourBox(screen(), rgb565(0xFFFFFF), 0, game->iArrowUpY_ - 2 * arrowH, game->iScreenW_,
+                                     4 * arrowH);
+            const i32 shift = c.nearer ? arrowH * 3 / 4 : 0;
+            EXPECT_NEAR(up.y + up.h / 2, game->iArrowUpY_ + shift, 3) << c.menu;
+            EXPECT_EQ(game->pArrowUp_->actGetY(), game->iArrowUpY_);
+        }
+    }
+}
+
+TEST_F(LIST, ListThatFitsShowsNoArrows) {
+    open(MENU_GAME_MODE);
+    GAME* game = g();
+    ASSERT_GE(game->iMaxSubitemsOnScreen_, game->iMenuItemsVisible_);
+    clearScreen(kGreen);
+    game->iArrowUpY_ = game->iArrowDownY_ = -7;
+    game->menuDrawScrollArrows9(screen());
+    EXPECT_EQ(game->iArrowUpY_, -7);
+    EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_),
+              game->iScreenW_ * game->iScreenH_);
+}

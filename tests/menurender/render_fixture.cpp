@@ -1,0 +1,124 @@
+// Fixtures of the menu-drawing tests.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/canvas.h"
+#include "platform/shell/shell.h"
+#include "tools/writers/pngfile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+u16 rgb565(u32 rgb) {
+    return u16(((rgb >> 8) & 0xF800) | ((rgb >> 5) & 0x07E0) | ((rgb >> 3) & 0x001F));
+}
+
+u16 canvasPixel(const CANVAS* canvas, i32 x, i32 y) {
+    return canvas->pPixels_[size_t(y) * size_t(canvas->iPitch_ / 2) + size_t(x)];
+}
+
+BOX colourBox(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h) {
+    i32 x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (i32 j = std::max(0, y); j < std::min(canvas->iHeight_, y + h); ++j)
+        for (i32 i = std::max(0, x); i < std::min(canvas->iWidth_, x + w); ++i)
+            if (canvasPixel(canvas, i, j) == colour) {
+                x0 = std::min(x0, i);
+                y0 = std::min(y0, j);
+                x1 = std::max(x1, i);
+                y1 = std::max(y1, j);
+            }
+    if (x1 < x0) return BOX{};
+    return BOX{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+i32 colourCount(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h) {
+    i32 n = 0;
+    for (i32 j = std::max(0, y); j < std::min(canvas->iHeight_, y + h); ++j)
+        for (i32 i = std::max(0, x); i < std::min(canvas->iWidth_, x + w); ++i)
+            n += canvasPixel(canvas, i, j) == colour ? 1 : 0;
+    return n;
+}
+
+TEMPDIR::TEMPDIR(const char* tag) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("glimbo-") + tag + "-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (const char* made = mkdtemp(buf.data())) sPath_ = made;
+}
+
+TEMPDIR::~TEMPDIR() {
+    std::error_code ec;
+    if (!sPath_.empty()) fs::remove_all(sPath_, ec);
+}
+
+void RENDERTEST::SetUp() {
+    // Own working folder (option files) and install folder (save file).
+    sOldDir_ = fs::current_path().string();
+    pWork_ = std::make_unique<TEMPDIR>("work");
+    fs::current_path(pWork_->path());
+    pInstall_ = std::make_unique<TEMPDIR>("install");
+    const fs::path res = fs::path(pInstall_->path()) / "RES";
+    fs::create_directories(res);
+    for (const auto& entry : fs::directory_iterator(fs::path(harnessGameDir()) / "RES"))
+        fs::create_symlink(entry.path(), res / entry.path().filename());
+    pHarness_ = std::make_unique<HARNESS>(pInstall_->path());
+    // The first start: the language menu, then with a language chosen every
+    // text is loaded and the sound menu opens.
+    for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == MENU_LANGUAGE); ++i) h().tick();
+    ASSERT_EQ(g()->iMenu_, MENU_LANGUAGE);
+    g()->inpPressKeys(KEY_SELECT);
+    for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == MENU_SOUND); ++i) h().tick();
+    ASSERT_EQ(g()->iMenu_, MENU_SOUND);
+    ASSERT_EQ(g()->iGameState_, STATE_MENU);
+}
+
+void RENDERTEST::TearDown() {
+    pHarness_.reset();
+    pInstall_.reset();
+    std::error_code ec;
+    fs::current_path(sOldDir_, ec);
+    pWork_.reset();
+}
+
+CANVAS* RENDERTEST::screen() const { return g()->pScreen_.get(); }
+
+void RENDERTEST::turn(i32 w, i32 h) {
+    hlSetScreenSize(w, h);
+    PLATEVENT ev;
+    ev.type = PLATEV_ACTIVATE;
+    sysHandleEvent(ev);
+    pHarness_->tick();
+}
+
+void RENDERTEST::open(i32 menu, bool inGame) {
+    GAME* game = g();
+    game->bMenuInGame_ = inGame ? 1 : 0;
+    if (inGame) game->menuLayout();
+    game->menuOpen(menu);
+    if (game->menuGetType(menu) == MENU_TYPE_ACHIEVEMENTS) game->menuLayoutAchievements9();
+}
+
+void RENDERTEST::clearScreen(u32 rgb) {
+    CANVAS* c = screen();
+    c->gfxSetClip(0, 0, c->iWidth_, c->iHeight_);
+    c->gfxSetColor(rgb);
+    c->gfxFillRect(0, 0, c->iWidth_, c->iHeight_);
+}
+
+void RENDERTEST::savePng(const std::string& path) const {
+    const CANVAS* c = screen();
+    std::vector<u8> rgba;
+    rgba.reserve(size_t(c->iWidth_) * size_t(c->iHeight_) * 4);
+    for (i32 y = 0; y < c->iHeight_; ++y)
+        for (i32 x = 0; x < c->iWidth_; ++x) {
+            const u16 p = canvasPixel(c, x, y);
+            rgba.push_back(u8(((p >> 11) & 31) * 255 / 31));
+            rgba.push_back(u8(((p >> 5) & 63) * 255 / 63));
+            rgba.push_back(u8((p & 31) * 255 / 31));
+            rgba.push_back(255);
+        }
+    const std::vector<u8> png = pngWriteRgba(u32(c->iWidth_), u32(c->iHeight_), rgba);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}

@@ -1,0 +1,62 @@
+// Fixtures of the menu-drawing tests: a game started on its own install
+// folder (the sample RES linked in, its own save file) up to the first
+// menus, with all texts loaded, and helpers that read the back buffer.
+#pragma once
+
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// The RGB565 value of 0xRRGGBB, as the canvas stores it.
+u16 rgb565(u32 rgb);
+
+// Pixels of a canvas (absolute coordinates; the caller keeps them inside).
+u16 canvasPixel(const CANVAS* canvas, i32 x, i32 y);
+
+// The smallest rectangle holding every pixel of a colour in a region of the
+// canvas; w = 0 when there is none.
+struct BOX {
+    i32 x = 0, y = 0, w = 0, h = 0;
+};
+BOX colourBox(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h);
+// Pixels of a colour in a region.
+i32 colourCount(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h);
+
+// A temporary folder, removed with the object.
+class TEMPDIR {
+public:
+    explicit TEMPDIR(const char* tag);
+    ~TEMPDIR();
+    TEMPDIR(const TEMPDIR&) = delete;
+    TEMPDIR& operator=(const TEMPDIR&) = delete;
+    const std::string& path() const { return sPath_; }
+
+private:
+    std::string sPath_;
+};
+
+class RENDERTEST : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    GAME* g() const { return pHarness_->game(); }
+    CANVAS* screen() const;
+    HARNESS& h() { return *pHarness_; }
+    // Turns the device to w x h (the platform's rotate) and steps a frame.
+    void turn(i32 w, i32 h);
+    // Opens a menu outside a game, or over a running game, as the menu code
+    // does, without stepping a frame.
+    void open(i32 menu, bool inGame = false);
+    // Fills the whole back buffer with one colour.
+    void clearScreen(u32 rgb);
+    // Writes the back buffer as a PNG file.
+    void savePng(const std::string& path) const;
+
+    std::unique_ptr<TEMPDIR> pWork_;
+    std::unique_ptr<TEMPDIR> pInstall_;
+    std::unique_ptr<HARNESS> pHarness_;
+    std::string sOldDir_;
+};

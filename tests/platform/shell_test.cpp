@@ -1,0 +1,221 @@
+// The platform shell on the headless backend: the real main loop with its
+// frame limiter, start-up and shutdown, the version lines, activation and
+// paint, and the single-instance lock.
+#include "engine/canvas.h"
+#include "platform/headless/headless.h"
+#include "platform/posix/posix.h"
+#include "platform/shell/shell.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct SHELL : ::testing::Test {
+    void SetUp() override {
+        sysResetShell();
+        hlReset();
+        hlSetProgramPath(harnessGameDir() + "/glimbo");
+    }
+    void TearDown() override {
+        sysResetShell();
+        hlReset();
+    }
+    // Frame start times: the picture of every tick is shown before the frame
+    // cost is added, so its time is the frame's start. The first picture is
+    // the window's first paint, before the loop.
+    static std::vector<u32> frameStarts() {
+        std::vector<u32> t;
+        const auto& p = hlPresents();
+        for (size_t i = 1; i < p.size(); ++i) t.push_back(p[i].time);
+        return t;
+    }
+    static int shutdownLines() {
+        int n = 0;
+        for (const auto& l : hlDebugLines()) n += l == "Game shut down.";
+        return n;
+    }
+};
+
+std::u16string wide(const char16_t* s) { return std::u16string(s); }
+
+} // namespace
+
+TEST_F(SHELL, LimiterStartsFrames63msApart) {
+    struct CASE {
+        u32 frameCost;
+        u32 expectedGap;
+        u64 expectedSleep; // per frame after the first
+    } cases[] = {
+        {10, 63, 53}, {62, 63, 1}, {63, 63, 0}, {100, 100, 0},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        hlSetFrameCost(c.frameCost);
+        hlQuitAfterPresents(6);
+        EXPECT_EQ(sysMain(), 0);
+        std::vector<u32> starts = frameStarts();
+        ASSERT_GE(starts.size(), 5u) << c.frameCost;
+        // The first frame never waits: it starts right after the first paint.
+        EXPECT_EQ(starts[0], hlPresents()[0].time + c.frameCost);
+        for (size_t i = 1; i < starts.size(); ++i)
+            EXPECT_EQ(starts[i] - starts[i - 1], c.expectedGap) << c.frameCost << " frame " << i;
+        EXPECT_EQ(hlSleptMs(), c.expectedSleep * (starts.size() - 1)) << c.frameCost;
+    }
+}
+
+TEST_F(SHELL, LimiterAcrossTheTickWrap) {
+    hlSetTime(0xFFFFFF80u);
+    hlSetFrameCost(20);
+    hlQuitAfterPresents(8);
+    EXPECT_EQ(sysMain(), 0);
+    std::vector<u32> starts = frameStarts();
+    ASSERT_GE(starts.size(), 6u);
+    bool wrapped = false;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        wrapped |= starts[i] < starts[i - 1];
+        EXPECT_EQ(u32(starts[i] - starts[i - 1]), 63u) << i;
+    }
+    EXPECT_TRUE(wrapped);
+}
+
+TEST_F(SHELL, QuitEndsTheLoopWithOneShutdown) {
+    hlQuitAfterPresents(3);
+    EXPECT_EQ(sysMain(), 0);
+    EXPECT_EQ(g_pGame, nullptr);
+    EXPECT_FALSE(hlWindowOpen());
+    EXPECT_EQ(shutdownLines(), 1);
+    sysShutdownGame(); // nothing left to shut down
+    EXPECT_EQ(shutdownLines(), 1);
+}
+
+TEST_F(SHELL, WindowFailureEndsWithoutALoop) {
+    hlFailWindow(true);
+    EXPECT_EQ(sysMain(), 1);
+    EXPECT_EQ(g_pGame, nullptr);
+    EXPECT_TRUE(hlPresents().empty());
+}
+
+TEST_F(SHELL, FocusLossDuringStartupStopsTheFramesUntilTheFocusReturns) {
+    PLATEVENT lost, gained;
+    lost.type = PLATEV_FOCUS_LOST;
+    gained.type = PLATEV_FOCUS_GAINED;
+    hlPushEvent(lost, 3);
+    u32 back = hlTime() + 1000;
+    hlPushEventAt(gained, back);
+    hlQuitAfterPresents(6);
+    EXPECT_EQ(sysMain(), 0);
+    EXPECT_EQ(hlMinimizeCount(), 1);
+    std::vector<u32> starts = frameStarts();
+    ASSERT_GE(starts.size(), 4u);
+    // Frames 1 and 2 ran, then none until the focus came back.
+    EXPECT_LT(starts[1], back);
+    EXPECT_GE(starts[2], back);
+}
+
+TEST_F(SHELL, VersionLines) {
+    struct CASE {
+        const char* name;
+        std::string text;
+        std::u16string version, internal;
+    } cases[] = {
+        {"example", "Version: 1.2 \nInternal-Version: 77 \n", u"1.2", u"77"},
+        {"internal only", "Internal-Version: 77 ", u"77", u"77"},
+        {"line ends", "Version: 1.2\r\nInternal-Version: 77\r\n", u"1.2", u"77"},
+        {"tab", "Version: 3\tx", u"3", u""},
+        {"value at the end keeps its last character", "Internal-Version: 1\nVersion: 2.5", u"1",
+         u"1"},
+        {"values cut to 15", "Version: 12345678901234567890 ", u"123456789012345", u""},
+        {"empty", "", u"", u""},
+        {"no value", "Version: ", u"", u""},
+        {"key case", "version: 9 ", u"", u""},
+    };
+    for (const CASE& c : cases) {
+        sysReadVersions(reinterpret_cast<const u8*>(c.text.data()), c.text.size());
+        EXPECT_EQ(wide(g_aVersion), c.version) << c.name;
+        EXPECT_EQ(wide(g_aInternalVersion), c.internal) << c.name;
+    }
+}
+
+TEST_F(SHELL, VersionLinesFromTheInstallFolder) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("glimbo-shell-" + std::to_string(getpid()));
+    fs::create_directories(dir / "RES");
+    hlSetProgramPath((dir / "glimbo").string());
+    hlQuitAfterPresents(1);
+    EXPECT_EQ(sysMain(), 0); // no config: empty strings
+    EXPECT_EQ(wide(g_aVersion), u"");
+    {
+        std::ofstream(dir / "RES" / "config") << "Version: 4.5\nInternal-Version: 9\n";
+    }
+    SetUp();
+    hlSetProgramPath((dir / "glimbo").string());
+    hlQuitAfterPresents(1);
+    EXPECT_EQ(sysMain(), 0);
+    EXPECT_EQ(wide(g_aVersion), u"4.5");
+    EXPECT_EQ(wide(g_aInternalVersion), u"9");
+    fs::remove_all(dir);
+}
+
+TEST_F(SHELL, ActivationResizesAndPaintShowsTheBackBufferAtItsOwnSize) {
+    HARNESS h;
+    PLATEVENT activate;
+    activate.type = PLATEV_ACTIVATE;
+    sysPaint();
+    ASSERT_FALSE(hlPresents().empty());
+    EXPECT_EQ(hlPresents().back().w, 480);
+    EXPECT_EQ(hlPresents().back().h, 800);
+    EXPECT_EQ(hlPresents().back().pitch, 960);
+
+    hlSetScreenSize(800, 480);
+    sysHandleEvent(activate);
+    EXPECT_EQ(h->iScreenW_, 800);
+    EXPECT_EQ(h->iScreenH_, 480);
+    sysPaint();
+    EXPECT_EQ(hlPresents().back().w, 800);
+    EXPECT_EQ(hlPresents().back().pitch, 1600);
+
+    // A size the screen cannot have keeps the last valid one.
+    for (auto [w, hh] : {std::pair{0, 0}, std::pair{10, 800}, std::pair{480, 100000}}) {
+        hlSetScreenSize(w, hh);
+        sysHandleEvent(activate);
+        EXPECT_EQ(h->iScreenW_, 800);
+        EXPECT_EQ(h->iScreenH_, 480);
+    }
+}
+
+TEST_F(SHELL, SecondInstanceEndsAtOnce) {
+    hlSetOtherInstance(true);
+    EXPECT_EQ(sysMain(), 0);
+    EXPECT_EQ(g_pGame, nullptr);
+    EXPECT_TRUE(hlPresents().empty());
+    EXPECT_FALSE(hlWindowOpen());
+}
+
+TEST_F(SHELL, InstanceLockIsPerInstallFolder) {
+    std::string dir = "/tmp/glimbo-lock-test-" + std::to_string(getpid());
+    ASSERT_TRUE(posixSingleInstanceLock(dir.c_str()));
+    pid_t child = fork();
+    if (child == 0) {
+        // Another process (dropping its copy of the parent's lock): the same
+        // folder is taken, another one is free.
+        posixSingleInstanceUnlock();
+        bool same = posixSingleInstanceLock(dir.c_str());
+        posixSingleInstanceUnlock();
+        bool other = posixSingleInstanceLock((dir + "-other").c_str());
+        posixSingleInstanceUnlock();
+        _exit(!same && other ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    posixSingleInstanceUnlock();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}

@@ -1,0 +1,233 @@
+// Achievements: the rules as a table of statistics against the achievements
+// they unlock, the popup chain, the ones whose popup waits for the board, the
+// cheat chain and the counters.
+#include "save_fixture.h"
+
+#include "engine/actor.h"
+
+#include <set>
+
+namespace {
+
+std::set<int> unlockedSet(const GAME& g) {
+    std::set<int> s;
+    for (int a = 0; a < ACH_COUNT; ++a)
+        if (g.pbyAchievements_[a] != ACH_LOCKED) s.insert(a);
+    return s;
+}
+
+// The achievement states as the file's statistics record holds them.
+std::vector<u8> savedStates(const std::vector<u8>& file) {
+    std::vector<u8> slot = slotBytes(file, 2);
+    return std::vector<u8>(slot.begin() + 36, slot.begin() + 65);
+}
+
+} // namespace
+
+class AchieveTest : public SaveTest {
+protected:
+    GAME& g() { return *game_; }
+    void SetUp() override {
+        SaveTest::SetUp();
+        start().achCreate();
+        g().iGameState_ = STATE_BOARD;
+    }
+    void confirm() {
+        g().aKeysPressed_ = KEY_CONFIRM;
+        EXPECT_TRUE(g().achUpdatePopup());
+    }
+};
+
+TEST_F(AchieveTest, RulesUnlockTheirAchievements) {
+    struct CASE {
+        const char* name;
+        std::vector<std::pair<int, s16>> stats;
+        std::set<int> unlocked;
+    };
+    const std::vector<CASE> cases = {
+        {"nothing", {}, {}},
+        {"one board won", {{STAT_BOARD_WINS, 1}}, {ACH_BOARD_WIN_1}},
+        {"five boards won", {{STAT_BOARD_WINS, 5}}, {ACH_BOARD_WIN_1, ACH_BOARD_WIN_5}},
+        {"four minigames won", {{STAT_MINIGAME_WINS, 4}}, {}},
+        {"25 minigames won", {{STAT_MINIGAME_WINS, 25}}, {ACH_MINIGAME_WIN_5, ACH_MINIGAME_WIN_25}},
+        {"lap lead", {{STAT_LAP_LEADS, 1}}, {ACH_LAP_LEAD}},
+        {"story", {{STAT_STORY_COMPLETIONS, 2}}, {ACH_STORY_COMPLETE}},
+        {"ten minigames played", {{STAT_PLAYED_MASK, 0x3FF}}, {ACH_PLAYED_10}},
+        {"nine played", {{STAT_PLAYED_MASK, 0x1FF}}, {}},
+        {"eleven played", {{STAT_PLAYED_MASK, 0x7FF}}, {}},
+        {"bits above 12 do not count", {{STAT_PLAYED_MASK, s16(0xE1FF)}}, {}},
+        {"ten won", {{STAT_WON_MASK, 0x1FF8}}, {ACH_WON_10}},
+        {"three in a row", {{STAT_WIN_STREAK, 3}, {STAT_LOSS_STREAK, 2}}, {ACH_WIN_STREAK_3}},
+        {"three lost", {{STAT_LOSS_STREAK, 3}}, {ACH_LOSS_STREAK_3}},
+        {"1000 cookies", {{STAT_COOKIES, 1000}}, {ACH_COOKIES_100, ACH_COOKIES_1000}},
+        {"cookies wrapped below zero", {{STAT_COOKIES, -5}}, {}},
+        {"P-cookies", {{STAT_PCOOKIES, 10}}, {ACH_PCOOKIES_10}},
+        {"properties", {{STAT_PROPERTIES_BOUGHT, 25}, {STAT_TAKEOVERS, 5}, {STAT_RENTS, 24}},
+         {ACH_BUY_5, ACH_BUY_25, ACH_TAKEOVER_5, ACH_RENT_5}},
+        {"stolen 99", {{STAT_COOKIES_STOLEN, 99}}, {}},
+        {"stolen 100", {{STAT_COOKIES_STOLEN, 100}}, {ACH_STEAL_100}},
+        {"board won without P-cookies", {{STAT_PCOOKIE_USES, -1}}, {ACH_NO_PCOOKIE_WIN}},
+        {"P-cookie uses -2", {{STAT_PCOOKIE_USES, -2}}, {}},
+        {"first laps", {{STAT_FIRST_LAP_MASK, 0b101}}, {ACH_FIRST_LAP_BOARD0, ACH_FIRST_LAP_BOARD2}},
+        {"all properties", {{STAT_ALL_PROPERTIES, 1}}, {ACH_ALL_PROPERTIES}},
+        {"bosses", {{STAT_BOSS_MASK, 0b110}}, {ACH_BOSS_1, ACH_BOSS_2}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        g().achResetAll();
+        for (auto [stat, value] : c.stats) g().psStats_[stat] = value;
+        g().achEvaluate();
+        EXPECT_EQ(unlockedSet(g()), c.unlocked);
+        // The first of them, and only it, has its popup open.
+        EXPECT_EQ(g().byAchPopup_, c.unlocked.empty() ? ACH_POPUP_NONE : *c.unlocked.begin());
+    }
+}
+
+// Two achievements reached together open one after the other; the record is
+// written when a popup opens and when the last one is confirmed.
+TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
+    g().psStats_[STAT_BOARD_WINS] = 1;
+    g().psStats_[STAT_LAP_LEADS] = 1;
+    g().achEvaluate();
+    ASSERT_EQ(g().byAchPopup_, ACH_BOARD_WIN_1);
+    EXPECT_EQ(g().bAchSoundPending_, 1);
+    EXPECT_EQ(g().pAchIcon_->actGetAnimation(), aAchMedals[ACH_BOARD_WIN_1]);
+    EXPECT_EQ(g().pbyAchievements_[ACH_LAP_LEAD], ACH_UNLOCKED);
+    // Written before the second was unlocked.
+    std::vector<u8> states = savedStates(fileBytes());
+    EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_UNLOCKED);
+    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_LOCKED);
+
+    // Without the confirm key the popup stays, and plays its jingle once.
+    EXPECT_TRUE(g().achUpdatePopup());
+    EXPECT_EQ(g().bAchSoundPending_, 0);
+    EXPECT_EQ(g().byAchPopup_, ACH_BOARD_WIN_1);
+
+    confirm();
+    EXPECT_EQ(g().pbyAchievements_[ACH_BOARD_WIN_1], ACH_SHOWN);
+    EXPECT_EQ(g().byAchPopup_, ACH_LAP_LEAD);
+    EXPECT_EQ(g().pAchIcon_->actGetAnimation(), aAchMedals[ACH_LAP_LEAD]);
+    EXPECT_EQ(g().aKeysPressed_, 0u); // the confirm reaches no other screen
+    states = savedStates(fileBytes());
+    EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_SHOWN);
+    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_UNLOCKED);
+
+    confirm();
+    EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
+    states = savedStates(fileBytes());
+    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_SHOWN);
+    EXPECT_FALSE(g().achUpdatePopup());
+}
+
+TEST_F(AchieveTest, CookieAchievementsShowOnlyOnTheBoard) {
+    g().iGameState_ = STATE_MINIGAME;
+    g().psStats_[STAT_COOKIES] = 150;
+    g().psStats_[STAT_WIN_STREAK] = 3;
+    g().achEvaluate();
+    EXPECT_EQ(g().pbyAchievements_[ACH_COOKIES_100], ACH_UNLOCKED);
+    EXPECT_EQ(g().byAchPopup_, ACH_WIN_STREAK_3);
+    confirm();
+    EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE); // 10 still waits
+    EXPECT_EQ(savedStates(fileBytes())[ACH_COOKIES_100], ACH_UNLOCKED);
+
+    g().iGameState_ = STATE_BOARD;
+    g().achEvaluate();
+    EXPECT_EQ(g().byAchPopup_, ACH_COOKIES_100);
+}
+
+TEST_F(AchieveTest, ABoardWonWithoutPCookiesUnlocksItsAchievement) {
+    g().bBoardGame_ = 0;
+    g().achCountPCookieUse(); // outside a board game: not counted
+    EXPECT_EQ(g().psStats_[STAT_PCOOKIE_USES], 0);
+    g().achCountBoardWin();
+    EXPECT_EQ(g().psStats_[STAT_PCOOKIE_USES], -1);
+    g().achEvaluate();
+    EXPECT_EQ(unlockedSet(g()), (std::set<int>{ACH_BOARD_WIN_1, ACH_NO_PCOOKIE_WIN}));
+
+    // With one spent in the board game the win does not count for it.
+    g().achResetAll();
+    g().bBoardGame_ = 1;
+    g().achCountPCookieUse();
+    g().achCountBoardWin();
+    EXPECT_EQ(g().psStats_[STAT_PCOOKIE_USES], 1);
+    g().achResetPCookieUses();
+    EXPECT_EQ(g().psStats_[STAT_PCOOKIE_USES], 0);
+}
+
+TEST_F(AchieveTest, TheCheatShowsEveryAchievementInTurn) {
+    g().psStats_[STAT_RENTS] = 7;
+    g().iAchCheat_ = -1;
+    g().aKeysPressed_ = KEY_9;
+    EXPECT_FALSE(g().achUpdatePopup());
+    EXPECT_EQ(g().psStats_[STAT_RENTS], 0); // everything was reset first
+    for (int a = 0; a < ACH_COUNT; ++a) {
+        ASSERT_EQ(g().byAchPopup_, a);
+        EXPECT_EQ(g().pAchIcon_->actGetAnimation(), aAchMedals[a]);
+        confirm();
+        EXPECT_EQ(g().pbyAchievements_[a], ACH_SHOWN);
+    }
+    EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
+    EXPECT_EQ(g().iAchCheat_, ACH_COUNT - 1);
+    g().aKeysPressed_ = KEY_9;
+    EXPECT_FALSE(g().achUpdatePopup());
+    EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
+    // Off (-2), KEY_9 does nothing either.
+    g().iAchCheat_ = -2;
+    EXPECT_FALSE(g().achUpdatePopup());
+    EXPECT_EQ(g().pbyAchievements_[0], ACH_SHOWN);
+}
+
+TEST_F(AchieveTest, MarkingAllShownClosesThePopupAndKeepsLockedOnes) {
+    g().psStats_[STAT_BOARD_WINS] = 1;
+    g().psStats_[STAT_RENTS] = 5;
+    g().achEvaluate();
+    ASSERT_TRUE(g().achIsPopupOpen());
+    g().achMarkAllShown();
+    EXPECT_FALSE(g().achIsPopupOpen());
+    EXPECT_EQ(g().pbyAchievements_[ACH_BOARD_WIN_1], ACH_SHOWN);
+    EXPECT_EQ(g().pbyAchievements_[ACH_RENT_5], ACH_SHOWN);
+    EXPECT_EQ(g().pbyAchievements_[ACH_RENT_25], ACH_LOCKED);
+}
+
+TEST_F(AchieveTest, ProgressValues) {
+    g().psStats_[STAT_COOKIES] = 321;
+    g().psStats_[STAT_PLAYED_MASK] = 0x0107;
+    g().psStats_[STAT_LAP_LEADS] = 9;
+    EXPECT_EQ(g().achGetProgress(ACH_COOKIES_100), 321);
+    EXPECT_EQ(g().achGetProgress(ACH_COOKIES_1000), 321);
+    EXPECT_EQ(g().achGetProgress(ACH_PLAYED_10), 4);
+    EXPECT_EQ(g().achGetProgress(ACH_LAP_LEAD), 0);
+    for (int a = 0; a < ACH_COUNT; ++a) {
+        if (aAchShowsProgress[a]) continue;
+        EXPECT_EQ(g().achGetProgress(a), 0) << a;
+    }
+}
+
+TEST_F(AchieveTest, CountersAreSixteenBitAndMasksSetBits) {
+    g().psStats_[STAT_COOKIES] = 32767;
+    g().achAddCookies(1);
+    EXPECT_EQ(g().psStats_[STAT_COOKIES], -32768);
+    g().achCountWinStreak(true);
+    g().achCountWinStreak(true);
+    EXPECT_EQ(g().psStats_[STAT_WIN_STREAK], 2);
+    g().achCountWinStreak(false);
+    EXPECT_EQ(g().psStats_[STAT_WIN_STREAK], 0);
+    g().achCountLossStreak(true);
+    g().achCountLossStreak(false);
+    EXPECT_EQ(g().psStats_[STAT_LOSS_STREAK], 0);
+    g().achMarkMinigamePlayed(9);
+    g().achMarkMinigamePlayed(15);
+    g().achMarkMinigamePlayed(16); // no such bit: nothing
+    g().achMarkMinigamePlayed(-1);
+    EXPECT_EQ(g().psStats_[STAT_PLAYED_MASK], s16(0x8200));
+    g().achMarkBossVariant(2);
+    g().achMarkFirstLap(1);
+    EXPECT_EQ(g().psStats_[STAT_BOSS_MASK], 4);
+    EXPECT_EQ(g().psStats_[STAT_FIRST_LAP_MASK], 2);
+    g().achAddStolenCookies(-3);
+    EXPECT_EQ(g().psStats_[STAT_COOKIES_STOLEN], -3);
+    g().aMgPCookieSnapshot_[1] = 4;
+    g().achResetAll();
+    EXPECT_EQ(g().aMgPCookieSnapshot_[1], 0);
+    EXPECT_EQ(g().psStats_[STAT_COOKIES], 0);
+}

@@ -1,0 +1,78 @@
+// The save-failure prompt in the running game: a save after a failed start-up
+// raises it over the menus, taps below it reach nothing, and the left tap
+// area goes on without saving.
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An install folder of its own holding the sample data and, in place of the
+// save file, a folder: start-up cannot read it, and the first save fails.
+class PROMPTGAME : public ::testing::Test {
+protected:
+    fs::path dir_;
+    void SetUp() override {
+        char tmpl[] = "/tmp/glimbo-prompt-XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        fs::create_directory_symlink(fs::path(harnessGameDir()) / "RES", dir_ / "RES");
+        fs::create_directory(dir_ / "save");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+};
+
+// Start-up runs until the prompt is up (the settings record written at its
+// end is the first save).
+void runUntilPrompt(HARNESS& h) {
+    for (int i = 0; i < 200 && h->bySavePrompt_ == SAVE_PROMPT_NONE; ++i) h.tick();
+}
+
+} // namespace
+
+TEST_F(PROMPTGAME, TapsBelowThePromptDoNothingAndTheLeftAreaGoesOn) {
+    HARNESS h(dir_.string());
+    ASSERT_EQ(h->iSaveStatus_, SAVE_STATUS_READ_FAILED);
+    runUntilPrompt(h);
+    ASSERT_NE(h->bySavePrompt_, SAVE_PROMPT_NONE);
+    EXPECT_EQ(h->bSaveDisabled_, 1);
+    const i32 state = h->iGameState_;
+    const i32 menu = h->iMenu_;
+    const i32 selection = h->iMenuSelection_;
+
+    // Taps on the prompt's empty part and in the top-right corner (where a
+    // screen may have its pause zone) change nothing below it.
+    for (auto [x, y] : {std::pair{240, 400}, std::pair{470, 10}, std::pair{240, 200}}) {
+        h.tap(x, y);
+        h.tick(4);
+    }
+    EXPECT_EQ(h->bySavePrompt_, SAVE_PROMPT_SHOWN);
+    EXPECT_EQ(h->bQuit_, 0);
+    EXPECT_EQ(h->iGameState_, state);
+    EXPECT_EQ(h->iMenu_, menu);
+    EXPECT_EQ(h->iMenuSelection_, selection);
+
+    h.tap(10, 790);
+    h.tick(3);
+    EXPECT_EQ(h->bySavePrompt_, SAVE_PROMPT_NONE);
+    EXPECT_EQ(h->bQuit_, 0);
+    EXPECT_EQ(h->iMenu_, menu); // the closing tap is not passed on either
+    EXPECT_TRUE(fs::is_directory(dir_ / "save"));
+}
+
+TEST_F(PROMPTGAME, TheRightAreaQuits) {
+    HARNESS h(dir_.string());
+    runUntilPrompt(h);
+    ASSERT_NE(h->bySavePrompt_, SAVE_PROMPT_NONE);
+    h.tick(1);
+    h.tap(470, 790);
+    h.tick(3);
+    EXPECT_EQ(h->bQuit_, 1);
+}

@@ -1,0 +1,136 @@
+// The SDL backend's event translation, on SDL's dummy video driver: the left
+// button is the stylus, motion counts only while it is down, every down gets
+// its up, and the R key turns the device.
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::vector<PLATEVENT> drain() {
+    std::vector<PLATEVENT> out;
+    PLATEVENT ev;
+    while (platPollEvent(&ev))
+        if (ev.type != PLATEV_PAINT && ev.type != PLATEV_ACTIVATE) out.push_back(ev);
+    return out;
+}
+
+void pushButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void pushMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+struct BACKEND : ::testing::Test {
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        unsetenv("GLIMBO_SCREEN");
+        ASSERT_TRUE(platWindowOpen(u"Glimbo by Vantoro"));
+    }
+    static void TearDownTestSuite() { platWindowClose(); }
+    void SetUp() override { drain(); }
+};
+
+} // namespace
+
+TEST_F(BACKEND, StylusFromTheLeftButton) {
+    pushMotion(5, 5); // hovering is no touch
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+    pushMotion(11, 21);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 12, 22);
+    pushMotion(13, 23);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 14, 24); // no second up
+    std::vector<PLATEVENT> ev = drain();
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[0].type, PLATEV_TOUCH_DOWN);
+    EXPECT_EQ(ev[0].x, 10);
+    EXPECT_EQ(ev[1].type, PLATEV_TOUCH_MOVE);
+    EXPECT_EQ(ev[1].y, 21);
+    EXPECT_EQ(ev[2].type, PLATEV_TOUCH_UP);
+    EXPECT_EQ(ev[2].x, 12);
+}
+
+TEST_F(BACKEND, FocusLossAndLeavingLiftTheStylus) {
+    for (Uint8 what : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_LEAVE)}) {
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
+        pushMotion(31, 41);
+        pushWindow(what);
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 32, 42); // already lifted
+        std::vector<PLATEVENT> ev = drain();
+        ASSERT_GE(ev.size(), 3u);
+        EXPECT_EQ(ev[2].type, PLATEV_TOUCH_UP);
+        EXPECT_EQ(ev[2].x, 31); // where it was last seen
+        size_t ups = 0;
+        for (const auto& e : ev) ups += e.type == PLATEV_TOUCH_UP;
+        EXPECT_EQ(ups, 1u);
+        if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
+            EXPECT_EQ(ev.back().type, PLATEV_FOCUS_LOST);
+        }
+    }
+}
+
+TEST_F(BACKEND, QuitAndPaintOrder) {
+    platInvalidate();
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+    PLATEVENT ev;
+    ASSERT_TRUE(platPollEvent(&ev));
+    EXPECT_EQ(ev.type, PLATEV_QUIT); // waiting events before the paint
+    ASSERT_TRUE(platPollEvent(&ev));
+    EXPECT_EQ(ev.type, PLATEV_PAINT);
+    EXPECT_FALSE(platPollEvent(&ev));
+}
+
+TEST_F(BACKEND, RKeyTurnsTheDevice) {
+    int32_t w = 0, h = 0;
+    platScreenSize(&w, &h);
+    EXPECT_EQ(w, 480);
+    EXPECT_EQ(h, 800);
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_r;
+    SDL_PushEvent(&k);
+    PLATEVENT ev;
+    bool activated = false;
+    while (platPollEvent(&ev)) activated |= ev.type == PLATEV_ACTIVATE;
+    EXPECT_TRUE(activated);
+    platScreenSize(&w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 480);
+    SDL_PushEvent(&k);
+    drain();
+    platScreenSize(&w, &h);
+    EXPECT_EQ(w, 480);
+}
+
+TEST_F(BACKEND, PresentAcceptsAnySizeAndTicksNeverStartAtZero) {
+    std::vector<uint16_t> px(480 * 800, 0x1234);
+    platPresent(px.data(), 480, 800, 960);
+    platPresent(px.data(), 100, 50, 960); // a smaller picture inside the same rows
+    platPresent(nullptr, 480, 800, 960);
+    EXPECT_NE(platTickCount(), 0u);
+}

@@ -1,0 +1,212 @@
+// Start-up on the headless platform with the sample data: the 37 steps, what
+// they fill, the loading screen, the character sets, the paused game and the
+// save-failure prompt.
+#include "tests/support/harness.h"
+
+#include "board/tokens.h"
+#include "engine/actor.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/palimage.h"
+#include "engine/spritebank.h"
+#include "tools/writers/pngfile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// Saves the back buffer as a PNG beside the test program, for a look.
+void savePicture(const HARNESS& h, const std::string& name) {
+    const std::vector<u16> px = h.backBuffer();
+    std::vector<u8> rgba;
+    for (u16 p : px) {
+        rgba.push_back(u8((p >> 11) << 3));
+        rgba.push_back(u8(((p >> 5) & 0x3F) << 2));
+        rgba.push_back(u8((p & 0x1F) << 3));
+        rgba.push_back(255);
+    }
+    const std::vector<u8> png = pngWriteRgba(480, 800, rgba);
+    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+constexpr u16 kLoadingBlue = 0x035D;
+
+TEST(STARTUP, LoadedInFrame38WithSlotsAndPicturesFilled) {
+    HARNESS h;
+    h.tick(1);
+    EXPECT_EQ(h->iGameState_, STATE_STARTUP);
+    h.tick(36);
+    EXPECT_FALSE(h->iFlags_ & GAME_FLAG_LOADED);
+    EXPECT_EQ(h->iLoadStep_, 36);
+    h.tick(1);
+    EXPECT_TRUE(h->iFlags_ & GAME_FLAG_LOADED);
+
+    for (i32 slot : {11, 12, 13, 39, 40, 41, 42, 43})
+        EXPECT_NE(h->gameGetBank(slot), nullptr) << "slot " << slot;
+    for (i32 slot : {9, 10}) EXPECT_EQ(h->gameGetBank(slot), nullptr) << "slot " << slot;
+    ASSERT_TRUE(h->pCharPicture_ && h->pCharPicture2_);
+    EXPECT_EQ(h->gameGetBank(12)->pSheet_, h->pCharPicture_.get());
+    EXPECT_EQ(h->gameGetBank(13)->pSheet_, h->pCharPicture2_.get());
+    for (i32 slot : {11, 39, 40, 41, 42, 43}) EXPECT_TRUE(h->gameGetBank(slot)->pSheet_->pImage_) << slot;
+
+    // The sample digits are 12 pixels wide, the 1 is 10.
+    std::vector<i32> widths(12, 12);
+    widths[1] = 10;
+    EXPECT_EQ(h->paDigitWidths_, widths);
+    // The sample's panel frame: 88 x 40, cookie badge (piece 1) at (74, 4),
+    // P-cookie badge (piece 0) at (74, 24).
+    EXPECT_EQ(std::vector<i32>({h->iCharWidth_, h->iCharHeight_, h->iHudPanelH_, h->iCharPart1X_, h->iCharPart1Y_,
+                                h->iCharPart0X_, h->iCharPart0Y_}),
+              std::vector<i32>({88, 40, 42, 74, 4, 74, 24}));
+    EXPECT_EQ(h->hudGetBoxBorder(), 8);
+
+    for (i32 i = 0; i < 3; ++i) {
+        const ACTOR* t = h->apTokens_[i].get();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->iBank_, i == 0 ? 12 : 13);
+        EXPECT_EQ(t->bySkin_, i);
+        EXPECT_EQ(t->byLayer_, TOKEN_LAYER);
+        EXPECT_EQ(h->brdTokenGetCookies(t), 10);
+        EXPECT_EQ(h->brdTokenGetPCookies(t), 1);
+        EXPECT_EQ(t->actGetProperty(PLAYER_INDEX), i);
+        ASSERT_NE(h->apHudIcons_[i], nullptr);
+        EXPECT_EQ(h->apHudIcons_[i]->bySkin_, i);
+    }
+    EXPECT_EQ(h->psZoneIcons_.size(), h->gameGetBank(43)->pSheet_->pImage_->imgPaletteLength());
+    EXPECT_EQ(h->psZoneIconsTinted_, h->psZoneIcons_);
+    // A second creation keeps the tokens.
+    const ACTOR* first = h->apTokens_[0].get();
+    h->brdCreateTokens();
+    EXPECT_EQ(h->apTokens_[0].get(), first);
+}
+
+TEST(STARTUP, LoadingBarGrowsStepByStep) {
+    HARNESS h;
+    h.tick(1);
+    auto segments = [&] {
+        i32 n = 0;
+        for (i32 x = 0; x < 480; ++x)
+            if (h.pixel(x, 800 - 15) == 0xFFB1 && (x == 0 || h.pixel(x - 1, 800 - 15) != 0xFFB1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(h.pixel(0, 0), kLoadingBlue);
+    EXPECT_EQ(segments(), 0);
+    i32 last = 0;
+    for (i32 step = 1; step <= 36; ++step) {
+        h.tick(1);
+        // Steps done: 475 * step / 36 decides the last segment (5 + 15 k).
+        const i32 end = 475 * step / 36;
+        EXPECT_EQ(segments(), end >= 5 ? (end - 5) / 15 + 1 : 0) << "step " << step;
+        EXPECT_GE(segments(), last);
+        last = segments();
+    }
+    EXPECT_EQ(last, 32);
+    EXPECT_EQ(h.pixel(470, 800 - 15), 0xFFB1);
+    EXPECT_EQ(h.pixel(475, 800 - 15 + 11), 0x6101); // the shadow below the last one
+}
+
+TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
+    HARNESS h;
+    h.tick(38);
+    ASSERT_TRUE(h->iFlags_ & GAME_FLAG_LOADED);
+    PALIMAGE* pictures[2] = {h->pCharPicture_.get(), h->pCharPicture2_.get()};
+    for (int round = 0; round < 2; ++round) {
+        h->gameFreeCharacterBanks();
+        h->gameLoadCharacterBanks(false);
+        EXPECT_EQ(h->gameGetBank(12), nullptr);
+        EXPECT_EQ(h->gameGetBank(9)->pSheet_, pictures[0]);
+        EXPECT_EQ(h->gameGetBank(10)->pSheet_, pictures[1]);
+        EXPECT_EQ(h->apTokens_[0]->iBank_, 9);
+        EXPECT_EQ(h->apTokens_[2]->iBank_, 10);
+        EXPECT_EQ(g_aCharacterTable[3][CHAR_BANK], 10);
+        EXPECT_EQ(h->apHudPopups_[1][1]->iAnim_, 68);
+        h->gameFreeCharacterBanks();
+        h->gameLoadCharacterBanks(true);
+        EXPECT_EQ(h->gameGetBank(9), nullptr);
+        EXPECT_EQ(h->gameGetBank(13)->pSheet_, pictures[1]);
+        EXPECT_EQ(h->apTokens_[1]->iBank_, 13);
+        EXPECT_EQ(h->apHudPopups_[1][1]->iAnim_, 20);
+    }
+    EXPECT_EQ(h->pCharPicture_.get(), pictures[0]);
+    // Loading a slot that holds a bank replaces it (the old one is freed).
+    h->gameLoadBankWithPack(40, true);
+    EXPECT_NE(h->gameGetBank(40), nullptr);
+    // A sheet for an empty slot changes nothing.
+    h->gameLoadBankImageWithPack(9, 10, true);
+    EXPECT_EQ(h->gameGetBank(9), nullptr);
+}
+
+TEST(STARTUP, PausedGameShowsText107OverBlack) {
+    HARNESS h;
+    h.tick(40);
+    ASSERT_TRUE(h->iFlags_ & GAME_FLAG_LOADED);
+    h.focusGained();
+    h.tick(1);
+    ASSERT_TRUE(h->iFlags_ & GAME_FLAG_PAUSED);
+    savePicture(h, "startup_paused.png");
+    i32 black = 0, other = 0;
+    for (u16 p : h.backBuffer()) (p == 0 ? black : other) += 1;
+    EXPECT_GT(other, 0);          // the text
+    EXPECT_GT(black, 480 * 700);  // over black
+}
+
+TEST(STARTUP, SaveFailurePromptShowsItsQuestionAndKeys) {
+    HARNESS h;
+    h.tick(40);
+    h->bySavePrompt_ = SAVE_PROMPT_REQUESTED;
+    h.tick(1);
+    h->hudDrawSavePrompt(h->pScreen_.get());
+    savePicture(h, "startup_save_prompt.png");
+    EXPECT_EQ(h.pixel(240, 10), kLoadingBlue);
+    const u16 purple = 0x8010;
+    EXPECT_EQ(h.pixel(2, 800 - 40), purple);
+    EXPECT_EQ(h.pixel(477, 800 - 40), purple);
+    EXPECT_EQ(h.pixel(240, 800 - 40), kLoadingBlue);
+    // Something is written in the middle (the question) and on each key.
+    auto written = [&](i32 x0, i32 y0, i32 x1, i32 y1, u16 ground) {
+        for (i32 y = y0; y < y1; ++y)
+            for (i32 x = x0; x < x1; ++x)
+                if (h.pixel(x, y) != ground) return true;
+        return false;
+    };
+    EXPECT_TRUE(written(5, 200, 475, 600, kLoadingBlue));
+    EXPECT_TRUE(written(10, 800 - 70, 96, 800 - 20, purple));
+    EXPECT_TRUE(written(480 - 96, 800 - 70, 470, 800 - 20, purple));
+}
+
+} // namespace
+
+namespace {
+
+// The shell's pictures on the sample art: a box, the player panels with
+// numbers, zone icons and the loading runner. Saved for a look.
+TEST(STARTUP, SampleArtDrawsBoxesPanelsAndIcons) {
+    HARNESS h;
+    h.tick(40);
+    CANVAS* c = h->pScreen_.get();
+    h->iGameState_ = STATE_MINIGAME;
+    h->iMgPhase_ = MG_PHASE_PLAY;
+    h->hudFillScreen(c, 0x306030, 0);
+    h->hudDrawBox(c, 40, 200, 400, 160, HUD_BOX_FILL);
+    const i32 values[3] = {120, 7, 0};
+    h->hudDrawPlayerPanels(c, values);
+    h->hudDrawNumber(c, -345, 240, 260, true, DRAW_RIGHT, 0);
+    h->tchReset();
+    h->iTouchZoneCount_ = 6;
+    const i32 icons[6] = {0, 3, 5, 9, 13, 20};
+    for (i32 i = 0; i < 6; ++i) {
+        *h->tchZone(i) = {i * 80, 560, 80, 80, TOUCH_ZONE_BUTTON, icons[i], i % 2};
+    }
+    h->tchRender(c);
+    h->iGameState_ = STATE_STARTUP;
+    savePicture(h, "startup_sample_art.png");
+    // The box's fill and outline, and a digit glyph of the panels.
+    EXPECT_EQ(h.pixel(300, 300), gfxRGB565(0xEB, 0xDB, 0x81));
+    EXPECT_EQ(h.pixel(240, 200), gfxRGB565(0x4C, 0x28, 0x14));
+    EXPECT_EQ(h.pixel(440, 700), gfxRGB565(0x30, 0x60, 0x30));
+    EXPECT_NE(h.pixel(40, 600), gfxRGB565(0x30, 0x60, 0x30)); // the pause icon
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The headless game harness.
+#include "tests/support/harness.h"
+
+#include "engine/canvas.h"
+#include "platform/shell/shell.h"
+#include "tools/writers/pngfile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+std::string harnessGameDir() { return GLIMBO_GAME_DIR; }
+
+HARNESS::HARNESS(const std::string& installDir) {
+    sysResetShell();
+    hlReset();
+    hlSetProgramPath(installDir + "/glimbo");
+    sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT);
+}
+
+HARNESS::~HARNESS() {
+    sysShutdownGame();
+    sysResetShell();
+    hlReset();
+}
+
+void HARNESS::tick(int n, u32 ms) {
+    for (int i = 0; i < n; ++i) {
+        hlAdvance(ms);
+        sysTick();
+    }
+}
+
+bool HARNESS::tickUntilState(i32 state, int maxTicks) {
+    for (int i = 0; i < maxTicks; ++i) {
+        if (game()->iGameState_ == state) return true;
+        tick();
+    }
+    return game()->iGameState_ == state;
+}
+
+static void send(PLATEVENTTYPE type, i32 x, i32 y) {
+    PLATEVENT ev;
+    ev.type = type;
+    ev.x = x;
+    ev.y = y;
+    sysHandleEvent(ev);
+}
+
+void HARNESS::down(i32 x, i32 y) { send(PLATEV_TOUCH_DOWN, x, y); }
+void HARNESS::move(i32 x, i32 y) { send(PLATEV_TOUCH_MOVE, x, y); }
+void HARNESS::up(i32 x, i32 y) { send(PLATEV_TOUCH_UP, x, y); }
+void HARNESS::focusLost() { send(PLATEV_FOCUS_LOST, 0, 0); }
+void HARNESS::focusGained() { send(PLATEV_FOCUS_GAINED, 0, 0); }
+
+u16 HARNESS::pixel(i32 x, i32 y) const {
+    const CANVAS* c = game()->pScreen_.get();
+    return c->pPixels_[static_cast<size_t>(y) * static_cast<size_t>(c->iPitch_ / 2) +
+                       static_cast<size_t>(x)];
+}
+
+std::vector<u16> HARNESS::backBuffer() const {
+    const CANVAS* c = game()->pScreen_.get();
+    std::vector<u16> out;
+    out.reserve(static_cast<size_t>(c->iWidth_) * static_cast<size_t>(c->iHeight_));
+    for (i32 y = 0; y < c->iHeight_; ++y)
+        for (i32 x = 0; x < c->iWidth_; ++x) out.push_back(pixel(x, y));
+    return out;
+}
+
+bool HARNESS::allPixels(u16 colour) const {
+    std::vector<u16> all = backBuffer();
+    return std::all_of(all.begin(), all.end(), [&](u16 p) { return p == colour; });
+}
+
+std::string HARNESS::savePng(const std::string& name) const {
+    const CANVAS* c = game()->pScreen_.get();
+    std::vector<u8> rgba;
+    for (u16 p : backBuffer()) {
+        // RGB565 to 8 bits a channel, the top bits repeated below.
+        u8 r = static_cast<u8>((p >> 11) & 0x1F), g = static_cast<u8>((p >> 5) & 0x3F),
+           b = static_cast<u8>(p & 0x1F);
+        rgba.push_back(static_cast<u8>((r << 3) | (r >> 2)));
+        rgba.push_back(static_cast<u8>((g << 2) | (g >> 4)));
+        rgba.push_back(static_cast<u8>((b << 3) | (b >> 2)));
+        rgba.push_back(255);
+    }
+    std::vector<u8> png =
+        pngWriteRgba(static_cast<u32>(c->iWidth_), static_cast<u32>(c->iHeight_), rgba);
+    std::filesystem::path dir = std::filesystem::path(harnessGameDir()).parent_path() / "shots";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::string path = (dir / (name + ".png")).string();
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return out ? path : std::string();
+}

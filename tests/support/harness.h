@@ -1,0 +1,52 @@
+// The headless game harness: a fresh game object per test, made the way the
+// shell makes it, on the headless platform with its fake clock. Tests step
+// frames through the shell's tick (limiter, frame, paint), send stylus events
+// between frames as the window would, and read the back buffer back.
+#pragma once
+
+#include "engine/types.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+
+#include <string>
+#include <vector>
+
+// The install folder of the build (the executable's folder with its RES).
+std::string harnessGameDir();
+
+class HARNESS {
+public:
+    // Resets the headless platform and the shell; makes the game for 480 x
+    // 800, initialised, with the program path in the build's game folder (so
+    // the install folder holds the sample RES) unless another is given.
+    explicit HARNESS(const std::string& installDir = harnessGameDir());
+    ~HARNESS();
+    HARNESS(const HARNESS&) = delete;
+    HARNESS& operator=(const HARNESS&) = delete;
+
+    GAME* game() const { return gameInstance(); }
+    GAME* operator->() const { return gameInstance(); }
+
+    // n shell ticks, each after ms of the fake clock (the limiter waits for
+    // the rest of 63 ms by itself).
+    void tick(int n = 1, u32 ms = 63);
+    // Ticks until the state is reached, at most maxTicks; true when reached.
+    bool tickUntilState(i32 state, int maxTicks = 1000);
+
+    // Stylus events, handled at once as between two frames.
+    void down(i32 x, i32 y);
+    void move(i32 x, i32 y);
+    void up(i32 x, i32 y);
+    void tap(i32 x, i32 y) { down(x, y); up(x, y); }
+    void focusLost();
+    void focusGained();
+
+    // The back buffer's pixel (RGB565), and the whole buffer row by row.
+    u16 pixel(i32 x, i32 y) const;
+    std::vector<u16> backBuffer() const;
+    // True when every pixel of the back buffer has this colour.
+    bool allPixels(u16 colour) const;
+    // Writes the back buffer as a PNG file to shots/<name>.png in the build
+    // folder, to be looked at; returns its path ("" when it cannot be written).
+    std::string savePng(const std::string& name) const;
+};

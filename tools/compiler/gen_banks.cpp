@@ -1,0 +1,420 @@
+// RES/s0.bar and RES/i0.bar: the 44 sprite banks and the 43 pictures, drawn
+// by code. Each bank is built together with the sheet its modules cut from;
+// the banks of the two character sets share pictures 10 and 11.
+//
+// The banks the shell reads have their own art: the touch-zone icons (43 on
+// picture 42), the HUD digits and dice faces (40 on 39), the box pieces (39
+// on 38), the medals (41 on 40), the sparkle (42 on 41), the boost glow (11
+// on 12), the characters (12 and 9 on 10, 13 and 10 on 11), the soft keys
+// (17 on 16) and the menu arrows (15 on 14). Every other bank is a numbered
+// placeholder whose modules lie inside every placeholder picture.
+#include "tools/compiler/gen_banks_draw.h"
+#include "tools/compiler/generator.h"
+#include "tools/writers/packfile.h"
+#include "tools/writers/palimage.h"
+#include "tools/writers/spritebank.h"
+
+#include "engine/spritebank.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int kBanks = 44;
+constexpr int kPictures = 43;
+
+int frame(SPRWBANK& b, i32 w, i32 h, i32 ax, i32 ay, std::vector<SPRWPIECE> pieces) {
+    b.frames.push_back({w, h, ax, ay, std::move(pieces)});
+    return int(b.frames.size()) - 1;
+}
+
+// A frame of one module, anchored at (ax, ay) of it.
+int moduleFrame(SPRWBANK& b, int m, i32 ax, i32 ay) {
+    const SPRWMODULE& mod = b.modules[size_t(m)];
+    return frame(b, mod.w, mod.h, ax, ay, {{m, 0, 0, 0}});
+}
+
+// The same for a module just added to the bank's sheet.
+int sheetFrame(SPRWBANK& b, const ARTSHEET& s, int m, i32 ax, i32 ay) {
+    b.modules = s.modules;
+    return moduleFrame(b, m, ax, ay);
+}
+
+void anim(SPRWBANK& b, std::vector<int> frames, i32 time = 0) {
+    SPRWANIM a;
+    for (int f : frames) a.steps.push_back({f, time});
+    b.anims.push_back(a);
+}
+
+// A button face with a symbol, in its normal or lit look.
+void drawIcon(ART& a, i32 x, i32 y, int icon, bool lit) {
+    a.disc(x + 24, y + 24, 22, PX_OUTLINE);
+    a.disc(x + 24, y + 24, 20, lit ? PX_YELLOW : PX_GREY);
+    const u8 c = lit ? PX_DARKRED : PX_WHITE;
+    const i32 cx = x + 24, cy = y + 24;
+    switch (icon) {
+    case 0: a.rect(cx - 8, cy - 10, 5, 20, c); a.rect(cx + 3, cy - 10, 5, 20, c); break; // pause
+    case 3: a.tri(cx, cy - 12, cx - 11, cy + 8, cx + 11, cy + 8, c); break;            // up
+    case 5: a.tri(cx + 12, cy, cx - 8, cy - 11, cx - 8, cy + 11, c); break;            // right
+    case 9: a.tri(cx - 12, cy, cx + 8, cy - 11, cx + 8, cy + 11, c); break;            // left
+    case 11: a.glyph('9', cx - 6, cy - 10, 4, c); break;                               // the win cheat
+    case 13: a.disc(cx, cy, 10, c); a.disc(cx, cy, 5, lit ? PX_YELLOW : PX_GREY); break; // action
+    case 15: a.tri(cx + 11, cy - 11, cx - 9, cy - 5, cx + 5, cy + 9, c); break;        // jump right
+    case 17: a.tri(cx - 11, cy - 11, cx + 9, cy - 5, cx - 5, cy + 9, c); break;        // jump left
+    case 19: a.tri(cx, cy + 12, cx - 11, cy - 8, cx + 11, cy - 8, c); break;           // down
+    case 20: a.tri(cx + 4, cy - 13, cx - 8, cy + 2, cx + 1, cy + 2, c);                 // power bolt
+        a.tri(cx - 4, cy + 13, cx + 8, cy - 2, cx - 1, cy - 2, c); break;
+    default: a.number(icon, cx - 6, cy - 7, 3, c); break;
+    }
+}
+
+// Bank 43 on picture 42: the touch-zone icons, step 0 normal, step 1 lit.
+void makeIcons(SPRWBANK& b, ARTSHEET& s) {
+    constexpr int n = 21;
+    for (int lit = 0; lit < 2; ++lit)
+        for (int i = 0; i < n; ++i) s.add(48, 48, [&](ART& a, i32 x, i32 y) { drawIcon(a, x, y, i, lit); });
+    b.modules = s.modules;
+    for (int m = 0; m < 2 * n; ++m) moduleFrame(b, m, 24, 24);
+    for (int i = 0; i < n; ++i) anim(b, {i, n + i});
+}
+
+void drawDie(ART& a, i32 x, i32 y, int pips) {
+    a.rect(x, y, 28, 28, PX_OUTLINE);
+    a.rect(x + 1, y + 1, 26, 26, PX_WHITE);
+    static const int kPos[9][2] = {{7, 7}, {14, 7}, {21, 7}, {7, 14}, {14, 14}, {21, 14}, {7, 21}, {14, 21}, {21, 21}};
+    static const std::vector<int> kFaces[9] = {{}, {4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8},
+                                               {0, 2, 3, 5, 6, 8}, {0, 2, 3, 4, 5, 6, 8}, {0, 1, 2, 3, 5, 6, 7, 8}};
+    for (int p : kFaces[pips]) a.disc(x + kPos[p][0], y + kPos[p][1], 2, PX_BLACK);
+}
+
+// Bank 40 on picture 39: dice faces 0-8, markers 9-17, the digits 0-9 as
+// animations 18-27, the minus sign 28 and the plus sign 29.
+void makeDigits(SPRWBANK& b, ARTSHEET& s) {
+    for (int i = 0; i <= 8; ++i) sheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawDie(a, x, y, i); }), 14, 14);
+    for (int i = 9; i <= 17; ++i)
+        sheetFrame(b, s, s.add(24, 24, [&](ART& a, i32 x, i32 y) {
+            a.disc(x + 12, y + 12, 11, u8(PX_RED + i % 8));
+            a.number(i, x + 5, y + 7, 2, PX_WHITE);
+        }), 12, 12);
+    const char glyphs[] = "0123456789-+";
+    for (int i = 0; i < 12; ++i) {
+        const i32 w = glyphs[i] == '1' ? 10 : 12;
+        const int m = s.add(w, 16, [&](ART& a, i32 x, i32 y) {
+            const i32 gx = x + (w - 9) / 2;
+            a.glyph(glyphs[i], gx + 1, y + 1, 3, PX_OUTLINE);
+            a.glyph(glyphs[i], gx, y, 3, glyphs[i] == '-' ? PX_RED : glyphs[i] == '+' ? PX_GREEN : PX_WHITE);
+        });
+        sheetFrame(b, s, m, 0, 0);
+    }
+    b.modules = s.modules;
+    for (int i = 0; i < 30; ++i) anim(b, {i});
+}
+
+// Bank 39 on picture 38: the box corners (animations 3 top left, 4 top
+// right, 5 bottom right, 6 bottom left), the edge piece 7 (6 pixels high),
+// markers and arrows. The frame of animation i is frame i.
+void makeBox(SPRWBANK& b, ARTSHEET& s) {
+    constexpr i32 c = 12;
+    auto corner = [&](int which) {
+        return s.add(c, c, [=](ART& a, i32 x, i32 y) {
+            // A quarter disc whose centre is the inner corner.
+            const i32 cx = which == 0 || which == 3 ? x + c : x - 1;
+            const i32 cy = which == 0 || which == 1 ? y + c : y - 1;
+            for (i32 j = 0; j < c; ++j)
+                for (i32 i = 0; i < c; ++i) {
+                    const i32 dx = x + i - cx, dy = y + j - cy, d = dx * dx + dy * dy;
+                    if (d <= 144) a.dot(x + i, y + j, d >= 121 ? PX_OUTLINE : d >= 100 ? PX_SHADE : PX_BAND);
+                }
+        });
+    };
+    const int marker = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.disc(x + 8, y + 8, 7, PX_RED); });
+    const int yes = s.add(24, 16, [](ART& a, i32 x, i32 y) { a.rect(x, y, 24, 16, PX_GREEN); a.frame(x, y, 24, 16, PX_OUTLINE); });
+    const int no = s.add(24, 16, [](ART& a, i32 x, i32 y) { a.rect(x, y, 24, 16, PX_RED); a.frame(x, y, 24, 16, PX_OUTLINE); });
+    const int tl = corner(0), tr = corner(1), br = corner(2), bl = corner(3);
+    const int edge = s.add(c, 6, [](ART& a, i32 x, i32 y) {
+        a.rect(x, y, c, 6, PX_BAND);
+        a.rect(x, y, c, 1, PX_OUTLINE);
+        a.rect(x, y + 5, c, 1, PX_OUTLINE);
+    });
+    const int arrow = s.add(16, 12, [](ART& a, i32 x, i32 y) { a.tri(x + 8, y, x, y + 11, x + 15, y + 11, PX_OUTLINE); });
+    const int cursor = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.tri(x, y, x + 15, y + 8, x, y + 15, PX_ORANGE); });
+    const int star = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.disc(x + 8, y + 8, 6, PX_YELLOW); });
+    b.modules = s.modules;
+    moduleFrame(b, marker, 8, 8);
+    moduleFrame(b, yes, 12, 8);
+    moduleFrame(b, no, 12, 8);
+    moduleFrame(b, tl, 0, 0);
+    moduleFrame(b, tr, c, 0);
+    moduleFrame(b, br, c, c);
+    moduleFrame(b, bl, 0, c);
+    moduleFrame(b, edge, 0, 0);
+    moduleFrame(b, arrow, 8, 6);
+    moduleFrame(b, cursor, 8, 8);
+    moduleFrame(b, star, 8, 8);
+    for (int i = 0; i < 11; ++i) anim(b, {i});
+}
+
+// Bank 41 on picture 40: the medals (animations 0 bronze, 1 silver, 2 gold)
+// and the list's ribbon (3), anchored at their bottom centre.
+void makeMedals(SPRWBANK& b, ARTSHEET& s) {
+    const u8 metal[4] = {PX_BRONZE, PX_SILVER, PX_GOLD, PX_RED};
+    for (int i = 0; i < 4; ++i) {
+        const int m = s.add(32, 40, [&](ART& a, i32 x, i32 y) {
+            a.tri(x + 8, y, x + 16, y + 14, x + 4, y + 14, PX_BLUE);
+            a.tri(x + 24, y, x + 28, y + 14, x + 16, y + 14, PX_RED);
+            a.disc(x + 16, y + 24, 14, PX_OUTLINE);
+            a.disc(x + 16, y + 24, 12, metal[i]);
+            a.number(i + 1, x + 13, y + 19, 2, PX_OUTLINE);
+        });
+        sheetFrame(b, s, m, 16, 40);
+    }
+    b.modules = s.modules;
+    for (int i = 0; i < 4; ++i) anim(b, {i});
+}
+
+// Bank 42 on picture 41: the results sparkle, a growing and fading star.
+void makeSparkle(SPRWBANK& b, ARTSHEET& s) {
+    for (int r : {4, 8, 12, 8}) {
+        const int m = s.add(32, 32, [=](ART& a, i32 x, i32 y) {
+            a.tri(x + 16, y + 16 - 2 * r, x + 16 - r / 2, y + 16, x + 16 + r / 2, y + 16, PX_YELLOW);
+            a.tri(x + 16, y + 16 + 2 * r, x + 16 - r / 2, y + 16, x + 16 + r / 2, y + 16, PX_YELLOW);
+            a.tri(x + 16 - 2 * r, y + 16, x + 16, y + 16 - r / 2, x + 16, y + 16 + r / 2, PX_YELLOW);
+            a.tri(x + 16 + 2 * r, y + 16, x + 16, y + 16 - r / 2, x + 16, y + 16 + r / 2, PX_YELLOW);
+            a.disc(x + 16, y + 16, r / 2, PX_WHITE);
+        });
+        sheetFrame(b, s, m, 16, 16);
+    }
+    b.modules = s.modules;
+    anim(b, {0, 1, 2, 3}, 2);
+    anim(b, {2});
+}
+
+// Bank 11 on picture 12: the boost glows.
+void makeGlow(SPRWBANK& b, ARTSHEET& s) {
+    for (int i = 0; i < 4; ++i) {
+        const int m = s.add(48, 48, [=](ART& a, i32 x, i32 y) {
+            a.ring(x + 24, y + 24, 22 - i, PX_YELLOW);
+            a.ring(x + 24, y + 24, 20 - i, PX_ORANGE);
+        });
+        sheetFrame(b, s, m, 24, 24);
+    }
+    b.modules = s.modules;
+    anim(b, {0, 1, 2, 3}, 2);
+    for (int i = 0; i < 4; ++i) anim(b, {i});
+}
+
+// The modules of a character picture, in one colour set: standing, arms up,
+// walking, the cookie and P-cookie badges, the change popup and the boosted
+// figure.
+constexpr int kCharModules = 7;
+void drawCharacter(ARTSHEET& s, u8 body, u8 dark) {
+    auto figure = [=](ART& a, i32 x, i32 y, int pose, bool glow) {
+        if (glow) a.rect(x, y + 12, 32, 28, PX_YELLOW);
+        a.disc(x + 16, y + 26, 12, dark);
+        a.disc(x + 16, y + 26, 10, body);
+        a.disc(x + 16, y + 10, 8, PX_OUTLINE);
+        a.disc(x + 16, y + 10, 7, PX_SKIN);
+        a.rect(x + 13, y + 8, 2, 2, PX_BLACK);
+        a.rect(x + 18, y + 8, 2, 2, PX_BLACK);
+        if (pose == 1) {
+            a.rect(x + 2, y + 4, 4, 14, body);
+            a.rect(x + 26, y + 4, 4, 14, body);
+        } else if (pose == 2) {
+            a.rect(x + 8, y + 34, 5, 6, dark);
+            a.rect(x + 21, y + 32, 5, 6, dark);
+        }
+    };
+    auto cookie = [](ART& a, i32 x, i32 y) {
+        a.disc(x + 7, y + 7, 6, PX_CHIP);
+        a.disc(x + 7, y + 7, 5, PX_COOKIE);
+        a.dot(x + 5, y + 5, PX_CHIP);
+        a.dot(x + 9, y + 6, PX_CHIP);
+        a.dot(x + 6, y + 9, PX_CHIP);
+    };
+    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 0, false); });
+    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 1, false); });
+    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 2, false); });
+    s.add(14, 14, cookie);
+    s.add(14, 14, [](ART& a, i32 x, i32 y) {
+        a.disc(x + 7, y + 7, 6, PX_OUTLINE);
+        a.disc(x + 7, y + 7, 5, PX_PURPLE);
+        a.glyph('P', x + 5, y + 4, 1, PX_WHITE);
+    });
+    s.add(20, 20, [=](ART& a, i32 x, i32 y) {
+        cookie(a, x + 3, y + 3);
+        a.glyph('+', x + 13, y, 2, PX_GREEN);
+    });
+    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 1, true); });
+}
+
+// The frames and animations of a character bank over a character picture
+// of 'sets' colour sets. Board set: 'board' true.
+void makeCharacterBank(SPRWBANK& b, const ARTSHEET& s, int sets, bool board) {
+    b.modules = s.modules;
+    const int stand = moduleFrame(b, 0, 16, 40);
+    const int up = moduleFrame(b, 1, 16, 40);
+    const int walk = moduleFrame(b, 2, 16, 40);
+    // The panel frame: piece 0 the P-cookie badge, piece 1 the cookie badge,
+    // the figure behind them; the numbers end at the badges.
+    const int panel = frame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {0, 0, 0, 0}});
+    const int boosted = frame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {6, 0, 0, 0}});
+    const int popup = moduleFrame(b, 5, 10, 20);
+    const int runner = moduleFrame(b, 2, 0, 0);
+    const int runner2 = moduleFrame(b, 0, 0, 0);
+    std::map<int, std::vector<int>> special;
+    if (board) {
+        special = {{2, {walk, stand}}, {3, {walk, stand}}, {4, {walk, stand}}, {5, {walk, stand}}, {9, {up}},
+                   {10, {runner, runner2}}, {12, {panel}}, {13, {panel}}, {15, {boosted}}, {16, {boosted}},
+                   {18, {up, stand}}, {20, {popup}}};
+    } else {
+        special = {{18, {up, stand}}, {46, {runner, runner2}}, {58, {panel}}, {59, {panel}}, {61, {boosted}},
+                   {62, {boosted}}, {68, {popup}}};
+    }
+    const int count = board ? 22 : 70;
+    for (int i = 0; i < count; ++i) {
+        auto it = special.find(i);
+        if (it == special.end()) anim(b, {stand});
+        else anim(b, it->second, it->second.size() > 1 ? 3 : 0);
+    }
+    // Skin k draws the modules of colour set k.
+    for (int k = 1; k < sets; ++k) {
+        std::vector<i32> table(b.modules.size());
+        for (size_t m = 0; m < table.size(); ++m) table[m] = i32(m) < kCharModules ? i32(m) + k * kCharModules : i32(m);
+        b.skins.push_back(table);
+    }
+}
+
+// Bank 17 on picture 16: the soft keys (animations 0 left, 1 centre, 2
+// right, step 1 lit) and the soft-key icons.
+void makeSoftKeys(SPRWBANK& b, ARTSHEET& s) {
+    for (int lit = 0; lit < 2; ++lit)
+        for (int i = 0; i < 3; ++i)
+            s.add(96, 40, [=](ART& a, i32 x, i32 y) {
+                a.rect(x + 2, y, 92, 40, PX_OUTLINE);
+                a.rect(x + 4, y + 2, 88, 38, lit ? PX_PINK : PX_PURPLE);
+            });
+    for (int i = 0; i < 10; ++i)
+        s.add(32, 32, [=](ART& a, i32 x, i32 y) {
+            if (i == 9) {
+                a.disc(x + 16, y + 16, 13, PX_GREEN);
+                a.tri(x + 8, y + 16, x + 14, y + 24, x + 14, y + 19, PX_WHITE);
+                a.tri(x + 14, y + 24, x + 25, y + 9, x + 14, y + 19, PX_WHITE);
+            } else {
+                a.disc(x + 16, y + 16, 13, PX_GREY);
+                a.number(i, x + 13, y + 11, 2, PX_WHITE);
+            }
+        });
+    b.modules = s.modules;
+    for (int m = 0; m < 6; ++m) moduleFrame(b, m, 48, 40);
+    for (int m = 6; m < 16; ++m) moduleFrame(b, m, 16, 16);
+    for (int i = 0; i < 3; ++i) anim(b, {i, 3 + i});
+    // Animation i of 3 .. 11 shows icon i mod 10 (9: the confirm tick).
+    for (int i = 3; i < 12; ++i) anim(b, {6 + i % 10});
+}
+
+// Bank 15 on picture 14: menu pieces; the cursor (9) and the arrows left
+// (10), right (11), up (12) and down (13).
+void makeMenuArrows(SPRWBANK& b, ARTSHEET& s) {
+    const int plate = s.add(32, 32, [](ART& a, i32 x, i32 y) { a.disc(x + 16, y + 16, 14, PX_ORANGE); });
+    const int cursor = s.add(24, 24, [](ART& a, i32 x, i32 y) { a.tri(x, y, x + 23, y + 12, x, y + 23, PX_YELLOW); });
+    const int left = s.add(24, 32, [](ART& a, i32 x, i32 y) { a.tri(x, y + 16, x + 23, y, x + 23, y + 31, PX_WHITE); });
+    const int right = s.add(24, 32, [](ART& a, i32 x, i32 y) { a.tri(x + 23, y + 16, x, y, x, y + 31, PX_WHITE); });
+    const int up = s.add(32, 24, [](ART& a, i32 x, i32 y) { a.tri(x + 16, y, x, y + 23, x + 31, y + 23, PX_WHITE); });
+    const int down = s.add(32, 24, [](ART& a, i32 x, i32 y) { a.tri(x + 16, y + 23, x, y, x + 31, y, PX_WHITE); });
+    b.modules = s.modules;
+    const int fp = moduleFrame(b, plate, 16, 16);
+    const int fc = moduleFrame(b, cursor, 12, 12);
+    const int fl = moduleFrame(b, left, 12, 16);
+    const int fr = moduleFrame(b, right, 12, 16);
+    const int fu = moduleFrame(b, up, 16, 12);
+    const int fd = moduleFrame(b, down, 16, 12);
+    for (int i = 0; i < 16; ++i) {
+        const int f = i == 9 ? fc : i == 10 ? fl : i == 11 ? fr : i == 12 ? fu : i == 13 ? fd : fp;
+        anim(b, {f});
+    }
+}
+
+// The placeholder pictures all share one layout: 24 numbered cells of 32 x
+// 32, so any placeholder bank can draw from any of them.
+constexpr int kCells = 24;
+void makePlaceholderSheet(ARTSHEET& s, int picture) {
+    for (int k = 0; k < kCells; ++k)
+        s.add(32, 32, [=](ART& a, i32 x, i32 y) {
+            a.rect(x + 1, y + 1, 30, 30, u8(PX_RED + (picture + k) % 16));
+            a.frame(x + 1, y + 1, 30, 30, PX_BLACK);
+            a.number(picture, x + 4, y + 4, 2, PX_WHITE);
+            a.number(k, x + 4, y + 18, 2, PX_BLACK);
+        });
+}
+
+void makePlaceholderBank(SPRWBANK& b) {
+    ARTSHEET s;
+    makePlaceholderSheet(s, 0);
+    b.modules = s.modules;
+    for (int k = 0; k < kCells; ++k) moduleFrame(b, k, 16, 16);
+    for (int k = 0; k < kCells; ++k) anim(b, {k});
+}
+
+struct ARTSET {
+    std::vector<std::vector<u8>> banks = std::vector<std::vector<u8>>(kBanks);
+    std::vector<std::vector<u8>> pictures = std::vector<std::vector<u8>>(kPictures);
+};
+
+bool buildArt(ARTSET* out, std::string* why) {
+    std::map<int, SPRWBANK> banks;
+    std::map<int, ARTSHEET> sheets;
+    makeIcons(banks[43], sheets[42]);
+    makeDigits(banks[40], sheets[39]);
+    makeBox(banks[39], sheets[38]);
+    makeMedals(banks[41], sheets[40]);
+    makeSparkle(banks[42], sheets[41]);
+    makeGlow(banks[11], sheets[12]);
+    makeSoftKeys(banks[17], sheets[16]);
+    makeMenuArrows(banks[15], sheets[14]);
+    drawCharacter(sheets[10], PX_BLUE, PX_DARKBLUE);
+    drawCharacter(sheets[11], PX_GREY, PX_BLACK);
+    drawCharacter(sheets[11], PX_RED, PX_DARKRED);
+    drawCharacter(sheets[11], PX_GREEN, PX_DARKGREEN);
+    makeCharacterBank(banks[12], sheets[10], 1, true);
+    makeCharacterBank(banks[9], sheets[10], 1, false);
+    makeCharacterBank(banks[13], sheets[11], 3, true);
+    makeCharacterBank(banks[10], sheets[11], 3, false);
+    for (int n = 0; n < kBanks; ++n)
+        if (!banks.count(n)) makePlaceholderBank(banks[n]);
+    for (int m = 0; m < kPictures; ++m)
+        if (!sheets.count(m)) makePlaceholderSheet(sheets[m], m);
+    for (auto& [n, bank] : banks) {
+        bank.flags = u16(sprwFlagsFor(bank) | SPR_FLAG_FRAME_SIZES);
+        out->banks[size_t(n)] = sprwWrite(bank, why);
+        if (out->banks[size_t(n)].empty()) {
+            *why = "bank " + std::to_string(n) + ": " + *why;
+            return false;
+        }
+    }
+    for (auto& [m, sheet] : sheets) {
+        // The icons' sheet carries a lit second bank of palettes.
+        out->pictures[size_t(m)] = sheet.picture(m == 42);
+        if (out->pictures[size_t(m)].empty()) {
+            *why = "picture " + std::to_string(m);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool genBanks(const GENCONTEXT& ctx) {
+    ARTSET art;
+    std::string why;
+    if (!buildArt(&art, &why)) {
+        std::fprintf(stderr, "banks: %s\n", why.c_str());
+        return false;
+    }
+    return genWriteFile(ctx.outDir + "/s0.bar", packWrite(art.banks)) &&
+           genWriteFile(ctx.outDir + "/i0.bar", packWrite(art.pictures));
+}
+
+} // namespace
+
+GLIMBO_GENERATOR("banks", genBanks);
