@@ -48,7 +48,7 @@ std::u16string GAME::menuAchRowText(i32 achievement) {
     return text;
 }
 
-void GAME::menuLayoutAchievements9() {
+void GAME::menuLayoutAchievements() {
     if (pAchListScroll_) {
         pAchListScroll_->actSetPos(0, 0);
         pAchListScroll_->actSetAnimation(0);
@@ -76,7 +76,7 @@ void GAME::menuAchievementsBounds() {
     if (pAchListScroll_) pAchListScroll_->actSetY(iAchScrollMax_);
 }
 
-void GAME::menuScrollAchievements9() {
+void GAME::menuScrollAchievements() {
     if (!pAchListScroll_) return;
     pAchListScroll_->actUpdate();
     if (inpIsPressed(KEY_UP) || inpIsHeld(KEY_UP)) pAchListScroll_->actMoveY(kScrollStep);
@@ -87,7 +87,7 @@ void GAME::menuScrollAchievements9() {
     if (pAchListScroll_->actGetY() < iAchScrollMin_) pAchListScroll_->actSetY(iAchScrollMin_);
 }
 
-void GAME::menuDrawAchievements9(CANVAS* canvas) {
+void GAME::menuDrawAchievements(CANVAS* canvas) {
     const i32 y0 = pAchListScroll_ ? pAchListScroll_->actGetY() : iAchScrollMax_;
     i32 y = y0;
     i32 i = 0;

@@ -68,12 +68,12 @@ i32 GAME::menuTransitionWidth(i32 w) const {
     return (w * std::abs(3 - iMenuTransition_) * 2) / 5;
 }
 
-void GAME::menuRender9(CANVAS* canvas) {
+void GAME::menuRender(CANVAS* canvas) {
     if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) {
         gameRenderBlack(canvas);
         return;
     }
-    menuDrawBackground9(canvas);
+    menuDrawBackground(canvas);
     canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
     const i32 title = menuWord(1);
     if (title != MENU_TEXT_NONE) {
@@ -86,18 +86,18 @@ void GAME::menuRender9(CANVAS* canvas) {
     }
     switch (menuGetType(iMenu_)) {
     case MENU_TYPE_LIST:
-        menuDrawList9(canvas);
-        if (!bMenuInGame_) menuDrawParticles9(canvas);
+        menuDrawList(canvas);
+        if (!bMenuInGame_) menuDrawParticles(canvas);
         break;
     case MENU_TYPE_TEXT_PAGE: menuDrawMenuTextPage(canvas); break;
     case MENU_TYPE_INSTRUCTIONS: menuDrawInstructions(canvas); break;
     case MENU_TYPE_CONFIRM:
-        menuDrawConfirm9(canvas);
-        if (!bMenuInGame_) menuDrawParticles9(canvas);
+        menuDrawConfirm(canvas);
+        if (!bMenuInGame_) menuDrawParticles(canvas);
         break;
     case MENU_TYPE_ACHIEVEMENTS:
-        menuDrawAchievements9(canvas);
-        menuDrawParticles9(canvas);
+        menuDrawAchievements(canvas);
+        menuDrawParticles(canvas);
         break;
     case MENU_TYPE_RESULTS: // placeholder: no podium yet, only the screen and its left key
         hudFillScreen(canvas, kMenuFill, 0);
@@ -105,11 +105,11 @@ void GAME::menuRender9(CANVAS* canvas) {
         break;
     default: break; // no menu of the player-select type is ever opened
     }
-    menuDrawScrollArrows9(canvas);
+    menuDrawScrollArrows(canvas);
     menuDrawSoftkeys(canvas);
 }
 
-void GAME::menuDrawBackground9(CANVAS* canvas) {
+void GAME::menuDrawBackground(CANVAS* canvas) {
     if (menuGetType(iMenu_) == MENU_TYPE_RESULTS) return; // the results screen draws its own
     if (menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL) menuDrawPanelBackground(canvas);
     else menuDrawFullBackground(canvas, menuWord(1) != MENU_TEXT_NONE);
@@ -217,21 +217,25 @@ void GAME::menuDrawStrip(CANVAS* canvas, i32 y) {
     }
 }
 
-void GAME::menuDrawList9(CANVAS* canvas) {
+i32 GAME::menuFirstRowY(bool confirmRows) {
+    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
+    i32 top = menuListTop();
+    i32 height = menuListHeight();
+    if (confirmRows) {
+        // The rows stand below the question.
+        top += iConfirmTextH_;
+        height = height + iMenuLineH_ / 2 - iConfirmTextH_;
+    }
+    return top + (height - block) / 2;
+}
+
+void GAME::menuDrawList(CANVAS* canvas) {
     txtSelectFont(0);
     const i32 n = menuLastWord();
     if (n <= 3) return;
     if (iMenuAlign_ == TEXT_ANCHOR_HCENTER) iMenuTextX_ = iScreenW_ / 2;
     else if (iMenuAlign_ == TEXT_ANCHOR_LEFT) iMenuTextX_ = iMenuPanelX_;
-    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
-    i32 top = menuListTop();
-    i32 height = menuListHeight();
-    if (menuGetType(iMenu_) == MENU_TYPE_CONFIRM) {
-        // The rows stand below the question.
-        top += iConfirmTextH_;
-        height = height + iMenuLineH_ / 2 - iConfirmTextH_;
-    }
-    i32 y = top + (height - block) / 2;
+    i32 y = menuFirstRowY(menuGetType(iMenu_) == MENU_TYPE_CONFIRM);
     menuSyncDrawTop();
     i32 selectedY = 0;
     bool selectedShown = false;
@@ -243,7 +247,7 @@ void GAME::menuDrawList9(CANVAS* canvas) {
             selectedY = y;
             selectedShown = true;
         } else {
-            menuDrawItem9(canvas, i, iMenuTextX_, y, iMenuAlign_);
+            menuDrawItem(canvas, i, iMenuTextX_, y, iMenuAlign_);
         }
         y += MENU_ROW_PITCH;
     }
@@ -251,14 +255,14 @@ void GAME::menuDrawList9(CANVAS* canvas) {
     // has no row to frame.
     if (!selectedShown) return;
     const i32 w0 = menuDrawSelection(canvas, selectedY);
-    menuDrawItem9(canvas, iMenuSelection_, iMenuTextX_, selectedY, iMenuAlign_);
+    menuDrawItem(canvas, iMenuSelection_, iMenuTextX_, selectedY, iMenuAlign_);
     if (pMenuCursor_) {
         pMenuCursor_->actSetPos((iScreenW_ - w0) / 2, selectedY + iMenuLineH_ / 2);
         pMenuCursor_->actDraw(canvas);
     }
 }
 
-void GAME::menuDrawItem9(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags) {
+void GAME::menuDrawItem(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags) {
     const i32 word = menuWord(item);
     const i32 id = word & MENU_ITEM_TEXT;
     const i32 lockW = menuStepWidth(kMenuBank, ANIM_LOCK);
@@ -329,7 +333,7 @@ i32 GAME::menuDrawSelectionFrame(CANVAS* canvas, i32 y) {
     return w0;
 }
 
-void GAME::menuDrawScrollArrows9(CANVAS* canvas) {
+void GAME::menuDrawScrollArrows(CANVAS* canvas) {
     if (menuGetType(iMenu_) == MENU_TYPE_TEXT_PAGE || iMaxSubitemsOnScreen_ >= iMenuItemsVisible_) return;
     const i32 cx = iScreenW_ / 2;
     const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
@@ -353,15 +357,4 @@ void GAME::menuDrawScrollArrows9(CANVAS* canvas) {
         pArrowDown_->actSetPos(cx, iArrowDownY_);
         pArrowDown_->actUpdate();
     }
-}
-
-void GAME::menuDrawConfirm9(CANVAS* canvas) {
-    const i32 question = menuWord(2) & MENU_ITEM_TEXT;
-    const i32 x = (iScreenW_ - iConfirmTextW_) / 2;
-    i32 y = menuListTop();
-    // Half a line higher on the full-screen layout.
-    if (menuGetLayout(iMenu_) == MENU_LAYOUT_FULL) y -= iMenuLineH_ / 2;
-    txtSelectFont(0);
-    txtDrawTextWrapped(canvas, question, x, y, iConfirmTextW_, iConfirmTextH_, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
-    menuDrawList9(canvas);
 }

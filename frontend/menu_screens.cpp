@@ -1,5 +1,5 @@
-// The results screen, the achievements list and the celebration particles in
-// their first form, and the releases of the menu data at shutdown.
+// The results screen in its first form, and the releases of the menu data at
+// shutdown.
 #include "game/game.h"
 
 #include "engine/actor.h"
@@ -15,23 +15,7 @@ void GAME::menuLoadResults() {}     // placeholder: no podium bank yet
 void GAME::menuFreeResults() {}     // placeholder: nothing loaded
 void GAME::menuAnimateResults() {}  // placeholder: nothing animates
 
-void GAME::menuLayoutAchievements() { // placeholder: the list does not scroll yet
-    iAchScrollMin_ = 0;
-    iAchScrollMax_ = 0;
-}
-
-void GAME::menuScrollAchievements() {} // placeholder: the list does not scroll yet
-
-void GAME::menuDrawAchievements(CANVAS* canvas) { // placeholder: only the arrows' places
-    iArrowUpY_ = iMenuTextY_ + iArrowH_;
-    iArrowDownY_ = iMenuTextY_ + iMenuTextH_ - iArrowH_;
-}
-
-void GAME::menuStartParticles() {}               // placeholder: no particles
-void GAME::menuDrawParticles(CANVAS* canvas) {}  // placeholder: no particles
 void GAME::menuFreePlayerSelect() {}             // no menu makes player-select actors
-void GAME::menuFreeParticles() {}                // placeholder: no particles
-void GAME::menuFreeAchievements() {}
 
 void GAME::menuFreeData() {
     paTextLines_.clear();

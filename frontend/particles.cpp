@@ -24,7 +24,7 @@ i32 fold(i32 v) {
 
 } // namespace
 
-void GAME::menuStartParticles9() {
+void GAME::menuStartParticles() {
     if (papParticles_.empty()) papParticles_.assign(MENU_PARTICLE_COUNT, PARTICLE{});
     for (i32 i = MENU_PARTICLE_COUNT - 1; i >= 0; --i) menuSpawnParticle(i);
 }
@@ -42,7 +42,7 @@ void GAME::menuSpawnParticle(i32 index) {
     p.iColour_ = menuShiftHsv(0xFF0000, sysRandom(0, kHueSpread), 0, 0);
 }
 
-void GAME::menuDrawParticles9(CANVAS* canvas) {
+void GAME::menuDrawParticles(CANVAS* canvas) {
     if (papParticles_.empty()) return;
     canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
     for (i32 i = MENU_PARTICLE_COUNT - 1; i >= 0; --i) {
@@ -63,7 +63,7 @@ void GAME::menuDrawParticles9(CANVAS* canvas) {
     }
 }
 
-void GAME::menuFreeParticles9() {
+void GAME::menuFreeParticles() {
     papParticles_.clear();
     papParticles_.shrink_to_fit();
 }

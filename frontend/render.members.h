@@ -50,16 +50,3 @@ std::vector<PARTICLE> papParticles_;  // MENU_PARTICLE_COUNT once started, empty
 void menuSpawnParticle(i32 index);
 static u32 menuShiftHsv(u32 colour, i32 dh, i32 ds, i32 dv);
 
-// --- the drawing entry points under their working names ----------------------------
-void menuRender9(CANVAS* canvas);
-void menuDrawBackground9(CANVAS* canvas);
-void menuDrawList9(CANVAS* canvas);
-void menuDrawItem9(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags);
-void menuDrawScrollArrows9(CANVAS* canvas);
-void menuDrawConfirm9(CANVAS* canvas);
-void menuLayoutAchievements9();
-void menuScrollAchievements9();
-void menuDrawAchievements9(CANVAS* canvas);
-void menuStartParticles9();
-void menuDrawParticles9(CANVAS* canvas);
-void menuFreeParticles9();

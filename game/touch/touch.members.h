@@ -40,3 +40,5 @@ void tchTakeIconPalettes();
 void tchLayoutState();
 void tchLayoutMenu();
 void tchUpdate();
+// The soft-key pass of the translator, run in every state after its rules.
+void tchSoftKeyPass();

@@ -2,6 +2,10 @@
 // that follow the selection, and selections that come from elsewhere.
 #include "tests/frontend/frontend_fixture.h"
 
+#include "platform/headless/headless.h"
+
+#include <algorithm>
+
 namespace {
 
 struct NAVCASE {
@@ -100,6 +104,14 @@ TEST_F(WindowTest, OpeningsPlaceTheSelection) {
     g()->menuOpenDefault(MENU_EXIT_CONFIRM, true);
     EXPECT_EQ(g()->iMenuSelection_, 3);
     EXPECT_TRUE(g()->menuWordHidden(2));
+    // Every opening writes its three debug lines.
+    const auto& lines = hlDebugLines();
+    auto at = std::find(lines.rbegin(), lines.rend(), "MENU_CURRENT_LAST_ITEM_INDEX 4");
+    ASSERT_NE(at, lines.rend());
+    const size_t i = size_t(lines.rend() - at) - 1;
+    ASSERT_LT(i + 2, lines.size());
+    EXPECT_EQ(lines[i + 1], "iMaxSubitemsOnScreen_ " + std::to_string(g()->iMaxSubitemsOnScreen_));
+    EXPECT_EQ(lines[i + 2], "iMenuItemsVisible_2");
     g()->menuOpenAt(MENU_EXIT_CONFIRM, 4);
     EXPECT_EQ(g()->iMenuSelection_, 4);
     // Saved values out of range reach the lists as selections.

@@ -45,7 +45,7 @@ TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
     } frames[] = {{5, 4}, {4, 2}, {3, 0}, {2, 2}, {1, 4}};
     for (const auto& f : frames) {
         game->iMenuTransition_ = f.counter;
-        game->menuDrawBackground9(screen());
+        game->menuDrawBackground(screen());
         i32 first = 0;
         const i32 expect = w * f.fifths / 5;
         EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), expect) << "counter " << f.counter;
@@ -55,7 +55,7 @@ TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
         EXPECT_EQ(rowOther(screen(), rgb565(kBlue), titleY, &first), tw * f.fifths / 5) << "counter " << f.counter;
     }
     game->iGameState_ = STATE_MENU;
-    game->menuDrawBackground9(screen());
+    game->menuDrawBackground(screen());
     i32 first = 0;
     EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), w);
     EXPECT_EQ(first, (fw - w) / 2);
@@ -65,7 +65,7 @@ TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {
     open(MENU_OPTIONS, true);
     GAME* game = g();
     ASSERT_EQ(game->menuGetLayout(MENU_OPTIONS), MENU_LAYOUT_PANEL);
-    game->menuDrawBackground9(screen());
+    game->menuDrawBackground(screen());
     const u16 backdrop = rgb565(0x532F00);
     const i32 w = game->iScreenW_, hh = game->iScreenH_;
     EXPECT_EQ(canvasPixel(screen(), 0, 0), backdrop);
@@ -73,7 +73,7 @@ TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {
     EXPECT_EQ(canvasPixel(screen(), w / 2, hh - 3), backdrop) << "no strip over a running game";
     // Outside a game the same panel stands on the blue screen with its strip.
     open(MENU_HELP);
-    game->menuDrawBackground9(screen());
+    game->menuDrawBackground(screen());
     EXPECT_EQ(canvasPixel(screen(), 0, 0), rgb565(kBlue));
     EXPECT_NE(canvasPixel(screen(), w / 2, hh - 3), rgb565(kBlue));
 }

@@ -18,7 +18,7 @@ protected:
     // The selection fill after drawing the list of the current menu alone.
     BOX drawFill() {
         clearScreen(kGreen);
-        g()->menuDrawList9(screen());
+        g()->menuDrawList(screen());
         return colourBox(screen(), rgb565(kSelectionFill), 0, 0, g()->iScreenW_, g()->iScreenH_);
     }
 };
@@ -94,7 +94,7 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
             game->iMenuRowsShown_ = 1;
             clearScreen(kGreen);
             game->iArrowUpY_ = game->iArrowDownY_ = -1;
-            game->menuDrawScrollArrows9(screen());
+            game->menuDrawScrollArrows(screen());
             const i32 block = line;
             const i32 y0 = game->menuListTop() + (game->menuListHeight() - block) / 2;
             EXPECT_EQ(game->iArrowUpY_, y0 + line / 2 - MENU_ROW_PITCH + arrowH / 2 + line % 2) << c.menu << "/" << line;
@@ -115,7 +115,7 @@ TEST_F(LIST, ListThatFitsShowsNoArrows) {
     ASSERT_GE(game->iMaxSubitemsOnScreen_, game->iMenuItemsVisible_);
     clearScreen(kGreen);
     game->iArrowUpY_ = game->iArrowDownY_ = -7;
-    game->menuDrawScrollArrows9(screen());
+    game->menuDrawScrollArrows(screen());
     EXPECT_EQ(game->iArrowUpY_, -7);
     EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_),
               game->iScreenW_ * game->iScreenH_);

@@ -90,6 +90,7 @@ void RENDERTEST::turn(i32 w, i32 h) {
     ev.type = PLATEV_ACTIVATE;
     sysHandleEvent(ev);
     pHarness_->tick();
+    for (int i = 0; i < 100 && g()->iGameState_ != STATE_MENU; ++i) pHarness_->tick();
 }
 
 void RENDERTEST::open(i32 menu, bool inGame) {
@@ -97,7 +98,7 @@ void RENDERTEST::open(i32 menu, bool inGame) {
     game->bMenuInGame_ = inGame ? 1 : 0;
     if (inGame) game->menuLayout();
     game->menuOpen(menu);
-    if (game->menuGetType(menu) == MENU_TYPE_ACHIEVEMENTS) game->menuLayoutAchievements9();
+    if (game->menuGetType(menu) == MENU_TYPE_ACHIEVEMENTS) game->menuLayoutAchievements();
 }
 
 void RENDERTEST::clearScreen(u32 rgb) {
