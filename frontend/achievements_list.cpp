@@ -130,3 +130,6 @@ void GAME::menuDrawAchievements(CANVAS* canvas) {
         pArrowDown_->actUpdate();
     }
 }
+
+// The list owns nothing of its own to release when it is left.
+void GAME::menuFreeAchievements() {}

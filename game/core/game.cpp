@@ -24,6 +24,8 @@ GAME::GAME(i32 width, i32 height) {
     gameResetLoadFlags();
     // The shared tables start afresh with every game object.
     std::fill(std::begin(g_aPlaces), std::end(g_aPlaces), 0);
+    gameResetCharacterTables();
+    for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = 0;
 }
 
 GAME::~GAME() = default;

@@ -5,9 +5,6 @@
 
 namespace {
 
-// The options menu, from which the sound menu returns to the main menus.
-constexpr i32 OPTIONS_MENU = 3;
-
 bool modeHasMusic(i32 mode) { return mode == SOUND_MODE_MUSIC || mode == SOUND_MODE_BOTH; }
 bool modeHasEffects(i32 mode) { return mode == SOUND_MODE_EFFECTS || mode == SOUND_MODE_BOTH; }
 
@@ -30,7 +27,7 @@ void GAME::optApplySoundMode(bool restart) {
     // The music of the screen that is running starts again.
     switch (iGameState_) {
     case STATE_MENU:
-        if (!bMenuInGame_ && iMenuPrev_ == OPTIONS_MENU) menuLeaveScreen();
+        if (!bMenuInGame_ && iMenuPrev_ == MENU_OPTIONS) menuLeaveScreen();
         break;
     case STATE_MINIGAME:
         if (iMgPhase_ != MG_PHASE_COUNTDOWN) mgPlayMusic();

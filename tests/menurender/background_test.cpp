@@ -27,10 +27,14 @@ i32 rowOther(const CANVAS* c, u16 colour, i32 y, i32* first) {
 
 using BACKGROUND = RENDERTEST;
 
+// One panel menu opened from another: the frames of the transition, as the
+// state machine draws them, then the menu whole.
 TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
-    open(MENU_HELP);
     GAME* game = g();
-    ASSERT_EQ(game->menuGetLayout(MENU_HELP), MENU_LAYOUT_PANEL);
+    open(MENU_HELP);
+    for (int i = 0; i < 50 && !(game->iGameState_ == STATE_MENU && game->iMenu_ == MENU_HELP); ++i) h().tick();
+    ASSERT_EQ(game->iMenu_, MENU_HELP);
+    ASSERT_EQ(game->iGameState_, STATE_MENU);
     const i32 w = game->iMenuFrameW_;
     const i32 fw = game->iScreenW_;
     const i32 midY = game->iScreenH_ / 2;
@@ -39,26 +43,18 @@ TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
     const i32 titleY = (game->iScreenH_ - game->iMenuFrameH_) / 2 - 2;
     ASSERT_GE(game->iMenuTitleBoxH_ / 2 - 2, game->menuStepHeight(15, 8));
     const i32 tw = game->iMenuTitleBoxW_;
-    game->iGameState_ = STATE_MENU_TRANSITION;
-    const struct {
-        i32 counter, fifths;
-    } frames[] = {{5, 4}, {4, 2}, {3, 0}, {2, 2}, {1, 4}};
-    for (const auto& f : frames) {
-        game->iMenuTransition_ = f.counter;
-        game->menuDrawBackground(screen());
+    game->menuOpen(MENU_HELP_PAGE_1);
+    for (i32 fifths : {4, 2, 0, 2, 4, 5}) {
+        h().tick();
+        EXPECT_EQ(game->iGameState_, fifths == 5 ? STATE_MENU : STATE_MENU_TRANSITION);
         i32 first = 0;
-        const i32 expect = w * f.fifths / 5;
-        EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), expect) << "counter " << f.counter;
+        const i32 expect = w * fifths / 5;
+        EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), expect) << fifths;
         if (expect) {
-            EXPECT_EQ(first, (fw - w) / 2 + (w - expect) / 2) << "counter " << f.counter;
+            EXPECT_EQ(first, (fw - w) / 2 + (w - expect) / 2) << fifths;
         }
-        EXPECT_EQ(rowOther(screen(), rgb565(kBlue), titleY, &first), tw * f.fifths / 5) << "counter " << f.counter;
+        EXPECT_EQ(rowOther(screen(), rgb565(kBlue), titleY, &first), tw * fifths / 5) << fifths;
     }
-    game->iGameState_ = STATE_MENU;
-    game->menuDrawBackground(screen());
-    i32 first = 0;
-    EXPECT_EQ(rowOther(screen(), rgb565(kBlue), midY, &first), w);
-    EXPECT_EQ(first, (fw - w) / 2);
 }
 
 TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {

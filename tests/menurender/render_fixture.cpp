@@ -98,7 +98,6 @@ void RENDERTEST::open(i32 menu, bool inGame) {
     game->bMenuInGame_ = inGame ? 1 : 0;
     if (inGame) game->menuLayout();
     game->menuOpen(menu);
-    if (game->menuGetType(menu) == MENU_TYPE_ACHIEVEMENTS) game->menuLayoutAchievements();
 }
 
 void RENDERTEST::clearScreen(u32 rgb) {

@@ -1,0 +1,75 @@
+// The game played as a user: a help page scrolled by a drag, the
+// achievements list scrolled by a drag and by the keys.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/actor.h"
+
+class SCROLL : public RENDERTEST {
+protected:
+    // Opens a menu from the main menu and steps until it is shown.
+    void show(i32 menu) {
+        g()->menuOpen(MENU_MAIN);
+        g()->menuOpen(menu);
+        for (int i = 0; i < 60 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == menu); ++i) h().tick();
+        ASSERT_EQ(g()->iMenu_, menu);
+        ASSERT_EQ(g()->iGameState_, STATE_MENU);
+    }
+    // The centre of the drag zone the touch layer laid out.
+    bool dragZone(i32* x, i32* y) {
+        for (i32 s = 0; s < g()->iTouchZoneCount_; ++s) {
+            const TOUCHZONE* z = g()->tchZone(s);
+            if (z && z->iKind_ == TOUCH_ZONE_DRAG) {
+                *x = z->iX_ + z->iW_ / 2;
+                *y = z->iY_ + z->iH_ / 2;
+                return true;
+            }
+        }
+        return false;
+    }
+    // Drags the stylus up by dy pixels in steps of a frame.
+    void dragUp(i32 x, i32 y, i32 dy, i32 steps) {
+        h().down(x, y);
+        h().tick();
+        for (i32 k = 1; k <= steps; ++k) {
+            h().move(x, y - dy * k / steps);
+            h().tick();
+        }
+        h().up(x, y - dy);
+        h().tick(3);
+    }
+};
+
+TEST_F(SCROLL, OptionsHelpPageFollowsADrag) {
+    // Turned, the page is longer than its box.
+    turn(800, 480);
+    show(MENU_HELP_OPTIONS);
+    GAME* game = g();
+    ASSERT_GT(game->iTextLines_, game->iTextLinesPerPage_) << "the sample page overflows";
+    i32 x = 0, y = 0;
+    ASSERT_TRUE(dragZone(&x, &y));
+    dragUp(x, y, 3 * game->iMenuLineH_, 3);
+    EXPECT_GT(game->iTextScroll_, 0);
+    EXPECT_LE(game->iTextScroll_, game->iTextLines_ - game->iTextLinesPerPage_);
+}
+
+TEST_F(SCROLL, AchievementsFollowADragAndTheKeys) {
+    show(MENU_ACHIEVEMENTS);
+    GAME* game = g();
+    ACTOR* list = game->pAchListScroll_.get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->actGetY(), game->iAchScrollMax_);
+    i32 x = 0, y = 0;
+    ASSERT_TRUE(dragZone(&x, &y));
+    dragUp(x, y, 120, 4);
+    const i32 dragged = list->actGetY();
+    EXPECT_LT(dragged, game->iAchScrollMax_);
+    EXPECT_GE(dragged, game->iAchScrollMin_);
+    // Down held: 32 pixels a frame until the end of the list.
+    game->inpHoldKeys(KEY_DOWN);
+    h().tick(200);
+    EXPECT_EQ(list->actGetY(), game->iAchScrollMin_);
+    game->inpReleaseKeys(KEY_DOWN);
+    game->inpHoldKeys(KEY_UP);
+    h().tick(200);
+    EXPECT_EQ(list->actGetY(), game->iAchScrollMax_);
+}
