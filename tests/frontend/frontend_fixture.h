@@ -8,40 +8,12 @@
 #include "engine/canvas.h"
 #include "engine/spritebank.h"
 #include "tests/support/harness.h"
+#include "tests/support/installdir.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-// A temporary install folder whose RES holds the sample data; lang.bar is
-// written with the text given (none: the sample's own). Removed with the
-// object.
-class INSTALLDIR {
-public:
-    explicit INSTALLDIR(const char* langBar = nullptr);
-    ~INSTALLDIR();
-    INSTALLDIR(const INSTALLDIR&) = delete;
-    INSTALLDIR& operator=(const INSTALLDIR&) = delete;
-    const std::string& path() const { return sPath_; }
-
-private:
-    std::string sPath_;
-};
-
-// Runs the test in its own working directory (for "vqaset.bar"), optionally
-// holding a vqaset.bar with the text given.
-class WORKDIR {
-public:
-    explicit WORKDIR(const char* vqaset = nullptr);
-    ~WORKDIR();
-    WORKDIR(const WORKDIR&) = delete;
-    WORKDIR& operator=(const WORKDIR&) = delete;
-
-private:
-    std::string sPath_;
-    std::string sOld_;
-};
 
 // A game on its own install folder, not started: the bank slots, the touch
 // zones and the menu state exist, the menu line heights are set, no menu

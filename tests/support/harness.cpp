@@ -1,6 +1,8 @@
 // The headless game harness.
 #include "tests/support/harness.h"
 
+#include "tests/support/installdir.h"
+
 #include "engine/canvas.h"
 #include "platform/shell/shell.h"
 #include "tools/writers/pngfile.h"
@@ -12,9 +14,14 @@
 std::string harnessGameDir() { return GLIMBO_GAME_DIR; }
 
 HARNESS::HARNESS(const std::string& installDir) {
+    std::string dir = installDir;
+    if (dir.empty()) {
+        pOwnInstall_ = std::make_unique<INSTALLDIR>();
+        dir = pOwnInstall_->path();
+    }
     sysResetShell();
     hlReset();
-    hlSetProgramPath(installDir + "/glimbo");
+    hlSetProgramPath(dir + "/glimbo");
     sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT);
 }
 

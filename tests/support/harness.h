@@ -8,8 +8,11 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class INSTALLDIR;
 
 // The install folder of the build (the executable's folder with its RES).
 std::string harnessGameDir();
@@ -17,9 +20,10 @@ std::string harnessGameDir();
 class HARNESS {
 public:
     // Resets the headless platform and the shell; makes the game for 480 x
-    // 800, initialised, with the program path in the build's game folder (so
-    // the install folder holds the sample RES) unless another is given.
-    explicit HARNESS(const std::string& installDir = harnessGameDir());
+    // 800, initialised, with the program in the install folder given, or in
+    // a temporary one of its own whose RES is the sample data's (so no two
+    // tests, and no test and the played game, share a save file).
+    explicit HARNESS(const std::string& installDir = std::string());
     ~HARNESS();
     HARNESS(const HARNESS&) = delete;
     HARNESS& operator=(const HARNESS&) = delete;
@@ -49,4 +53,7 @@ public:
     // Writes the back buffer as a PNG file to shots/<name>.png in the build
     // folder, to be looked at; returns its path ("" when it cannot be written).
     std::string savePng(const std::string& name) const;
+
+private:
+    std::unique_ptr<INSTALLDIR> pOwnInstall_;
 };

@@ -1,0 +1,83 @@
+// The text page, the confirmation question and the instruction pages.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/canvas.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr u32 kGreen = 0x00FF00;
+
+// Rows of a band that hold anything but green.
+std::vector<bool> inkedRows(const CANVAS* c, i32 y, i32 h) {
+    std::vector<bool> rows(size_t(h), false);
+    for (i32 j = 0; j < h; ++j)
+        rows[size_t(j)] = colourCount(c, rgb565(kGreen), 0, y + j, c->iWidth_, 1) < c->iWidth_;
+    return rows;
+}
+
+} // namespace
+
+using TEXTPAGE = RENDERTEST;
+
+TEST_F(TEXTPAGE, InGameInstructionsPickThePageOfTheMinigame) {
+    GAME* game = g();
+    const struct {
+        i32 minigame, variant, choice, page;
+    } cases[] = {{10, 2, 0, 12}, {10, 1, 0, 11}, {10, 0, 0, 10}, {10, 5, 0, 10}, {3, 2, 0, 3}, {-1, 0, 7, 7}};
+    for (const auto& c : cases) {
+        game->iMinigame_ = c.minigame;
+        game->iMgVariant_ = c.variant;
+        game->byMinigameChoice_ = s8(c.choice);
+        game->menuBuildInstructions(game->iScreenW_ - 32, game->iScreenH_ - 160, true);
+        std::vector<i32> ids;
+        for (i32 k = 0; k < game->iTextLines_; ++k)
+            if (ids.empty() || ids.back() != game->paTextLines_[size_t(k)].iTextId_)
+                ids.push_back(game->paTextLines_[size_t(k)].iTextId_);
+        const std::vector<i32> expect = {191, 295 + 3 * c.page, MENU_TEXT_NONE, 192, 263, 334 + c.page};
+        EXPECT_EQ(ids, expect) << c.minigame << "/" << c.variant;
+    }
+}
+
+TEST_F(TEXTPAGE, BlankEntryGivesABlankRowAndAShortPageIsCentred) {
+    GAME* game = g();
+    game->txtSelectFont(0);
+    const i32 ids[] = {MENU_TEXT_YES, MENU_TEXT_NONE, MENU_TEXT_NO};
+    const i32 x = 40, y = 100, w = 400, h = 400;
+    game->menuFillTextPage(3, ids, w, h);
+    ASSERT_EQ(game->iTextLines_, 3);
+    ASSERT_LE(game->iTextLines_, game->iTextLinesPerPage_);
+    clearScreen(kGreen);
+    game->iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+    game->menuDrawTextPageCentred(screen(), x, y, w, h);
+    const i32 line = game->iFontHeight_;
+    const i32 top = y + (h - 3 * line) / 2;
+    const std::vector<bool> rows = inkedRows(screen(), y, h);
+    auto inked = [&](i32 from, i32 to) {
+        return std::any_of(rows.begin() + (from - y), rows.begin() + (to - y), [](bool b) { return b; });
+    };
+    EXPECT_FALSE(inked(y, top)) << "nothing above the centred block";
+    EXPECT_TRUE(inked(top, top + line));
+    EXPECT_FALSE(inked(top + line, top + 2 * line)) << "the blank entry";
+    EXPECT_TRUE(inked(top + 2 * line, top + 3 * line));
+    EXPECT_FALSE(inked(top + 3 * line, y + h));
+}
+
+TEST_F(TEXTPAGE, QuestionSitsHalfALineHigherOnTheFullScreen) {
+    GAME* game = g();
+    // The topmost inked row over the list top, with only the confirm body drawn.
+    auto questionTop = [&](bool inGame) {
+        open(MENU_ERASE_CONFIRM, inGame);
+        clearScreen(kGreen);
+        game->menuDrawConfirm(screen());
+        const std::vector<bool> rows = inkedRows(screen(), 0, game->iScreenH_);
+        const i32 first = i32(std::find(rows.begin(), rows.end(), true) - rows.begin());
+        return first - game->menuListTop();
+    };
+    const i32 panel = questionTop(true);
+    ASSERT_EQ(game->menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_PANEL);
+    const i32 full = questionTop(false);
+    ASSERT_EQ(game->menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
+    EXPECT_EQ(full, panel - game->iMenuLineH_ / 2);
+}

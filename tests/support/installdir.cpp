@@ -1,0 +1,54 @@
+// Temporary folders for tests.
+#include "tests/support/installdir.h"
+
+#include "tests/support/harness.h"
+
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string makeTempDir(const char* tag) {
+    std::string pattern = (fs::temp_directory_path() / (std::string("glimbo-") + tag + "-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const char* made = mkdtemp(buf.data());
+    return made ? std::string(made) : std::string();
+}
+
+} // namespace
+
+INSTALLDIR::INSTALLDIR(const char* langBar) {
+    sPath_ = makeTempDir("install");
+    const fs::path res = fs::path(sPath_) / "RES";
+    fs::create_directories(res);
+    for (const auto& entry : fs::directory_iterator(fs::path(harnessGameDir()) / "RES")) {
+        const std::string name = entry.path().filename().string();
+        if (langBar && name == "lang.bar") continue;
+        fs::create_symlink(entry.path(), res / name);
+    }
+    if (langBar) std::ofstream(res / "lang.bar", std::ios::binary) << langBar;
+}
+
+INSTALLDIR::~INSTALLDIR() {
+    std::error_code ec;
+    if (!sPath_.empty()) fs::remove_all(sPath_, ec);
+}
+
+WORKDIR::WORKDIR(const char* vqaset) {
+    sOld_ = fs::current_path().string();
+    sPath_ = makeTempDir("work");
+    fs::current_path(sPath_);
+    if (vqaset) std::ofstream("vqaset.bar", std::ios::binary) << vqaset;
+}
+
+WORKDIR::~WORKDIR() {
+    std::error_code ec;
+    fs::current_path(sOld_, ec);
+    if (!sPath_.empty()) fs::remove_all(sPath_, ec);
+}
