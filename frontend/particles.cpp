@@ -94,14 +94,9 @@ u32 GAME::menuShiftHsv(u32 colour, i32 dh, i32 ds, i32 dv) {
     const i32 p = v * (255 - s) / 255;
     const i32 q = v * (255 - s * f / 255) / 255;
     const i32 t = v * (255 - s * (255 - f) / 255) / 255;
-    i32 ro = v, go = p, bo = q;
-    switch (sector) {
-    case 0: ro = v, go = t, bo = p; break;
-    case 1: ro = q, go = v, bo = p; break;
-    case 2: ro = p, go = v, bo = t; break;
-    case 3: ro = p, go = q, bo = v; break;
-    case 4: ro = t, go = p, bo = v; break;
-    default: break; // 5, or a negative sector
-    }
+    // (R, G, B) by sector; 5, or a negative sector, is the last row.
+    const i32 rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    const i32* c = rgb[sector >= 0 && sector < 5 ? sector : 5];
+    const i32 ro = c[0], go = c[1], bo = c[2];
     return u32(ro) << 16 | u32(go) << 8 | u32(bo);
 }

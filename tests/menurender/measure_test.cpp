@@ -1,10 +1,8 @@
 // Every menu drawn on the 1 x 1 measuring canvas records the same arrow
 // positions as on the screen, in both orientations, outside and over a
-// running game. With GLIMBO_SHOTS=<folder> the screen of each is written
-// there as a PNG.
+// running game. The screen of each is written as a PNG to the build's
+// shots folder, to be looked at.
 #include "tests/menurender/render_fixture.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -38,7 +36,6 @@ TEST_F(MEASURE, MeasuringCanvasRecordsTheScreensArrows) {
     GAME* game = g();
     CANVAS* measure = game->pTouchMeasureCanvas_;
     ASSERT_NE(measure, nullptr);
-    const char* shots = std::getenv("GLIMBO_SHOTS");
     for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
         turn(size.first, size.second);
         ASSERT_EQ(game->iScreenW_, size.first);
@@ -54,11 +51,9 @@ TEST_F(MEASURE, MeasuringCanvasRecordsTheScreensArrows) {
             if (c.menu == MENU_ACHIEVEMENTS || c.menu == MENU_MINIGAME_SELECT) {
                 EXPECT_NE(up, kUnset) << c.menu;
             }
-            if (shots) {
-                game->menuRender(screen());
-                savePng(std::string(shots) + "/menu" + std::to_string(c.menu) + (c.inGame ? "-ingame" : "") +
-                        (size.first < size.second ? "-portrait" : "-landscape") + ".png");
-            }
+            game->menuRender(screen());
+            h().savePng("menu" + std::to_string(c.menu) + (c.inGame ? "-ingame" : "") +
+                        (size.first < size.second ? "-portrait" : "-landscape"));
         }
     }
 }

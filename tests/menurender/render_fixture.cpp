@@ -3,13 +3,8 @@
 
 #include "engine/canvas.h"
 #include "platform/shell/shell.h"
-#include "tools/writers/pngfile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <algorithm>
 
 u16 rgb565(u32 rgb) {
     return u16(((rgb >> 8) & 0xF800) | ((rgb >> 5) & 0x07E0) | ((rgb >> 3) & 0x001F));
@@ -41,29 +36,9 @@ i32 colourCount(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h) {
     return n;
 }
 
-TEMPDIR::TEMPDIR(const char* tag) {
-    std::string pattern = (fs::temp_directory_path() / (std::string("glimbo-") + tag + "-XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (const char* made = mkdtemp(buf.data())) sPath_ = made;
-}
-
-TEMPDIR::~TEMPDIR() {
-    std::error_code ec;
-    if (!sPath_.empty()) fs::remove_all(sPath_, ec);
-}
-
 void RENDERTEST::SetUp() {
-    // Own working folder (option files) and install folder (save file).
-    sOldDir_ = fs::current_path().string();
-    pWork_ = std::make_unique<TEMPDIR>("work");
-    fs::current_path(pWork_->path());
-    pInstall_ = std::make_unique<TEMPDIR>("install");
-    const fs::path res = fs::path(pInstall_->path()) / "RES";
-    fs::create_directories(res);
-    for (const auto& entry : fs::directory_iterator(fs::path(harnessGameDir()) / "RES"))
-        fs::create_symlink(entry.path(), res / entry.path().filename());
-    pHarness_ = std::make_unique<HARNESS>(pInstall_->path());
+    pWork_ = std::make_unique<WORKDIR>();
+    pHarness_ = std::make_unique<HARNESS>();
     // The first start: the language menu, then with a language chosen every
     // text is loaded and the sound menu opens.
     for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == MENU_LANGUAGE); ++i) h().tick();
@@ -76,9 +51,6 @@ void RENDERTEST::SetUp() {
 
 void RENDERTEST::TearDown() {
     pHarness_.reset();
-    pInstall_.reset();
-    std::error_code ec;
-    fs::current_path(sOldDir_, ec);
     pWork_.reset();
 }
 
@@ -105,20 +77,4 @@ void RENDERTEST::clearScreen(u32 rgb) {
     c->gfxSetClip(0, 0, c->iWidth_, c->iHeight_);
     c->gfxSetColor(rgb);
     c->gfxFillRect(0, 0, c->iWidth_, c->iHeight_);
-}
-
-void RENDERTEST::savePng(const std::string& path) const {
-    const CANVAS* c = screen();
-    std::vector<u8> rgba;
-    rgba.reserve(size_t(c->iWidth_) * size_t(c->iHeight_) * 4);
-    for (i32 y = 0; y < c->iHeight_; ++y)
-        for (i32 x = 0; x < c->iWidth_; ++x) {
-            const u16 p = canvasPixel(c, x, y);
-            rgba.push_back(u8(((p >> 11) & 31) * 255 / 31));
-            rgba.push_back(u8(((p >> 5) & 63) * 255 / 63));
-            rgba.push_back(u8((p & 31) * 255 / 31));
-            rgba.push_back(255);
-        }
-    const std::vector<u8> png = pngWriteRgba(u32(c->iWidth_), u32(c->iHeight_), rgba);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }

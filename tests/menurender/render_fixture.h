@@ -1,9 +1,10 @@
 // Fixtures of the menu-drawing tests: a game started on its own install
-// folder (the sample RES linked in, its own save file) up to the first
-// menus, with all texts loaded, and helpers that read the back buffer.
+// folder and working folder up to the first menus, with all texts loaded,
+// and helpers that read the back buffer.
 #pragma once
 
 #include "tests/support/harness.h"
+#include "tests/support/installdir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,6 @@ BOX colourBox(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h);
 // Pixels of a colour in a region.
 i32 colourCount(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h);
 
-// A temporary folder, removed with the object.
-class TEMPDIR {
-public:
-    explicit TEMPDIR(const char* tag);
-    ~TEMPDIR();
-    TEMPDIR(const TEMPDIR&) = delete;
-    TEMPDIR& operator=(const TEMPDIR&) = delete;
-    const std::string& path() const { return sPath_; }
-
-private:
-    std::string sPath_;
-};
-
 class RENDERTEST : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -52,11 +40,7 @@ protected:
     void open(i32 menu, bool inGame = false);
     // Fills the whole back buffer with one colour.
     void clearScreen(u32 rgb);
-    // Writes the back buffer as a PNG file.
-    void savePng(const std::string& path) const;
 
-    std::unique_ptr<TEMPDIR> pWork_;
-    std::unique_ptr<TEMPDIR> pInstall_;
+    std::unique_ptr<WORKDIR> pWork_;
     std::unique_ptr<HARNESS> pHarness_;
-    std::string sOldDir_;
 };
