@@ -208,6 +208,8 @@ bool GAME::txtDrawWrapped(CANVAS* canvas, const GLYPHSTRING* string, const LINEB
         const i64 spare = h - block;
         if (spare > 0) top += spare;
         else firstLine = std::max(0, lines - h / pitch);
+        // A box of negative height leaves no line to show.
+        if (firstLine >= lines) return true;
     }
     i64 ax = x;
     if (flags & TEXT_ANCHOR_HCENTER) ax = i64(x) + (w >> 1);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // A state without handlers, so that only the frame itself acts.
@@ -53,6 +55,66 @@ TEST(GameFrame, FirstFrameStartsTheClockAndSuspensionSpansTheNextDt) {
     hlSetTime(9000);
     h->gameFrame();
     EXPECT_EQ(h->iLastTick_, 9000);
+}
+
+TEST(GameFrame, StateUpdateGetsTheTimeSinceThePreviousFrameStart) {
+    // The splash screen adds each frame's dt to its own clock. The last frame
+    // crosses the sign bit of the tick count, or its wrap to 0.
+    struct STEP {
+        u32 offset;
+        i32 flags;
+        i32 splashTime;
+    } steps[] = {
+        {0x000, 5, 1},    // the first frame: dt 0
+        {0x03F, 5, 64},   // 63 ms later
+        {0x100, 0x14, 64}, // suspended: no update
+        {0x210, 5, 529},  // 465 ms, the suspension included
+    };
+    for (u32 base : {0x7FFFFE00u, 0xFFFFFE00u}) {
+        HARNESS h;
+        h->iGameState_ = h->iNextGameState_ = STATE_SPLASH;
+        h->iSplashTime_ = 1;
+        for (const STEP& s : steps) {
+            hlSetTime(base + s.offset);
+            h->iFlags_ = s.flags;
+            h->gameFrame();
+            EXPECT_EQ(h->iSplashTime_, s.splashTime) << std::hex << base + s.offset;
+        }
+    }
+}
+
+TEST(GameFrame, PauseAndSavePromptChooseTheUpdateAndTheRender) {
+    enum PICTURE { UNTOUCHED, BLACK, PROMPT };
+    struct CASE {
+        bool paused, prompt;
+        bool stateRuns, promptRuns;
+        PICTURE picture;
+    } cases[] = {
+        {false, false, true, false, UNTOUCHED}, // the inert state draws nothing
+        {true, false, false, false, BLACK},
+        {false, true, false, true, PROMPT},
+        {true, true, false, true, BLACK}, // the prompt runs under the pause overlay
+    };
+    for (const CASE& c : cases) {
+        HARNESS h;
+        parkInInertState(h.game());
+        h->gameRequestState(STATE_NONE + 1);
+        h->iFlags_ = c.paused ? GAME_FLAG_PAUSED : GAME_FLAG_RUNNING | GAME_FLAG_LOADED;
+        h->bySavePrompt_ = c.prompt ? SAVE_PROMPT_REQUESTED : SAVE_PROMPT_NONE;
+        h->pScreen_->gfxSetColor(0xFF0000);
+        h->pScreen_->gfxFillRect(0, 0, 480, 800);
+        u16 red = h.pixel(1, 1);
+        h->gameFrame();
+        std::string name = std::string(c.paused ? "paused" : "running") + (c.prompt ? " with prompt" : "");
+        EXPECT_EQ(h->iGameState_ == STATE_NONE + 1, c.stateRuns) << name;
+        EXPECT_EQ(h->bySavePrompt_ == SAVE_PROMPT_SHOWN, c.promptRuns) << name;
+        u16 p = h.pixel(1, 1);
+        switch (c.picture) {
+        case UNTOUCHED: EXPECT_EQ(p, red) << name; break;
+        case BLACK: EXPECT_EQ(p, 0) << name; break;
+        case PROMPT: EXPECT_TRUE(p != red && p != 0) << name; break;
+        }
+    }
 }
 
 TEST(GameFrame, FlagsOverFocusLossPauseAndTapRelease) {

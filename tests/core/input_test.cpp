@@ -133,7 +133,7 @@ TEST_F(INPUT, OrientationPicksTheMaskPair) {
 
 namespace {
 
-enum STEP { DOWN, MOVE, UP, RESET, FRAME };
+enum STEP { DOWN, MOVE, UP, RESET, BLOCK, FRAME };
 
 // Runs the script and returns the phase after every frame.
 std::vector<i32> phases(GAME* g, HARNESS& h, const std::vector<STEP>& script) {
@@ -145,6 +145,7 @@ std::vector<i32> phases(GAME* g, HARNESS& h, const std::vector<STEP>& script) {
         case MOVE: h.move(x += 5, 20); break;
         case UP: h.up(x, 20); break;
         case RESET: g->inpResetTouch(); break;
+        case BLOCK: g->inpBlock(3); break;
         case FRAME:
             g->gameFrame();
             out.push_back(g->iTouchPhase_);
@@ -173,6 +174,8 @@ TEST_F(INPUT, TouchPhasesOfTheGestures) {
         {"reset during a delayed release", {DOWN, UP, FRAME, RESET, FRAME, FRAME}, {P, N, N}},
         {"touch after a swallowed release", {DOWN, FRAME, RESET, UP, FRAME, DOWN, UP, FRAME, FRAME},
          {P, N, P, R}},
+        {"a touch during a block is dropped with its release",
+         {BLOCK, FRAME, DOWN, FRAME, FRAME, UP, FRAME, DOWN, UP, FRAME, FRAME}, {N, N, N, N, P, R}},
     };
     for (const CASE& c : cases) {
         HARNESS fresh;

@@ -197,3 +197,63 @@ TEST_F(ActionTest, PauseItemsFollowTheGame) {
     EXPECT_FALSE(g()->menuWordHidden(2));
     EXPECT_FALSE(g()->menuWordHidden(3));
 }
+
+TEST_F(ActionTest, PausePathsBackIntoTheGame) {
+    createMenus();
+    struct {
+        const char* name;
+        i32 pausedIn;
+        i32 action;     // run on the pause menu
+        i32 confirm;    // the confirmation it opens on no, or -1
+        i32 wantState;  // requested after the action (after yes for a confirmation)
+    } cases[] = {
+        {"resume the board", STATE_BOARD, MENU_ACTION_RESUME, -1, STATE_BOARD},
+        {"resume the minigame", STATE_MINIGAME, MENU_ACTION_RESUME, -1, STATE_MINIGAME},
+        {"restart the minigame", STATE_MINIGAME, MENU_ACTION_RESTART, MENU_RESTART_MINIGAME_CONFIRM,
+         STATE_MINIGAME_LOADING},
+        {"restart the board", STATE_BOARD, MENU_ACTION_RESTART, MENU_RESTART_BOARD_CONFIRM, STATE_BOARD_LOADING},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g()->bMgPortrait_ = 1;
+        g()->iInputBlock_ = 0;
+        g()->iGameState_ = c.pausedIn;
+        g()->iNextGameState_ = c.pausedIn;
+        g()->menuOpen(MENU_PAUSE);
+        g()->iGameState_ = STATE_MENU;
+        g()->iNextGameState_ = STATE_MENU;
+        g()->menuRunAction(c.action);
+        if (c.confirm >= 0) {
+            EXPECT_EQ(g()->iMenu_, c.confirm);
+            EXPECT_EQ(g()->iMenuSelection_, 4); // on no
+            // No goes back to the pause menu; yes restarts.
+            g()->menuRunAction(MENU_ACTION_NO);
+            EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
+            g()->menuRunAction(c.action);
+            g()->iMenuSelection_ = 3;
+            g()->menuRunAction(MENU_ACTION_SELECT);
+        }
+        EXPECT_EQ(g()->iNextGameState_, c.wantState);
+        // Only the way back into a minigame drops a frame of input.
+        EXPECT_EQ(g()->iInputBlock_, c.action == MENU_ACTION_RESUME && c.pausedIn == STATE_MINIGAME ? 1 : 0);
+    }
+}
+
+TEST_F(ActionTest, OptionsOverAGameHideLanguageAndErase) {
+    createMenus();
+    g()->iGameState_ = STATE_BOARD;
+    g()->menuOpen(MENU_PAUSE);
+    g()->iGameState_ = STATE_MENU;
+    g()->menuRunAction(MENU_ACTION_OPTIONS);
+    ASSERT_EQ(g()->iMenu_, MENU_OPTIONS);
+    EXPECT_EQ(g()->menuGetLayout(MENU_OPTIONS), MENU_LAYOUT_PANEL);
+    EXPECT_TRUE(g()->menuWordHidden(3));  // language
+    EXPECT_TRUE(g()->menuWordHidden(5));  // erase
+    EXPECT_EQ(g()->iMenuItemsVisible_, 2);
+    // The main menu is outside a game: its options show both again.
+    g()->menuOpen(MENU_MAIN);
+    g()->menuOpen(MENU_OPTIONS);
+    EXPECT_FALSE(g()->menuWordHidden(3));
+    EXPECT_FALSE(g()->menuWordHidden(5));
+    EXPECT_EQ(g()->iMenuItemsVisible_, 4);
+}

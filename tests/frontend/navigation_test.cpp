@@ -177,3 +177,60 @@ TEST_F(SoftKeyTest, SelectNeverSelectsItself) {
     EXPECT_EQ(g()->iMenu_, MENU_MAIN);
     EXPECT_EQ(g()->iMenuAction_, MENU_ACTION_SELECT);
 }
+
+using TransitionTest = MENUTEST;
+
+// A change between two full-screen menus lasts as long as the background's
+// transition animation, and ends however the data makes that animation.
+TEST_F(TransitionTest, FullScreenChangeAlwaysEnds) {
+    enum { NORMAL, LOOPS, NO_ACTOR, NO_ANIMATION, NEVER_FINISHES };
+    struct {
+        const char* name;
+        int kind;
+    } cases[] = {
+        {"the sample's animation", NORMAL}, {"a looping animation", LOOPS},
+        {"no background actor", NO_ACTOR},  {"an animation the bank lacks", NO_ANIMATION},
+        {"one that never reports its end", NEVER_FINISHES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        createMenus();
+        GAME* game = g();
+        game->iGameState_ = game->iNextGameState_ = STATE_BOARD;
+        game->menuOpen(MENU_MAIN);
+        game->gameApplyState();
+        ASSERT_EQ(game->iGameState_, STATE_MENU);
+        const i32 rest = game->pMenuBack_->actGetAnimation();
+        game->menuOpen(MENU_GAME_MODE);
+        ASSERT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
+        game->gameApplyState();
+        ASSERT_EQ(game->pMenuBack_->actGetAnimation(), rest + 2);
+        // The sample's animation: four steps of one update, then its held end.
+        int expect = 5;
+        if (c.kind == LOOPS) {
+            game->pMenuBack_->bAnimLoops_ = 1;
+            expect = 1;
+        } else if (c.kind == NO_ACTOR) {
+            game->pMenuBack_.reset();
+            expect = 1;
+        } else if (c.kind == NO_ANIMATION) {
+            game->pMenuBack_->iAnim_ = 200;
+            expect = 1;
+        } else if (c.kind == NEVER_FINISHES) {
+            expect = 2000 / 63 + 1; // two seconds of frames
+        }
+        int frames = 0;
+        while (game->iNextGameState_ == STATE_MENU_TRANSITION && frames < 100) {
+            // An animation far longer than the screen change may take.
+            if (c.kind == NEVER_FINISHES) game->pMenuBack_->iStep_ = 0;
+            game->menuUpdateTransition();
+            ++frames;
+        }
+        EXPECT_EQ(game->iNextGameState_, STATE_MENU);
+        EXPECT_EQ(frames, expect);
+        if (game->pMenuBack_ && c.kind != NO_ANIMATION) {
+            EXPECT_EQ(game->pMenuBack_->actGetAnimation(), rest);
+        }
+        game->menuFreeBackground();
+    }
+}

@@ -99,11 +99,18 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
             const i32 y0 = game->menuListTop() + (game->menuListHeight() - block) / 2;
             EXPECT_EQ(game->iArrowUpY_, y0 + line / 2 - MENU_ROW_PITCH + arrowH / 2 + line % 2) << c.menu << "/" << line;
             EXPECT_EQ(game->iArrowDownY_, y0 + block - line / 2 + MENU_ROW_PITCH - arrowH / 2 + 1) << c.menu;
-            // Where the picture went (the arrows are white on the outline).
+            // Where the pictures went (the arrows are white on the outline):
+            // the up arrow stands on its point and the down arrow hangs from
+            // it, so each is centred on its touch zone when not moved nearer.
             const BOX up = colourBox(screen(), rgb565(0xFFFFFF), 0, game->iArrowUpY_ - 2 * arrowH, game->iScreenW_,
                                      4 * arrowH);
+            const BOX down = colourBox(screen(), rgb565(0xFFFFFF), 0, game->iArrowDownY_ - 2 * arrowH,
+                                       game->iScreenW_, 4 * arrowH);
             const i32 shift = c.nearer ? arrowH * 3 / 4 : 0;
-            EXPECT_NEAR(up.y + up.h / 2, game->iArrowUpY_ + shift, 3) << c.menu;
+            EXPECT_NEAR(up.y + up.h / 2, game->iArrowUpY_ + shift - arrowH / 2, 3) << c.menu;
+            EXPECT_LE(up.y + up.h, game->iArrowUpY_ + shift) << c.menu;
+            EXPECT_NEAR(down.y + down.h / 2, game->iArrowDownY_ - shift + arrowH / 2, 3) << c.menu;
+            EXPECT_GE(down.y, game->iArrowDownY_ - shift) << c.menu;
             EXPECT_EQ(game->pArrowUp_->actGetY(), game->iArrowUpY_);
         }
     }

@@ -53,6 +53,14 @@ TEST_F(SaveTest, RecordsHaveTheirByteLayout) {
     g.pbyAchievements_[28] = ACH_UNLOCKED;
     g.iMgIntroSeenMask_ = 0x01020304u;
     g.iMgUnlockedMask_ = 0xA0B0C0D0u;
+    g.bTutorialDone_ = 0x11;
+    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g_aSquareTips[i].iShown_ = 0x21 + i;
+    g.bMatchupTipShown_ = 0x31;
+    g.byStoryBoard_ = 2;
+    g.bySingleBoard_ = 1;
+    g.bStorySaved_ = 0x41;
+    g.bSingleSaved_ = 0x42;
+    g.bNewStoryBoard_ = 0x43;
     g.byBoardsUnlocked_ = 3;
     g.savWriteRecord(SAVE_RECORD_SETTINGS);
     g.savWriteRecord(SAVE_RECORD_PROGRESS);
@@ -61,12 +69,8 @@ TEST_F(SaveTest, RecordsHaveTheirByteLayout) {
     EXPECT_EQ(slotBytes(file, 0), asSlot({0x02, 0x00, 0x01, 0x01, 0x07, 0x02}));
 
     std::vector<u8> progress = slotBytes(file, 1);
-    ASSERT_EQ(progress.size(), 500u);
-    EXPECT_EQ(std::vector<u8>(progress.begin(), progress.begin() + 4), (std::vector<u8>{1, 2, 3, 4}));
-    EXPECT_EQ(std::vector<u8>(progress.begin() + 11, progress.begin() + 15),
-              (std::vector<u8>{0xA0, 0xB0, 0xC0, 0xD0}));
-    EXPECT_EQ(progress[20], 3);
-    EXPECT_TRUE(std::all_of(progress.begin() + 21, progress.end(), [](u8 b) { return b == 0; }));
+    EXPECT_EQ(progress, asSlot({0x01, 0x02, 0x03, 0x04, 0x11, 0x21, 0x22, 0x23, 0x24, 0x25, 0x31,
+                                0xA0, 0xB0, 0xC0, 0xD0, 0x02, 0x01, 0x41, 0x42, 0x43, 0x03}));
 
     std::vector<u8> stats = slotBytes(file, 2);
     EXPECT_EQ(stats[0], 0x01);

@@ -325,6 +325,39 @@ TEST_F(SoundManagerTest, ModeChangeStopsMusicUnlessBothModesHaveMusic) {
     EXPECT_EQ(playing(), -1);
 }
 
+// The menu music starts again only in the menus over no game, when the menu
+// left was the options, and only when the change restarts.
+TEST_F(SoundManagerTest, ModeChangeInTheMenusRestartsTheMenuMusic) {
+    const struct {
+        const char* what;
+        i32 state;
+        u8 inGame;
+        i32 prevMenu, from, to;
+        i32 playing; // sound number playing afterwards
+    } table[] = {
+        {"options, off to music", STATE_MENU, 0, MENU_OPTIONS, SOUND_MODE_OFF, SOUND_MODE_MUSIC, 0},
+        {"options, effects to both", STATE_MENU, 0, MENU_OPTIONS, SOUND_MODE_EFFECTS, SOUND_MODE_BOTH, 0},
+        {"options, off to effects", STATE_MENU, 0, MENU_OPTIONS, SOUND_MODE_OFF, SOUND_MODE_EFFECTS, -1},
+        {"options, music to both", STATE_MENU, 0, MENU_OPTIONS, SOUND_MODE_MUSIC, SOUND_MODE_BOTH, -1},
+        {"another menu before", STATE_MENU, 0, MENU_MAIN, SOUND_MODE_OFF, SOUND_MODE_MUSIC, -1},
+        {"over a game", STATE_MENU, 1, MENU_OPTIONS, SOUND_MODE_OFF, SOUND_MODE_MUSIC, -1},
+        {"title screen", STATE_TITLE, 0, MENU_OPTIONS, SOUND_MODE_OFF, SOUND_MODE_MUSIC, -1},
+    };
+    for (const auto& t : table) {
+        g().iGameState_ = STATE_TITLE;
+        g().optSetSoundMode(t.from);
+        g().sndStop();
+        g().iGameState_ = t.state;
+        g().bMenuInGame_ = t.inGame;
+        g().iMenuPrev_ = t.prevMenu;
+        g().optSetSoundMode(t.to);
+        EXPECT_EQ(playing(), t.playing) << t.what;
+        if (t.playing >= 0) {
+            EXPECT_TRUE(device_.lastLoop) << t.what;
+        }
+    }
+}
+
 TEST_F(SoundManagerTest, ForcedSoundIsRestoredWithoutStoppingTheJingle) {
     g().optSetSoundMode(SOUND_MODE_OFF);
     g().optForceSoundOn();

@@ -2,17 +2,20 @@
 // they fill, the loading screen, the character sets, the paused game and the
 // save-failure prompt.
 #include "tests/support/harness.h"
+#include "tests/support/installdir.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "engine/canvas.h"
 #include "engine/image.h"
+#include "engine/pack.h"
 #include "engine/palimage.h"
 #include "engine/spritebank.h"
 #include "tools/writers/pngfile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -82,6 +85,24 @@ TEST(STARTUP, LoadedInFrame38WithSlotsAndPicturesFilled) {
     EXPECT_EQ(h->apTokens_[0].get(), first);
 }
 
+// Pack "i" is opened by step 2 and kept open until step 6 closes it; the
+// banks' own steps leave no pack open.
+TEST(STARTUP, PicturePackStaysOpenFromStep2ToStep6) {
+    HARNESS h;
+    h.tick(1);
+    const bool open[8] = {false, false, true, true, true, true, false, false};
+    for (i32 step = 0; step < 8; ++step) {
+        h.tick(1);
+        const PACK* pack = h->pPack_.get();
+        EXPECT_EQ(pack->pFile_ != nullptr && pack->aPrefix_ == "i", open[step]) << "after step " << step;
+        if (!open[step]) {
+            EXPECT_EQ(pack->pFile_, nullptr) << "after step " << step;
+        }
+    }
+    h->gameLoadBankWithPack(40, true);
+    EXPECT_EQ(h->pPack_->pFile_, nullptr);
+}
+
 TEST(STARTUP, LoadingBarGrowsStepByStep) {
     HARNESS h;
     h.tick(1);
@@ -136,6 +157,86 @@ TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
     // A sheet for an empty slot changes nothing.
     h->gameLoadBankImageWithPack(9, 10, true);
     EXPECT_EQ(h->gameGetBank(9), nullptr);
+}
+
+// The generic loader: 12 frames of its screen, the runner climbing from
+// below the screen to a quarter of its height above the top, the loading
+// text standing still while its dots change, then the minigame list with
+// the history that leads back to it.
+TEST(STARTUP, LoaderRunsTwelveFramesThenOpensTheMinigameList) {
+    HARNESS h;
+    h.tick(40);
+    ASSERT_TRUE(h->iFlags_ & GAME_FLAG_LOADED);
+    h->byGameMode_ = 1;
+    h->byMinigameChoice_ = 4;
+    h->gameRequestLoader(MENU_MINIGAMES, false, false, false);
+    const SPRITEBANK* runner = h->gameGetBank(12);
+    ASSERT_NE(runner, nullptr);
+    const i32 rw = runner->sprGetStepWidth(10, 0), rh = runner->sprGetStepHeight(10, 0);
+    // The text's extent on its row, right of the runner.
+    auto textSpan = [&] {
+        i32 left = -1, right = -1;
+        for (i32 y = 700; y < 800 - 15; ++y)
+            for (i32 x = 240; x < 480; ++x)
+                if (h.pixel(x, y) != kLoadingBlue) {
+                    if (left < 0 || x < left) left = x;
+                    right = std::max(right, x);
+                }
+        return std::make_pair(left, right);
+    };
+    std::vector<std::pair<i32, i32>> spans;
+    for (i32 frame = 1; frame <= 12; ++frame) {
+        h.tick(1);
+        ASSERT_EQ(h->iGameState_, STATE_LOADER) << "frame " << frame;
+        ASSERT_EQ(h->iLoadStep_, frame - 1);
+        EXPECT_EQ(h->pLoadActor_->actGetX(), rw + 48);
+        if (frame == 1) {
+            EXPECT_EQ(h->pLoadActor_->actGetY(), 800 + rh);
+        } else if (frame == 12) {
+            EXPECT_EQ(h->pLoadActor_->actGetY(), (-rh) / 4);
+        }
+        if (frame <= 4) spans.push_back(textSpan());
+    }
+    // Frames in a row show 0 to 3 dots: the left edge stays, the right one grows.
+    std::sort(spans.begin(), spans.end(), [](auto a, auto b) { return a.second < b.second; });
+    for (size_t i = 1; i < spans.size(); ++i) {
+        EXPECT_EQ(spans[i].first, spans[0].first);
+        EXPECT_GT(spans[i].second, spans[i - 1].second);
+    }
+    h.tick(1);
+    EXPECT_NE(h->iGameState_, STATE_LOADER);
+    EXPECT_EQ(h->iMenu_, MENU_MINIGAMES);
+    EXPECT_EQ(h->iMenuSelection_, 4 + 2);
+    ASSERT_GE(h->piMenuHistory_.size(), 2u);
+    EXPECT_EQ(h->piMenuHistory_[0], MENU_GAME_MODE);
+    EXPECT_EQ(h->piMenuHistory_[1], MENU_MAIN);
+    EXPECT_EQ(h->piMenuHistorySel_[0], 1 + 1);
+}
+
+// With a language saved, start-up reads one text pack a frame: 2 at step
+// 18 (already there), then 3, 1, 0, 4 and 5 at steps 19 to 23.
+TEST(STARTUP, SecondStartLoadsTheTextPacksOnePerStep) {
+    INSTALLDIR install;
+    {
+        HARNESS first(install.path());
+        first.tick(40);
+        first->iLanguageIndex_ = 0;
+        first->savWriteRecord(SAVE_RECORD_SETTINGS);
+    }
+    HARNESS h(install.path());
+    h.tick(1);
+    // Frame n + 2 runs step n; the packs loaded after each of steps 17 .. 23.
+    const std::vector<std::vector<i32>> loaded = {
+        {2}, {2}, {2, 3}, {1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5}};
+    h.tick(17);
+    for (const std::vector<i32>& expect : loaded) {
+        h.tick(1);
+        std::vector<i32> packs;
+        for (i32 p = 0; p < TEXT_PACK_COUNT; ++p)
+            if (h->asTxtPackLanguage_[p] != -1) packs.push_back(p);
+        EXPECT_EQ(packs, expect) << "after step " << h->iLoadStep_ - 1;
+    }
+    EXPECT_EQ(h->iLanguageIndex_, 0);
 }
 
 TEST(STARTUP, PausedGameShowsText107OverBlack) {

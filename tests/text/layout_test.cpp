@@ -174,6 +174,10 @@ TEST_F(WRAPPED, BottomOfTheBoxShowsTheLastLinesThatFit) {
     EXPECT_EQ(topOf(6), 280);
     draw(2, 0x84, 0, &done);
     EXPECT_EQ(topOf(0), 260);
+    // A box of negative height shows no line (and reads no line past the record).
+    t.clear();
+    EXPECT_TRUE(t->txtDrawGlyphStringWrapped(t.screen(), &text, 100, 200, 60, -500, 0, 0x84));
+    EXPECT_FALSE(t.anyNonBlack());
 }
 
 TEST_F(WRAPPED, FirstLineAndAlignment) {

@@ -279,6 +279,18 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
 
 // --- bank 15: frame, cursor, arrows, selection frame, lock ------------------------------------
 
+// Adds a module whose drawing is cut to the module itself: the pieces of this
+// sheet sit edge to edge, and a disc centred on a module's edge would
+// otherwise paint over its neighbours.
+int addClipped(ARTSHEET& s, i32 w, i32 h, const std::function<void(ART&, i32, i32)>& draw) {
+    return s.add(w, h, [&](ART& a, i32 x, i32 y) {
+        ART own(w, h);
+        draw(own, 0, 0);
+        for (i32 j = 0; j < h; ++j)
+            for (i32 i = 0; i < w; ++i) a.dot(x + i, y + j, own.px[size_t(j) * size_t(w) + size_t(i)]);
+    });
+}
+
 void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
     constexpr i32 t = 16; // centre tile
     constexpr i32 e = 12; // edge thickness
@@ -301,7 +313,7 @@ void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
     });
     // Corners: a quarter disc around the inner corner.
     auto corner = [&](int which) {
-        return s.add(e, e, [=](ART& a, i32 x, i32 y) {
+        return addClipped(s, e, e, [=](ART& a, i32 x, i32 y) {
             const i32 cx = which == 0 || which == 3 ? x + e - 1 : x;
             const i32 cy = which == 0 || which == 1 ? y + e - 1 : y;
             a.disc(cx, cy, e - 1, PX_OUTLINE);
@@ -328,7 +340,7 @@ void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
         for (int l = 0; l < 2; ++l) arrows[d][l] = arrow(d, l != 0);
     constexpr i32 c = 8; // selection corner
     auto selCorner = [&](int which, u8 col) {
-        return s.add(c, c, [=](ART& a, i32 x, i32 y) {
+        return addClipped(s, c, c, [=](ART& a, i32 x, i32 y) {
             const i32 cx = which == 0 || which == 3 ? x + c - 1 : x;
             const i32 cy = which == 0 || which == 1 ? y + c - 1 : y;
             a.disc(cx, cy, c - 1, col);
@@ -337,7 +349,8 @@ void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
     int sel[4], shadow[4];
     for (int k = 0; k < 4; ++k) sel[k] = selCorner(k, PX_DARKRED);
     for (int k = 0; k < 4; ++k) shadow[k] = selCorner(k, PX_CHIP);
-    const int ornament = s.add(6, 6, [](ART& a, i32 x, i32 y) { a.disc(x + 2, y + 2, 2, PX_ORANGE); });
+    constexpr i32 o = 5; // ornament
+    const int ornament = s.add(o, o, [](ART& a, i32 x, i32 y) { a.disc(x + o / 2, y + o / 2, o / 2, PX_ORANGE); });
     const int border = s.add(3, 3, [](ART& a, i32 x, i32 y) { a.rect(x, y, 3, 3, PX_DARKRED); });
     const int lock = s.add(16, 20, [](ART& a, i32 x, i32 y) {
         a.ring(x + 8, y + 7, 5, PX_GREY);
@@ -361,18 +374,23 @@ void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
     for (int f : {fCentre, fTop, fTr, fRight, fBr, fBottom, fBl, fLeft, fTl}) addAnim(b, {f});
     // 9: the cursor, pointing at the selection from its left edge.
     addAnim(b, {moduleFrame(b, s, cursor, 19, 10), addFrame(b, 20, 20, 16, 10, {{cursor, 0, 0, 0}})}, 4);
-    // 10-13: left, right, up and down arrows, centred, blinking.
-    for (int d = 0; d < 4; ++d) {
-        const i32 w = d < 2 ? 24 : 32, h = d < 2 ? 32 : 24;
-        addAnim(b, {moduleFrame(b, s, arrows[d][0], w / 2, h / 2), moduleFrame(b, s, arrows[d][1], w / 2, h / 2)}, 5);
-    }
+    // 10-13: left, right, up and down arrows, blinking. Each is placed at
+    // the point it marks and points away from it: the left arrow ends there,
+    // the right one starts there (both centred on it in height), the up
+    // arrow stands on it and the down arrow hangs from it.
+    const i32 arrowAx[4] = {24, 0, 16, 16}, arrowAy[4] = {16, 16, 24, 0};
+    for (int d = 0; d < 4; ++d)
+        addAnim(b, {moduleFrame(b, s, arrows[d][0], arrowAx[d], arrowAy[d]),
+                    moduleFrame(b, s, arrows[d][1], arrowAx[d], arrowAy[d])},
+                5);
     // 14-17 the selection frame's corners, 18-21 its shadow's: top left,
     // top right, bottom right, bottom left.
     const i32 ax[4] = {0, c, c, 0}, ay[4] = {0, 0, c, c};
     for (int k = 0; k < 4; ++k) addAnim(b, {moduleFrame(b, s, sel[k], ax[k], ay[k])});
     for (int k = 0; k < 4; ++k) addAnim(b, {moduleFrame(b, s, shadow[k], ax[k], ay[k])});
-    // 22-25 the ornaments inside its corners.
-    const i32 ox[4] = {0, 6, 6, 0}, oy[4] = {0, 0, 6, 6};
+    // 22-25 the ornaments, placed at the inner corner of each corner piece
+    // and lying out in the corner, where the fill does not reach.
+    const i32 ox[4] = {o, 0, 0, o}, oy[4] = {o, o, 0, 0};
     for (int k = 0; k < 4; ++k) addAnim(b, {moduleFrame(b, s, ornament, ox[k], oy[k])});
     // 26: the selection frame's border thickness; 27: the lock.
     addAnim(b, {moduleFrame(b, s, border, 0, 0)});
