@@ -195,6 +195,7 @@ void GAME::menuLayout() {
         iMaxSubitemsOnScreen_ = menuRowsOnScreen();
         menuRecountItems();
         if (menuGetType(iMenu_) == MENU_TYPE_INSTRUCTIONS) menuLayoutInstructions();
+        if (menuGetType(iMenu_) == MENU_TYPE_ACHIEVEMENTS) menuLayoutAchievements();
         menuSetupType();
     }
 }

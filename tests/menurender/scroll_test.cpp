@@ -73,3 +73,17 @@ TEST_F(SCROLL, AchievementsFollowADragAndTheKeys) {
     h().tick(200);
     EXPECT_EQ(list->actGetY(), game->iAchScrollMax_);
 }
+
+TEST_F(SCROLL, TurnedAchievementsListIsLaidOutForTheNewScreen) {
+    show(MENU_ACHIEVEMENTS);
+    turn(800, 480);
+    ASSERT_EQ(g()->iMenu_, MENU_ACHIEVEMENTS);
+    GAME* game = g();
+    // The bounds as a fresh layout of the turned screen gives them.
+    const i32 y = game->iAchListY_, hgt = game->iAchListH_, lo = game->iAchScrollMin_, hi = game->iAchScrollMax_;
+    game->menuLayoutAchievements();
+    EXPECT_EQ(y, game->iAchListY_);
+    EXPECT_EQ(hgt, game->iAchListH_);
+    EXPECT_EQ(lo, game->iAchScrollMin_);
+    EXPECT_EQ(hi, game->iAchScrollMax_);
+}
