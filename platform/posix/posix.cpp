@@ -203,8 +203,9 @@ bool posixSingleInstanceLock(const char* installDir) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return true; // no lock file can be made: run without the check
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int reason = errno; // close may change errno
         close(fd);
-        return errno != EWOULDBLOCK;
+        return reason != EWOULDBLOCK;
     }
     s_lockFd = fd;
     return true;

@@ -55,6 +55,9 @@ void readValue(const u8* text, size_t size, const char* key, char16_t* out) {
 } // namespace
 
 void sysReadVersions(const u8* text, size_t size) {
+    // The text ends at its first zero byte.
+    if (const void* end = size > 0 ? std::memchr(text, 0, size) : nullptr)
+        size = static_cast<size_t>(static_cast<const u8*>(end) - text);
     // "Version: " also matches inside "Internal-Version: ": a file with only
     // the internal key gives its value for both.
     readValue(text, size, "Version: ", g_aVersion);
@@ -150,7 +153,7 @@ int sysMain() {
     while (g_pGame && !g_pGame->bQuit_) {
         if (g_bSuspended) {
             PLATEVENT ev;
-            if (platPollEvent(&ev)) sysHandleEvent(ev);
+            if (platPollEvent(&ev)) sysWndProc(ev);
             platSleep(1);
         } else {
             sysTick();
@@ -179,12 +182,12 @@ void sysTick() {
     if (g_pGame) g_pGame->gameFrame();
     platInvalidate();
     PLATEVENT ev;
-    while (platPollEvent(&ev)) sysHandleEvent(ev);
+    while (platPollEvent(&ev)) sysWndProc(ev);
     // Measured from the start of one frame to the start of the next.
     g_iLastTick = t;
 }
 
-void sysHandleEvent(const PLATEVENT& ev) {
+void sysWndProc(const PLATEVENT& ev) {
     i32 x = 0, y = 0;
     switch (ev.type) {
     case PLATEV_QUIT:

@@ -34,7 +34,7 @@ void sysReadVersions(const u8* text, size_t size);
 // One tick: limiter, one game frame, invalidation, message pump.
 void sysTick();
 // The window procedure: one event from the platform.
-void sysHandleEvent(const PLATEVENT& ev);
+void sysWndProc(const PLATEVENT& ev);
 // Copies the back buffer to the window.
 void sysPaint();
 // Makes the game object for the given size and initialises it; false (and no

@@ -88,7 +88,7 @@ TEST_F(ActorTest, ChainedAnimations) {
     EXPECT_EQ(a.iNextAnim_, ACTOR_NEXT_ANIM_NONE);
 
     ACTOR b(ACTOR_KIND_PLAIN, SLOT);
-    b.actSetAnimationThen(4, 2); // on the wrap
+    b.actSetAnimationThen(4, 0x10002); // on the wrap; the chained number is cut to 16 bits
     b.actUpdate();
     EXPECT_EQ(b.iAnim_, 2);
     EXPECT_EQ(b.iStep_, 0);

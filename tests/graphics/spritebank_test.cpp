@@ -103,6 +103,13 @@ void expectBank(const SPRITEBANK& got, const SPRWBANK& w) {
     ASSERT_EQ(got.sAnimCount_, i32(w.anims.size()));
     for (size_t a = 0; a < w.anims.size(); ++a) {
         ASSERT_EQ(got.sprGetStepCount(i32(a)), i32(w.anims[a].steps.size()));
+        i32 duration = 0, offsetY = 0;
+        for (const auto& st : w.anims[a].steps) {
+            duration += st.time;
+            offsetY += (f & SPR_FLAG_STEP_OFFSETS) ? st.y : 0;
+        }
+        EXPECT_EQ(got.sprGetAnimDuration(i32(a)), duration);
+        EXPECT_EQ(got.sprGetAnimOffsetY(i32(a)), offsetY);
         for (size_t s = 0; s < w.anims[a].steps.size(); ++s) {
             const auto& st = w.anims[a].steps[s];
             const bool offsets = f & SPR_FLAG_STEP_OFFSETS;

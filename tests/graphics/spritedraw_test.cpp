@@ -79,6 +79,11 @@ TEST(SpriteDraw, AnchorAndMirrors) {
     // anchor flags other than the vertical centre change nothing
     TestCanvas want(200, 200);
     k.b.sprDrawFrame(&want.c, 0, 100, 100, 0);
+    {
+        TestCanvas t(200, 200); // not anchored: (x, y) is the frame's origin
+        k.b.sprDrawFrameEx(&t.c, 0, 90, 80, 0, false);
+        EXPECT_EQ(t.pixels(), want.pixels());
+    }
     for (i32 f : std::vector<i32>{DRAW_HCENTER, DRAW_RIGHT, DRAW_BOTTOM, DRAW_LEFT | DRAW_TOP, DRAW_VCENTER}) {
         TestCanvas t(200, 200);
         k.b.sprDrawFrame(&t.c, 0, 100, 100, f); // no frame sizes: VCENTER too

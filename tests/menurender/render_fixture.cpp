@@ -60,7 +60,7 @@ void RENDERTEST::turn(i32 w, i32 h) {
     hlSetScreenSize(w, h);
     PLATEVENT ev;
     ev.type = PLATEV_ACTIVATE;
-    sysHandleEvent(ev);
+    sysWndProc(ev);
     pHarness_->tick();
     for (int i = 0; i < 100 && g()->iGameState_ != STATE_MENU; ++i) pHarness_->tick();
 }

@@ -137,6 +137,8 @@ TEST_F(SHELL, VersionLines) {
         {"empty", "", u"", u""},
         {"no value", "Version: ", u"", u""},
         {"key case", "version: 9 ", u"", u""},
+        {"text ends at a zero byte", std::string("Version: 1 ") + '\0' + "Internal-Version: 2 ", u"1",
+         u""},
     };
     for (const CASE& c : cases) {
         sysReadVersions(reinterpret_cast<const u8*>(c.text.data()), c.text.size());
@@ -176,7 +178,7 @@ TEST_F(SHELL, ActivationResizesAndPaintShowsTheBackBufferAtItsOwnSize) {
     EXPECT_EQ(hlPresents().back().pitch, 960);
 
     hlSetScreenSize(800, 480);
-    sysHandleEvent(activate);
+    sysWndProc(activate);
     EXPECT_EQ(h->iScreenW_, 800);
     EXPECT_EQ(h->iScreenH_, 480);
     sysPaint();
@@ -186,7 +188,7 @@ TEST_F(SHELL, ActivationResizesAndPaintShowsTheBackBufferAtItsOwnSize) {
     // A size the screen cannot have keeps the last valid one.
     for (auto [w, hh] : {std::pair{0, 0}, std::pair{10, 800}, std::pair{480, 100000}}) {
         hlSetScreenSize(w, hh);
-        sysHandleEvent(activate);
+        sysWndProc(activate);
         EXPECT_EQ(h->iScreenW_, 800);
         EXPECT_EQ(h->iScreenH_, 480);
     }

@@ -51,7 +51,7 @@ static void send(PLATEVENTTYPE type, i32 x, i32 y) {
     ev.type = type;
     ev.x = x;
     ev.y = y;
-    sysHandleEvent(ev);
+    sysWndProc(ev);
 }
 
 void HARNESS::down(i32 x, i32 y) { send(PLATEV_TOUCH_DOWN, x, y); }
