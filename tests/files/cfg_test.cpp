@@ -1,5 +1,5 @@
 #include "engine/cfg.h"
-#include "tests/files/tempdir.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 

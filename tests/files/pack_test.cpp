@@ -1,6 +1,6 @@
 #include "engine/pack.h"
 #include "platform/headless/headless.h"
-#include "tests/files/tempdir.h"
+#include "tests/support/tempdir.h"
 #include "tools/writers/packfile.h"
 
 #include <gtest/gtest.h>

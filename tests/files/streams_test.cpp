@@ -1,7 +1,7 @@
 #include "engine/bytereader.h"
 #include "engine/bytestream.h"
 #include "engine/filestream.h"
-#include "tests/files/tempdir.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,8 @@
 #include "platform/headless/headless.h"
 #include "tools/writers/savefile.h"
 
+#include "tests/support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,11 +57,8 @@ protected:
         hlReset();
         // Memory-backed when there is such a folder: saves then cost so little
         // that a kill often lands in the middle of one.
-        char shm[] = "/dev/shm/glimbo-save-XXXXXX";
-        char tmp[] = "/tmp/glimbo-save-XXXXXX";
-        const char* made = mkdtemp(shm);
-        if (!made) made = mkdtemp(tmp);
-        ASSERT_NE(made, nullptr);
+        const std::string made = makeTempDir("save", "/dev/shm");
+        ASSERT_FALSE(made.empty());
         dir_ = made;
         hlSetProgramPath((dir_ / "glimbo").string());
     }

@@ -2,6 +2,7 @@
 // raises it over the menus, taps below it reach nothing, and the left tap
 // area goes on without saving.
 #include "tests/support/harness.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ class PROMPTGAME : public ::testing::Test {
 protected:
     fs::path dir_;
     void SetUp() override {
-        char tmpl[] = "/tmp/glimbo-prompt-XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        dir_ = makeTempDir("prompt");
+        ASSERT_FALSE(dir_.empty());
         fs::create_directory_symlink(fs::path(harnessGameDir()) / "RES", dir_ / "RES");
         fs::create_directory(dir_ / "save");
     }

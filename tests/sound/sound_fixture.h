@@ -8,6 +8,8 @@
 #include "tests/sound/fake_device.h"
 #include "tools/writers/wav.h"
 
+#include "tests/support/tempdir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,8 +22,7 @@ struct SCRATCHINSTALL {
 
     SCRATCHINSTALL() {
         hlReset();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "glimbo-sound-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) dir = tmpl;
+        dir = makeTempDir("sound");
         EXPECT_FALSE(dir.empty());
         std::filesystem::create_directories(dir + "/RES");
         hlSetProgramPath(dir + "/glimbo");

@@ -2,26 +2,13 @@
 #include "tests/support/installdir.h"
 
 #include "tests/support/harness.h"
+#include "tests/support/tempdir.h"
 
-#include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string makeTempDir(const char* tag) {
-    std::string pattern = (fs::temp_directory_path() / (std::string("glimbo-") + tag + "-XXXXXX")).string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    const char* made = mkdtemp(buf.data());
-    return made ? std::string(made) : std::string();
-}
-
-} // namespace
 
 INSTALLDIR::INSTALLDIR(const char* langBar) {
     sPath_ = makeTempDir("install");

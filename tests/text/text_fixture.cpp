@@ -6,6 +6,8 @@
 #include "tools/writers/palimage.h"
 #include "tools/writers/pngfile.h"
 
+#include "tests/support/tempdir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,9 +91,8 @@ std::vector<u8> testLanguageEntry(const TESTLANG& lang, const TESTPACKS& packs) 
 }
 
 TEXTGAME::TEXTGAME(const TESTFONT& font, const std::vector<TESTLANG>& langs, bool load) {
-    char tmpl[] = "/tmp/glimbo-text-XXXXXX";
-    if (!mkdtemp(tmpl)) throw std::runtime_error("no temporary folder");
-    dir_ = tmpl;
+    dir_ = makeTempDir("text");
+    if (dir_.empty()) throw std::runtime_error("no temporary folder");
     std::filesystem::create_directories(dir_ + "/RES");
     packWriteFile(dir_ + "/RES/fn0.bar", testFontEntries(font));
     std::vector<TESTLANG> all = langs;

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+// Makes a new folder "glimbo-<tag>-XXXXXX" in base (the system's temporary
+// folder when base is null or cannot hold it); "" when none can be made.
+std::string makeTempDir(const char* tag, const char* base = nullptr);
+
 class TEMPDIR {
 public:
-    TEMPDIR();
+    explicit TEMPDIR(const char* tag = "files", const char* base = nullptr);
     ~TEMPDIR();
     TEMPDIR(const TEMPDIR&) = delete;
     TEMPDIR& operator=(const TEMPDIR&) = delete;
