@@ -72,6 +72,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     walk.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
     ASSERT_TRUE(walk.untilMenu(MENU_MAIN));
     EXPECT_EQ(g->txtGetWideText(155), text(155));
+    EXPECT_EQ(g->iSoundId_, SOUND_ID_MUSIC + 0); // music was chosen: the menu music plays
 
     // Options, and back.
     user.choose(3);
