@@ -2,7 +2,7 @@
 // raises it over the menus, taps below it reach nothing, and the left tap
 // area goes on without saving.
 #include "tests/support/harness.h"
-#include "tests/support/tempdir.h"
+#include "tests/support/installdir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,12 @@ namespace {
 // save file, a folder: start-up cannot read it, and the first save fails.
 class PROMPTGAME : public ::testing::Test {
 protected:
+    INSTALLDIR install_;
     fs::path dir_;
     void SetUp() override {
-        dir_ = makeTempDir("prompt");
+        dir_ = install_.path();
         ASSERT_FALSE(dir_.empty());
-        fs::create_directory_symlink(fs::path(harnessGameDir()) / "RES", dir_ / "RES");
         fs::create_directory(dir_ / "save");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 };
 
