@@ -1,5 +1,5 @@
 // The version lines of RES/config.
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 #include "engine/strings.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The game object's frame: timing, flags over focus loss, pause and resume,
 // the pause overlay, the back buffer's re-creation and the shutdown.
 #include "engine/canvas.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>

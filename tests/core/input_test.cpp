@@ -1,5 +1,5 @@
 // Key masks (presses, repeats, double presses, the block) and the touch queue.
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/canvas.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 
 #include <algorithm>
 

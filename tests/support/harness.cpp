@@ -4,7 +4,7 @@
 #include "tests/support/installdir.h"
 
 #include "engine/canvas.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 #include "tools/writers/pngfile.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // language shows in the font, the packs hold what the start-up and the
 // prompts need, and the pause notice draws as readable text.
 #include "engine/canvas.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 #include "tests/text/text_fixture.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // Text packs and languages: loading, templates with defaults and run-time
 // variables, language switching, and texts that are missing or damaged.
 #include "platform/headless/headless.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 #include "tests/text/text_fixture.h"
 #include "tools/writers/packfile.h"
 

@@ -1,5 +1,5 @@
 // The platform-independent shell: start-up, main loop and event handling.
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 
 #include "engine/canvas.h"
 #include "engine/filestream.h"

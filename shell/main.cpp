@@ -1,4 +1,4 @@
 // Program entry of the windowed game.
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 
 int main() { return sysMain(); }

@@ -4,7 +4,7 @@
 #include "engine/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/posix/posix.h"
-#include "platform/shell/shell.h"
+#include "shell/shell.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The platform shell: start-up, the main loop with its frame limiter, the
+// The shell: start-up, the main loop with its frame limiter, the
 // window's events, paint, and the game object's creation and shutdown. It is
 // written against platform.h only, so the headless backend drives exactly the
 // same loop as the real window.
