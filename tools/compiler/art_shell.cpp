@@ -1,52 +1,16 @@
-// RES/s0.bar and RES/i0.bar: the 44 sprite banks and the 43 pictures, drawn
-// by code. Each bank is built together with the sheet its modules cut from;
-// the banks of the two character sets share pictures 10 and 11.
-//
-// The banks the shell reads have their own art: the touch-zone icons (43 on
+// The art of the banks the shell reads, drawn by code; each bank is built
+// together with the sheet its modules cut from: the touch-zone icons (43 on
 // picture 42), the HUD digits and dice faces (40 on 39), the box pieces (39
 // on 38), the medals (41 on 40), the sparkle (42 on 41), the boost glow (11
-// on 12), the characters (12 and 9 on 10, 13 and 10 on 11), the soft keys
-// (17 on 16) and the menu arrows (15 on 14). Every other bank is a numbered
-// placeholder whose modules lie inside every placeholder picture.
-#include "tools/compiler/gen_banks_draw.h"
-#include "tools/compiler/generator.h"
-#include "tools/writers/packfile.h"
-#include "tools/writers/palimage.h"
-#include "tools/writers/spritebank.h"
-
-#include "engine/spritebank.h"
+// on 12) and the characters (12 and 9 on 10, 13 and 10 on 11: the banks of
+// the two character sets share their pictures).
+#include "tools/compiler/art.h"
 
 #include <cstdio>
 #include <functional>
 #include <map>
 
 namespace {
-
-constexpr int kBanks = 44;
-constexpr int kPictures = 43;
-
-int frame(SPRWBANK& b, i32 w, i32 h, i32 ax, i32 ay, std::vector<SPRWPIECE> pieces) {
-    b.frames.push_back({w, h, ax, ay, std::move(pieces)});
-    return int(b.frames.size()) - 1;
-}
-
-// A frame of one module, anchored at (ax, ay) of it.
-int moduleFrame(SPRWBANK& b, int m, i32 ax, i32 ay) {
-    const SPRWMODULE& mod = b.modules[size_t(m)];
-    return frame(b, mod.w, mod.h, ax, ay, {{m, 0, 0, 0}});
-}
-
-// The same for a module just added to the bank's sheet.
-int sheetFrame(SPRWBANK& b, const ARTSHEET& s, int m, i32 ax, i32 ay) {
-    b.modules = s.modules;
-    return moduleFrame(b, m, ax, ay);
-}
-
-void anim(SPRWBANK& b, std::vector<int> frames, i32 time = 0) {
-    SPRWANIM a;
-    for (int f : frames) a.steps.push_back({f, time});
-    b.anims.push_back(a);
-}
 
 // A button face with a symbol, in its normal or lit look.
 void drawIcon(ART& a, i32 x, i32 y, int icon, bool lit) {
@@ -76,8 +40,8 @@ void makeIcons(SPRWBANK& b, ARTSHEET& s) {
     for (int lit = 0; lit < 2; ++lit)
         for (int i = 0; i < n; ++i) s.add(48, 48, [&](ART& a, i32 x, i32 y) { drawIcon(a, x, y, i, lit); });
     b.modules = s.modules;
-    for (int m = 0; m < 2 * n; ++m) moduleFrame(b, m, 24, 24);
-    for (int i = 0; i < n; ++i) anim(b, {i, n + i});
+    for (int m = 0; m < 2 * n; ++m) artModuleFrame(b, m, 24, 24);
+    for (int i = 0; i < n; ++i) artAnim(b, {i, n + i});
 }
 
 void drawDie(ART& a, i32 x, i32 y, int pips) {
@@ -92,9 +56,9 @@ void drawDie(ART& a, i32 x, i32 y, int pips) {
 // Bank 40 on picture 39: dice faces 0-8, markers 9-17, the digits 0-9 as
 // animations 18-27, the minus sign 28 and the plus sign 29.
 void makeDigits(SPRWBANK& b, ARTSHEET& s) {
-    for (int i = 0; i <= 8; ++i) sheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawDie(a, x, y, i); }), 14, 14);
+    for (int i = 0; i <= 8; ++i) artSheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawDie(a, x, y, i); }), 14, 14);
     for (int i = 9; i <= 17; ++i)
-        sheetFrame(b, s, s.add(24, 24, [&](ART& a, i32 x, i32 y) {
+        artSheetFrame(b, s, s.add(24, 24, [&](ART& a, i32 x, i32 y) {
             a.disc(x + 12, y + 12, 11, u8(PX_RED + i % 8));
             a.number(i, x + 5, y + 7, 2, PX_WHITE);
         }), 12, 12);
@@ -106,10 +70,10 @@ void makeDigits(SPRWBANK& b, ARTSHEET& s) {
             a.glyph(glyphs[i], gx + 1, y + 1, 3, PX_OUTLINE);
             a.glyph(glyphs[i], gx, y, 3, glyphs[i] == '-' ? PX_RED : glyphs[i] == '+' ? PX_GREEN : PX_WHITE);
         });
-        sheetFrame(b, s, m, 0, 0);
+        artSheetFrame(b, s, m, 0, 0);
     }
     b.modules = s.modules;
-    for (int i = 0; i < 30; ++i) anim(b, {i});
+    for (int i = 0; i < 30; ++i) artAnim(b, {i});
 }
 
 // Bank 39 on picture 38: the box corners (animations 3 top left, 4 top
@@ -142,18 +106,18 @@ void makeBox(SPRWBANK& b, ARTSHEET& s) {
     const int cursor = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.tri(x, y, x + 15, y + 8, x, y + 15, PX_ORANGE); });
     const int star = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.disc(x + 8, y + 8, 6, PX_YELLOW); });
     b.modules = s.modules;
-    moduleFrame(b, marker, 8, 8);
-    moduleFrame(b, yes, 12, 8);
-    moduleFrame(b, no, 12, 8);
-    moduleFrame(b, tl, 0, 0);
-    moduleFrame(b, tr, c, 0);
-    moduleFrame(b, br, c, c);
-    moduleFrame(b, bl, 0, c);
-    moduleFrame(b, edge, 0, 0);
-    moduleFrame(b, arrow, 8, 6);
-    moduleFrame(b, cursor, 8, 8);
-    moduleFrame(b, star, 8, 8);
-    for (int i = 0; i < 11; ++i) anim(b, {i});
+    artModuleFrame(b, marker, 8, 8);
+    artModuleFrame(b, yes, 12, 8);
+    artModuleFrame(b, no, 12, 8);
+    artModuleFrame(b, tl, 0, 0);
+    artModuleFrame(b, tr, c, 0);
+    artModuleFrame(b, br, c, c);
+    artModuleFrame(b, bl, 0, c);
+    artModuleFrame(b, edge, 0, 0);
+    artModuleFrame(b, arrow, 8, 6);
+    artModuleFrame(b, cursor, 8, 8);
+    artModuleFrame(b, star, 8, 8);
+    for (int i = 0; i < 11; ++i) artAnim(b, {i});
 }
 
 // Bank 41 on picture 40: the medals (animations 0 bronze, 1 silver, 2 gold)
@@ -168,10 +132,10 @@ void makeMedals(SPRWBANK& b, ARTSHEET& s) {
             a.disc(x + 16, y + 24, 12, metal[i]);
             a.number(i + 1, x + 13, y + 19, 2, PX_OUTLINE);
         });
-        sheetFrame(b, s, m, 16, 40);
+        artSheetFrame(b, s, m, 16, 40);
     }
     b.modules = s.modules;
-    for (int i = 0; i < 4; ++i) anim(b, {i});
+    for (int i = 0; i < 4; ++i) artAnim(b, {i});
 }
 
 // Bank 42 on picture 41: the results sparkle, a growing and fading star.
@@ -184,11 +148,11 @@ void makeSparkle(SPRWBANK& b, ARTSHEET& s) {
             a.tri(x + 16 + 2 * r, y + 16, x + 16, y + 16 - r / 2, x + 16, y + 16 + r / 2, PX_YELLOW);
             a.disc(x + 16, y + 16, r / 2, PX_WHITE);
         });
-        sheetFrame(b, s, m, 16, 16);
+        artSheetFrame(b, s, m, 16, 16);
     }
     b.modules = s.modules;
-    anim(b, {0, 1, 2, 3}, 2);
-    anim(b, {2});
+    artAnim(b, {0, 1, 2, 3}, 2);
+    artAnim(b, {2});
 }
 
 // Bank 11 on picture 12: the boost glows.
@@ -198,11 +162,11 @@ void makeGlow(SPRWBANK& b, ARTSHEET& s) {
             a.ring(x + 24, y + 24, 22 - i, PX_YELLOW);
             a.ring(x + 24, y + 24, 20 - i, PX_ORANGE);
         });
-        sheetFrame(b, s, m, 24, 24);
+        artSheetFrame(b, s, m, 24, 24);
     }
     b.modules = s.modules;
-    anim(b, {0, 1, 2, 3}, 2);
-    for (int i = 0; i < 4; ++i) anim(b, {i});
+    artAnim(b, {0, 1, 2, 3}, 2);
+    for (int i = 0; i < 4; ++i) artAnim(b, {i});
 }
 
 // The modules of a character picture, in one colour set: standing, arms up,
@@ -253,16 +217,16 @@ void drawCharacter(ARTSHEET& s, u8 body, u8 dark) {
 // of 'sets' colour sets. Board set: 'board' true.
 void makeCharacterBank(SPRWBANK& b, const ARTSHEET& s, int sets, bool board) {
     b.modules = s.modules;
-    const int stand = moduleFrame(b, 0, 16, 40);
-    const int up = moduleFrame(b, 1, 16, 40);
-    const int walk = moduleFrame(b, 2, 16, 40);
+    const int stand = artModuleFrame(b, 0, 16, 40);
+    const int up = artModuleFrame(b, 1, 16, 40);
+    const int walk = artModuleFrame(b, 2, 16, 40);
     // The panel frame: piece 0 the P-cookie badge, piece 1 the cookie badge,
     // the figure behind them; the numbers end at the badges.
-    const int panel = frame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {0, 0, 0, 0}});
-    const int boosted = frame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {6, 0, 0, 0}});
-    const int popup = moduleFrame(b, 5, 10, 20);
-    const int runner = moduleFrame(b, 2, 0, 0);
-    const int runner2 = moduleFrame(b, 0, 0, 0);
+    const int panel = artFrame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {0, 0, 0, 0}});
+    const int boosted = artFrame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {6, 0, 0, 0}});
+    const int popup = artModuleFrame(b, 5, 10, 20);
+    const int runner = artModuleFrame(b, 2, 0, 0);
+    const int runner2 = artModuleFrame(b, 0, 0, 0);
     std::map<int, std::vector<int>> special;
     if (board) {
         special = {{2, {walk, stand}}, {3, {walk, stand}}, {4, {walk, stand}}, {5, {walk, stand}}, {9, {up}},
@@ -275,8 +239,8 @@ void makeCharacterBank(SPRWBANK& b, const ARTSHEET& s, int sets, bool board) {
     const int count = board ? 22 : 70;
     for (int i = 0; i < count; ++i) {
         auto it = special.find(i);
-        if (it == special.end()) anim(b, {stand});
-        else anim(b, it->second, it->second.size() > 1 ? 3 : 0);
+        if (it == special.end()) artAnim(b, {stand});
+        else artAnim(b, it->second, it->second.size() > 1 ? 3 : 0);
     }
     // Skin k draws the modules of colour set k.
     for (int k = 1; k < sets; ++k) {
@@ -286,135 +250,26 @@ void makeCharacterBank(SPRWBANK& b, const ARTSHEET& s, int sets, bool board) {
     }
 }
 
-// Bank 17 on picture 16: the soft keys (animations 0 left, 1 centre, 2
-// right, step 1 lit) and the soft-key icons.
-void makeSoftKeys(SPRWBANK& b, ARTSHEET& s) {
-    for (int lit = 0; lit < 2; ++lit)
-        for (int i = 0; i < 3; ++i)
-            s.add(96, 40, [=](ART& a, i32 x, i32 y) {
-                a.rect(x + 2, y, 92, 40, PX_OUTLINE);
-                a.rect(x + 4, y + 2, 88, 38, lit ? PX_PINK : PX_PURPLE);
-            });
-    for (int i = 0; i < 10; ++i)
-        s.add(32, 32, [=](ART& a, i32 x, i32 y) {
-            if (i == 9) {
-                a.disc(x + 16, y + 16, 13, PX_GREEN);
-                a.tri(x + 8, y + 16, x + 14, y + 24, x + 14, y + 19, PX_WHITE);
-                a.tri(x + 14, y + 24, x + 25, y + 9, x + 14, y + 19, PX_WHITE);
-            } else {
-                a.disc(x + 16, y + 16, 13, PX_GREY);
-                a.number(i, x + 13, y + 11, 2, PX_WHITE);
-            }
-        });
-    b.modules = s.modules;
-    for (int m = 0; m < 6; ++m) moduleFrame(b, m, 48, 40);
-    for (int m = 6; m < 16; ++m) moduleFrame(b, m, 16, 16);
-    for (int i = 0; i < 3; ++i) anim(b, {i, 3 + i});
-    // Animation i of 3 .. 11 shows icon i mod 10 (9: the confirm tick).
-    for (int i = 3; i < 12; ++i) anim(b, {6 + i % 10});
-}
-
-// Bank 15 on picture 14: menu pieces; the cursor (9) and the arrows left
-// (10), right (11), up (12) and down (13).
-void makeMenuArrows(SPRWBANK& b, ARTSHEET& s) {
-    const int plate = s.add(32, 32, [](ART& a, i32 x, i32 y) { a.disc(x + 16, y + 16, 14, PX_ORANGE); });
-    const int cursor = s.add(24, 24, [](ART& a, i32 x, i32 y) { a.tri(x, y, x + 23, y + 12, x, y + 23, PX_YELLOW); });
-    const int left = s.add(24, 32, [](ART& a, i32 x, i32 y) { a.tri(x, y + 16, x + 23, y, x + 23, y + 31, PX_WHITE); });
-    const int right = s.add(24, 32, [](ART& a, i32 x, i32 y) { a.tri(x + 23, y + 16, x, y, x, y + 31, PX_WHITE); });
-    const int up = s.add(32, 24, [](ART& a, i32 x, i32 y) { a.tri(x + 16, y, x, y + 23, x + 31, y + 23, PX_WHITE); });
-    const int down = s.add(32, 24, [](ART& a, i32 x, i32 y) { a.tri(x + 16, y + 23, x, y, x + 31, y, PX_WHITE); });
-    b.modules = s.modules;
-    const int fp = moduleFrame(b, plate, 16, 16);
-    const int fc = moduleFrame(b, cursor, 12, 12);
-    const int fl = moduleFrame(b, left, 12, 16);
-    const int fr = moduleFrame(b, right, 12, 16);
-    const int fu = moduleFrame(b, up, 16, 12);
-    const int fd = moduleFrame(b, down, 16, 12);
-    for (int i = 0; i < 16; ++i) {
-        const int f = i == 9 ? fc : i == 10 ? fl : i == 11 ? fr : i == 12 ? fu : i == 13 ? fd : fp;
-        anim(b, {f});
-    }
-}
-
-// The placeholder pictures all share one layout: 24 numbered cells of 32 x
-// 32, so any placeholder bank can draw from any of them.
-constexpr int kCells = 24;
-void makePlaceholderSheet(ARTSHEET& s, int picture) {
-    for (int k = 0; k < kCells; ++k)
-        s.add(32, 32, [=](ART& a, i32 x, i32 y) {
-            a.rect(x + 1, y + 1, 30, 30, u8(PX_RED + (picture + k) % 16));
-            a.frame(x + 1, y + 1, 30, 30, PX_BLACK);
-            a.number(picture, x + 4, y + 4, 2, PX_WHITE);
-            a.number(k, x + 4, y + 18, 2, PX_BLACK);
-        });
-}
-
-void makePlaceholderBank(SPRWBANK& b) {
-    ARTSHEET s;
-    makePlaceholderSheet(s, 0);
-    b.modules = s.modules;
-    for (int k = 0; k < kCells; ++k) moduleFrame(b, k, 16, 16);
-    for (int k = 0; k < kCells; ++k) anim(b, {k});
-}
-
-struct ARTSET {
-    std::vector<std::vector<u8>> banks = std::vector<std::vector<u8>>(kBanks);
-    std::vector<std::vector<u8>> pictures = std::vector<std::vector<u8>>(kPictures);
-};
-
-bool buildArt(ARTSET* out, std::string* why) {
-    std::map<int, SPRWBANK> banks;
-    std::map<int, ARTSHEET> sheets;
-    makeIcons(banks[43], sheets[42]);
-    makeDigits(banks[40], sheets[39]);
-    makeBox(banks[39], sheets[38]);
-    makeMedals(banks[41], sheets[40]);
-    makeSparkle(banks[42], sheets[41]);
-    makeGlow(banks[11], sheets[12]);
-    makeSoftKeys(banks[17], sheets[16]);
-    makeMenuArrows(banks[15], sheets[14]);
-    drawCharacter(sheets[10], PX_BLUE, PX_DARKBLUE);
-    drawCharacter(sheets[11], PX_GREY, PX_BLACK);
-    drawCharacter(sheets[11], PX_RED, PX_DARKRED);
-    drawCharacter(sheets[11], PX_GREEN, PX_DARKGREEN);
-    makeCharacterBank(banks[12], sheets[10], 1, true);
-    makeCharacterBank(banks[9], sheets[10], 1, false);
-    makeCharacterBank(banks[13], sheets[11], 3, true);
-    makeCharacterBank(banks[10], sheets[11], 3, false);
-    for (int n = 0; n < kBanks; ++n)
-        if (!banks.count(n)) makePlaceholderBank(banks[n]);
-    for (int m = 0; m < kPictures; ++m)
-        if (!sheets.count(m)) makePlaceholderSheet(sheets[m], m);
-    for (auto& [n, bank] : banks) {
-        bank.flags = u16(sprwFlagsFor(bank) | SPR_FLAG_FRAME_SIZES);
-        out->banks[size_t(n)] = sprwWrite(bank, why);
-        if (out->banks[size_t(n)].empty()) {
-            *why = "bank " + std::to_string(n) + ": " + *why;
-            return false;
-        }
-    }
-    for (auto& [m, sheet] : sheets) {
-        // The icons' sheet carries a lit second bank of palettes.
-        out->pictures[size_t(m)] = sheet.picture(m == 42);
-        if (out->pictures[size_t(m)].empty()) {
-            *why = "picture " + std::to_string(m);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool genBanks(const GENCONTEXT& ctx) {
-    ARTSET art;
-    std::string why;
-    if (!buildArt(&art, &why)) {
-        std::fprintf(stderr, "banks: %s\n", why.c_str());
-        return false;
-    }
-    return genWriteFile(ctx.outDir + "/s0.bar", packWrite(art.banks)) &&
-           genWriteFile(ctx.outDir + "/i0.bar", packWrite(art.pictures));
+void artShell(ARTPACKS& art, const GENCONTEXT&) {
+    makeIcons(art.bank(43), art.sheet(42));
+    art.lit(42);
+    makeDigits(art.bank(40), art.sheet(39));
+    makeBox(art.bank(39), art.sheet(38));
+    makeMedals(art.bank(41), art.sheet(40));
+    makeSparkle(art.bank(42), art.sheet(41));
+    makeGlow(art.bank(11), art.sheet(12));
+    ARTSHEET& human = art.sheet(10);
+    ARTSHEET& others = art.sheet(11);
+    drawCharacter(human, PX_BLUE, PX_DARKBLUE);
+    drawCharacter(others, PX_GREY, PX_BLACK);
+    drawCharacter(others, PX_RED, PX_DARKRED);
+    drawCharacter(others, PX_GREEN, PX_DARKGREEN);
+    makeCharacterBank(art.bank(12), human, 1, true);
+    makeCharacterBank(art.bank(9), human, 1, false);
+    makeCharacterBank(art.bank(13), others, 3, true);
+    makeCharacterBank(art.bank(10), others, 3, false);
 }
 
 } // namespace
 
-GLIMBO_GENERATOR("banks", genBanks);
+GLIMBO_ART("shell", artShell);

@@ -1,5 +1,4 @@
-// The art of the splash, the title and the menus, drawn by code, put into
-// RES/s0.bar and RES/i0.bar over what the bank generator wrote there:
+// The art of the splash, the title and the menus, drawn by code:
 //   bank 3 on picture 4    the maker's splash logo
 //   banks 0, 1 and 2 on pictures 0, 1 and 2: the title art for portrait and
 //                          landscape screens and the title logo in front
@@ -11,10 +10,7 @@
 //                          frame pieces and the lock
 //   bank 16 on picture 15  the strip of tiles at the foot of the screen
 //   bank 17 on picture 16  the soft-key plates and icons
-#include "tools/compiler/gen_banks_draw.h"
-#include "tools/compiler/generator.h"
-#include "tools/writers/packfile.h"
-#include "tools/writers/palimage.h"
+#include "tools/compiler/art.h"
 #include "tools/writers/pngfile.h"
 #include "tools/writers/spritebank.h"
 
@@ -27,29 +23,6 @@
 #include <map>
 
 namespace {
-
-constexpr int kBanks = 44;
-constexpr int kPictures = 43;
-
-int addFrame(SPRWBANK& b, i32 w, i32 h, i32 ax, i32 ay, std::vector<SPRWPIECE> pieces) {
-    b.frames.push_back({w, h, ax, ay, std::move(pieces)});
-    return int(b.frames.size()) - 1;
-}
-
-// A frame of one module, anchored at (ax, ay) of it.
-int moduleFrame(SPRWBANK& b, const ARTSHEET& s, int m, i32 ax, i32 ay) {
-    const SPRWMODULE& mod = s.modules[size_t(m)];
-    return addFrame(b, mod.w, mod.h, ax, ay, {{m, 0, 0, 0}});
-}
-
-// An animation over frames; every step but the last lasts 'time' ticks, the
-// last one 'lastTime' (0 holds it: the animation ends there).
-void addAnim(SPRWBANK& b, std::vector<int> frames, i32 time = 0, i32 lastTime = -1) {
-    SPRWANIM a;
-    for (size_t i = 0; i < frames.size(); ++i)
-        a.steps.push_back({frames[i], i + 1 == frames.size() && lastTime >= 0 ? lastTime : time});
-    b.anims.push_back(a);
-}
 
 // --- letters ----------------------------------------------------------------------
 
@@ -110,7 +83,7 @@ void makeSplash(SPRWBANK& b, ARTSHEET& s) {
         a.tri(x + 126, y + 16, x + 174, y + 16, x + 150, y + 58, PX_YELLOW);
         word(a, "VANTORO", x + 150, y + 78, 5, PX_DARKBLUE, PX_GREY);
     });
-    addAnim(b, {moduleFrame(b, s, m, 150, 60)});
+    artAnim(b, {artSheetFrame(b, s, m, 150, 60)});
     b.modules = s.modules;
 }
 
@@ -140,14 +113,14 @@ void makeTitleArt(SPRWBANK& portrait, ARTSHEET& sp, SPRWBANK& landscape, ARTSHEE
     const int scene = sp.add(480, 600, [](ART& a, i32 x, i32 y) { drawScene(a, x, y, 480, 600); });
     const int sky = sp.add(480, 100, [](ART& a, i32 x, i32 y) { a.rect(x, y, 480, 100, PX_CYAN); });
     portrait.modules = sp.modules;
-    const int f0 = addFrame(portrait, 480, 600, 240, 300, {{scene, 0, 0, 0}});
-    const int f1 = addFrame(portrait, 480, 100, 240, 300, {{sky, 0, 0, 0}});
-    addAnim(portrait, {f0});
-    addAnim(portrait, {f1});
+    const int f0 = artFrame(portrait, 480, 600, 240, 300, {{scene, 0, 0, 0}});
+    const int f1 = artFrame(portrait, 480, 100, 240, 300, {{sky, 0, 0, 0}});
+    artAnim(portrait, {f0});
+    artAnim(portrait, {f1});
     // Landscape: 800 x 300, hanging from its top centre.
     const int wide = sl.add(800, 300, [](ART& a, i32 x, i32 y) { drawScene(a, x, y, 800, 300); });
     landscape.modules = sl.modules;
-    addAnim(landscape, {addFrame(landscape, 800, 300, 400, 0, {{wide, 0, 0, 0}})});
+    artAnim(landscape, {artFrame(landscape, 800, 300, 400, 0, {{wide, 0, 0, 0}})});
 }
 
 void makeTitleLogo(SPRWBANK& b, ARTSHEET& s) {
@@ -158,7 +131,7 @@ void makeTitleLogo(SPRWBANK& b, ARTSHEET& s) {
             word(a, "GLIMBO", x + 160, y + 32, 9, PX_RED, PX_DARKRED);
         });
     b.modules = s.modules;
-    addAnim(b, {moduleFrame(b, s, steps[0], 160, 120), moduleFrame(b, s, steps[1], 160, 120)}, 8);
+    artAnim(b, {artSheetFrame(b, s, steps[0], 160, 120), artSheetFrame(b, s, steps[1], 160, 120)}, 8);
 }
 
 // --- picture 3: the anniversary picture --------------------------------------------------
@@ -225,12 +198,12 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
 
     // Animation 0: the sign, standing on the board's top edge; 1 and 2 the
     // sparkles over it.
-    const int fSign = addFrame(b, 220, 70, 110, 70, {{sign, 0, 0, 0}});
-    const int fStar1 = addFrame(b, 220, 70, 110, 70, {{star, 8, 4, 0}});
-    const int fStar2 = addFrame(b, 220, 70, 110, 70, {{star, 188, 30, 0}});
-    addAnim(b, {fSign});
-    addAnim(b, {fStar1});
-    addAnim(b, {fStar2});
+    const int fSign = artFrame(b, 220, 70, 110, 70, {{sign, 0, 0, 0}});
+    const int fStar1 = artFrame(b, 220, 70, 110, 70, {{star, 8, 4, 0}});
+    const int fStar2 = artFrame(b, 220, 70, 110, 70, {{star, 188, 30, 0}});
+    artAnim(b, {fSign});
+    artAnim(b, {fStar1});
+    artAnim(b, {fStar2});
 
     // The board of a size; 'wiped' columns drawn in the transition colour.
     // Pieces are drawn from the last to the first: piece 0 (the footer line,
@@ -254,7 +227,7 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
                 // them so the board ends where it should.
                 pieces.push_back({m, std::min(tx, w - kTile), std::min(ty, h - kTile), 0});
             }
-        return addFrame(b, w, h, w / 2, h, pieces);
+        return artFrame(b, w, h, w / 2, h, pieces);
     };
     // Animations 4i + 3 (portrait) and 4i + 15 (landscape): the board, its
     // title band, its transition and the band during the transition.
@@ -262,9 +235,9 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
         for (int i = 0; i < 3; ++i) {
             const i32 w = kBoardW[o][i];
             const i32 h = kBoardH[o][i];
-            const int fBand = addFrame(b, w, h, w / 2, h, {{band[w], 20, 0, 0}});
-            addAnim(b, {board(w, h, 0)});
-            addAnim(b, {fBand});
+            const int fBand = artFrame(b, w, h, w / 2, h, {{band[w], 20, 0, 0}});
+            artAnim(b, {board(w, h, 0)});
+            artAnim(b, {fBand});
             std::vector<int> wipes, bands;
             const i32 columns = (w + kTile - 1) / kTile;
             for (i32 k = 1; k <= kTransitionSteps; ++k) {
@@ -272,8 +245,8 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
                 bands.push_back(fBand);
             }
             // The transition ends on its last step.
-            addAnim(b, wipes, 1, 0);
-            addAnim(b, bands, 1, 0);
+            artAnim(b, wipes, 1, 0);
+            artAnim(b, bands, 1, 0);
         }
 }
 
@@ -360,41 +333,41 @@ void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
         a.rect(x + 7, y + 12, 2, 4, PX_OUTLINE);
     });
     b.modules = s.modules;
-    const int fCentre = moduleFrame(b, s, centre, 0, 0);
-    const int fTop = moduleFrame(b, s, top, 0, 0);
-    const int fTr = moduleFrame(b, s, tr, e, 0);
-    const int fRight = moduleFrame(b, s, right, e, 0);
-    const int fBr = moduleFrame(b, s, br, e, e);
-    const int fBottom = moduleFrame(b, s, bottom, 0, e);
-    const int fBl = moduleFrame(b, s, bl, 0, e);
-    const int fLeft = moduleFrame(b, s, left, 0, 0);
-    const int fTl = moduleFrame(b, s, tl, 0, 0);
+    const int fCentre = artSheetFrame(b, s, centre, 0, 0);
+    const int fTop = artSheetFrame(b, s, top, 0, 0);
+    const int fTr = artSheetFrame(b, s, tr, e, 0);
+    const int fRight = artSheetFrame(b, s, right, e, 0);
+    const int fBr = artSheetFrame(b, s, br, e, e);
+    const int fBottom = artSheetFrame(b, s, bottom, 0, e);
+    const int fBl = artSheetFrame(b, s, bl, 0, e);
+    const int fLeft = artSheetFrame(b, s, left, 0, 0);
+    const int fTl = artSheetFrame(b, s, tl, 0, 0);
     // 0 centre, 1 top, 2 top right, 3 right, 4 bottom right, 5 bottom,
     // 6 bottom left, 7 left, 8 top left.
-    for (int f : {fCentre, fTop, fTr, fRight, fBr, fBottom, fBl, fLeft, fTl}) addAnim(b, {f});
+    for (int f : {fCentre, fTop, fTr, fRight, fBr, fBottom, fBl, fLeft, fTl}) artAnim(b, {f});
     // 9: the cursor, pointing at the selection from its left edge.
-    addAnim(b, {moduleFrame(b, s, cursor, 19, 10), addFrame(b, 20, 20, 16, 10, {{cursor, 0, 0, 0}})}, 4);
+    artAnim(b, {artSheetFrame(b, s, cursor, 19, 10), artFrame(b, 20, 20, 16, 10, {{cursor, 0, 0, 0}})}, 4);
     // 10-13: left, right, up and down arrows, blinking. Each is placed at
     // the point it marks and points away from it: the left arrow ends there,
     // the right one starts there (both centred on it in height), the up
     // arrow stands on it and the down arrow hangs from it.
     const i32 arrowAx[4] = {24, 0, 16, 16}, arrowAy[4] = {16, 16, 24, 0};
     for (int d = 0; d < 4; ++d)
-        addAnim(b, {moduleFrame(b, s, arrows[d][0], arrowAx[d], arrowAy[d]),
-                    moduleFrame(b, s, arrows[d][1], arrowAx[d], arrowAy[d])},
+        artAnim(b, {artSheetFrame(b, s, arrows[d][0], arrowAx[d], arrowAy[d]),
+                    artSheetFrame(b, s, arrows[d][1], arrowAx[d], arrowAy[d])},
                 5);
     // 14-17 the selection frame's corners, 18-21 its shadow's: top left,
     // top right, bottom right, bottom left.
     const i32 ax[4] = {0, c, c, 0}, ay[4] = {0, 0, c, c};
-    for (int k = 0; k < 4; ++k) addAnim(b, {moduleFrame(b, s, sel[k], ax[k], ay[k])});
-    for (int k = 0; k < 4; ++k) addAnim(b, {moduleFrame(b, s, shadow[k], ax[k], ay[k])});
+    for (int k = 0; k < 4; ++k) artAnim(b, {artSheetFrame(b, s, sel[k], ax[k], ay[k])});
+    for (int k = 0; k < 4; ++k) artAnim(b, {artSheetFrame(b, s, shadow[k], ax[k], ay[k])});
     // 22-25 the ornaments, placed at the inner corner of each corner piece
     // and lying out in the corner, where the fill does not reach.
     const i32 ox[4] = {o, 0, 0, o}, oy[4] = {o, o, 0, 0};
-    for (int k = 0; k < 4; ++k) addAnim(b, {moduleFrame(b, s, ornament, ox[k], oy[k])});
+    for (int k = 0; k < 4; ++k) artAnim(b, {artSheetFrame(b, s, ornament, ox[k], oy[k])});
     // 26: the selection frame's border thickness; 27: the lock.
-    addAnim(b, {moduleFrame(b, s, border, 0, 0)});
-    addAnim(b, {moduleFrame(b, s, lock, 8, 10)});
+    artAnim(b, {artSheetFrame(b, s, border, 0, 0)});
+    artAnim(b, {artSheetFrame(b, s, lock, 8, 10)});
 }
 
 // --- bank 16: the strip -------------------------------------------------------------------------
@@ -407,7 +380,7 @@ void makeStrip(SPRWBANK& b, ARTSHEET& s) {
         a.disc(x + 48, y + 14, 3, PX_PINK);
     });
     b.modules = s.modules;
-    addAnim(b, {moduleFrame(b, s, m, 32, 24)});
+    artAnim(b, {artSheetFrame(b, s, m, 32, 24)});
 }
 
 // --- bank 17: soft keys ---------------------------------------------------------------------------
@@ -473,13 +446,13 @@ void makeSoftKeys(SPRWBANK& b, ARTSHEET& s) {
     // centre one from its middle, the right one from its corner.
     const i32 ax[3] = {0, w / 2, w};
     for (int p = 0; p < 3; ++p)
-        addAnim(b, {moduleFrame(b, s, plates[p][0], ax[p], h), moduleFrame(b, s, plates[p][1], ax[p], h)});
+        artAnim(b, {artSheetFrame(b, s, plates[p][0], ax[p], h), artSheetFrame(b, s, plates[p][1], ax[p], h)});
     // Icons 3 .. 11, centred 4 pixels above the bottom edge; the centre
     // icons pulse.
     for (int i = 3; i < 12; ++i) {
-        const int f = moduleFrame(b, s, icons[size_t(i)], 16, 36);
-        const int g = addFrame(b, 32, 32, 16, 38, {{icons[size_t(i)], 0, 0, 0}});
-        addAnim(b, {f, g}, 6);
+        const int f = artSheetFrame(b, s, icons[size_t(i)], 16, 36);
+        const int g = artFrame(b, 32, 32, 16, 38, {{icons[size_t(i)], 0, 0, 0}});
+        artAnim(b, {f, g}, 6);
     }
 }
 
@@ -487,61 +460,17 @@ void makeSoftKeys(SPRWBANK& b, ARTSHEET& s) {
 
 // The entries of a pack file with 'count' entries; short or missing files
 // give empty entries.
-std::vector<std::vector<u8>> readPack(const std::string& path, int count) {
-    std::vector<std::vector<u8>> entries = std::vector<std::vector<u8>>(size_t(count));
-    std::vector<u8> bytes;
-    if (!genReadFile(path, &bytes) || bytes.size() < size_t(count) * 4) return entries;
-    size_t at = size_t(count) * 4;
-    for (int e = 0; e < count; ++e) {
-        const u32 n = u32(bytes[size_t(e) * 4]) | u32(bytes[size_t(e) * 4 + 1]) << 8 |
-                      u32(bytes[size_t(e) * 4 + 2]) << 16 | u32(bytes[size_t(e) * 4 + 3]) << 24;
-        if (at + n > bytes.size()) break;
-        entries[size_t(e)].assign(bytes.begin() + long(at), bytes.begin() + long(at + n));
-        at += n;
-    }
-    return entries;
-}
-
-bool putBank(std::vector<std::vector<u8>>& banks, int slot, SPRWBANK& bank) {
-    bank.flags = u16(sprwFlagsFor(bank) | SPR_FLAG_FRAME_SIZES);
-    std::string why;
-    banks[size_t(slot)] = sprwWrite(bank, &why);
-    if (banks[size_t(slot)].empty()) std::fprintf(stderr, "menu art: bank %d: %s\n", slot, why.c_str());
-    return !banks[size_t(slot)].empty();
-}
-
-bool genMenuArt(const GENCONTEXT& ctx) {
-    const std::string banksPath = ctx.outDir + "/s0.bar";
-    const std::string picturesPath = ctx.outDir + "/i0.bar";
-    std::vector<std::vector<u8>> banks = readPack(banksPath, kBanks);
-    std::vector<std::vector<u8>> pictures = readPack(picturesPath, kPictures);
-
-    std::map<int, SPRWBANK> made;
-    std::map<int, ARTSHEET> sheets;
-    makeSplash(made[3], sheets[4]);
-    sheets.emplace(0, ARTSHEET(480, 800));
-    sheets.emplace(1, ARTSHEET(800, 400));
-    makeTitleArt(made[0], sheets[0], made[1], sheets[1]);
-    makeTitleLogo(made[2], sheets[2]);
-    sheets.emplace(13, ARTSHEET(800, 1024));
-    makeMenuBackground(made[14], sheets[13]);
-    makeMenuPieces(made[15], sheets[14]);
-    makeStrip(made[16], sheets[15]);
-    makeSoftKeys(made[17], sheets[16]);
-    for (auto& [slot, bank] : made)
-        if (!putBank(banks, slot, bank)) return false;
-    for (auto& [picture, sheet] : sheets) {
-        pictures[size_t(picture)] = sheet.picture();
-        if (pictures[size_t(picture)].empty()) {
-            std::fprintf(stderr, "menu art: picture %d does not fit\n", picture);
-            return false;
-        }
-    }
-    pictures[3] = anniversaryPng();
-    return genWriteFile(banksPath, packWrite(banks)) && genWriteFile(picturesPath, packWrite(pictures));
+void artMenus(ARTPACKS& art, const GENCONTEXT&) {
+    makeSplash(art.bank(3), art.sheet(4));
+    makeTitleArt(art.bank(0), art.sheet(0, 480, 800), art.bank(1), art.sheet(1, 800, 400));
+    makeTitleLogo(art.bank(2), art.sheet(2));
+    makeMenuBackground(art.bank(14), art.sheet(13, 800, 1024));
+    makeMenuPieces(art.bank(15), art.sheet(14));
+    makeStrip(art.bank(16), art.sheet(15));
+    makeSoftKeys(art.bank(17), art.sheet(16));
+    art.rawPicture(3, anniversaryPng());
 }
 
 } // namespace
 
-// Runs after the bank generator ("banks"), whose packs it completes.
-GLIMBO_GENERATOR("banks_menu_art", genMenuArt);
+GLIMBO_ART("menus", artMenus);

@@ -1,0 +1,64 @@
+// The sprite banks and pictures of RES/s0.bar and RES/i0.bar. Every art file
+// registers a contributor with GLIMBO_ART; the "banks" generator runs them in
+// the order of their names and writes each pack once. A contributor claims
+// bank slots and picture entries; a slot claimed twice fails the build, and
+// every slot nobody claims gets a numbered placeholder.
+#pragma once
+
+#include "tools/compiler/gen_banks_draw.h"
+#include "tools/compiler/generator.h"
+#include "tools/writers/spritebank.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+constexpr int ART_BANKS = 44;    // entries of s0.bar
+constexpr int ART_PICTURES = 43; // entries of i0.bar
+
+class ARTPACKS {
+public:
+    // The bank of a slot and the sheet of a picture entry, made on first use.
+    SPRWBANK& bank(int slot);
+    ARTSHEET& sheet(int picture, i32 w = 512, i32 h = 512);
+    // A picture entry given as finished bytes (a PNG file, say).
+    void rawPicture(int picture, std::vector<u8> bytes);
+    // The sheet of this entry carries a lit second bank of palettes.
+    void lit(int picture) { lit_.insert(picture); }
+
+    // Writes both packs into the RES folder; false (with a line on stderr)
+    // when a slot was claimed twice or an entry does not fit its format.
+    bool write(const std::string& outDir) const;
+
+    // The contributor being run; names the claims in the error lines.
+    std::string current;
+
+private:
+    std::map<int, SPRWBANK> banks_;
+    std::map<int, ARTSHEET> sheets_;
+    std::map<int, std::vector<u8>> raw_;
+    std::map<int, std::string> bankOwner_, pictureOwner_;
+    std::set<int> lit_;
+    std::vector<std::string> errors_;
+    void claim(std::map<int, std::string>& owners, const char* what, int n, int limit);
+};
+
+using ARTFUNC = void (*)(ARTPACKS& art, const GENCONTEXT& ctx);
+int artRegister(const char* name, ARTFUNC fn);
+
+#define GLIMBO_ART(name, fn) \
+    static const int GLIMBO_GEN_CAT(s_artReg_, __LINE__) = artRegister(name, fn)
+
+// --- building banks ---------------------------------------------------------------
+
+// A frame of pieces, w x h anchored at (ax, ay); its number.
+int artFrame(SPRWBANK& b, i32 w, i32 h, i32 ax, i32 ay, std::vector<SPRWPIECE> pieces);
+// A frame of one module of the bank, anchored at (ax, ay) of it.
+int artModuleFrame(SPRWBANK& b, int m, i32 ax, i32 ay);
+// The same after taking the sheet's modules as the bank's.
+int artSheetFrame(SPRWBANK& b, const ARTSHEET& s, int m, i32 ax, i32 ay);
+// An animation over frames; every step but the last lasts 'time' ticks, the
+// last one 'lastTime' (0 holds it: the animation ends there; -1 the same
+// 'time' as the others).
+void artAnim(SPRWBANK& b, std::vector<int> frames, i32 time = 0, i32 lastTime = -1);
