@@ -32,6 +32,13 @@ i32 brdTokenGetMoved(const ACTOR* token) const;
 i32 brdTokenGetMovedBefore(const ACTOR* token) const;
 bool brdTokenHasStealPower(const ACTOR* token) const;
 void brdTokenSetStealPower(ACTOR* token, u8 flag);
+// Cookie operations: the only way cookies and P-cookies change after a
+// record is made (besides the snapshot and the save record). Each shows the
+// change in the player's HUD popup; adding also counts the human's
+// statistic and evaluates the achievements.
+void brdTokenAddCookies(ACTOR* token, i32 n);
+void brdTokenAddPCookies(ACTOR* token, i32 n);
+void brdTokenSpendPCookies(ACTOR* token, i32 n);
 bool brdTokenIsIdle(const ACTOR* token) const;
 
 void brdSelectBoard(i32 board);

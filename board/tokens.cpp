@@ -57,3 +57,39 @@ void GAME::brdTokenSetPCookies(ACTOR* token, i32 n) {
 void GAME::brdTokenSetStealPower(ACTOR* token, u8 flag) {
     if (token) token->actSetProperty(PLAYER_STEAL_POWER, flag ? 1 : 0);
 }
+
+namespace {
+
+// A field changed by delta, wrapping as 32-bit arithmetic does (no lower
+// limit).
+void addToField(ACTOR* token, i32 i, u32 delta) { token->actSetProperty(i, i32(u32(field(token, i)) + delta)); }
+
+} // namespace
+
+void GAME::brdTokenAddCookies(ACTOR* token, i32 n) {
+    if (!token || !token->aProps_) return;
+    addToField(token, PLAYER_COOKIES, u32(n));
+    const i32 player = field(token, PLAYER_INDEX);
+    hudAddChangePopup(player, n, true);
+    if (player == 0) {
+        achAddCookies(n);
+        achEvaluate();
+    }
+}
+
+void GAME::brdTokenAddPCookies(ACTOR* token, i32 n) {
+    if (!token || !token->aProps_) return;
+    addToField(token, PLAYER_PCOOKIES, u32(n));
+    const i32 player = field(token, PLAYER_INDEX);
+    hudAddChangePopup(player, n, false);
+    if (player == 0) {
+        achAddPCookies(n);
+        achEvaluate();
+    }
+}
+
+void GAME::brdTokenSpendPCookies(ACTOR* token, i32 n) {
+    if (!token || !token->aProps_) return;
+    addToField(token, PLAYER_PCOOKIES, 0u - u32(n));
+    hudAddChangePopup(field(token, PLAYER_INDEX), -n, false);
+}

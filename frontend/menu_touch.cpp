@@ -144,10 +144,7 @@ void GAME::tchUpdateMenu() {
                         iTouchAnchorY_ = y;
                         iTouchScrollSpeed_ = 0;
                     } else if (iTouchPhase_ == TOUCH_HELD && !bTouchOnArrow_) {
-                        // Moving the stylus up by a line scrolls the text one line on.
-                        const i32 rows = (iTouchAnchorY_ - y) / line;
-                        iTouchScrollSteps_ += rows;
-                        iTouchAnchorY_ -= rows * line;
+                        tchDragLines(y);
                     } else if (released && !bTouchOnArrow_) {
                         iTouchScrollSpeed_ = (3 * (iTouchAnchorY_ - y)) / line;
                     }

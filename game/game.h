@@ -32,7 +32,7 @@ class PALIMAGE;
 #include "game/save/save.types.h"
 #include "game/touch/touch.types.h"
 #include "board/board.types.h"
-#include "minigames/minigames.types.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.types.h"
 
 // The one game object (null before it is created and after shutdown).
@@ -52,6 +52,6 @@ public:
 #include "game/save/save.members.h"
 #include "game/touch/touch.members.h"
 #include "board/board.members.h"
-#include "minigames/minigames.members.h"
+#include "minigames/session/session.members.h"
 #include "frontend/frontend.members.h"
 };

@@ -173,16 +173,6 @@ void GAME::gameReleaseAll() {
     gameFreeBanks();
     gameFreeCharacterPictures();
     ttlFreeAll();
-    mg8Free();
-    mg0Free();
-    mg5Free();
-    mg6Free();
-    mg4Free();
-    mg9Free();
-    mg1Free();
-    mg2Free();
-    mg3Free();
-    mg7Free();
-    mg10Free();
+    // The running minigame (if any) frees what its load made.
     mgFreeSession();
 }

@@ -14,6 +14,7 @@ void GAME::tchLayoutState() {
     tchReset();
     // The board and the minigame phases lay out their zones here once those
     // screens exist; every other state has none.
+    if (iGameState_ == STATE_MINIGAME) tchLayoutMinigameState();
 }
 
 void GAME::tchUpdate() {
@@ -23,6 +24,7 @@ void GAME::tchUpdate() {
     if (bySavePrompt_ != 0) return;
 
     if (iGameState_ == STATE_MENU) tchUpdateMenu();
+    else if (iGameState_ == STATE_MINIGAME) tchUpdateMinigame();
 
     tchSoftKeyPass();
 }

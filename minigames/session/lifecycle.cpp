@@ -1,0 +1,204 @@
+// The session's registry side: making and loading the running minigame,
+// (re)starting it, freeing it, leaving minigame mode step by step, the music
+// and sound hooks, and the unlock mask.
+#include "minigames/session/minigame.h"
+
+#include "engine/image.h"
+#include "engine/pack.h"
+#include "engine/palimage.h"
+#include "engine/spritebank.h"
+#include "engine/strings.h"
+#include "engine/sysmath.h"
+
+namespace {
+
+// The board phases in which the board keeps its own music (event, boss).
+constexpr i32 kBoardPhaseEvent = 7;
+constexpr i32 kBoardPhaseBoss = 9;
+
+} // namespace
+
+void GAME::mgCreate() {
+    for (i32 p = 0; p < 3; ++p) {
+        papMgAvatars_[p].reset();
+        papMgBoostGlows_[p] = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_GLOW_BANK);
+        paMgDrawOrder_[p] = p;
+        pbyMgSortMarks_[p] = 0;
+    }
+    if (bBoardGame_) mgRestorePCookies();
+    iMgBankCount_ = 0;
+    pMgRunning_.reset(mgMakeMinigame(iMinigame_, *this).release());
+    mgSetRunning(pMgRunning_.get());
+    if (pMgRunning_) pMgRunning_->create();
+    else sysDebugPrint("Minigame %d is not there: the session leaves at once", iMinigame_);
+    if (!bBoardGame_) mgSetAllPCookies(1);
+}
+
+void GAME::mgRegisterBank(i32 slot, i32 picture) {
+    if (iMgBankCount_ >= MG_MAX_BANKS) {
+        sysDebugPrint("Minigame %d: bank %d is one more than %d, not loaded", iMinigame_, slot, MG_MAX_BANKS);
+        return;
+    }
+    aMgBankIds_[iMgBankCount_] = slot;
+    aMgImageIds_[iMgBankCount_] = picture;
+    ++iMgBankCount_;
+}
+
+void GAME::mgLoadStep(i32 step) {
+    const i32 n = iMgBankCount_;
+    if (step == 0) gameLoadCharacterBanks(false);
+    if (step >= 0 && step < n) {
+        gameLoadBank(aMgBankIds_[step], step == 0, step == n - 1);
+    } else if (step >= n && step < 2 * n) {
+        const i32 k = step - n;
+        gameLoadBankImage(aMgBankIds_[k], aMgImageIds_[k], step == n, step == 2 * n - 1);
+    }
+}
+
+bool GAME::mgBanksLoaded() {
+    for (i32 i = 0; i < iMgBankCount_; ++i) {
+        const SPRITEBANK* bank = gameGetBank(aMgBankIds_[i]);
+        if (!bank || !bank->pSheet_ || !bank->pSheet_->pImage_) {
+            sysDebugPrint("Minigame %d: bank %d or its sheet %d is missing", iMinigame_, aMgBankIds_[i],
+                          aMgImageIds_[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void GAME::mgStart(bool restart) {
+    iMgPlacesFromLast_ = 3;
+    iMgPlacesFromFirst_ = 0;
+    iMgEndDelay_ = -1;
+    iMgCountdown_ = -1;
+    iMgCountdownY_ = iScreenH_;
+    pMgCountdownActor_.reset();
+    bMgDecided_ = 0;
+    bMgPortrait_ = gameIsPortrait() ? 1 : 0;
+    bMgExitPending_ = 0;
+    for (i32 p = 0; p < 3; ++p) {
+        if (papMgBoostGlows_[p]) papMgBoostGlows_[p]->actSetAnimation(0);
+        abMgBoost_[p] = 0;
+    }
+    if (!pMgRunning_) return;
+    if (!restart) pMgRunning_->load();
+    pMgRunning_->reset();
+}
+
+void GAME::mgUpdateMinigame(i32 ms) {
+    if (!pMgRunning_) return;
+    bMgInMinigameUpdate_ = 1;
+    pMgRunning_->update(ms);
+    bMgInMinigameUpdate_ = 0;
+    // A finish that left the session inside the update leaves now that the
+    // update has returned.
+    if (bMgExitPending_) {
+        bMgExitPending_ = 0;
+        mgExit(-1);
+    }
+}
+
+void GAME::mgFreeMinigame() {
+    if (pMgRunning_) pMgRunning_->free();
+    mgSetRunning(nullptr);
+    pMgRunning_.reset();
+}
+
+void GAME::mgFree() {
+    pMgCountdownActor_.reset();
+    gameFreeCharacterBanks();
+    for (i32 p = 0; p < 3; ++p) {
+        papMgAvatars_[p].reset();
+        papMgBoostGlows_[p].reset();
+    }
+    if (!papSpriteBanks_.empty())
+        for (i32 i = 0; i < iMgBankCount_; ++i) gameFreeBank(aMgBankIds_[i]);
+    iMgBankCount_ = 0;
+    for (i32& snapshot : aMgPCookieSnapshot_) snapshot = 0;
+    for (i32 p = 0; p < 3; ++p) hudCreatePlayerIcon(p, g_aCharacters[p]);
+    mgFreeMinigame();
+    pMgBackImage_.reset();
+    pMgBackCanvas_ = nullptr;
+}
+
+void GAME::mgFreeSession() {
+    mgFreeMinigame();
+    pMgCountdownActor_.reset();
+    for (i32 p = 0; p < 3; ++p) {
+        papMgAvatars_[p].reset();
+        papMgBoostGlows_[p].reset();
+    }
+    pMgBackImage_.reset();
+    pMgBackCanvas_ = nullptr;
+}
+
+void GAME::mgExit(i32 step) {
+    if (step == -1) {
+        for (i32 s = 0; s <= 5; ++s) mgExit(s);
+        return;
+    }
+    switch (step) {
+    case 0:
+        mgFree();
+        iMinigame_ = MINIGAME_NONE;
+        iMgPhase_ = 0;
+        break;
+    case 1: gameLoadCharacterBanks(true); break;
+    case 5:
+        if (iGameState_ != STATE_LOADER) gameRequestState(STATE_BOARD_LOADING);
+        break;
+    default: break;
+    }
+}
+
+void GAME::mgLeave() {
+    if (bBoardGame_) mgExit(-1);
+    else gameRequestLoader(MENU_MINIGAME_SELECT, true, false, true);
+}
+
+void GAME::mgPlayMusic() {
+    sndStop();
+    if (iMgPhase_ == MG_PHASE_COUNTDOWN || iMgPhase_ == MG_PHASE_RESULTS || iMgPhase_ == MG_PHASE_ACHIEVEMENTS) return;
+    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) sndPlay(row->iMusic_, SOUND_LOOP);
+}
+
+void GAME::mgPlayBoardMusic() {
+    if (iBoardPhase_ == kBoardPhaseEvent || iBoardPhase_ == kBoardPhaseBoss) return;
+    sndStop();
+    sndPlay(MG_BOARD_MUSIC, SOUND_LOOP);
+}
+
+void GAME::mgPreloadSounds() {
+    sndStop();
+    sndStopAll(true);
+    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) sndRefresh(row->iMusic_);
+    pPack_->pakClose();
+}
+
+void GAME::mgPreloadBoardSounds() {
+    sndRefresh(MG_BOARD_MUSIC);
+    pPack_->pakClose();
+}
+
+namespace {
+
+// The bit of a minigame id in the unlock mask (minigame 10: one per look).
+i32 unlockBit(i32 id, i32 look) { return id == MINIGAME_HOLE_WHACK ? 10 + look : id; }
+
+} // namespace
+
+void GAME::mgUnlock(i32 id) {
+    const i32 bit = unlockBit(id, iMgVariant_);
+    if (bit >= 0 && bit < 32) iMgUnlockedMask_ |= 1u << bit;
+}
+
+bool GAME::mgIsUnlocked(i32 id, i32 look) {
+    const i32 bit = unlockBit(id, look);
+    return bit >= 0 && bit < 32 && ((iMgUnlockedMask_ >> bit) & 1u) != 0;
+}
+
+bool GAME::mgHasEventVariant(i32 id) const {
+    const MGREGISTRYROW* row = mgRegistryRow(id);
+    return row && row->bEventVariant_;
+}

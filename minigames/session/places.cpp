@@ -1,0 +1,234 @@
+// Places, the end delay, the three ways of finishing, the awards of a board
+// game, the players' result animations and the P-cookie boosts.
+#include "minigames/session/minigame.h"
+
+#include "board/tokens.h"
+#include "engine/pack.h"
+#include "engine/strings.h"
+#include "engine/sysmath.h"
+
+#include <algorithm>
+
+i32 g_aPlaces[3] = {};
+
+namespace {
+
+bool isPlayer(i32 p) { return p >= 0 && p < 3; }
+
+// The player that none of the n places from first holds (the lowest such
+// index): the one the end delay still has to place.
+i32 unplaced(const i32* first, i32 n) {
+    for (i32 p = 0; p < 3; ++p)
+        if (std::find(first, first + n, p) == first + n) return p;
+    return 0;
+}
+
+} // namespace
+
+// --- places ----------------------------------------------------------------------
+
+void GAME::mgPlaceLast(i32 player) {
+    if (iMgPlacesFromLast_ <= 0) {
+        sysDebugPrint("Place of player %d: no place is open from the back", player);
+        return;
+    }
+    mgClearBoost(player);
+    --iMgPlacesFromLast_;
+    g_aPlaces[iMgPlacesFromLast_] = player;
+    if (player == 0 && !mgIsDemo()) {
+        bMgDecided_ = 1;
+        if (iMgPlacesFromLast_ > 0 && iMgVariant_ != MG_VARIANT_EVENT) mgStartEndDelay();
+    }
+}
+
+void GAME::mgPlaceFirst(i32 player) {
+    if (iMgPlacesFromFirst_ >= 3) return;
+    g_aPlaces[iMgPlacesFromFirst_] = player;
+    ++iMgPlacesFromFirst_;
+    if (player == 0 && iMgPlacesFromFirst_ < 3) mgStartEndDelay();
+}
+
+void GAME::mgStartEndDelay() {
+    iMgEndDelay_ = MG_END_DELAY_MS;
+    bMgDecided_ = 1;
+}
+
+void GAME::mgUpdateEndDelay(i32 ms) {
+    if (iMgEndDelay_ == -1) return;
+    iMgEndDelay_ -= ms;
+    if (iMgEndDelay_ >= 1000) return;
+    if (iMgPlacesFromFirst_ > 0) {
+        if (iMgPlacesFromFirst_ == 1) {
+            const i32 e = sysRandom(1, 2);
+            mgPlaceFirst(e);
+            mgPlaceFirst(3 - e);
+        } else if (iMgPlacesFromFirst_ == 2) {
+            mgPlaceFirst(unplaced(g_aPlaces, 2));
+        }
+    } else if (iMgPlacesFromLast_ < 3) {
+        if (iMgPlacesFromLast_ == 2) {
+            const i32 e = sysRandom(1, 2);
+            mgPlaceLast(3 - e);
+            mgPlaceLast(e);
+        } else if (iMgPlacesFromLast_ == 1) {
+            mgPlaceLast(unplaced(g_aPlaces + 1, 2));
+        }
+    }
+    for (i32 p = 1; p < 3; ++p)
+        if (papMgAvatars_[p]) papMgAvatars_[p]->actSetAnimation(-1);
+    mgFinish();
+    iMgEndDelay_ = -1;
+}
+
+// --- finishing -----------------------------------------------------------------------
+
+void GAME::mgFinishWithPlaces() {
+    mgStartResultAnimations();
+    mgGiveAwards();
+    mgPlayResultsJingle();
+    mgSetPhase(MG_PHASE_RESULTS);
+}
+
+void GAME::mgFinish() {
+    if (mgIsEventVariant()) {
+        // The event minigame goes straight back to the board; from inside
+        // the minigame's update only once that update has returned.
+        if (bMgInMinigameUpdate_) bMgExitPending_ = 1;
+        else mgExit(-1);
+        return;
+    }
+    if (iMgPhase_ == MG_PHASE_RESULTS) return;
+    mgFinishWithPlaces();
+}
+
+void GAME::mgFinishRanked(i32 first, i32 second, i32 third) {
+    for (i32 p = 0; p < 3; ++p) abMgBoost_[p] = 0;
+    if (!mgIsEventVariant() && iMgPhase_ != MG_PHASE_RESULTS) {
+        g_aPlaces[0] = first;
+        g_aPlaces[1] = second;
+        g_aPlaces[2] = third;
+    }
+    mgFinish();
+}
+
+void GAME::mgFinishByScores(i32 s0, i32 s1, i32 s2) {
+    i32 sorted[3] = {s0, s1, s2};
+    const i32 scores[3] = {s0, s1, s2};
+    auto order = [&sorted](i32 a, i32 b) {
+        if (sorted[a] < sorted[b]) std::swap(sorted[a], sorted[b]);
+    };
+    order(0, 1);
+    order(1, 2);
+    order(0, 1);
+    i32 players[3] = {0, 1, 2};
+    bool used[3] = {};
+    for (i32 place = 0; place < 3; ++place) {
+        for (i32 p = 0; p < 3; ++p) {
+            if (!used[p] && scores[p] == sorted[place]) {
+                players[place] = p;
+                used[p] = true;
+                break;
+            }
+        }
+    }
+    mgFinishRanked(players[0], players[1], players[2]);
+}
+
+void GAME::mgPlayJingle(i32 id) {
+    sndStop();
+    sndStopAll(true);
+    sndRefresh(id);
+    pPack_->pakClose();
+    optForceSoundOn();
+    sndPlay(id, SOUND_ONCE);
+    optRestoreSound();
+}
+
+void GAME::mgPlayResultsJingle() { mgPlayJingle(MG_JINGLE_RESULTS); }
+
+// --- awards and result animations -------------------------------------------------------
+
+ACTOR* GAME::mgToken(i32 player) const { return isPlayer(player) ? apTokens_[player].get() : nullptr; }
+
+i32 GAME::mgBossGrade() {
+    const i32 steals = pMgRunning_ ? pMgRunning_->stealCount() : 0;
+    i32 grade = std::clamp(steals, 0, 4);
+    if (grade == 0 && bBoardGame_ && !bBossAltText_) grade = 1;
+    return grade;
+}
+
+void GAME::mgGiveAwards() {
+    if (!bBoardGame_) return;
+    if (iMinigame_ == MINIGAME_HOLE_WHACK) {
+        const MGBOSSREWARD& reward = MG_BOSS_REWARDS[mgBossGrade()];
+        for (i32 place = 0; place < 3; ++place) {
+            ACTOR* token = mgToken(g_aPlaces[place]);
+            if (!token) continue;
+            // A penalty takes at most the cookies the player has.
+            brdTokenAddCookies(token, std::max(reward.iCookies_, -std::max(brdTokenGetCookies(token), 0)));
+            brdTokenAddPCookies(token, reward.iPCookies_);
+            if (place == 0) brdTokenAddPCookies(token, 1);
+        }
+        return;
+    }
+    if (ACTOR* first = mgToken(g_aPlaces[0])) brdTokenAddCookies(first, 10);
+    if (ACTOR* second = mgToken(g_aPlaces[1])) brdTokenAddCookies(second, 5);
+}
+
+void GAME::mgStartResultAnimations() {
+    const i32 set = bBoardCharacters_ ? 1 : 0;
+    if (bBoardGame_ && iMinigame_ == MINIGAME_HOLE_WHACK) {
+        const i32 anim = MG_BOSS_RESULT_ANIMS[mgBossGrade()][set];
+        for (i32 p = 0; p < 3; ++p)
+            if (ACTOR* token = mgToken(p)) token->actSetAnimation(anim);
+    } else {
+        for (i32 place = 0; place < 3; ++place)
+            if (ACTOR* token = mgToken(g_aPlaces[place])) token->actSetAnimation(MG_RESULT_ANIMS[place][set]);
+    }
+    for (i32 p = 0; p < 3; ++p)
+        if (ACTOR* token = mgToken(p)) token->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+    hudStartBoxPopIn(0);
+    iMgRevealRow_ = 0;
+    iMgRevealTick_ = 0;
+    for (i32& effect : aMgRevealEffects_) effect = -1;
+    iMgEndDelay_ = -1;
+}
+
+// --- P-cookie boosts ---------------------------------------------------------------------
+
+bool GAME::mgHasPCookie(i32 player) { return brdTokenGetPCookies(mgToken(player)) > 0; }
+
+bool GAME::mgUsePCookie(i32 player) {
+    if (!isPlayer(player) || mgIsDemo() || mgIsBoosted(player) || !mgHasPCookie(player)) return false;
+    brdTokenSpendPCookies(mgToken(player), 1);
+    abMgBoost_[player] = 1;
+    sndPlay(MG_SOUND_BOOST, SOUND_ONCE);
+    if (player == 0) {
+        achCountPCookieUse();
+        achEvaluate();
+        mgVibrate(0, 600);
+    }
+    return true;
+}
+
+void GAME::mgClearBoost(i32 player) {
+    if (isPlayer(player)) abMgBoost_[player] = 0;
+}
+
+void GAME::mgSetAllPCookies(i32 n) {
+    for (i32 p = 0; p < 3; ++p) brdTokenSetPCookies(mgToken(p), n);
+}
+
+void GAME::mgRestorePCookies() {
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* token = mgToken(p);
+        if (aMgPCookieSnapshot_[p] == 0) continue;
+        if (p == 0) achAddPCookieUses(brdTokenGetPCookies(token) - aMgPCookieSnapshot_[p]);
+        brdTokenSetPCookies(token, aMgPCookieSnapshot_[p]);
+    }
+    for (i32 p = 0; p < 3; ++p) aMgPCookieSnapshot_[p] = brdTokenGetPCookies(mgToken(p));
+}
+
+void GAME::mgVibrate(i32 player, i32 milliseconds) {
+    if (player == 0 && !mgIsDemo()) sndVibrate(milliseconds);
+}

@@ -1,0 +1,41 @@
+// The minigame registry: what the session knows of each minigame id, the
+// factory of the minigame classes, and the running minigame.
+#include "minigames/session/minigame.h"
+
+namespace {
+
+// Music, start delay of play and the event variant, by id.
+constexpr MGREGISTRYROW kRegistry[MINIGAME_COUNT] = {
+    {0x8002, 0, 1},  // 0 row drop
+    {0x8004, 0, 0},  // 1 block tower
+    {0x8003, 12, 0}, // 2 floor paint
+    {0x8003, 12, 0}, // 3 wheel grab
+    {0x8003, 0, 0},  // 4 ring throw
+    {0x8004, 0, 0},  // 5 pump burst
+    {0x8003, 12, 0}, // 6 arena catch
+    {0x8002, 0, 1},  // 7 block dodge
+    {0x8002, 0, 1},  // 8 platform climb
+    {0x8003, 0, 0},  // 9 pad race
+    {0x8002, 12, 0}, // 10 hole whack
+};
+
+MINIGAME* g_pMgRunning = nullptr;
+
+} // namespace
+
+void MINIGAMEDELETE::operator()(MINIGAME* p) const { delete p; }
+
+const MGREGISTRYROW* mgRegistryRow(i32 id) {
+    if (id < 0 || id >= MINIGAME_COUNT) return nullptr;
+    return &kRegistry[id];
+}
+
+std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
+    switch (id) {
+    // One line per minigame class: case MINIGAME_<NAME>: return std::make_unique<CLASS>(game);
+    default: return nullptr;
+    }
+}
+
+MINIGAME* mgRunning() { return g_pMgRunning; }
+void mgSetRunning(MINIGAME* minigame) { g_pMgRunning = minigame; }

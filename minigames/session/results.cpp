@@ -1,0 +1,186 @@
+// The results screen: its reveal row by row, its keys, and its drawing (also
+// used by the board for the match-ups it settles without playing).
+#include "minigames/session/minigame.h"
+
+#include "engine/canvas.h"
+#include "engine/spritebank.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr i32 kRowTicks = 15;
+constexpr i32 kBarTicks = 7;
+constexpr u32 kBarColour = 0xD33C00;
+constexpr i32 kTitleMinigame = 181, kTitleBoss = 185, kTitleBoard = 103;
+constexpr i32 kHumanPlaceText = 182, kBossGradeText = 186;
+
+std::u16string withNumber(const char16_t* prefix, i32 n) {
+    std::u16string s = prefix;
+    for (char c : std::to_string(n)) s += char16_t(c);
+    return s;
+}
+
+i32 stepWidth(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepWidth(anim, 0) : 0; }
+i32 stepHeight(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepHeight(anim, 0) : 0; }
+
+} // namespace
+
+bool GAME::mgIsRevealComplete() const {
+    return !hudIsBoxPoppingIn() && iMgRevealRow_ == 3 && iMgRevealTick_ == kRowTicks;
+}
+
+void GAME::mgCompleteReveal() {
+    hudEndBoxPopIn();
+    iMgRevealRow_ = 3;
+    iMgRevealTick_ = kRowTicks;
+    inpReset();
+}
+
+void GAME::mgUpdateResults() {
+    if (!hudIsBoxPoppingIn() && iMgRevealRow_ < 3) {
+        ++iMgRevealTick_;
+        if (iMgRevealTick_ == kRowTicks) {
+            ++iMgRevealRow_;
+            if (iMgRevealRow_ < 3) iMgRevealTick_ = 0;
+            else menuStartParticles();
+        }
+    }
+    if (iMgRevealTick_ == kBarTicks) {
+        const i32 x = iScreenW_ / 2, y = iScreenH_ / 2;
+        if (iMgRevealRow_ == 0) {
+            aMgRevealEffects_[0] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
+            aMgRevealEffects_[1] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
+        } else if (iMgRevealRow_ == 1) {
+            aMgRevealEffects_[2] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
+        }
+    }
+    for (i32 place = 0; place < 3; ++place) {
+        ACTOR* token = mgToken(g_aPlaces[place]);
+        if (!token) continue;
+        token->actUpdate();
+        if (token->actIsAnimationFinished()) token->actRestartAnimation();
+    }
+    if (inpIsPressed(KEY_BACK)) {
+        if (!mgIsRevealComplete()) mgCompleteReveal();
+        mgLeaveResults();
+    } else if (inpIsPressed(KEY_CONFIRM)) {
+        if (!mgIsRevealComplete()) mgCompleteReveal();
+        else mgLeaveResults();
+    }
+}
+
+void GAME::mgLeaveResults() {
+    // On the board the board goes on by itself.
+    if (iGameState_ == STATE_BOARD) return;
+    gameStopAllOverlays();
+    if (achIsPopupOpen()) mgSetPhase(MG_PHASE_ACHIEVEMENTS);
+    else mgLeave();
+}
+
+void GAME::mgDrawResults(CANVAS* canvas) {
+    const i32 w = iScreenW_, h = iScreenH_;
+    const bool boss = iMinigame_ == MINIGAME_HOLE_WHACK;
+    const i32 c1 = bBoardCharacters_ ? 12 : 9;
+    const i32 c2 = c1 + 1;
+    const i32 iconAnim = bBoardCharacters_ ? 19 : 67;
+    SPRITEBANK* bank1 = gameGetBank(c1);
+    SPRITEBANK* bank2 = gameGetBank(c2);
+    SPRITEBANK* pieces = gameGetBank(MG_RESULTS_BANK);
+
+    const i32 cw = stepWidth(bank1, 1);
+    const i32 mx = w / 34, my = h / 30;
+    hudDrawPanel(canvas, mx, my, w - 2 * mx, h - 2 * my);
+    if (hudIsBoxPoppingIn()) return;
+
+    txtSelectFont(0);
+    const i32 lh = iFontHeight_;
+    i32 total = 2 * lh + h / 30;
+    i32 humanPlace = 2; // a ranking without the human names the third place
+    for (i32 place = 0; place < 3; ++place) {
+        const ACTOR* token = mgToken(g_aPlaces[place]);
+        if (token) total += stepHeight(gameGetBank(token->iBank_), 1);
+        if (g_aPlaces[place] == 0) humanPlace = place;
+    }
+    i32 y = (h - total) / 2;
+    const i32 b = hudGetBoxBorder();
+    const i32 bx = mx + b;
+    const i32 bw = w - 2 * (mx + b);
+
+    canvas->gfxSetColor(kBarColour);
+    canvas->gfxFillRect(bx, y - 1, bw, 2 * lh + 2);
+    const i32 title = boss ? kTitleBoss : iGameState_ == STATE_BOARD ? kTitleBoard : kTitleMinigame;
+    txtDrawText(canvas, title, w / 2, y, DRAW_TOP | DRAW_HCENTER);
+    y += lh;
+    const i32 grade = boss ? mgBossGrade() : 0;
+    if (iMgRevealRow_ >= 3)
+        txtDrawText(canvas, boss ? kBossGradeText + grade : kHumanPlaceText + humanPlace, w / 2, y,
+                    DRAW_TOP | DRAW_HCENTER);
+    y += lh + h / 30;
+
+    const i32 iw = cw;
+    const i32 ih = std::max(stepHeight(bank1, 1), stepHeight(bank2, 1));
+    const char16_t* times = boss ? u"x" : u" x ";
+    const i32 cap = stepWidth(pieces, 2);
+    const i32 rowX = boss ? bx + cap + iw / 2 : (w - iw) / 2;
+    const i32 numX = bx + bw - cap - txtGetStringWidth(withNumber(times, 2).c_str());
+    const i32 iconW = stepWidth(bank1, iconAnim);
+
+    for (i32 place = 0; place < 3 && place <= iMgRevealRow_; ++place) {
+        const i32 player = g_aPlaces[place];
+        i32 x = rowX;
+        const i32 bh = ih * 4 / 5;
+        const i32 cy = y + ih / 2;
+        i32 barW = bw;
+        if (place == iMgRevealRow_) barW = std::min(bw, bw * iMgRevealTick_ / kBarTicks);
+        canvas->gfxSetColor(kBarColour);
+        canvas->gfxFillRect(bx, cy - bh / 2, barW, bh);
+        if (barW < bw) break;
+        ACTOR* token = mgToken(player);
+        if (token) {
+            token->actSetPos(bBoardGame_ ? x : w / 2, cy + bh / 2);
+            token->actDraw(canvas);
+        }
+        if (pieces) {
+            pieces->sprDrawStep(canvas, 2 * place + 2, 0, bx, cy, 0);
+            pieces->sprDrawStep(canvas, 2 * place + 3, 0, bx + barW, cy, 0);
+        }
+        i32 cookies = place == 0 ? 10 : place == 1 ? 5 : 0;
+        i32 pcookies = 0;
+        if (boss) {
+            cookies = MG_BOSS_REWARDS[grade].iCookies_;
+            pcookies = MG_BOSS_REWARDS[grade].iPCookies_ + (place == 0 ? 1 : 0);
+        }
+        const std::u16string text = withNumber(times, cookies);
+        x += iw;
+        y += ih;
+        if (boss) x = (w - (iconW + txtGetStringWidth(text.c_str()))) / 2;
+        if (bBoardGame_) {
+            if (bank1) bank1->sprDrawStep(canvas, iconAnim, 0, x, cy, 0);
+            x += iconW / 2 + 1;
+            txtDrawString(canvas, text.c_str(), x, cy, DRAW_LEFT | DRAW_VCENTER);
+        }
+        const i32 sparkleY = cy + bh / 2;
+        if (place == 0) {
+            for (i32 k = 0; k < 2; ++k) {
+                if (aMgRevealEffects_[k] == -1) continue;
+                if (gameIsOverlayDone(aMgRevealEffects_[k])) aMgRevealEffects_[k] = -1;
+                else gameMoveOverlay(aMgRevealEffects_[k], (w - iw) / 2 + k * iw, sparkleY);
+            }
+        } else if (place == 1 && aMgRevealEffects_[2] != -1) {
+            if (gameIsOverlayDone(aMgRevealEffects_[2])) aMgRevealEffects_[2] = -1;
+            else gameMoveOverlay(aMgRevealEffects_[2], w / 2, sparkleY);
+        }
+        if (boss && bBoardGame_ && token) {
+            if (SPRITEBANK* tokenBank = gameGetBank(token->iBank_)) {
+                tokenBank->sSkin_ = token->bySkin_;
+                const i32 fw = bank1 ? bank1->sprGetFrameWidth(0) : 0;
+                tokenBank->sprDrawFrame(canvas, 0, numX - fw / 2 - 1, cy, 0);
+            }
+            txtDrawString(canvas, withNumber(times, pcookies).c_str(), numX, cy, DRAW_LEFT | DRAW_VCENTER);
+        }
+    }
+    if (iMgRevealRow_ >= 3) menuDrawParticles(canvas);
+    menuDrawSoftkey(canvas, 1, 9);
+}

@@ -1,0 +1,166 @@
+// Members of GAME for the minigame session: phases, registry and lifecycle,
+// places and awards, results, countdown and clock, avatars and glows, and the
+// touch layouts and rules of the minigame phases. Included inside the class
+// body of GAME (no #pragma once: this fragment is part of game/game.h).
+//
+// The minigames themselves are classes of their own behind MINIGAME
+// (minigames/session/minigame.h); the session owns the running one.
+
+// --- session members -----------------------------------------------------------
+i32 iMgPlacesFromLast_ = 3;      // places still open from the back
+i32 iMgPlacesFromFirst_ = 0;     // places given from the front
+u8 bBoardGame_ = 0;              // the minigame is played from a board game
+i32 iMgStartDelay_ = 0;          // frames the minigame (play) or the clock (demo) is held
+i32 iMinigame_ = 0;              // the current minigame, MINIGAME_NONE none
+u32 iMgIntroSeenMask_ = 0;       // bit n: the demo and instructions of minigame n were shown
+i32 iMgPhase_ = 0;               // MG_PHASE_*
+i32 iMgBankCount_ = 0;           // banks the minigame registered, at most MG_MAX_BANKS
+i32 aMgBankIds_[MG_MAX_BANKS] = {};  // bank slots to load (entries of pack "s")
+i32 aMgImageIds_[MG_MAX_BANKS] = {}; // their sheets (entries of pack "i")
+u8 abMgBoost_[3] = {};           // per player: a P-cookie boost is active
+GAMEPTR<ACTOR> papMgAvatars_[3]; // the players' avatars, made by the minigame's load (may stay empty)
+GAMEPTR<ACTOR> papMgBoostGlows_[3]; // one glow per player (bank 11), from mgCreate to mgFree
+i32 paMgDrawOrder_[3] = {0, 1, 2}; // player indices in drawing order
+u8 pbyMgSortMarks_[3] = {};      // scratch marks of the sort
+i32 iMgVariant_ = 0;             // MG_VARIANT_*; for minigame 10 its boss look
+i32 iMgBank_ = 0;                // the bank slot picked by variant (minigames 0, 7, 8, 10)
+i32 iMgTimeLeft_ = 0;            // the minigame clock in ms; may go below 0
+i32 iMgEndDelay_ = -1;           // end delay in ms, -1 off
+u8 bMgDecided_ = 0;              // the human's outcome is decided
+i32 iMgCountdown_ = -1;          // countdown in ms, -1 outside it and once the start signal runs
+GAMEPTR<ACTOR> pMgCountdownActor_; // the start signal
+i32 iMgCountdownY_ = 0;          // y of the falling countdown digit
+GAMEPTR<IMAGE> pMgBackImage_;    // a minigame's offscreen picture, made by its load
+CANVAS* pMgBackCanvas_ = nullptr; // that picture's own canvas (owned by the image)
+i32 fxMgScrollSpeed_ = 0;        // 22.10 scroll speed a tick (minigames 0 and 8)
+i32 iMgRevealRow_ = 0;           // results rows revealed, 0 .. 3
+i32 iMgRevealTick_ = 0;          // ticks into the row being revealed, 0 .. 15
+i32 aMgRevealEffects_[4] = {-1, -1, -1, -1}; // overlay slots of the sparkles, -1 none
+u8 bMgPortrait_ = 0;             // orientation taken at the session's (re)start
+u32 iMgUnlockedMask_ = 0;        // bit id: unlocked for free play (minigame 10: bit 10 + look)
+i32 aMgPCookieSnapshot_[3] = {}; // P-cookies when the minigame was made in a board game, 0 none
+MINIGAMEPTR pMgRunning_;         // the running minigame, from mgCreate to mgFree
+u8 bMgInMinigameUpdate_ = 0;     // the minigame's update is on the stack
+u8 bMgExitPending_ = 0;          // a finish asked to leave while that update ran
+
+// --- phases ------------------------------------------------------------------
+void mgUpdate(i32 ms);
+void mgRender(CANVAS* canvas);
+// Stores the phase, runs its entry action and lays out its touch zones.
+void mgSetPhase(i32 phase);
+void mgEnterPhase(i32 phase);
+void mgEnterResults();
+void mgUpdatePhase(i32 ms);
+void mgDrawDemoCaption(CANVAS* canvas);
+bool mgIsDemo() const { return iMgPhase_ == MG_PHASE_DEMO; }
+bool mgIsInstructionsPhase() const { return iMgPhase_ == MG_PHASE_INSTRUCTIONS; }
+bool mgIsResultsPhase() const { return iMgPhase_ == MG_PHASE_RESULTS; }
+bool mgIsAchievementsPhase() const { return iMgPhase_ == MG_PHASE_ACHIEVEMENTS; }
+// The board's event minigame: minigames 0, 7 and 8 in MG_VARIANT_EVENT.
+bool mgIsEventVariant() const { return iMinigame_ != MINIGAME_HOLE_WHACK && iMgVariant_ == MG_VARIANT_EVENT; }
+bool mgNeedsIntro();
+void mgMarkIntroSeen();
+// The bit of the current minigame in the intro-seen and unlock masks (-1 none).
+i32 mgIntroBit() const;
+void mgOpenInstructions();
+void mgLeave();
+
+// --- registry and lifecycle ----------------------------------------------------
+void mgCreate();
+// Registers a bank slot and its sheet to load (a minigame's create).
+void mgRegisterBank(i32 slot, i32 picture);
+void mgLoadStep(i32 step);
+// Every registered bank is loaded and has a sheet.
+bool mgBanksLoaded();
+void mgStart(bool restart);
+void mgUpdateMinigame(i32 ms);
+void mgFree();
+// Deletes the running minigame after its free.
+void mgFreeMinigame();
+void mgExit(i32 step);
+void mgPlayMusic();
+void mgPlayBoardMusic();
+void mgPreloadSounds();
+void mgPreloadBoardSounds();
+void mgUnlock(i32 id);
+bool mgIsUnlocked(i32 id, i32 look);
+// Minigame id has an event variant the board may choose (0, 7, 8).
+bool mgHasEventVariant(i32 id) const;
+// After the board's event minigame: the clock says it was survived.
+bool mgEventSurvived() const { return iMgTimeLeft_ <= 1000; }
+// Release of the shutdown: the running minigame and the session's actors.
+void mgFreeSession();
+
+// --- places, finishing and awards ------------------------------------------------
+void mgPlaceFirst(i32 player);
+void mgPlaceLast(i32 player);
+void mgStartEndDelay();
+void mgUpdateEndDelay(i32 ms);
+void mgFinish();
+void mgFinishRanked(i32 first, i32 second, i32 third);
+void mgFinishByScores(i32 s0, i32 s1, i32 s2);
+// The results (or, in the event variant, leaving) once the places are given.
+void mgFinishWithPlaces();
+void mgPlayResultsJingle();
+// Stops all sound and plays a jingle once with sound forced on.
+void mgPlayJingle(i32 id);
+void mgGiveAwards();
+void mgStartResultAnimations();
+// The boss's grade 0 .. 4 from its steal count.
+i32 mgBossGrade();
+// The token of a player 0 .. 2, or null.
+ACTOR* mgToken(i32 player) const;
+bool mgHasPCookie(i32 player);
+bool mgUsePCookie(i32 player);
+bool mgIsBoosted(i32 player) const { return player >= 0 && player < 3 && abMgBoost_[player]; }
+void mgClearBoost(i32 player);
+void mgSetAllPCookies(i32 n);
+void mgRestorePCookies();
+void mgVibrate(i32 player, i32 milliseconds);
+
+// --- results -------------------------------------------------------------------
+void mgUpdateResults();
+// Shows every row at once (a key during the reveal).
+void mgCompleteReveal();
+bool mgIsRevealComplete() const;
+void mgLeaveResults();
+void mgDrawResults(CANVAS* canvas);
+
+// --- countdown, clock box, rotate notice -----------------------------------------
+void mgStartCountdown();
+void mgUpdateCountdown(i32 ms);
+void mgRenderMinigame(CANVAS* canvas);
+void mgDrawEndDelay(CANVAS* canvas);
+void mgDrawTimeBox(CANVAS* canvas, i32 flags) { mgDrawTimeBoxEx(canvas, flags, false); }
+void mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift);
+void mgClipFullScreen(CANVAS* canvas);
+void mgUpdateRotated();
+void mgRenderRotated(CANVAS* canvas);
+
+// --- avatars, draw order, glows -----------------------------------------------------
+void mgSortAvatarsByY();
+void mgDrawAvatar(CANVAS* canvas, i32 player);
+void hudUpdateBoostGlows();
+
+// --- touch layouts and rules of the minigame phases --------------------------------
+// The zones of STATE_MINIGAME by phase (after tchReset).
+void tchLayoutMinigameState();
+void tchLayoutMinigamePhase1();
+void tchLayoutMinigamePhase2();
+void tchLayoutMinigamePhase5();
+void tchLayoutMinigamePhase6();
+void tchLayoutMinigame(i32 px, i32 py);
+void tchLayoutMinigameZones(i32 x0, i32 y0, i32 px, i32 py);
+// The play layout of the running minigame (tchLayoutMg0 .. tchLayoutMg10).
+void tchLayoutMgPlay();
+// Places a zone of the current layout: rectangle, kind and icon, unlit.
+void tchPlaceZone(i32 slot, i32 x, i32 y, i32 w, i32 h, i32 kind, i32 icon);
+// Both cheat values are set: the win zone exists.
+bool tchWinZoneOn() const;
+// The minigame rules of the translator (STATE_MINIGAME).
+void tchUpdateMinigame();
+void tchHighlightMinigameKeys();
+// A drag held on a text: whole lines moved since the anchor go to the
+// text page's scroll.
+void tchDragLines(i32 y);
+void tchUpdateMinigameIcons();

@@ -1,0 +1,80 @@
+// Types and constants of the minigame session; included by game/game.h before
+// the class body.
+#pragma once
+
+#include "engine/types.h"
+
+#include <memory>
+
+class MINIGAME;
+// The running minigame, owned by the session from its create to its free;
+// the delete lives where the class is complete (minigames/session/registry.cpp).
+struct MINIGAMEDELETE {
+    void operator()(MINIGAME* p) const;
+};
+using MINIGAMEPTR = std::unique_ptr<MINIGAME, MINIGAMEDELETE>;
+
+// Minigame ids.
+constexpr i32 MINIGAME_NONE = -1;
+constexpr i32 MINIGAME_ROW_DROP = 0;
+constexpr i32 MINIGAME_BLOCK_TOWER = 1;
+constexpr i32 MINIGAME_FLOOR_PAINT = 2;
+constexpr i32 MINIGAME_WHEEL_GRAB = 3;
+constexpr i32 MINIGAME_RING_THROW = 4;
+constexpr i32 MINIGAME_PUMP_BURST = 5;
+constexpr i32 MINIGAME_ARENA_CATCH = 6;
+constexpr i32 MINIGAME_BLOCK_DODGE = 7;
+constexpr i32 MINIGAME_PLATFORM_CLIMB = 8;
+constexpr i32 MINIGAME_PAD_RACE = 9;
+constexpr i32 MINIGAME_HOLE_WHACK = 10;
+constexpr i32 MINIGAME_COUNT = 11;
+
+// Session phases.
+constexpr i32 MG_PHASE_DEMO = 1;
+constexpr i32 MG_PHASE_INSTRUCTIONS = 2;
+constexpr i32 MG_PHASE_COUNTDOWN = 3;
+constexpr i32 MG_PHASE_PLAY = 4;
+constexpr i32 MG_PHASE_RESULTS = 5;
+constexpr i32 MG_PHASE_ACHIEVEMENTS = 6;
+
+// Variants (for minigame 10 the value is its boss look 0 .. 2).
+constexpr i32 MG_VARIANT_NORMAL = 0;
+constexpr i32 MG_VARIANT_EVENT = 1;
+
+constexpr i32 MG_MAX_BANKS = 10;
+
+// The demo's length and the clock a finished event minigame leaves when all
+// three players were out (a loss for the board).
+constexpr i32 MG_DEMO_MS = 6000;
+constexpr i32 MG_EVENT_LOST_MS = 5000;
+constexpr i32 MG_END_DELAY_MS = 4000;
+constexpr i32 MG_COUNTDOWN_MS = 3999;
+
+// Banks the session draws from (loaded at start-up).
+constexpr i32 MG_GLOW_BANK = 11;
+constexpr i32 MG_DIGIT_BANK = 40;
+constexpr i32 MG_RESULTS_BANK = 42;
+
+// Sounds of the session.
+constexpr i32 MG_SOUND_BOOST = 0x4007;
+constexpr i32 MG_JINGLE_RESULTS = 0x8008;
+constexpr i32 MG_JINGLE_COUNTDOWN = 0x8009;
+constexpr i32 MG_BOARD_MUSIC = 0x8001;
+
+// Rewards of the boss minigame by grade 0 .. 4, for each of the three players.
+struct MGBOSSREWARD {
+    i32 iCookies_;
+    i32 iPCookies_;
+};
+constexpr MGBOSSREWARD MG_BOSS_REWARDS[5] = {{10, 2}, {5, 1}, {0, 0}, {-5, 0}, {-10, 0}};
+// The tokens' result animation by boss grade: with the minigame character
+// set, with the board character set.
+constexpr i32 MG_BOSS_RESULT_ANIMS[5][2] = {{66, 18}, {66, 18}, {1, 1}, {15, 6}, {15, 6}};
+// The tokens' result animation by place otherwise.
+constexpr i32 MG_RESULT_ANIMS[3][2] = {{66, 18}, {1, 1}, {15, 6}};
+
+// The three players in place order, first place first.
+extern i32 g_aPlaces[3];
+
+// True when the two rectangles overlap or touch (edges count).
+bool mgRectsOverlap(i32 x1, i32 y1, i32 w1, i32 h1, i32 x2, i32 y2, i32 w2, i32 h2);

@@ -1,0 +1,248 @@
+// The touch zones of the minigame phases and the minigame rules of the
+// touch-to-key translator. Each minigame says its own play zones through
+// MINIGAME::touchLayout(); the defaults below apply them.
+#include "minigames/session/minigame.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr i32 Z = TOUCH_ZONE_KEY_SIZE; // every button is 80 x 80
+constexpr i32 kPauseIcon = 0;
+constexpr i32 kPowerIcon = 20;
+constexpr i32 kWinIcon = 11;
+constexpr i32 kSlotPause = 0;
+constexpr i32 kSlotPower = 1;
+constexpr i32 kSlotWin = 2;
+
+// The zone's rectangle on a W x H screen.
+void zoneOrigin(const MGZONE& zone, i32 w, i32 h, i32* x, i32* y) {
+    *x = zone.iColumn_ == MG_ZONE_LEFT ? 0 : zone.iColumn_ == MG_ZONE_RIGHT ? w - Z : (w - Z) / 2;
+    *y = h - Z - 100 * zone.iRow_;
+}
+
+} // namespace
+
+// --- layouts -----------------------------------------------------------------------
+
+void GAME::tchPlaceZone(i32 slot, i32 x, i32 y, i32 w, i32 h, i32 kind, i32 icon) {
+    if (TOUCHZONE* z = tchZone(slot)) *z = {x, y, w, h, kind, icon, 0};
+}
+
+bool GAME::tchWinZoneOn() const { return iCheatWinMinigame_ != -1 && iAchCheat_ != -2; }
+
+void GAME::tchLayoutMinigameState() {
+    switch (iMgPhase_) {
+    case MG_PHASE_DEMO: tchLayoutMinigamePhase1(); break;
+    case MG_PHASE_INSTRUCTIONS: tchLayoutMinigamePhase2(); break;
+    case MG_PHASE_RESULTS: tchLayoutMinigamePhase5(); break;
+    case MG_PHASE_ACHIEVEMENTS: tchLayoutMinigamePhase6(); break;
+    case MG_PHASE_COUNTDOWN:
+    case MG_PHASE_PLAY:
+        iTouchZoneCount_ = 1;
+        tchLayoutMgPlay();
+        break;
+    default: break;
+    }
+}
+
+void GAME::tchLayoutMinigamePhase1() {
+    iTouchZoneCount_ = 1;
+    tchPlaceZone(0, iScreenW_ - Z, 0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
+}
+
+void GAME::tchLayoutMinigamePhase2() {
+    const i32 w = iScreenW_, h = iScreenH_;
+    iTouchZoneCount_ = 5;
+    tchPlaceZone(0, w - Z, 0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
+    tchPlaceZone(1, (w - Z) / 2, h - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+    tchPlaceZone(2, 0, Z, w, h - 2 * Z, TOUCH_ZONE_DRAG, -1);
+    tchPlaceZone(3, (w - Z) / 2, Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+    tchPlaceZone(4, (w - Z) / 2, h - 2 * Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+}
+
+void GAME::tchLayoutMinigamePhase5() {
+    iTouchZoneCount_ = 1;
+    tchPlaceZone(0, (iScreenW_ - Z) / 2, iScreenH_ - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+}
+
+void GAME::tchLayoutMinigamePhase6() {
+    iTouchZoneCount_ = 2;
+    tchPlaceZone(0, iScreenW_ - Z, 0, Z, Z, TOUCH_ZONE_OFF, -1);
+    tchPlaceZone(1, (iScreenW_ - Z) / 2, iScreenH_ - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+}
+
+void GAME::tchLayoutMinigame(i32 px, i32 py) {
+    tchLayoutMinigameZones(iScreenW_ - Z, gameIsPortrait() ? Z : 0, px, py);
+}
+
+void GAME::tchLayoutMinigameZones(i32 x0, i32 y0, i32 px, i32 py) {
+    tchPlaceZone(kSlotPause, x0, y0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
+    tchPlaceZone(kSlotPower, px, py, Z, Z, TOUCH_ZONE_BUTTON, kPowerIcon);
+    if (tchWinZoneOn()) tchPlaceZone(kSlotWin, 0, Z, Z, Z, TOUCH_ZONE_BUTTON, kWinIcon);
+    else tchPlaceZone(kSlotWin, 0, 0, 0, 0, TOUCH_ZONE_OFF, -1);
+}
+
+void GAME::tchLayoutMgPlay() {
+    if (pMgRunning_) {
+        pMgRunning_->touchPlaceZones();
+        return;
+    }
+    // A minigame without a class yet: the common zones only.
+    iTouchZoneCount_ += 2;
+    tchLayoutMinigame(0, iScreenH_ - Z);
+}
+
+void MINIGAME::touchPlaceZones() {
+    const MGTOUCH layout = touchLayout();
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    i32 last = kSlotWin;
+    for (const MGZONE& zone : layout.aZones_) last = std::max(last, zone.iSlot_);
+    game_.iTouchZoneCount_ = std::min(last + 1, TOUCH_ZONE_COUNT);
+    game_.tchLayoutMinigame(0, h - Z - 100 * layout.iPowerRow_);
+    for (const MGZONE& zone : layout.aZones_) {
+        i32 x = 0, y = 0;
+        zoneOrigin(zone, w, h, &x, &y);
+        game_.tchPlaceZone(zone.iSlot_, x, y, Z, Z, TOUCH_ZONE_BUTTON, zone.iIcon_);
+    }
+}
+
+// --- the minigame's own zones ---------------------------------------------------------
+
+void MINIGAME::touchPressed(i32 slot) {
+    if (slot == kSlotPower) {
+        game_.inpPressKeys(KEY_0);
+        return;
+    }
+    for (const MGZONE& zone : touchLayout().aZones_) {
+        if (zone.iSlot_ != slot) continue;
+        if (zone.bHold_) game_.inpHoldKeys(zone.iKey_);
+        else game_.inpPressKeys(zone.iKey_);
+    }
+}
+
+void MINIGAME::touchHeld() {
+    for (const MGZONE& zone : touchLayout().aZones_) {
+        if (!zone.bHold_) continue;
+        if (game_.tchHitZone(zone.iSlot_)) game_.inpHoldKeys(zone.iKey_);
+        else game_.inpReleaseKeys(zone.iKey_);
+    }
+}
+
+void MINIGAME::touchReleased() {
+    for (const MGZONE& zone : touchLayout().aZones_)
+        if (zone.bHold_) game_.inpReleaseKeys(zone.iKey_);
+}
+
+void MINIGAME::touchHighlight() {
+    for (const MGZONE& zone : touchLayout().aZones_) {
+        TOUCHZONE* z = game_.tchZone(zone.iSlot_);
+        if (z && (game_.inpIsHeld(zone.iKey_) || game_.inpIsPressed(zone.iKey_))) z->iLit_ = 1;
+    }
+}
+
+void MINIGAME::touchPowerIcon() {
+    if (TOUCHZONE* z = game_.tchZone(kSlotPower))
+        z->iIcon_ = !game_.mgIsBoosted(0) && game_.mgHasPCookie(0) && game_.iMgPhase_ == MG_PHASE_PLAY ? kPowerIcon : -1;
+}
+
+void MINIGAME::touchIcons() {
+    touchPowerIcon();
+    const bool hidden = touchIconsHidden();
+    for (const MGZONE& zone : touchLayout().aZones_)
+        if (TOUCHZONE* z = game_.tchZone(zone.iSlot_)) z->iIcon_ = hidden ? -1 : zone.iIcon_;
+    if (hidden)
+        if (TOUCHZONE* z = game_.tchZone(kSlotPower)) z->iIcon_ = -1;
+}
+
+// --- the translator's minigame rules ---------------------------------------------------
+
+void GAME::tchHighlightMinigameKeys() {
+    if (pMgRunning_) pMgRunning_->touchHighlight();
+    if (inpIsHeld(KEY_0) || inpIsPressed(KEY_0))
+        if (TOUCHZONE* z = tchZone(kSlotPower)) z->iLit_ = 1;
+}
+
+void GAME::tchUpdateMinigameIcons() {
+    if (pMgRunning_) pMgRunning_->touchIcons();
+    else if (TOUCHZONE* z = tchZone(kSlotPower)) z->iIcon_ = -1;
+}
+
+void GAME::tchDragLines(i32 y) {
+    // Moving the stylus up by a line scrolls the text one line on.
+    const i32 line = iMenuLineH_ > 0 ? iMenuLineH_ : 1;
+    const i32 rows = (iTouchAnchorY_ - y) / line;
+    iTouchScrollSteps_ += rows;
+    iTouchAnchorY_ -= rows * line;
+}
+
+void GAME::tchUpdateMinigame() {
+    const i32 count = std::min(iTouchZoneCount_, TOUCH_ZONE_COUNT);
+    const bool touching = iTouchPhase_ == TOUCH_PRESSED || iTouchPhase_ == TOUCH_HELD;
+    const i32 y = iTouchY_;
+    const bool instructions = iMgPhase_ == MG_PHASE_INSTRUCTIONS;
+    auto kindOf = [this](i32 slot) {
+        const TOUCHZONE* z = tchZone(slot);
+        return z ? z->iKind_ : TOUCH_ZONE_OFF;
+    };
+    auto followDrag = [this, y]() {
+        iTouchAnchorY_ = y;
+        iTouchScrollSpeed_ = 0;
+    };
+
+    for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
+        if (TOUCHZONE* z = tchZone(slot)) z->iLit_ = touching && slot < count && tchHitZone(slot) ? 1 : 0;
+    tchHighlightMinigameKeys();
+    tchUpdateMinigameIcons();
+
+    if (iTouchPhase_ == TOUCH_PRESSED) {
+        for (i32 slot = 0; slot < count; ++slot) {
+            const i32 kind = kindOf(slot);
+            if (!tchHitZone(slot)) {
+                if (kind == TOUCH_ZONE_DRAG) followDrag();
+            } else if (instructions) {
+                if (kind == TOUCH_ZONE_DRAG) {
+                    followDrag();
+                } else if (kind == TOUCH_ZONE_BUTTON && (slot == 3 || slot == 4)) {
+                    const KEYMASK key = slot == 3 ? KEY_UP : KEY_DOWN;
+                    inpPressKeys(key);
+                    inpHoldKeys(key);
+                    bTouchOnArrow_ = 1;
+                }
+            } else if (slot != kSlotPause && slot != kSlotWin) {
+                if (pMgRunning_) pMgRunning_->touchPressed(slot);
+                else if (slot == kSlotPower) inpPressKeys(KEY_0);
+            }
+        }
+    } else if (iTouchPhase_ == TOUCH_HELD) {
+        bCentreKeyLit_ = 0;
+        for (i32 slot = 0; slot < count; ++slot) {
+            const i32 kind = kindOf(slot);
+            if (!tchHitZone(slot)) {
+                if (kind == TOUCH_ZONE_DRAG) followDrag();
+            } else if (instructions) {
+                if (slot == 1 && kind == TOUCH_ZONE_BUTTON) bCentreKeyLit_ = 1;
+                if (kind == TOUCH_ZONE_DRAG && !bTouchOnArrow_) tchDragLines(y);
+            } else if ((iMgPhase_ == MG_PHASE_RESULTS && slot == 0) ||
+                       (iMgPhase_ == MG_PHASE_ACHIEVEMENTS && slot == 1)) {
+                bCentreKeyLit_ = 1;
+            }
+        }
+        if (pMgRunning_) pMgRunning_->touchHeld();
+    } else if (iTouchPhase_ == TOUCH_RELEASED) {
+        if (pMgRunning_) pMgRunning_->touchReleased();
+        if (instructions) inpReleaseKeys(KEY_UP | KEY_DOWN);
+        for (i32 slot = 0; slot < count; ++slot) {
+            if (!tchHitZone(slot)) continue;
+            if (iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
+                if (slot == kSlotPause) inpPressKeys(KEY_SOFT_RIGHT);
+                if (slot == kSlotWin && tchWinZoneOn()) inpPressKeys(KEY_9);
+            }
+            if ((instructions && slot == 1 && kindOf(slot) == TOUCH_ZONE_BUTTON) ||
+                (iMgPhase_ == MG_PHASE_RESULTS && slot == 0) || (iMgPhase_ == MG_PHASE_ACHIEVEMENTS && slot == 1))
+                inpPressKeys(KEY_CONFIRM);
+        }
+        bTouchOnArrow_ = 0;
+        bCentreKeyLit_ = 0;
+    }
+}
