@@ -39,6 +39,9 @@ void brdTokenSetStealPower(ACTOR* token, u8 flag);
 void brdTokenAddCookies(ACTOR* token, i32 n);
 void brdTokenAddPCookies(ACTOR* token, i32 n);
 void brdTokenSpendPCookies(ACTOR* token, i32 n);
+// Adds n to field PLAYER_COOKIES or PLAYER_PCOOKIES with its popup and the
+// human's statistic.
+void brdTokenAdd(ACTOR* token, i32 field, i32 n);
 bool brdTokenIsIdle(const ACTOR* token) const;
 
 void brdSelectBoard(i32 board);

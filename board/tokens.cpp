@@ -66,27 +66,21 @@ void addToField(ACTOR* token, i32 i, u32 delta) { token->actSetProperty(i, i32(u
 
 } // namespace
 
-void GAME::brdTokenAddCookies(ACTOR* token, i32 n) {
+void GAME::brdTokenAdd(ACTOR* token, i32 i, i32 n) {
     if (!token || !token->aProps_) return;
-    addToField(token, PLAYER_COOKIES, u32(n));
+    const bool cookies = i == PLAYER_COOKIES;
+    addToField(token, i, u32(n));
     const i32 player = field(token, PLAYER_INDEX);
-    hudAddChangePopup(player, n, true);
-    if (player == 0) {
-        achAddCookies(n);
-        achEvaluate();
-    }
+    hudAddChangePopup(player, n, cookies);
+    if (player != 0) return;
+    if (cookies) achAddCookies(n);
+    else achAddPCookies(n);
+    achEvaluate();
 }
 
-void GAME::brdTokenAddPCookies(ACTOR* token, i32 n) {
-    if (!token || !token->aProps_) return;
-    addToField(token, PLAYER_PCOOKIES, u32(n));
-    const i32 player = field(token, PLAYER_INDEX);
-    hudAddChangePopup(player, n, false);
-    if (player == 0) {
-        achAddPCookies(n);
-        achEvaluate();
-    }
-}
+void GAME::brdTokenAddCookies(ACTOR* token, i32 n) { brdTokenAdd(token, PLAYER_COOKIES, n); }
+
+void GAME::brdTokenAddPCookies(ACTOR* token, i32 n) { brdTokenAdd(token, PLAYER_PCOOKIES, n); }
 
 void GAME::brdTokenSpendPCookies(ACTOR* token, i32 n) {
     if (!token || !token->aProps_) return;
