@@ -3,33 +3,16 @@
 #include "engine/bytereader.h"
 #include "engine/spritebank.h"
 #include "gfx_fixture.h"
+#include "sample_packs.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-std::vector<std::vector<u8>> readPack(const std::string& path, size_t entries) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<u8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    BYTEREADER r(bytes.data(), bytes.size());
-    std::vector<u32> sizes;
-    for (size_t i = 0; i < entries; ++i) sizes.push_back(r.u32le());
-    std::vector<std::vector<u8>> out;
-    for (u32 n : sizes) {
-        const u8* p = r.take(n);
-        out.emplace_back(p, p ? p + n : p);
-    }
-    EXPECT_TRUE(r.ok()) << path;
-    return out;
-}
-
 TEST(SampleArt, BanksLoadWithTheirSheets) {
-    const std::string res = std::string(GLIMBO_GAME_DIR) + "/RES/";
-    auto banks = readPack(res + "s0.bar", 44);
-    auto pictures = readPack(res + "i0.bar", 43);
+    auto banks = sampleBanks();
+    auto pictures = samplePictures();
     ASSERT_EQ(banks.size(), 44u);
     for (size_t i = 0; i < banks.size(); ++i) {
         SPRITEBANK b;

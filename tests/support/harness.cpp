@@ -2,6 +2,7 @@
 #include "tests/support/harness.h"
 
 #include "tests/support/installdir.h"
+#include "tests/support/shots.h"
 
 #include "engine/canvas.h"
 #include "shell/shell.h"
@@ -82,23 +83,5 @@ bool HARNESS::allPixels(u16 colour) const {
 
 std::string HARNESS::savePng(const std::string& name) const {
     const CANVAS* c = game()->pScreen_.get();
-    std::vector<u8> rgba;
-    for (u16 p : backBuffer()) {
-        // RGB565 to 8 bits a channel, the top bits repeated below.
-        u8 r = static_cast<u8>((p >> 11) & 0x1F), g = static_cast<u8>((p >> 5) & 0x3F),
-           b = static_cast<u8>(p & 0x1F);
-        rgba.push_back(static_cast<u8>((r << 3) | (r >> 2)));
-        rgba.push_back(static_cast<u8>((g << 2) | (g >> 4)));
-        rgba.push_back(static_cast<u8>((b << 3) | (b >> 2)));
-        rgba.push_back(255);
-    }
-    std::vector<u8> png =
-        pngWriteRgba(static_cast<u32>(c->iWidth_), static_cast<u32>(c->iHeight_), rgba);
-    std::filesystem::path dir = std::filesystem::path(harnessGameDir()).parent_path() / "shots";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    std::string path = (dir / (name + ".png")).string();
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return out ? path : std::string();
+    return shotSave(name, backBuffer(), c->iWidth_, c->iHeight_);
 }

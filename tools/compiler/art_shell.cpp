@@ -2,8 +2,7 @@
 // together with the sheet its modules cut from: the touch-zone icons (43 on
 // picture 42), the HUD digits and dice faces (40 on 39), the box pieces (39
 // on 38), the medals (41 on 40), the sparkle (42 on 41), the boost glow (11
-// on 12) and the characters (12 and 9 on 10, 13 and 10 on 11: the banks of
-// the two character sets share their pictures).
+// on 12).
 #include "tools/compiler/art.h"
 
 #include <cstdio>
@@ -169,87 +168,6 @@ void makeGlow(SPRWBANK& b, ARTSHEET& s) {
     for (int i = 0; i < 4; ++i) artAnim(b, {i});
 }
 
-// The modules of a character picture, in one colour set: standing, arms up,
-// walking, the cookie and P-cookie badges, the change popup and the boosted
-// figure.
-constexpr int kCharModules = 7;
-void drawCharacter(ARTSHEET& s, u8 body, u8 dark) {
-    auto figure = [=](ART& a, i32 x, i32 y, int pose, bool glow) {
-        if (glow) a.rect(x, y + 12, 32, 28, PX_YELLOW);
-        a.disc(x + 16, y + 26, 12, dark);
-        a.disc(x + 16, y + 26, 10, body);
-        a.disc(x + 16, y + 10, 8, PX_OUTLINE);
-        a.disc(x + 16, y + 10, 7, PX_SKIN);
-        a.rect(x + 13, y + 8, 2, 2, PX_BLACK);
-        a.rect(x + 18, y + 8, 2, 2, PX_BLACK);
-        if (pose == 1) {
-            a.rect(x + 2, y + 4, 4, 14, body);
-            a.rect(x + 26, y + 4, 4, 14, body);
-        } else if (pose == 2) {
-            a.rect(x + 8, y + 34, 5, 6, dark);
-            a.rect(x + 21, y + 32, 5, 6, dark);
-        }
-    };
-    auto cookie = [](ART& a, i32 x, i32 y) {
-        a.disc(x + 7, y + 7, 6, PX_CHIP);
-        a.disc(x + 7, y + 7, 5, PX_COOKIE);
-        a.dot(x + 5, y + 5, PX_CHIP);
-        a.dot(x + 9, y + 6, PX_CHIP);
-        a.dot(x + 6, y + 9, PX_CHIP);
-    };
-    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 0, false); });
-    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 1, false); });
-    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 2, false); });
-    s.add(14, 14, cookie);
-    s.add(14, 14, [](ART& a, i32 x, i32 y) {
-        a.disc(x + 7, y + 7, 6, PX_OUTLINE);
-        a.disc(x + 7, y + 7, 5, PX_PURPLE);
-        a.glyph('P', x + 5, y + 4, 1, PX_WHITE);
-    });
-    s.add(20, 20, [=](ART& a, i32 x, i32 y) {
-        cookie(a, x + 3, y + 3);
-        a.glyph('+', x + 13, y, 2, PX_GREEN);
-    });
-    s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, 1, true); });
-}
-
-// The frames and animations of a character bank over a character picture
-// of 'sets' colour sets. Board set: 'board' true.
-void makeCharacterBank(SPRWBANK& b, const ARTSHEET& s, int sets, bool board) {
-    b.modules = s.modules;
-    const int stand = artModuleFrame(b, 0, 16, 40);
-    const int up = artModuleFrame(b, 1, 16, 40);
-    const int walk = artModuleFrame(b, 2, 16, 40);
-    // The panel frame: piece 0 the P-cookie badge, piece 1 the cookie badge,
-    // the figure behind them; the numbers end at the badges.
-    const int panel = artFrame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {0, 0, 0, 0}});
-    const int boosted = artFrame(b, 88, 40, 0, 0, {{4, 74, 24, 0}, {3, 74, 4, 0}, {6, 0, 0, 0}});
-    const int popup = artModuleFrame(b, 5, 10, 20);
-    const int runner = artModuleFrame(b, 2, 0, 0);
-    const int runner2 = artModuleFrame(b, 0, 0, 0);
-    std::map<int, std::vector<int>> special;
-    if (board) {
-        special = {{2, {walk, stand}}, {3, {walk, stand}}, {4, {walk, stand}}, {5, {walk, stand}}, {9, {up}},
-                   {10, {runner, runner2}}, {12, {panel}}, {13, {panel}}, {15, {boosted}}, {16, {boosted}},
-                   {18, {up, stand}}, {20, {popup}}};
-    } else {
-        special = {{18, {up, stand}}, {46, {runner, runner2}}, {58, {panel}}, {59, {panel}}, {61, {boosted}},
-                   {62, {boosted}}, {68, {popup}}};
-    }
-    const int count = board ? 22 : 70;
-    for (int i = 0; i < count; ++i) {
-        auto it = special.find(i);
-        if (it == special.end()) artAnim(b, {stand});
-        else artAnim(b, it->second, it->second.size() > 1 ? 3 : 0);
-    }
-    // Skin k draws the modules of colour set k.
-    for (int k = 1; k < sets; ++k) {
-        std::vector<i32> table(b.modules.size());
-        for (size_t m = 0; m < table.size(); ++m) table[m] = i32(m) < kCharModules ? i32(m) + k * kCharModules : i32(m);
-        b.skins.push_back(table);
-    }
-}
-
 void artShell(ARTPACKS& art, const GENCONTEXT&) {
     makeIcons(art.bank(43), art.sheet(42));
     art.lit(42);
@@ -258,16 +176,6 @@ void artShell(ARTPACKS& art, const GENCONTEXT&) {
     makeMedals(art.bank(41), art.sheet(40));
     makeSparkle(art.bank(42), art.sheet(41));
     makeGlow(art.bank(11), art.sheet(12));
-    ARTSHEET& human = art.sheet(10);
-    ARTSHEET& others = art.sheet(11);
-    drawCharacter(human, PX_BLUE, PX_DARKBLUE);
-    drawCharacter(others, PX_GREY, PX_BLACK);
-    drawCharacter(others, PX_RED, PX_DARKRED);
-    drawCharacter(others, PX_GREEN, PX_DARKGREEN);
-    makeCharacterBank(art.bank(12), human, 1, true);
-    makeCharacterBank(art.bank(9), human, 1, false);
-    makeCharacterBank(art.bank(13), others, 3, true);
-    makeCharacterBank(art.bank(10), others, 3, false);
 }
 
 } // namespace
