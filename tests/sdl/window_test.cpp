@@ -151,6 +151,16 @@ struct GAMEPROC {
     }
 };
 
+// A window can vanish while the tree is walked (the toolkit makes and drops
+// windows of its own while the game starts): such requests just find nothing.
+int ignoreVanishedWindows(Display*, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable || e->error_code == BadMatch) return 0;
+    char text[128] = {};
+    XGetErrorText(e->display, e->error_code, text, sizeof text);
+    ADD_FAILURE() << "X error: " << text;
+    return 0;
+}
+
 Window findByName(Display* d, Window w) {
     char* name = nullptr;
     if (XFetchName(d, w, &name) && name) {
@@ -242,6 +252,7 @@ struct WINDOW : ::testing::Test {
             if (!d) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_NE(d, nullptr);
+        XSetErrorHandler(ignoreVanishedWindows);
     }
     void TearDown() override {
         if (d) XCloseDisplay(d);
