@@ -8,6 +8,7 @@ PACKAGES=(
   zlib1g-dev libpng-dev
   libfreetype-dev fonts-dejavu-core
   xvfb xauth libx11-dev
+  xdotool libxdamage1
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,8 +1,12 @@
 // The SDL2 backend: window, events and presentation.
 //
 // The game sees the device's screen (480 x 800 portrait, or GLIMBO_SCREEN),
-// never the monitor's: the back buffer goes into a streaming RGB565 texture of
-// its own size, scaled to the window with its aspect kept. The left mouse
+// never the monitor's: the back buffer is shown at its own size, scaled to the
+// window with its aspect kept. Where the video driver has a window surface of
+// its own (X11: a shared-memory image), each frame is one conversion into it;
+// elsewhere a renderer's streaming texture shows it. SDL's own use of OpenGL
+// behind the window surface is switched off, so that a machine without a GPU
+// never loads a software rasteriser for it. The left mouse
 // button (and a touch, which SDL turns into the same mouse events) is the
 // stylus: motion counts only while it is held, and every down gets its up,
 // also when the window loses the focus or the pointer leaves it. The R key
@@ -10,6 +14,7 @@
 #include "platform/platform.h"
 
 #include "platform/posix/posix.h"
+#include "platform/sdl/present.h"
 
 #include <SDL.h>
 
@@ -24,10 +29,16 @@ namespace {
 struct SDLSTATE {
     bool videoUp = false;
     SDL_Window* window = nullptr;
+    bool surfacePath = false;     // the window surface, else the renderer
+    SDL_Surface* scratch = nullptr; // the converted picture, when it is scaled
+    SDL_Rect surfaceFit{};        // where the picture went in the window surface
+    bool wholeWindow = true;      // the next present updates the whole window
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int32_t texW = 0;
     int32_t texH = 0;
+    int32_t shownW = 0;           // the picture last shown (mouse mapping)
+    int32_t shownH = 0;
     int32_t screenW = 480;
     int32_t screenH = 800;
     bool screenRead = false;
@@ -75,6 +86,29 @@ void readScreenSize() {
     }
 }
 
+// A failure that ends the start, with SDL's reason.
+void sdlError(const char* what, const char* why) {
+    posixWriteStderr("glimbo: ");
+    posixWriteStderr(what);
+    posixWriteStderr(" (");
+    posixWriteStderr(why);
+    posixWriteStderr(").\n");
+}
+
+// SDL_VIDEODRIVER names the driver the user wants, off-screen ones too.
+bool videoDriverAsked() {
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    return v && *v;
+}
+
+// The drivers SDL falls back to that show nothing on a screen.
+bool offScreenDriver(const char* name) {
+    if (!name) return true;
+    for (const char* d : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(name, d) == 0) return true;
+    return false;
+}
+
 void push(PLATEVENTTYPE type, int32_t x = 0, int32_t y = 0) {
     PLATEVENT ev;
     ev.type = type;
@@ -104,6 +138,16 @@ void fitWindow(int32_t* w, int32_t* h) {
     if (bounds.h > 0 && *h > bounds.h) scale = std::min(scale, double(bounds.h) / *h);
     *w = std::max<int32_t>(1, static_cast<int32_t>(*w * scale));
     *h = std::max<int32_t>(1, static_cast<int32_t>(*h * scale));
+}
+
+// A window point as a pixel of the picture shown.
+void toScreen(int32_t wx, int32_t wy, int32_t* x, int32_t* y) {
+    SDLSTATE& s = st();
+    int32_t ww = 0, wh = 0;
+    if (s.window) SDL_GetWindowSize(s.window, &ww, &wh);
+    int32_t pw = s.shownW > 0 ? s.shownW : s.screenW;
+    int32_t ph = s.shownH > 0 ? s.shownH : s.screenH;
+    sdlWindowToScreen(sdlFitRect(ww, wh, pw, ph), pw, ph, wx, wy, x, y);
 }
 
 void turnDevice() {
@@ -136,10 +180,14 @@ void translate(const SDL_Event& e) {
                 std::swap(s.screenW, s.screenH);
                 push(PLATEV_ACTIVATE);
             }
+            s.wholeWindow = true;
             push(PLATEV_PAINT);
             break;
         }
-        case SDL_WINDOWEVENT_EXPOSED: push(PLATEV_PAINT); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            s.wholeWindow = true;
+            push(PLATEV_PAINT);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: push(PLATEV_FOCUS_GAINED); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             liftStylus();
@@ -152,22 +200,22 @@ void translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && !s.stylusDown) {
             s.stylusDown = true;
-            s.lastX = e.button.x;
-            s.lastY = e.button.y;
-            push(PLATEV_TOUCH_DOWN, e.button.x, e.button.y);
+            toScreen(e.button.x, e.button.y, &s.lastX, &s.lastY);
+            push(PLATEV_TOUCH_DOWN, s.lastX, s.lastY);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && s.stylusDown) {
             s.stylusDown = false;
-            push(PLATEV_TOUCH_UP, e.button.x, e.button.y);
+            int32_t x, y;
+            toScreen(e.button.x, e.button.y, &x, &y);
+            push(PLATEV_TOUCH_UP, x, y);
         }
         break;
     case SDL_MOUSEMOTION:
         if (s.stylusDown) {
-            s.lastX = e.motion.x;
-            s.lastY = e.motion.y;
-            push(PLATEV_TOUCH_MOVE, e.motion.x, e.motion.y);
+            toScreen(e.motion.x, e.motion.y, &s.lastX, &s.lastY);
+            push(PLATEV_TOUCH_MOVE, s.lastX, s.lastY);
         }
         break;
     case SDL_KEYDOWN:
@@ -183,13 +231,26 @@ bool platWindowOpen(const char16_t* title) {
     SDLSTATE& s = st();
     readScreenSize();
     if (!s.videoUp) {
+        // The window surface is the X server's image itself, not a texture
+        // behind SDL's own renderer (the environment may still ask for one).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            posixWriteStderr("glimbo: ");
-            posixWriteStderr(SDL_GetError());
-            posixWriteStderr("\n");
+            if (!videoDriverAsked()) {
+                sdlError("no display: no video driver could start", SDL_GetError());
+            } else {
+                sdlError("the video driver could not start", SDL_GetError());
+            }
             return false;
         }
         s.videoUp = true;
+        if (!videoDriverAsked() && offScreenDriver(SDL_GetCurrentVideoDriver())) {
+            posixWriteStderr("glimbo: no display: neither an X display (DISPLAY) nor a Wayland "
+                             "display (WAYLAND_DISPLAY) can be reached. Start the game in a "
+                             "desktop session, or name a video driver in SDL_VIDEODRIVER.\n");
+            platWindowClose();
+            return false;
+        }
     }
     char narrow[128];
     size_t n = 0;
@@ -204,22 +265,23 @@ bool platWindowOpen(const char16_t* title) {
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.window = SDL_CreateWindow(narrow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!s.window) {
-        posixWriteStderr("glimbo: ");
-        posixWriteStderr(SDL_GetError());
-        posixWriteStderr("\n");
+        sdlError("the window cannot be made", SDL_GetError());
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!s.renderer) {
-        posixWriteStderr("glimbo: ");
-        posixWriteStderr(SDL_GetError());
-        posixWriteStderr("\n");
-        SDL_DestroyWindow(s.window);
-        s.window = nullptr;
-        return false;
+    s.shownW = s.screenW;
+    s.shownH = s.screenH;
+    s.wholeWindow = true;
+    s.surfacePath = SDL_GetWindowSurface(s.window) != nullptr;
+    if (!s.surfacePath) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!s.renderer) {
+            sdlError("nothing can draw into the window", SDL_GetError());
+            SDL_DestroyWindow(s.window);
+            s.window = nullptr;
+            return false;
+        }
     }
     SDL_DisableScreenSaver();
     return true;
@@ -230,6 +292,9 @@ void platWindowClose() {
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
+    SDL_FreeSurface(s.scratch);
+    s.scratch = nullptr;
+    s.surfacePath = false;
     s.texture = nullptr;
     s.renderer = nullptr;
     s.window = nullptr;
@@ -266,9 +331,26 @@ void platScreenSize(int32_t* w, int32_t* h) {
     *h = st().screenH;
 }
 
-void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes) {
+namespace {
+
+void presentToSurface(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes) {
     SDLSTATE& s = st();
-    if (!s.renderer || !pixels || w <= 0 || h <= 0) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window); // made again after a resize
+    if (!surface) return;
+    SDL_Rect fit = sdlFitRect(surface->w, surface->h, w, h);
+    if (!SDL_RectEquals(&fit, &s.surfaceFit)) s.wholeWindow = true;
+    if (s.wholeWindow) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (!sdlDrawPicture(pixels, w, h, pitchBytes, surface, fit, &s.scratch)) return;
+    // The black around the picture stays as it is until the window changes.
+    if (s.wholeWindow ? SDL_UpdateWindowSurface(s.window) == 0
+                      : SDL_UpdateWindowSurfaceRects(s.window, &fit, 1) == 0) {
+        s.surfaceFit = fit;
+        s.wholeWindow = false;
+    }
+}
+
+void presentToRenderer(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes) {
+    SDLSTATE& s = st();
     if (!s.texture || s.texW != w || s.texH != h) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB565,
@@ -279,13 +361,26 @@ void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchByte
         }
         s.texW = w;
         s.texH = h;
-        SDL_RenderSetLogicalSize(s.renderer, w, h);
     }
+    int32_t ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &ow, &oh) != 0) return;
+    SDL_Rect fit = sdlFitRect(ow, oh, w, h);
     SDL_UpdateTexture(s.texture, nullptr, pixels, pitchBytes);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, &fit);
     SDL_RenderPresent(s.renderer);
+}
+
+} // namespace
+
+void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes) {
+    SDLSTATE& s = st();
+    if (!s.window || !pixels || w <= 0 || h <= 0 || pitchBytes < 2 * w) return;
+    s.shownW = w;
+    s.shownH = h;
+    if (s.surfacePath) presentToSurface(pixels, w, h, pitchBytes);
+    else if (s.renderer) presentToRenderer(pixels, w, h, pitchBytes);
 }
 
 void platMinimize() {

@@ -1,6 +1,7 @@
 // The SDL backend's event translation, on SDL's dummy video driver: the left
 // button is the stylus, motion counts only while it is down, every down gets
-// its up, and the R key turns the device.
+// its up, window points become pixels of the picture shown (scaled, with the
+// black beside it), and the R key turns the device.
 #include "platform/platform.h"
 
 #include <SDL.h>
@@ -43,6 +44,13 @@ void pushWindow(Uint8 what) {
     SDL_PushEvent(&e);
 }
 
+// The backend's one window.
+SDL_Window* gameWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
 struct BACKEND : ::testing::Test {
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -50,7 +58,12 @@ struct BACKEND : ::testing::Test {
         ASSERT_TRUE(platWindowOpen(u"Glimbo by Vantoro"));
     }
     static void TearDownTestSuite() { platWindowClose(); }
-    void SetUp() override { drain(); }
+    // The window shows the screen at its own size: points are pixels.
+    void SetUp() override {
+        ASSERT_NE(gameWindow(), nullptr);
+        SDL_SetWindowSize(gameWindow(), 480, 800);
+        drain();
+    }
 };
 
 } // namespace
@@ -89,6 +102,33 @@ TEST_F(BACKEND, FocusLossAndLeavingLiftTheStylus) {
         if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
             EXPECT_EQ(ev.back().type, PLATEV_FOCUS_LOST);
         }
+    }
+}
+
+TEST_F(BACKEND, WindowPointsArePicturePixels) {
+    struct CASE {
+        int ww, wh;        // the window
+        int x, y;          // a window point
+        int32_t sx, sy;    // the pixel of the 480 x 800 screen under it
+    } cases[] = {
+        {480, 800, 17, 33, 17, 33},
+        {240, 400, 17, 33, 34, 66},     // half the size
+        {480, 1600, 10, 420, 10, 20},   // black above and below: 400 rows each
+        {480, 1600, 10, 100, 10, -300}, // in the black: beside the screen
+        {600, 800, 60, 0, 0, 0},        // black left and right: 60 columns each
+        {600, 800, 539, 799, 479, 799},
+    };
+    for (const CASE& c : cases) {
+        SDL_SetWindowSize(gameWindow(), c.ww, c.wh);
+        drain();
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.x, c.y);
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.x, c.y);
+        std::vector<PLATEVENT> ev = drain();
+        ASSERT_EQ(ev.size(), 2u) << c.ww << "x" << c.wh;
+        EXPECT_EQ(ev[0].x, c.sx) << c.ww << "x" << c.wh << " at " << c.x << "," << c.y;
+        EXPECT_EQ(ev[0].y, c.sy) << c.ww << "x" << c.wh << " at " << c.x << "," << c.y;
+        EXPECT_EQ(ev[1].x, c.sx);
+        EXPECT_EQ(ev[1].y, c.sy);
     }
 }
 

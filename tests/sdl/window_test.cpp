@@ -1,8 +1,11 @@
 // The real game in a real window: build/game/glimbo on a virtual X display
-// (Xvfb). The window shows the back buffer at the device's size; SIGTERM and
-// the window's close button end it with exit code 0 and one shutdown; a bad
-// GLIMBO_SCREEN keeps 480 x 800; a second instance of the same install ends
-// at once. The screenshots are written to shots/ in the build folder.
+// (Xvfb). The window shows the back buffer at the device's size, and scaled
+// with its aspect kept, black beside it, in a larger window (as in full
+// screen) or a turned one; SIGTERM and the window's close button end it with
+// exit code 0 and one shutdown; a bad GLIMBO_SCREEN keeps 480 x 800; a second
+// instance of the same install ends at once. Without a display it ends at
+// once with a message, unless an off-screen driver was asked for. The
+// screenshots are written to shots/ in the build folder.
 #include "tools/writers/pngfile.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +101,7 @@ struct GAMEPROC {
     pid_t pid = -1;
     std::string errPath;
 
+    // An empty display starts the game without one.
     bool start(const std::string& display, const std::vector<std::string>& env, int n) {
         errPath = (fs::path(GLIMBO_GAME_DIR).parent_path() / "shots" /
                    ("window_test_stderr_" + std::to_string(getpid()) + "_" + std::to_string(n)))
@@ -110,11 +114,11 @@ struct GAMEPROC {
             int devnull = open("/dev/null", O_RDWR);
             dup2(devnull, 0);
             dup2(devnull, 1);
-            setenv("DISPLAY", display.c_str(), 1);
+            if (display.empty()) unsetenv("DISPLAY");
+            else setenv("DISPLAY", display.c_str(), 1);
+            unsetenv("WAYLAND_DISPLAY");
             setenv("GLIMBO_DEBUG", "1", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            // SDL's own renderer: the virtual display has no GPU.
-            setenv("SDL_RENDER_DRIVER", "software", 1);
             unsetenv("GLIMBO_SCREEN");
             unsetenv("SDL_VIDEODRIVER");
             // In the sanitizer build the system's X and D-Bus libraries keep
@@ -325,4 +329,108 @@ TEST_F(WINDOW, ScreenSizeSetting) {
         EXPECT_TRUE(exitedCleanly(waitFor(game.pid, 30))) << c.setting;
         game.pid = -1;
     }
+}
+
+namespace {
+
+// The game's picture in a window: the first and last columns and rows that
+// are not black, along the middle row and column.
+struct PICTURE {
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+
+PICTURE findPicture(const SHOT& s) {
+    PICTURE p;
+    if (s.w <= 0 || s.h <= 0) return p;
+    for (int x = 0; x < s.w; ++x)
+        if (s.rgb[size_t(s.h / 2) * size_t(s.w) + size_t(x)] != 0) {
+            if (p.left < 0) p.left = x;
+            p.right = x;
+        }
+    for (int y = 0; y < s.h; ++y)
+        if (s.rgb[size_t(y) * size_t(s.w) + size_t(s.w / 2)] != 0) {
+            if (p.top < 0) p.top = y;
+            p.bottom = y;
+        }
+    return p;
+}
+
+// Resizes the window and waits until the picture found has the rectangle
+// wanted (give or take a pixel); the last picture found.
+PICTURE resizeAndFind(Display* d, Window w, int ww, int wh, const PICTURE& want, SHOT* shot) {
+    XMoveResizeWindow(d, w, 0, 0, unsigned(ww), unsigned(wh)); // whole on the display
+    XFlush(d);
+    PICTURE p;
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        *shot = grab(d, w);
+        p = findPicture(*shot);
+        if (shot->w == ww && shot->h == wh && near(p.left, want.left) && near(p.right, want.right) &&
+            near(p.top, want.top) && near(p.bottom, want.bottom))
+            break;
+    }
+    return p;
+}
+
+} // namespace
+
+TEST_F(WINDOW, ALargerWindowShowsThePictureScaledWithItsAspect) {
+    struct CASE {
+        const char* setting;
+        int ww, wh;
+        PICTURE want;
+        const char* shot;
+    } cases[] = {
+        // As in full screen: the window fills the display, the screen stays upright.
+        {"GLIMBO_FULLSCREEN=1", 1280, 1024, {333, 946, 0, 1023}, "window_fullscreen_1280x1024.png"},
+        // A window made wider than high turns the device: 800 x 480, scaled.
+        {"GLIMBO_FULLSCREEN=0", 900, 600, {0, 899, 30, 569}, "window_turned_900x600.png"},
+    };
+    int n = 10;
+    for (const CASE& c : cases) {
+        GAMEPROC game;
+        ASSERT_TRUE(game.start(xvfb.display, {c.setting}, n++));
+        Window w = waitForWindow(d, 60);
+        ASSERT_NE(w, 0u) << game.errors();
+        SHOT s;
+        PICTURE p = resizeAndFind(d, w, c.ww, c.wh, c.want, &s);
+        writePng(s, shotPath(c.shot));
+        EXPECT_NEAR(p.left, c.want.left, 1) << c.setting;
+        EXPECT_NEAR(p.right, c.want.right, 1) << c.setting;
+        EXPECT_NEAR(p.top, c.want.top, 1) << c.setting;
+        EXPECT_NEAR(p.bottom, c.want.bottom, 1) << c.setting;
+        kill(game.pid, SIGTERM);
+        EXPECT_TRUE(exitedCleanly(waitFor(game.pid, 30))) << c.setting << "\n" << game.errors();
+        game.pid = -1;
+    }
+}
+
+TEST(NODISPLAY, EndsAtOnceWithAMessage) {
+    GAMEPROC game;
+    ASSERT_TRUE(game.start("", {}, 20));
+    int status = waitFor(game.pid, 30);
+    game.pid = -1;
+    ASSERT_NE(status, -1) << "still running without a display";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_NE(game.errors().find("no display: "), std::string::npos) << game.errors();
+
+    // The lock went with it: the next start gets as far as the display again.
+    GAMEPROC again;
+    ASSERT_TRUE(again.start("", {}, 21));
+    status = waitFor(again.pid, 30);
+    again.pid = -1;
+    EXPECT_EQ(again.errors().find("another instance"), std::string::npos) << again.errors();
+    EXPECT_NE(again.errors().find("no display: "), std::string::npos) << again.errors();
+}
+
+TEST(NODISPLAY, AnOffScreenDriverAskedForRuns) {
+    GAMEPROC game;
+    ASSERT_TRUE(game.start("", {"SDL_VIDEODRIVER=offscreen"}, 22));
+    EXPECT_EQ(waitFor(game.pid, 2), -1) << "ended: " << game.errors();
+    kill(game.pid, SIGTERM);
+    int status = waitFor(game.pid, 30);
+    game.pid = -1;
+    EXPECT_TRUE(exitedCleanly(status)) << status << "\n" << game.errors();
+    EXPECT_EQ(game.errors().find("no display"), std::string::npos) << game.errors();
 }

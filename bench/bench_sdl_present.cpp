@@ -1,0 +1,60 @@
+// Showing one back buffer of 480 x 800 RGB565 pixels in a 32-bit window
+// surface (the X server's usual format): the backend's conversion beside
+// SDL's own, and the whole drawing at the window's size and scaled to fill a
+// 1280 x 1024 screen.
+#include "platform/sdl/present.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int SW = 480, SH = 800;
+
+struct Scene {
+    std::vector<uint16_t> back = std::vector<uint16_t>(SW * SH);
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, SW, SH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 1024, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* scratch = nullptr;
+    Scene() {
+        std::mt19937 rng(1);
+        for (uint16_t& p : back) p = uint16_t(rng());
+    }
+    ~Scene() {
+        SDL_FreeSurface(scratch);
+        SDL_FreeSurface(screen);
+        SDL_FreeSurface(window);
+    }
+    void sdlConvert() {
+        SDL_ConvertPixels(SW, SH, SDL_PIXELFORMAT_RGB565, back.data(), SW * 2, window->format->format,
+                          window->pixels, window->pitch);
+    }
+    void draw(SDL_Surface* to) {
+        sdlDrawPicture(back.data(), SW, SH, SW * 2, to, sdlFitRect(to->w, to->h, SW, SH), &scratch);
+    }
+};
+
+Scene& scene() {
+    static Scene s;
+    return s;
+}
+
+void BM_SdlConvert(benchmark::State& st) {
+    for (auto _ : st) scene().sdlConvert();
+}
+void BM_Draw(benchmark::State& st) {
+    for (auto _ : st) scene().draw(scene().window);
+}
+void BM_DrawScaledToFullScreen(benchmark::State& st) {
+    for (auto _ : st) scene().draw(scene().screen);
+}
+BENCHMARK(BM_SdlConvert);
+BENCHMARK(BM_Draw);
+BENCHMARK(BM_DrawScaledToFullScreen);
+
+} // namespace
+
+BENCHMARK_MAIN();
