@@ -2,7 +2,7 @@
 // (no #pragma once: this fragment is part of game/game.h).
 
 i32 iStartBoard_ = 0;           // the board the next board load starts on
-i32 iBoardIndex_ = 0;           // the board loaded
+i32 iBoardIndex_ = -1;          // the board loaded, -1 none
 i32 iBoardPhase_ = 0;           // the board phase
 i32 iBoardReturn_ = 0;          // why the board is being loaded
 u8 bStoryMode_ = 0;             // 1 story mode, 0 single-board mode
@@ -44,9 +44,114 @@ void brdTokenSpendPCookies(ACTOR* token, i32 n);
 void brdTokenAdd(ACTOR* token, i32 field, i32 n);
 bool brdTokenIsIdle(const ACTOR* token) const;
 
+// --- the board world: loading, scene, tile map and camera, path, drawing -----
+i32 iBoardMap_ = 0;             // map number of the loaded board
+BOARDMAP aBoardMap_;            // the tile map, its patch and the tileset's tiles
+BOARDCAMERA aBoardCam_;         // the scroll buffer and the camera
+i32 fxCamShownX_ = 0;           // the camera the buffer was brought up to; world drawing subtracts it
+i32 fxCamShownY_ = 0;
+BOARDSCENE aBoardScene_;        // the layout's actors and the draw list
+BOARDPATH aBoardPath_;          // the waypoints and the squares
+GAMEPTR<ACTOR> pPathObject_;    // the path object (kinds 165, 167, 172), not in the draw list
+i32 aiEventObjects_[3] = {-1, -1, -1}; // the event objects: indices of layout actors
+GAMEPTR<ACTOR> pEventFx_;       // board effects (bank 4)
+GAMEPTR<ACTOR> pJumpFx_;
+GAMEPTR<ACTOR> pCookieFx_;      // the cookie pickup (animation 11)
+i32 iCookieFxSquare_ = -1;      // the square whose cookie is being picked up
+// Round state the world reads and resets; the turn flow drives it.
+i32 iCurrentPlayer_ = 0;
+i32 iEventCount_ = 0;
+u8 bEventDone_ = 0;
+u8 bFastMove_ = 0;
+i32 iMoveStep_ = 16;
+i32 iTauntText_ = -1;
+i32 iTauntPlayer_ = 0;
+i32 iBoardMsgText_ = -1;
+i32 iBoardMsgText2_ = -1;
+i32 iConfirmChoice_ = 1;        // the yes/no answer shown as chosen: 1 first, 2 second
+i32 iYesRowY_ = 0;              // screen rows of the yes/no answers, as last drawn
+i32 iNoRowY_ = 0;
+i32 aSharedSquareCount_[3] = {}; // per player: the other tokens on its square
+u8 bBoardRefused_ = 0;          // the board being loaded was refused
+// The board's touch rules.
+i32 iTouchBoardPhase_ = -1;     // the phase in which the current touch went down
+i32 iTouchStepDelay_ = 0;
+
 void brdSelectBoard(i32 board);
 bool brdLoadStep();
+// Refuses the board being loaded: a debug line, the board unloaded, back to
+// the menus through the generic loader.
+void brdRefuse(const char* what, const std::string& why);
 void brdUnload();
+void brdFreeMap();
+bool brdLoadLayout(i32 map);
+void brdCreateObjects(i32 pass);
+void brdLoadBanks();
+void brdLoadImageSets();
+void brdStartOrRestore();
+void brdResetPlayers();
+
+// Scene.
+i32 brdInsertActor(ACTOR* actor);
+void brdShuffleAnimations();
+void brdCullActors(bool noUpdate);
+void brdDrawActors(CANVAS* canvas);
+void brdDrawActorAt(CANVAS* canvas, ACTOR* actor);
+i32 brdViewOffsetX() const;
+i32 brdViewOffsetY() const;
+// The layout actor of an index (null for -1 or after an unload).
+ACTOR* brdLayoutActor(i32 index) const;
+ACTOR* brdGetEventObject(i32 eventIndex) const;
+
+// Tile map, tileset and scroll buffer.
+bool brdLoadTileMap(i32 map);
+// Takes a tile map entry that was read; false when it is refused.
+bool brdTakeTileMap(const u8* data, size_t size, std::string* why);
+bool brdLoadTilesetStep(i32 map, i32 variant, i32 step);
+void brdFreeTiles();
+void brdCreateScrollBuffer();
+// Makes the scroll buffer again and lays the board's zones out again when
+// the screen's size is no longer the one the buffer was made for.
+void brdFitScreen();
+void brdScrollBuffer();
+void brdDrawTiles(i32 x0, i32 y0, i32 nx, i32 ny);
+void brdDrawTile(CANVAS* canvas, i32 tile, i32 x, i32 y, i32 mapIndex);
+void brdClipBuffer(i32 x, i32 y, i32 w, i32 h);
+void brdDrawMap(CANVAS* canvas);
+void brdBlitBuffer(CANVAS* canvas);
+void brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* canvas);
+void brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas);
+void brdPastePatch();
+void brdCacheBoard();
+
+// Camera.
+void brdUpdateCamera();
+void brdCentreCameraOn(const ACTOR* actor);
+void brdCameraFollow(const ACTOR* actor);
+bool brdIsCameraMoving() const;
+void brdPanCameraX(i32 delta);
+void brdPanCameraY(i32 delta);
+
+// Path and tokens on it.
+bool brdBuildPath();
+// Every token on the position of the square its record names.
+void brdPlaceTokens();
+void brdSpreadTokens(i32 first);
+void brdSpreadAllTokens();
+
+// Drawing.
+void brdDrawWorld(CANVAS* canvas);
+void brdDrawCookies(CANVAS* canvas);
+void brdDrawHud(CANVAS* canvas);
+void brdDrawYesNo(CANVAS* canvas);
+void brdShowCookieFx(i32 square);
+// Bytes the loaded board holds (tiles, buffer, layout, actors, squares).
+size_t brdLoadedBytes() const;
+
+// Touch layout and rules of the board screen.
+void tchLayoutBoard();
+void tchUpdateBoard();
+
 void brdUpdate();
 void brdRender(CANVAS* canvas);
 bool brdHasSavedStory();

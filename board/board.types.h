@@ -1,3 +1,101 @@
 // Types and constants of this module that GAME's members need; included by
 // game/game.h before the class body.
 #pragma once
+
+#include "board/formats.h"
+#include "board/path.h"
+
+#include "engine/types.h"
+#include "game/banks/banks.types.h"
+
+#include <string>
+#include <vector>
+
+class ACTOR;
+class IMAGE;
+class CANVAS;
+
+// Why a board is being loaded (iBoardReturn_).
+enum : i32 {
+    BOARD_RETURN_NONE = 0,
+    BOARD_RETURN_MATCHUP = 1,
+    BOARD_RETURN_EVENT = 2,
+    BOARD_RETURN_BOSS = 3,
+};
+
+// Board phases (iBoardPhase_); 8 is never used.
+enum : i32 {
+    BOARD_PHASE_ROUND_START = 0,
+    BOARD_PHASE_DICE = 1,
+    BOARD_PHASE_MOVE = 2,
+    BOARD_PHASE_MATCHUPS = 3,
+    BOARD_PHASE_PROPERTY_NEXT = 4,
+    BOARD_PHASE_PROPERTY_ACTION = 5,
+    BOARD_PHASE_BOARD_END = 6,
+    BOARD_PHASE_EVENT = 7,
+    BOARD_PHASE_BOSS = 9,
+    BOARD_PHASE_WHEEL_SPIN = 10,
+    BOARD_PHASE_WHEEL_RESULT = 11,
+    BOARD_PHASE_INTRO = 12,
+    BOARD_PHASE_TUTORIAL = 13,
+    BOARD_PHASE_TIP = 14,
+    BOARD_PHASE_CONFIRM = 15,
+    BOARD_PHASE_RESULTS = 16,
+    BOARD_PHASE_MATCHUP_TIP = 17,
+};
+
+// The tile map and its patch as loaded, the tileset being decoded and the
+// decoded tiles.
+struct BOARDMAP {
+    std::vector<u8> pTileMap_;       // tile numbers of the map layer, row by row
+    i32 iTileMapSize_ = 0;           // sMapWidth_ * sMapHeight_
+    s16 sMapWidth_ = 0;
+    s16 sMapHeight_ = 0;
+    s16 sMapLayers_ = 0;
+    std::vector<u8> pTileAttrs_;     // one attribute 0..3 per map tile; empty: none
+    s16 sPatchX_ = 0, sPatchY_ = 0, sPatchWidth_ = 0, sPatchHeight_ = 0;
+    std::vector<u8> pPatchTiles_;    // empty: no patch
+    std::vector<u8> pPatchAttrs_;
+    // The tileset: read by step 0, decoded in runs by steps 1 to 9.
+    i32 iTilePalette_ = 0;           // the palette variant taken (nothing changes it)
+    i32 iTileCount_ = 0;             // T
+    std::vector<u8> pTilesetEntry_;
+    TILESETHEAD aTilesetHead_;       // where step 0 found the pieces of the entry
+    std::vector<u8> pbTileUsed_;     // 1 for each tile number of the map layer
+    std::vector<u8> pPngHead_;       // signature, IHDR and the chosen variant
+    std::vector<u8> pPngEnd_;        // IEND
+    std::vector<GAMEPTR<IMAGE>> papTileImages_; // null: unused or undecodable
+};
+
+// The scroll buffer and the camera (22.10 fixed point unless in pixels).
+struct BOARDCAMERA {
+    GAMEPTR<IMAGE> pScrollImage_; // BW x BH
+    CANVAS* pScrollCanvas_ = nullptr;     // its canvas, owned by the image
+    i32 iScrollW_ = 0, iScrollH_ = 0;     // the screen size the buffer was made for
+    u8 bScrollValid_ = 0;
+    i32 iScrollTileX_ = 0, iScrollTileY_ = 0;
+    i32 iScrollRingX_ = 0, iScrollRingY_ = 0;
+    s16 sCamMapWidth_ = 0, sCamMapHeight_ = 0;
+    i32 fxCamX_ = 0, fxCamY_ = 0;
+    i32 fxCamPrevX_ = 0, fxCamPrevY_ = 0;
+    i32 fxCamTargetX_ = 0, fxCamTargetY_ = 0;
+    i32 fxCamFocusX_ = 0, fxCamFocusY_ = 0;
+    i32 fxCamMaxX_ = 0, fxCamMaxY_ = 0;
+    i32 iCamPixelX_ = 0, iCamPixelY_ = 0;
+};
+
+// The layout's objects as actors: the draw list ordered by draw layer (the
+// layout actors are owned here, the tokens are not), the path object and
+// what the layout names besides.
+struct BOARDSCENE {
+    std::vector<LAYOUTOBJECT> aLayout_;     // the layout entry, read
+    std::vector<GAMEPTR<ACTOR>> apLayoutActors_; // the layout's actors, in record order
+    std::vector<ACTOR*> apBoardActors_;     // the draw list: layout actors and the tokens
+    i32 iBoardActorCount_ = 0;
+    i32 iBoardActorsSorted_ = 0;
+    i32 iFirstTokenSlot_ = -1;
+    i32 iWaypointCount_ = 0;                // waypoints the count pass found
+    s16 asBoardBanks_[44] = {};             // per slot: 1 needed by this board, else -1
+    s16 asBoardImageSets_[43] = {};         // per picture: the slot it is the sheet of, else -1
+    i32 aRideHideRect_[4] = {};             // left, top, right, bottom
+};

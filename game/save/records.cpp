@@ -60,7 +60,8 @@ void GAME::savReadRecord(i32 type) {
         case SAVE_RECORD_SETTINGS: savReadSettings(stream.get()); break;
         case SAVE_RECORD_PROGRESS: savReadProgress(stream.get()); break;
         case SAVE_RECORD_ACHIEVEMENTS: savReadAchievements(stream.get()); break;
-        default: break; // the board game's record comes with the board
+        case SAVE_RECORD_BOARD_GAME: brdResetPlayers(); break; // a saved board is not read back yet
+        default: break;
         }
         return;
     }
@@ -71,6 +72,7 @@ void GAME::savReadRecord(i32 type) {
         // Without a progress record the first board still stays open.
         if (static_cast<s8>(byBoardsUnlocked_) < 1) byBoardsUnlocked_ = 1;
         break;
+    case SAVE_RECORD_BOARD_GAME: brdResetPlayers(); break;
     default: break;
     }
 }

@@ -12,9 +12,9 @@ void GAME::tchLayoutMenu() {
 
 void GAME::tchLayoutState() {
     tchReset();
-    // The board and the minigame phases lay out their zones here once those
-    // screens exist; every other state has none.
-    if (iGameState_ == STATE_MINIGAME) tchLayoutMinigameState();
+    // Every state but the board and the minigame has none.
+    if (iGameState_ == STATE_BOARD) tchLayoutBoard();
+    else if (iGameState_ == STATE_MINIGAME) tchLayoutMinigameState();
 }
 
 void GAME::tchUpdate() {
@@ -24,6 +24,7 @@ void GAME::tchUpdate() {
     if (bySavePrompt_ != 0) return;
 
     if (iGameState_ == STATE_MENU) tchUpdateMenu();
+    else if (iGameState_ == STATE_BOARD) tchUpdateBoard();
     else if (iGameState_ == STATE_MINIGAME) tchUpdateMinigame();
 
     tchSoftKeyPass();

@@ -1,0 +1,151 @@
+// The board screen: the world (tile map, cookies, actors, effects, path
+// object, taunt), the player panels, and the overlay of the phase.
+#include "game/game.h"
+
+#include "engine/actor.h"
+#include "engine/image.h"
+#include "engine/spritebank.h"
+
+namespace {
+
+constexpr i32 kEffectsBank = 4;
+constexpr i32 kCookieAnim = 4;
+constexpr i32 kTauntRise = 64;
+
+} // namespace
+
+void GAME::brdRender(CANVAS* canvas) {
+    txtSelectFont(0);
+    const bool moving = brdIsCameraMoving();
+    brdDrawWorld(canvas);
+    if (iBoardPhase_ != BOARD_PHASE_DICE && achIsPopupOpen()) {
+        achDrawPopup(canvas);
+        return;
+    }
+    switch (iBoardPhase_) {
+    case BOARD_PHASE_ROUND_START: menuDrawSoftkey(canvas, 1, 8); break;
+    case BOARD_PHASE_CONFIRM:
+        if (!moving) brdDrawYesNo(canvas);
+        break;
+    default: break; // the other phases draw their own overlays
+    }
+}
+
+void GAME::brdDrawWorld(CANVAS* canvas) {
+    brdFitScreen();
+    const bool moving = brdIsCameraMoving();
+    if (!aBoardCam_.bScrollValid_) brdUpdateCamera();
+    brdDrawMap(canvas);
+    if (iBoardPhase_ == BOARD_PHASE_DICE) return;
+    mgClipFullScreen(canvas);
+    if (iBoardPhase_ != BOARD_PHASE_INTRO && iBoardPhase_ != BOARD_PHASE_TUTORIAL)
+        for (const auto& token : apTokens_)
+            if (token && token->actGetAnimation() != ACTOR_ANIM_NONE) token->actDrawHook(canvas);
+    brdDrawCookies(canvas);
+    ACTOR* path = pPathObject_.get();
+    const bool pathActive = path && path->actGetState() > 0;
+    if (pathActive && path->actGetKind() == ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(canvas, path);
+    if (iBoardPhase_ == BOARD_PHASE_RESULTS) {
+        BOARDSCENE& s = aBoardScene_;
+        for (i32 i = 0; i < 3; ++i) {
+            const i32 slot = s.iFirstTokenSlot_ + i;
+            if (s.iFirstTokenSlot_ >= 0 && slot < i32(s.apBoardActors_.size()) && s.apBoardActors_[size_t(slot)])
+                s.apBoardActors_[size_t(slot)]->bHidden_ = 1;
+        }
+    }
+    brdDrawActors(canvas);
+    if (!moving) brdDrawActorAt(canvas, pEventFx_.get());
+    brdDrawActorAt(canvas, pJumpFx_.get());
+    if (iCookieFxSquare_ >= 0) brdDrawActorAt(canvas, pCookieFx_.get());
+    if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(canvas, path);
+    if (iTauntText_ != -1 && iTauntPlayer_ >= 0 && iTauntPlayer_ < 3 && apTokens_[iTauntPlayer_]) {
+        const ACTOR* t = apTokens_[iTauntPlayer_].get();
+        txtDrawText(canvas, iTauntText_, t->actGetX() - (fxCamShownX_ >> 10),
+                    t->actGetY() - (fxCamShownY_ >> 10) - kTauntRise, DRAW_BOTTOM | DRAW_HCENTER);
+    }
+    brdDrawHud(canvas);
+}
+
+void GAME::brdDrawCookies(CANVAS* canvas) {
+    SPRITEBANK* bank = gameGetBank(kEffectsBank);
+    if (!bank || !bank->sprHasStep(kCookieAnim, 0)) return;
+    const i32 f = bank->sprGetStepFrame(kCookieAnim, 0);
+    const i32 ax = bank->sprGetFrameAnchorX(f), ay = bank->sprGetFrameAnchorY(f);
+    const i32 w = bank->sprGetFrameWidth(f), h = bank->sprGetFrameHeight(f);
+    const BOARDPATH& path = aBoardPath_;
+    const BOARDCAMERA& c = aBoardCam_;
+    const i32 ox = brdViewOffsetX() - (fxCamShownX_ >> 10), oy = brdViewOffsetY() - (fxCamShownY_ >> 10);
+    for (i32 j = 0; j < path.iSquareCount_; ++j) {
+        if (!(path.paSquareFlags_[size_t(j)] & SQUARE_COOKIE) || j == iCookieFxSquare_) continue;
+        const i32 x = path.paSquareX_[size_t(j)], y = path.paSquareY_[size_t(j)];
+        if (x + w - ax < c.iCamPixelX_ || c.iCamPixelX_ + iScreenW_ < x - ax || y + h - ay < c.iCamPixelY_ ||
+            c.iCamPixelY_ + iScreenH_ < y - ay)
+            continue;
+        bank->sprDrawStep(canvas, kCookieAnim, 0, x + ox, y + oy, 0);
+    }
+}
+
+void GAME::brdDrawHud(CANVAS* canvas) {
+    i32 cookies[3];
+    for (i32 i = 0; i < 3; ++i) cookies[i] = brdTokenGetCookies(apTokens_[i].get());
+    hudDrawPlayerPanels(canvas, cookies);
+}
+
+void GAME::brdDrawYesNo(CANVAS* canvas) {
+    txtSelectFont(0);
+    const i32 w = iScreenW_, h = iScreenH_, fh = iFontHeight_;
+    const i32 y0 = h / 2 - (7 * fh) / 2;
+    hudDrawTextPanelEx(canvas, 69, y0, w - 138, 7 * fh, DRAW_TOP, false);
+    iYesRowY_ = y0 + 3 * fh;
+    iNoRowY_ = y0 + 5 * fh;
+    const i32 x = 69 + (w - 138) / 2;
+    txtDrawText(canvas, 123, x, iYesRowY_, DRAW_HCENTER | DRAW_VCENTER);
+    txtDrawText(canvas, 124, x, iNoRowY_, DRAW_HCENTER | DRAW_VCENTER);
+    if (ACTOR* cursor = pMenuCursor_.get()) {
+        const i32 tw = txtGetTextWidth(iConfirmChoice_ == 1 ? 123 : 124);
+        cursor->actSetPos((w - 10) / 2 + 5 - tw / 2 - 8, iConfirmChoice_ == 1 ? iYesRowY_ : iNoRowY_);
+        cursor->actDraw(canvas);
+    }
+}
+
+void GAME::brdShowCookieFx(i32 square) {
+    if (!pCookieFx_ || square < 0 || square >= aBoardPath_.iSquareCount_) return;
+    iCookieFxSquare_ = square;
+    pCookieFx_->actRestartAnimation();
+    pCookieFx_->actSetPos(aBoardPath_.paSquareX_[size_t(square)], aBoardPath_.paSquareY_[size_t(square)]);
+}
+
+void GAME::brdCacheBoard() {
+    BOARDCAMERA& c = aBoardCam_;
+    if (!c.pScrollCanvas_) return;
+    fxCamShownX_ = c.fxCamX_;
+    fxCamShownY_ = c.fxCamY_;
+    CANVAS* buffer = c.pScrollCanvas_;
+    brdClipBuffer(0, 0, c.pScrollImage_->imgGetWidth(), c.pScrollImage_->imgGetHeight());
+    brdDrawCookies(buffer);
+    ACTOR* path = pPathObject_.get();
+    const bool pathActive = path && path->actGetState() > 0;
+    if (pathActive && path->actGetKind() == ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(buffer, path);
+    brdDrawActors(buffer);
+    if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(buffer, path);
+}
+
+size_t GAME::brdLoadedBytes() const {
+    const BOARDMAP& m = aBoardMap_;
+    size_t n = m.pTileMap_.capacity() + m.pTileAttrs_.capacity() + m.pPatchTiles_.capacity() +
+               m.pPatchAttrs_.capacity() + m.pTilesetEntry_.capacity();
+    for (const auto& tile : m.papTileImages_)
+        n += sizeof(IMAGE) + (tile ? size_t(tile->imgGetWidth()) * size_t(tile->imgGetHeight()) * 2 : 0);
+    if (const IMAGE* buffer = aBoardCam_.pScrollImage_.get())
+        n += sizeof(IMAGE) + size_t(buffer->imgGetWidth()) * size_t(buffer->imgGetHeight()) * 2;
+    const BOARDSCENE& s = aBoardScene_;
+    for (const LAYOUTOBJECT& o : s.aLayout_) n += sizeof(o) + o.points.capacity() * sizeof(BOARDPOINT);
+    for (const auto& a : s.apLayoutActors_)
+        n += sizeof(ACTOR) + (a ? size_t(a->actGetPropertyCount()) * sizeof(i32) : 0);
+    n += s.apBoardActors_.capacity() * sizeof(ACTOR*);
+    if (pPathObject_) n += sizeof(ACTOR) + size_t(pPathObject_->actGetPropertyCount()) * sizeof(i32);
+    const BOARDPATH& p = aBoardPath_;
+    n += (p.paSquareFlags_.capacity() + p.papSquareActors_.capacity() + p.paSquareX_.capacity() +
+          p.paSquareY_.capacity()) * sizeof(i32);
+    return n;
+}
