@@ -2,7 +2,6 @@
 // the layout and the tileset.
 #include "board/formats.h"
 
-#include "board/path.h"
 #include "engine/bytereader.h"
 
 const i32 BOARD_TABLE[BOARD_COUNT][8] = {
@@ -78,33 +77,6 @@ bool brdParseTileMap(const u8* data, size_t size, TILEMAPDATA* out, std::string*
     return true;
 }
 
-bool brdHasPoints(i32 type) {
-    return (type >= ACTOR_KIND_BOARD_BONUS && type <= ACTOR_KIND_BOARD_PATH_MOVER) || brdIsPathObject(type) ||
-           type == ACTOR_KIND_BOARD_EVENT_OBJECT_A || type == ACTOR_KIND_BOARD_EVENT_OBJECT_B ||
-           type == ACTOR_KIND_BOARD_EVENT_OBJECT_C;
-}
-
-bool brdIsPathObject(i32 type) {
-    return type == ACTOR_KIND_BOARD_PATH_MOVER || type == ACTOR_KIND_BOARD_PATH_ANIMATED ||
-           type == ACTOR_KIND_BOARD_PATH_UNDERLAY;
-}
-
-bool brdHasWaypoints(i32 type) { return brdHasPoints(type) && !brdIsPathObject(type); }
-
-i32 brdWaypointFlags(i32 type) {
-    switch (type) {
-    case ACTOR_KIND_BOARD_BONUS: return SQUARE_BONUS;
-    case ACTOR_KIND_BOARD_MOVE_WHEEL: return SQUARE_MOVE_WHEEL;
-    case ACTOR_KIND_BOARD_START: return SQUARE_WAYPOINT;
-    case ACTOR_KIND_BOARD_CHANCE_WHEEL: return SQUARE_CHANCE_WHEEL;
-    case ACTOR_KIND_BOARD_PROPERTY: return SQUARE_PROPERTY;
-    case ACTOR_KIND_BOARD_EVENT_OBJECT_A:
-    case ACTOR_KIND_BOARD_EVENT_OBJECT_B:
-    case ACTOR_KIND_BOARD_EVENT_OBJECT_C: return SQUARE_EVENT;
-    default: return 0;
-    }
-}
-
 bool brdParseLayout(const u8* data, size_t size, std::vector<LAYOUTOBJECT>* out, std::string* why) {
     out->clear();
     BYTEREADER r(data, size);
@@ -128,8 +100,7 @@ bool brdParseLayout(const u8* data, size_t size, std::vector<LAYOUTOBJECT>* out,
             r.skip(1);
             o.layer = r.s8v();
             if (r.ok() && o.row >= BOARD_SPRITE_ROWS) return fail(why, at + ": sprite row " + std::to_string(o.row));
-            if (o.type == ACTOR_KIND_BOARD_EVENT_OBJECT_A || o.type == ACTOR_KIND_BOARD_EVENT_OBJECT_B ||
-                o.type == ACTOR_KIND_BOARD_EVENT_OBJECT_C) {
+            if (brdIsEventObject(o.type)) {
                 o.eventIndex = r.u8v();
                 if (r.ok() && o.eventIndex > 2) return fail(why, at + ": event index " + std::to_string(o.eventIndex));
             }

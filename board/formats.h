@@ -5,6 +5,7 @@
 // entry leaves its output empty.
 #pragma once
 
+#include "board/path.h"
 #include "engine/types.h"
 
 #include <string>
@@ -98,15 +99,36 @@ struct LAYOUTOBJECT {
     std::vector<BOARDPOINT> points;
 };
 
-// True for the types whose records carry points.
-bool brdHasPoints(i32 type);
 // True for the path object's types 165, 167, 172.
-bool brdIsPathObject(i32 type);
+constexpr bool brdIsPathObject(i32 type) {
+    return type == ACTOR_KIND_BOARD_PATH_MOVER || type == ACTOR_KIND_BOARD_PATH_ANIMATED ||
+           type == ACTOR_KIND_BOARD_PATH_UNDERLAY;
+}
+// True for the event objects' types 166, 169, 170, whose records carry an
+// event index.
+constexpr bool brdIsEventObject(i32 type) {
+    return type == ACTOR_KIND_BOARD_EVENT_OBJECT_A || type == ACTOR_KIND_BOARD_EVENT_OBJECT_B ||
+           type == ACTOR_KIND_BOARD_EVENT_OBJECT_C;
+}
+// True for the types whose records carry points: 160 to 167, 169, 170, 172.
+constexpr bool brdHasPoints(i32 type) {
+    return (type >= ACTOR_KIND_BOARD_BONUS && type <= ACTOR_KIND_BOARD_PATH_MOVER) || brdIsPathObject(type) ||
+           brdIsEventObject(type);
+}
 // True for the types whose points are waypoints.
-bool brdHasWaypoints(i32 type);
+constexpr bool brdHasWaypoints(i32 type) { return brdHasPoints(type) && !brdIsPathObject(type); }
 // The square flag of the waypoints of a layout type (the first point of the
 // start gets SQUARE_START besides); 0 for a type without one.
-i32 brdWaypointFlags(i32 type);
+constexpr i32 brdWaypointFlags(i32 type) {
+    switch (type) {
+    case ACTOR_KIND_BOARD_BONUS: return SQUARE_BONUS;
+    case ACTOR_KIND_BOARD_MOVE_WHEEL: return SQUARE_MOVE_WHEEL;
+    case ACTOR_KIND_BOARD_START: return SQUARE_WAYPOINT;
+    case ACTOR_KIND_BOARD_CHANCE_WHEEL: return SQUARE_CHANCE_WHEEL;
+    case ACTOR_KIND_BOARD_PROPERTY: return SQUARE_PROPERTY;
+    default: return brdIsEventObject(type) ? SQUARE_EVENT : 0;
+    }
+}
 
 // Reads a layout. Point counts are unsigned bytes. Refused: a short entry, a
 // sprite-table row above 4, an event index above 2.

@@ -134,7 +134,7 @@ void GAME::brdCreateObjects(i32 pass) {
         const i32 index = i32(s.apLayoutActors_.size());
         brdInsertActor(actor.get());
         s.apLayoutActors_.push_back(std::move(actor));
-        const bool eventObject = brdWaypointFlags(o.type) == SQUARE_EVENT;
+        const bool eventObject = brdIsEventObject(o.type);
         if (eventObject) aiEventObjects_[o.eventIndex] = index;
         if (!brdHasWaypoints(o.type)) continue;
         for (size_t k = 0; k < o.points.size(); ++k) {

@@ -1,0 +1,142 @@
+// Each sample board loaded from the menus as a user loads it (boards 1 and 2
+// from a save that opens them), shown, panned by dragging and left through
+// the pause menu; screenshots of every board in both orientations go to
+// shots/.
+#include "board/tokens.h"
+#include "engine/actor.h"
+#include "tests/support/harness.h"
+#include "tests/support/installdir.h"
+#include "tools/writers/savefile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A game whose save file opens every board and has its language and sound
+// chosen.
+class BOARDWALK {
+public:
+    BOARDWALK() {
+        install_ = std::make_unique<INSTALLDIR>();
+        SAVESETTINGSFIELDS settings;
+        settings.language = 0;
+        settings.soundMode = 0;
+        SAVEPROGRESSFIELDS progress;
+        progress.boardsUnlocked = 7;
+        SAVEFILEFIELDS file;
+        file.slots[0] = writeSaveSettings(settings);
+        file.slots[1] = writeSaveProgress(progress);
+        const std::vector<uint8_t> bytes = writeSaveFile(file);
+        std::ofstream(install_->path() + "/save", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        harness_ = std::make_unique<HARNESS>(install_->path());
+    }
+    HARNESS& h() { return *harness_; }
+    GAME* g() { return harness_->game(); }
+
+    void key(KEYMASK k) {
+        for (int i = 0; i < 10 && g()->iInputBlock_ > 0; ++i) h().tick();
+        g()->inpPressKeys(k);
+        h().tick(2);
+    }
+    bool untilMenu(i32 menu, int ticks = 600) {
+        for (int i = 0; i < ticks; ++i) {
+            GAME* game = g();
+            if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU) {
+                if (game->iMenu_ == menu) return true;
+                if (game->iMenu_ == MENU_LANGUAGE || game->iMenu_ == MENU_SOUND) key(KEY_SELECT);
+            }
+            if (game->iGameState_ == STATE_TITLE && i % 20 == 19) h().tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
+            h().tick();
+        }
+        return false;
+    }
+    void choose(i32 word) {
+        for (int i = 0; i < 30 && g()->iMenuSelection_ != word; ++i) key(KEY_DOWN);
+        ASSERT_EQ(g()->iMenuSelection_, word);
+        key(KEY_SELECT);
+    }
+    // Main menu, play, single board, the board.
+    void startBoard(i32 board) {
+        ASSERT_TRUE(untilMenu(MENU_MAIN));
+        choose(2);
+        ASSERT_TRUE(untilMenu(MENU_GAME_MODE));
+        choose(3);
+        ASSERT_TRUE(untilMenu(MENU_BOARD_SELECT));
+        choose(2 + board);
+        ASSERT_TRUE(h().tickUntilState(STATE_BOARD, 100));
+        h().tick(20); // the camera settles
+    }
+
+private:
+    std::unique_ptr<INSTALLDIR> install_;
+    std::unique_ptr<HARNESS> harness_;
+};
+
+} // namespace
+
+class BoardScenarioTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
+    const i32 board = GetParam();
+    BOARDWALK walk;
+    GAME* g = walk.g();
+    walk.startBoard(board);
+    ASSERT_EQ(g->iGameState_, STATE_BOARD);
+    EXPECT_EQ(g->iBoardIndex_, board);
+    EXPECT_EQ(g->iBoardMap_, BOARD_TABLE[board][BOARD_COL_MAP]);
+    EXPECT_GE(g->aBoardPath_.iSquareCount_, 40);
+    // The tokens stand on the start, in the draw list, the camera on token 0.
+    for (const auto& token : g->apTokens_) {
+        ASSERT_TRUE(token);
+        EXPECT_EQ(g->brdTokenGetSquare(token.get()), 0);
+    }
+    const i32 slot = g->aBoardScene_.iFirstTokenSlot_;
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(g->aBoardScene_.apBoardActors_[size_t(slot)]->actGetKind(), ACTOR_KIND_BOARD_TOKEN);
+    EXPECT_FALSE(g->brdIsCameraMoving());
+    walk.h().savePng("board" + std::to_string(board) + "_portrait");
+
+    // A drag pans the camera against the stylus.
+    const i32 camX = g->aBoardCam_.iCamPixelX_, camY = g->aBoardCam_.iCamPixelY_;
+    walk.h().down(240, 500);
+    walk.h().tick();
+    for (int i = 1; i <= 10; ++i) {
+        walk.h().move(240 - 8 * i, 500 - 12 * i);
+        walk.h().tick();
+    }
+    walk.h().up(160, 380);
+    walk.h().tick(20);
+    EXPECT_GT(g->aBoardCam_.iCamPixelX_, camX);
+    EXPECT_GT(g->aBoardCam_.iCamPixelY_, camY);
+    walk.h().savePng("board" + std::to_string(board) + "_panned");
+
+    // Turned to landscape: the buffer and the zones follow the screen.
+    walk.h().tick();
+    g->gameResize(800, 480);
+    walk.h().tick(20);
+    EXPECT_EQ(g->aBoardCam_.iScrollW_, 800);
+    EXPECT_EQ(g->tchZone(0)->iX_, 720);
+    EXPECT_EQ(g->tchZone(0)->iY_, 0);
+    walk.h().savePng("board" + std::to_string(board) + "_landscape");
+    g->gameResize(480, 800);
+    walk.h().tick(3);
+
+    // The pause key opens the pause menu; quitting goes back to the game modes.
+    ASSERT_TRUE(walk.h().tickUntilState(STATE_BOARD, 5));
+    const TOUCHZONE* pause = g->tchZone(0);
+    walk.h().tap(pause->iX_ + 40, pause->iY_ + 40);
+    ASSERT_TRUE(walk.untilMenu(MENU_PAUSE, 30));
+    walk.choose(6);
+    ASSERT_TRUE(walk.untilMenu(MENU_QUIT_GAME_CONFIRM, 30));
+    walk.choose(3);
+    ASSERT_TRUE(walk.untilMenu(MENU_GAME_MODE));
+    EXPECT_EQ(g->iBoardIndex_, -1);
+    EXPECT_FALSE(g->aBoardCam_.pScrollImage_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardScenarioTest, ::testing::Values(0, 1, 2));
