@@ -4,6 +4,8 @@
 
 #include "engine/bytereader.h"
 
+#include <cstring>
+
 const i32 BOARD_TABLE[BOARD_COUNT][8] = {
     {0, 0, 7, 286, 287, 288, -1, 40},
     {2, 1, 8, 292, 293, 294, -1, 41},
@@ -150,6 +152,17 @@ bool brdParseTilesetHead(const u8* data, size_t size, i32 variant, TILESETHEAD* 
     }
     *out = std::move(h);
     return true;
+}
+
+std::vector<u8> brdTilesetPngHead(const u8* data, const TILESETHEAD& head) {
+    std::vector<u8> png(33 + size_t(head.paletteLength));
+    std::memcpy(png.data(), data + head.headAt, 33);
+    if (head.paletteLength > 0) std::memcpy(png.data() + 33, data + head.paletteAt, size_t(head.paletteLength));
+    return png;
+}
+
+std::vector<u8> brdTilesetPngEnd(const u8* data, const TILESETHEAD& head) {
+    return std::vector<u8>(data + head.endAt, data + head.endAt + 12);
 }
 
 std::vector<u8> brdAssembleTilePng(const std::vector<u8>& head, const u8* tile, size_t k,

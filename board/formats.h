@@ -151,6 +151,10 @@ struct TILESETHEAD {
 // is P or more). Refused: a short entry, P of 0, L negative, a tile record
 // length negative or past the end.
 bool brdParseTilesetHead(const u8* data, size_t size, i32 variant, TILESETHEAD* out, std::string* why);
+// The pieces every tile's PNG shares, from the entry the head was read from:
+// the signature, IHDR and the chosen variant (33 + L bytes), and IEND.
+std::vector<u8> brdTilesetPngHead(const u8* data, const TILESETHEAD& head);
+std::vector<u8> brdTilesetPngEnd(const u8* data, const TILESETHEAD& head);
 // A tile's PNG file: head (signature, IHDR and the chosen variant), the
 // tile's k bytes of image data, end (IEND).
 std::vector<u8> brdAssembleTilePng(const std::vector<u8>& head, const u8* tile, size_t k,

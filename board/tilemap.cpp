@@ -90,9 +90,8 @@ bool GAME::brdLoadTilesetStep(i32 map, i32 variant, i32 step) {
         const TILESETHEAD& h = m.aTilesetHead_;
         const u8* e = m.pTilesetEntry_.data();
         m.iTilePalette_ = std::min(std::max(variant, 0), h.paletteCount - 1);
-        m.pPngHead_.assign(e + h.headAt, e + h.headAt + 33);
-        m.pPngHead_.insert(m.pPngHead_.end(), e + h.paletteAt, e + h.paletteAt + h.paletteLength);
-        m.pPngEnd_.assign(e + h.endAt, e + h.endAt + 12);
+        m.pPngHead_ = brdTilesetPngHead(e, h);
+        m.pPngEnd_ = brdTilesetPngEnd(e, h);
         m.iTileCount_ = h.tileCount;
         m.pbTileUsed_.assign(size_t(m.iTileCount_), 0);
         m.papTileImages_.clear();

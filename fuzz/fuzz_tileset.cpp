@@ -4,7 +4,6 @@
 #include "engine/image.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -15,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (head.headAt + 33 > size || head.endAt + 12 > size ||
             head.paletteAt + size_t(head.paletteLength) > size || head.tileAt.size() != size_t(head.tileCount))
             __builtin_trap();
-        std::vector<u8> pngHead(33 + size_t(head.paletteLength));
-        std::memcpy(pngHead.data(), data + head.headAt, 33);
-        if (head.paletteLength) std::memcpy(pngHead.data() + 33, data + head.paletteAt, size_t(head.paletteLength));
-        const std::vector<u8> end(data + head.endAt, data + head.endAt + 12);
+        const std::vector<u8> pngHead = brdTilesetPngHead(data, head);
+        const std::vector<u8> end = brdTilesetPngEnd(data, head);
         for (i32 t = 0; t < head.tileCount; ++t) {
             if (head.tileAt[size_t(t)] + head.tileSize[size_t(t)] > size) __builtin_trap();
             const std::vector<u8> png = brdAssembleTilePng(pngHead, data + head.tileAt[size_t(t)], head.tileSize[size_t(t)], end);

@@ -1,0 +1,254 @@
+// Loading boards of our own making from the menus' side: what a layout makes
+// of its objects, what the loader tolerates (no path object, no event
+// objects, tiles the tileset lacks, a map smaller than the screen), and the
+// boards it refuses, back to the menus with nothing left loaded.
+#include "board/tokens.h"
+#include "engine/actor.h"
+#include "tests/support/harness.h"
+#include "tests/support/installdir.h"
+#include "tools/writers/boardmap.h"
+#include "tools/writers/packfile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+LAYOUTOBJECT object(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points = {}, u8 row = 0, u8 anim = 0) {
+    LAYOUTOBJECT o;
+    o.type = type;
+    o.x = x;
+    o.y = y;
+    o.row = row;
+    o.anim = anim;
+    o.layer = 3;
+    o.points = std::move(points);
+    return o;
+}
+
+const std::vector<BOARDPOINT> kLoop = {{128, 128}, {512, 128}, {512, 512}, {128, 512}, {128, 192}};
+
+TILEMAPDATA plainMap(u16 w, u16 h, u8 tile = 1) {
+    TILEMAPDATA m;
+    m.layerCount = 1;
+    m.map.width = w;
+    m.map.height = h;
+    m.map.tiles.assign(size_t(w) * h, tile);
+    return m;
+}
+
+// A game whose map 0 (board 0) is the one given; maps 1 and 2 as sampled.
+class BOARDLOAD {
+public:
+    BOARDLOAD(const TILEMAPDATA& map, const std::vector<LAYOUTOBJECT>& layout) {
+        install_ = std::make_unique<INSTALLDIR>();
+        const std::string l0 = install_->path() + "/RES/l0.bar";
+        std::filesystem::remove(l0);
+        std::vector<std::vector<u8>> entries = {tilemapWrite(map), layoutWrite(layout), tilemapWrite(plainMap(30, 30)),
+                                                layoutWrite(layout), tilemapWrite(plainMap(30, 30)), layoutWrite(layout)};
+        EXPECT_TRUE(packWriteFile(l0, entries));
+        harness_ = std::make_unique<HARNESS>(install_->path());
+        EXPECT_TRUE(harness_->tickUntilState(STATE_MENU, 600));
+    }
+    GAME* g() { return harness_->game(); }
+    HARNESS& h() { return *harness_; }
+    // Starts a new single-board game on board 0; true when the board comes up.
+    bool start() {
+        g()->bStoryMode_ = 0;
+        g()->iStartBoard_ = 0;
+        g()->bNewGame_ = 1;
+        g()->iBoardReturn_ = 0;
+        g()->gameRequestState(STATE_BOARD_LOADING);
+        for (int i = 0; i < 60; ++i) {
+            h().tick();
+            if (g()->iGameState_ == STATE_BOARD) return true;
+            if (g()->iGameState_ == STATE_LOADER) return false;
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<INSTALLDIR> install_;
+    std::unique_ptr<HARNESS> harness_;
+};
+
+} // namespace
+
+TEST(BoardLoad, LayoutObjectsBecomeActorsWaypointsAndThePathObject) {
+    std::vector<LAYOUTOBJECT> layout = {
+        object(ACTOR_KIND_BOARD_START, 100, 100, kLoop),
+        object(ACTOR_KIND_BOARD_BONUS, 256, 100, {{256, 128}}, 2),
+        object(ACTOR_KIND_BOARD_PROPERTY, 512, 300, {{512, 256}, {512, 320}, {512, 384}}, 3, 3),
+        object(ACTOR_KIND_BOARD_EVENT_OBJECT_C, 300, 300, {{320, 512}}, 4),
+        object(ACTOR_KIND_BOARD_PATH_MOVER, 0, 0, {{448, 512}, {192, 512}}, 1),
+        object(ACTOR_KIND_BOARD_PATH_ANIMATED, 0, 0, {{448, 512}, {448, 576}, {192, 576}, {192, 512}}, 1),
+        object(ACTOR_KIND_BOARD_PATH_PART, 300, 600, {}, 1, 4),
+        object(ACTOR_KIND_BOARD_AREA, 10, 20),
+        object(190, 64, 64, {}, 1, 9),
+    };
+    layout[3].eventIndex = 2;
+    layout[7].width = 30;
+    layout[7].height = 40;
+    BOARDLOAD load(plainMap(32, 32), layout);
+    GAME* g = load.g();
+    ACTOR* tokens[3] = {g->apTokens_[0].get(), g->apTokens_[1].get(), g->apTokens_[2].get()};
+    ASSERT_TRUE(load.start());
+    const BOARDSCENE& s = g->aBoardScene_;
+    // Three tokens and every object but the area and the two path objects.
+    EXPECT_EQ(s.iBoardActorCount_, 3 + 6);
+    EXPECT_EQ(s.iBoardActorsSorted_, s.iBoardActorCount_);
+    EXPECT_EQ(g->aBoardPath_.iSquareCount_, 24);
+    EXPECT_EQ(g->aBoardPath_.paSquareFlags_[2] & SQUARE_KIND_MASK, SQUARE_BONUS);
+    // One marker for three squares.
+    const auto& onSquare = g->aBoardPath_.papSquareActors_;
+    ASSERT_GE(onSquare[8], 0);
+    EXPECT_EQ(g->brdLayoutActor(onSquare[8])->actGetKind(), ACTOR_KIND_BOARD_PROPERTY);
+    EXPECT_EQ(onSquare[9], onSquare[8]);
+    EXPECT_EQ(onSquare[10], onSquare[8]);
+    EXPECT_EQ(onSquare[7], -1);
+    // The later path object replaced the earlier; kind 167 starts active.
+    ASSERT_TRUE(g->pPathObject_);
+    EXPECT_EQ(g->pPathObject_->actGetKind(), ACTOR_KIND_BOARD_PATH_ANIMATED);
+    EXPECT_EQ(g->pPathObject_->actGetState(), 1);
+    EXPECT_EQ(g->pPathObject_->actGetPropertyCount(), 8);
+    EXPECT_EQ(g->pPathObject_->actGetProperty(2), 448);
+    // Kinds 168 and 170 start without an animation; the event object is at
+    // its index, the others are missing and tolerated.
+    ASSERT_TRUE(g->brdGetEventObject(2));
+    EXPECT_EQ(g->brdGetEventObject(2)->actGetAnimation(), ACTOR_ANIM_NONE);
+    EXPECT_EQ(g->brdGetEventObject(0), nullptr);
+    EXPECT_EQ(s.aRideHideRect_[2], 40);
+    EXPECT_EQ(s.aRideHideRect_[3], 60);
+    EXPECT_EQ(s.asBoardBanks_[38], 1);
+    EXPECT_EQ(s.asBoardImageSets_[9], 8);
+    EXPECT_EQ(s.asBoardBanks_[7], 1);
+    EXPECT_EQ(s.asBoardBanks_[5], 1);
+    EXPECT_EQ(s.asBoardBanks_[6], 1);
+    // The tokens stand on the start square, spread, in the list from
+    // iFirstTokenSlot_ on.
+    for (i32 i = 0; i < 3; ++i) {
+        EXPECT_EQ(g->apTokens_[i].get(), tokens[i]);
+        EXPECT_EQ(g->brdTokenGetSquare(tokens[i]), 0);
+    }
+    EXPECT_EQ(tokens[0]->actGetX(), 128);
+    EXPECT_EQ(tokens[0]->actGetY(), 128 + 32);
+    EXPECT_EQ(tokens[2]->actGetX(), 128 - 16);
+    EXPECT_EQ(s.apBoardActors_[size_t(s.iFirstTokenSlot_)]->actGetKind(), ACTOR_KIND_BOARD_TOKEN);
+    load.h().tick(10);
+
+    // Restarting builds the board again with the same tokens.
+    g->brdRestart();
+    load.h().tick();
+    ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 40));
+    for (i32 i = 0; i < 3; ++i) EXPECT_EQ(g->apTokens_[i].get(), tokens[i]);
+    EXPECT_EQ(g->aBoardScene_.iBoardActorsSorted_, 9);
+}
+
+TEST(BoardLoad, ToleratesWhatTheBoardCanDoWithout) {
+    const struct {
+        const char* name;
+        TILEMAPDATA map;
+    } cases[] = {
+        {"tiles the tileset does not have", plainMap(32, 32, 250)},
+        {"a map smaller than the screen", plainMap(6, 4)},
+        {"a map one tile high", plainMap(40, 1)},
+    };
+    for (const auto& c : cases) {
+        BOARDLOAD load(c.map, {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop)});
+        GAME* g = load.g();
+        ASSERT_TRUE(load.start()) << c.name;
+        EXPECT_FALSE(g->pPathObject_) << c.name;
+        for (int i = 0; i < 10; ++i) {
+            g->brdPanCameraX(-4000 << 10);
+            g->brdPanCameraY(3000 << 10);
+            load.h().tick();
+        }
+        EXPECT_GE(g->aBoardCam_.fxCamX_, 0) << c.name;
+        EXPECT_GE(g->aBoardCam_.fxCamY_, 0) << c.name;
+        EXPECT_EQ(g->iGameState_, STATE_BOARD) << c.name;
+    }
+}
+
+TEST(BoardLoad, RefusesBoardsThatFailAndGoesBackToTheMenus) {
+    const std::vector<BOARDPOINT> open = {{128, 128}, {512, 128}, {512, 512}};
+    LAYOUTOBJECT badRow = object(190, 0, 0);
+    badRow.row = 9;
+    const struct {
+        const char* name;
+        TILEMAPDATA map;
+        std::vector<LAYOUTOBJECT> layout;
+    } cases[] = {
+        {"a path that does not close", plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, open)}},
+        {"no start", plainMap(32, 32), {object(190, 0, 0)}},
+        {"a sprite row beyond the table", plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop), badRow}},
+        {"a kind off the path", plainMap(32, 32),
+         {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop), object(ACTOR_KIND_BOARD_BONUS, 0, 0, {{300, 300}})}},
+        {"a tile map cut short", TILEMAPDATA(), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)}},
+    };
+    for (const auto& c : cases) {
+        BOARDLOAD load(c.map, c.layout);
+        GAME* g = load.g();
+        EXPECT_FALSE(load.start()) << c.name;
+        EXPECT_TRUE(load.h().tickUntilState(STATE_MENU, 60)) << c.name;
+        EXPECT_EQ(g->iBoardIndex_, -1) << c.name;
+        EXPECT_FALSE(g->aBoardCam_.pScrollImage_) << c.name;
+        EXPECT_TRUE(g->aBoardScene_.apBoardActors_.empty()) << c.name;
+        EXPECT_EQ(g->aBoardPath_.iSquareCount_, 0) << c.name;
+    }
+}
+
+TEST(BoardLoad, StartBoardOutsideTheTableLoadsBoardZero) {
+    BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+    GAME* g = load.g();
+    g->bStoryMode_ = 1;
+    g->iStartBoard_ = 77;
+    g->bNewStoryBoard_ = 1;
+    g->gameRequestState(STATE_BOARD_LOADING);
+    ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 60));
+    EXPECT_EQ(g->iBoardIndex_, 0);
+    EXPECT_EQ(g->iBoardMap_, 0);
+}
+
+TEST(BoardTouch, ZonesOfTheBoardInBothOrientationsAndTheDragRule) {
+    BOARDLOAD load(plainMap(60, 60), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+    GAME* g = load.g();
+    ASSERT_TRUE(load.start());
+    auto zone = [&](i32 slot) {
+        const TOUCHZONE* z = g->tchZone(slot);
+        return std::array<i32, 5>{z->iX_, z->iY_, z->iW_, z->iH_, z->iKind_};
+    };
+    EXPECT_EQ(g->iTouchZoneCount_, 10);
+    EXPECT_EQ(zone(0), (std::array<i32, 5>{400, 80, 80, 80, TOUCH_ZONE_BUTTON}));
+    EXPECT_EQ(zone(1), (std::array<i32, 5>{200, 720, 80, 80, TOUCH_ZONE_BUTTON}));
+    EXPECT_EQ(zone(2), (std::array<i32, 5>{0, 0, 480, 800, TOUCH_ZONE_DRAG}));
+    EXPECT_EQ(zone(5)[4], TOUCH_ZONE_OFF); // no cheat values
+    // The yes/no rows: off outside the question, 80 high, not overlapping.
+    EXPECT_EQ(zone(3)[4], TOUCH_ZONE_OFF);
+    EXPECT_LE(zone(3)[1] + 80, zone(4)[1] + 1);
+    EXPECT_GE(zone(3)[2], 80);
+    g->gameResize(800, 480);
+    load.h().tick();
+    EXPECT_EQ(zone(0), (std::array<i32, 5>{720, 0, 80, 80, TOUCH_ZONE_BUTTON}));
+    EXPECT_EQ(zone(1), (std::array<i32, 5>{360, 400, 80, 80, TOUCH_ZONE_BUTTON}));
+    load.h().tick(20);
+
+    // A drag that starts on the confirm zone does not pan while on it; off
+    // it, the camera follows three times the stylus, against it.
+    const i32 x0 = g->aBoardCam_.fxCamTargetX_;
+    load.h().down(400, 440);
+    load.h().tick();
+    load.h().move(380, 440);
+    load.h().tick();
+    EXPECT_EQ(g->aBoardCam_.fxCamTargetX_, x0);
+    load.h().move(300, 300);
+    load.h().tick();
+    load.h().move(290, 300);
+    load.h().tick();
+    EXPECT_EQ(g->aBoardCam_.fxCamTargetX_, g->aBoardCam_.fxCamX_ + 30 * 1024);
+    load.h().up(290, 300);
+    load.h().tick();
+    EXPECT_EQ(g->iGameState_, STATE_BOARD);
+}

@@ -1,0 +1,168 @@
+// The path builder over lists of waypoints: squares, kinds, directions,
+// positions and cookies, and the paths it refuses.
+#include "board/path.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+constexpr i32 R = SQUARE_DIR_RIGHT, L = SQUARE_DIR_LEFT, U = SQUARE_DIR_UP, D = SQUARE_DIR_DOWN;
+constexpr i32 C = SQUARE_COOKIE, H = SQUARE_HALF_STEP;
+
+struct POINTW {
+    i32 x, y, flags, actor;
+};
+
+// Waypoints as the creation pass gathers them: the start's points first in
+// the list given (the first one the start), then the others.
+BOARDPATH build(const std::vector<std::pair<i32, i32>>& corners, const std::vector<POINTW>& others, bool* ok,
+                std::string* why) {
+    BOARDPATH p;
+    for (const POINTW& w : others) p.aWaypoints_.push_back({w.x, w.y, w.flags, w.actor});
+    for (size_t k = 0; k < corners.size(); ++k)
+        p.aWaypoints_.push_back({corners[k].first, corners[k].second,
+                                 k == 0 ? SQUARE_START | SQUARE_WAYPOINT : SQUARE_WAYPOINT, k == 0 ? 0 : -1});
+    *ok = p.brdBuildSquares(why);
+    return p;
+}
+
+const std::vector<std::pair<i32, i32>> kRectangle = {{0, 0}, {256, 0}, {256, 128}, {0, 128}, {0, 64}};
+
+} // namespace
+
+TEST(PathBuilder, TheTwelveSquareRectangle) {
+    bool ok = false;
+    std::string why;
+    // A bonus on the first segment, listed before the corners.
+    BOARDPATH p = build(kRectangle, {{128, 0, SQUARE_BONUS, 7}}, &ok, &why);
+    ASSERT_TRUE(ok) << why;
+    ASSERT_EQ(p.iSquareCount_, 12);
+    const i32 flags[12] = {SQUARE_START | SQUARE_WAYPOINT | R, C | R, SQUARE_BONUS | R, C | R,
+                           SQUARE_WAYPOINT | C | D, C | D, SQUARE_WAYPOINT | C | L, C | L, C | L, C | L,
+                           SQUARE_WAYPOINT | C | U, SQUARE_WAYPOINT | C | U};
+    const i32 xy[12][2] = {{0, 0}, {64, 0}, {128, 0}, {192, 0}, {256, 0}, {256, 64},
+                           {256, 128}, {192, 128}, {128, 128}, {64, 128}, {0, 128}, {0, 64}};
+    for (i32 j = 0; j < 12; ++j) {
+        EXPECT_EQ(p.paSquareFlags_[size_t(j)], flags[j]) << "square " << j;
+        EXPECT_EQ(p.paSquareX_[size_t(j)], xy[j][0]) << "square " << j;
+        EXPECT_EQ(p.paSquareY_[size_t(j)], xy[j][1]) << "square " << j;
+    }
+    EXPECT_EQ(p.papSquareActors_[0], 0);
+    EXPECT_EQ(p.papSquareActors_[2], 7);
+    EXPECT_EQ(p.papSquareActors_[1], -1);
+    EXPECT_EQ(p.iPathStartX_, 0);
+}
+
+TEST(PathBuilder, DiagonalsAndHalfSteps) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<i32, i32>> corners;
+        std::vector<std::array<i32, 3>> squares; // x, y, flags
+    } cases[] = {
+        {"one diagonal",
+         {{0, 0}, {128, 64}, {128, 128}, {0, 128}, {0, 64}},
+         {{0, 0, SQUARE_START | SQUARE_WAYPOINT | R | D}, {64, 32, C | R | D}, {128, 64, SQUARE_WAYPOINT | C | D},
+          {128, 128, SQUARE_WAYPOINT | C | L}, {64, 128, C | L}, {0, 128, SQUARE_WAYPOINT | C | U},
+          {0, 64, SQUARE_WAYPOINT | C | U}}},
+        {"diagonal, straight, diagonal",
+         {{0, 0}, {128, 64}, {192, 64}, {320, 0}, {320, 128}, {0, 128}, {0, 64}},
+         {{0, 0, SQUARE_START | SQUARE_WAYPOINT | R | D}, {64, 32, C | R | D}, {128, 64, SQUARE_WAYPOINT | C | R},
+          {192, 64, SQUARE_WAYPOINT | C | R | U}, {256, 32, C | R | U}, {320, 0, SQUARE_WAYPOINT | C | D},
+          {320, 64, C | D}}},
+    };
+    for (const auto& c : cases) {
+        bool ok = false;
+        std::string why;
+        BOARDPATH p = build(c.corners, {}, &ok, &why);
+        ASSERT_TRUE(ok) << c.name << ": " << why;
+        for (size_t j = 0; j < c.squares.size(); ++j) {
+            EXPECT_EQ(p.paSquareX_[j], c.squares[j][0]) << c.name << " square " << j;
+            EXPECT_EQ(p.paSquareY_[j], c.squares[j][1]) << c.name << " square " << j;
+            EXPECT_EQ(p.paSquareFlags_[j], c.squares[j][2]) << c.name << " square " << j;
+        }
+    }
+    // A second diagonal right after the first: all its squares are half
+    // steps and hold no cookie.
+    bool ok = false;
+    std::string why;
+    BOARDPATH p = build({{0, 0}, {128, 64}, {256, 0}, {256, 64}, {0, 64}}, {}, &ok, &why);
+    ASSERT_TRUE(ok) << why;
+    EXPECT_EQ(p.paSquareFlags_[1], C | R | D);
+    EXPECT_EQ(p.paSquareFlags_[2], SQUARE_WAYPOINT | H | R | U);
+    EXPECT_EQ(p.paSquareFlags_[3], H | R | U);
+    EXPECT_EQ(p.paSquareY_[3], 32);
+    EXPECT_EQ(p.paSquareFlags_[4], SQUARE_WAYPOINT | C | D);
+}
+
+TEST(PathBuilder, PropertiesEventsAndMergedWaypoints) {
+    bool ok = false;
+    std::string why;
+    // A property of three squares with one marker (actor 3), an event square,
+    // a chance wheel twice (the later one is the last), and the first corner
+    // listed again at the end: merged into the start.
+    const std::vector<std::pair<i32, i32>> corners = {{0, 0}, {256, 0}, {256, 128}, {0, 128}, {0, 64}, {0, 0}};
+    BOARDPATH p = build(corners,
+                        {{64, 0, SQUARE_PROPERTY, 3}, {128, 0, SQUARE_PROPERTY, 3}, {192, 0, SQUARE_PROPERTY, 3},
+                         {256, 64, SQUARE_EVENT, -1}, {192, 128, SQUARE_CHANCE_WHEEL, 4}, {64, 128, SQUARE_CHANCE_WHEEL, 5}},
+                        &ok, &why);
+    ASSERT_TRUE(ok) << why;
+    ASSERT_EQ(p.iSquareCount_, 12);
+    for (i32 j : {1, 2, 3}) {
+        EXPECT_EQ(p.paSquareFlags_[size_t(j)], SQUARE_PROPERTY | R) << j;
+        EXPECT_EQ(p.papSquareActors_[size_t(j)], 3) << j;
+    }
+    EXPECT_EQ(p.paSquareFlags_[5], SQUARE_EVENT | C | D);
+    EXPECT_EQ(p.iLastChanceSquare_, 9);
+    EXPECT_EQ(p.paSquareFlags_[0], SQUARE_START | SQUARE_WAYPOINT | R);
+}
+
+TEST(PathBuilder, CornerOrderComesFromTheLayoutNotTheList) {
+    bool ok = false;
+    std::string why;
+    BOARDPATH p = build(kRectangle, {{256, 64, SQUARE_MOVE_WHEEL, 2}, {64, 128, SQUARE_BONUS, 1}}, &ok, &why);
+    ASSERT_TRUE(ok) << why;
+    EXPECT_EQ(p.paSquareFlags_[5] & SQUARE_KIND_MASK, SQUARE_MOVE_WHEEL);
+    EXPECT_EQ(p.paSquareFlags_[9] & SQUARE_KIND_MASK, SQUARE_BONUS);
+}
+
+TEST(PathBuilder, RefusesPathsThatAreNoLoopOfSquares) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<i32, i32>> corners;
+        std::vector<POINTW> others;
+    } cases[] = {
+        {"one corner", {{0, 0}}, {}},
+        {"a segment not whole squares", {{0, 0}, {100, 0}, {100, 64}, {0, 64}, {0, 32}}, {}},
+        {"a diagonal too steep", {{0, 0}, {64, 64}, {0, 64}}, {}},
+        {"the last corner far from the start", {{0, 0}, {256, 0}, {256, 128}, {0, 128}}, {}},
+        {"a waypoint between squares", kRectangle, {{96, 0, SQUARE_BONUS, 1}}},
+        {"a waypoint beside the path", kRectangle, {{128, 32, SQUARE_BONUS, 1}}},
+        {"a waypoint on a diagonal", {{0, 0}, {128, 64}, {128, 128}, {0, 128}, {0, 64}}, {{64, 32, SQUARE_BONUS, 1}}},
+        {"a kind on the start", kRectangle, {{0, 0, SQUARE_PROPERTY, 1}}},
+        {"two kinds on one square", kRectangle, {{128, 0, SQUARE_BONUS, 1}, {128, 0, SQUARE_CHANCE_WHEEL, 2}}},
+    };
+    for (const auto& c : cases) {
+        bool ok = true;
+        std::string why;
+        BOARDPATH p = build(c.corners, c.others, &ok, &why);
+        EXPECT_FALSE(ok) << c.name;
+        EXPECT_FALSE(why.empty()) << c.name;
+        EXPECT_EQ(p.iSquareCount_, 0) << c.name;
+        EXPECT_TRUE(p.paSquareFlags_.empty()) << c.name;
+    }
+}
+
+TEST(PathBuilder, AtMostThirtyTwoPropertySquares) {
+    std::vector<std::pair<i32, i32>> corners = {{0, 0}, {64 * 40, 0}, {64 * 40, 64}, {0, 64}};
+    std::vector<POINTW> properties;
+    for (i32 k = 1; k <= 33; ++k) properties.push_back({64 * k, 0, SQUARE_PROPERTY, k});
+    bool ok = true;
+    std::string why;
+    build(corners, properties, &ok, &why);
+    EXPECT_FALSE(ok);
+    properties.pop_back();
+    build(corners, properties, &ok, &why);
+    EXPECT_TRUE(ok) << why;
+}
