@@ -37,6 +37,22 @@ public:
         else w_->key(KEY_SOFT_RIGHT);
     }
 
+    // From the board: the pause key, quit, yes; back from the game modes
+    // to the main menu.
+    void leaveBoard() {
+        GAME* g = w_->g();
+        if (taps_) ASSERT_TRUE(w_->tapZone(0));
+        else w_->key(KEY_SOFT_RIGHT);
+        ASSERT_TRUE(w_->untilMenu(MENU_PAUSE));
+        choose(6);
+        ASSERT_TRUE(w_->untilMenu(MENU_QUIT_GAME_CONFIRM));
+        choose(3);
+        ASSERT_TRUE(w_->untilMenu(MENU_GAME_MODE));
+        EXPECT_EQ(g->iBoardIndex_, -1);
+        back();
+        ASSERT_TRUE(w_->untilMenu(MENU_MAIN));
+    }
+
 private:
     WALK* w_;
     bool taps_;
@@ -105,7 +121,8 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.back();
     ASSERT_TRUE(walk.untilMenu(MENU_MAIN));
 
-    // Story: a new game loads the board.
+    // Story: a new game loads the board, which is left through the pause
+    // menu.
     user.choose(2);
     ASSERT_TRUE(walk.untilMenu(MENU_GAME_MODE));
     EXPECT_EQ(g->txtGetWideText(174), text(174));
@@ -113,7 +130,9 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 1);
     EXPECT_EQ(g->bNewGame_, 1);
-    ASSERT_TRUE(walk.untilMenu(MENU_MAIN));
+    ASSERT_TRUE(walk.until(STATE_BOARD));
+    EXPECT_EQ(g->iBoardIndex_, 0);
+    user.leaveBoard();
 
     // A single board: board 0 is open, the others locked.
     user.choose(2);
@@ -126,7 +145,8 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 0);
     EXPECT_EQ(g->iStartBoard_, 0);
-    ASSERT_TRUE(walk.untilMenu(MENU_MAIN));
+    ASSERT_TRUE(walk.until(STATE_BOARD));
+    user.leaveBoard();
 
     // The minigames: none is open at the first start, choosing one does nothing.
     user.choose(2);
