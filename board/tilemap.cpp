@@ -171,62 +171,46 @@ void GAME::brdFitScreen() {
     if (iGameState_ == STATE_BOARD) tchLayoutState();
 }
 
+namespace {
+
+// One axis of the ring: a is the view's offset in the buffered window and
+// slack how far it may go (the buffer's size less the screen's). The window
+// moves by the whole tiles the view has left it by; *moved is how many came
+// in, negative before the window, positive after it. False when more came in
+// than the ring holds: the whole buffer is to be drawn again.
+bool ringStep(i32 a, i32 slack, i32 span, i32* origin, i32* ring, i32* moved) {
+    *moved = 0;
+    if (a < 0) *moved = -((31 - a) / 32);
+    else if (a > slack) *moved = (a - 1) / 32;
+    if (*moved >= span || -*moved >= span) return false;
+    *origin += *moved;
+    *ring += *moved;
+    if (*ring < 0) *ring += span;
+    else if (*ring >= span) *ring -= span;
+    return true;
+}
+
+} // namespace
+
 void GAME::brdScrollBuffer() {
     BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollCanvas_) return;
     const i32 tw = tilesAcross(c.iScrollW_), th = tilesAcross(c.iScrollH_);
     const i32 bw = (tw + 1) * TILE_SIZE, bh = (th + 1) * TILE_SIZE;
+    // The rows of a new column: one fewer when the window reaches past the map.
+    const i32 rows = c.iScrollTileY_ + th + 1 > c.sCamMapHeight_ ? th : th + 1;
     bool full = !c.bScrollValid_;
-    auto rowsFrom = [&](i32 y) { return y + th + 1 > c.sCamMapHeight_ ? th : th + 1; };
-    if (!full) {
-        const i32 a = c.iCamPixelX_ - c.iScrollTileX_ * TILE_SIZE;
-        if (a < 0) {
-            const i32 b = (31 - a) / 32;
-            if (b >= tw + 1) {
-                full = true;
-            } else {
-                c.iScrollTileX_ -= b;
-                c.iScrollRingX_ -= b;
-                if (c.iScrollRingX_ < 0) c.iScrollRingX_ += tw + 1;
-                brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_, b, rowsFrom(c.iScrollTileY_));
-            }
-        } else if (a > bw - c.iScrollW_) {
-            const i32 b = (a - 1) / 32;
-            if (b >= tw + 1) {
-                full = true;
-            } else {
-                c.iScrollTileX_ += b;
-                c.iScrollRingX_ += b;
-                if (c.iScrollRingX_ >= tw + 1) c.iScrollRingX_ -= tw + 1;
-                brdDrawTiles(c.iScrollTileX_ + tw + 1 - b, c.iScrollTileY_, b, rowsFrom(c.iScrollTileY_));
-            }
-        }
-    }
-    if (!full) {
-        const i32 a = c.iCamPixelY_ - c.iScrollTileY_ * TILE_SIZE;
-        if (a < 0) {
-            const i32 b = (31 - a) / 32;
-            if (b >= th + 1) {
-                full = true;
-            } else {
-                c.iScrollTileY_ -= b;
-                c.iScrollRingY_ -= b;
-                if (c.iScrollRingY_ < 0) c.iScrollRingY_ += th + 1;
-                brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_, tw + 1, b);
-            }
-        } else if (a > bh - c.iScrollH_) {
-            const i32 b = (a - 1) / 32;
-            if (b >= th + 1) {
-                full = true;
-            } else {
-                c.iScrollTileY_ += b;
-                c.iScrollRingY_ += b;
-                if (c.iScrollRingY_ >= th + 1) c.iScrollRingY_ -= th + 1;
-                brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_ + th + 1 - b, tw + 1,
-                             c.iScrollTileY_ + th + 1 > c.sCamMapHeight_ ? b - 1 : b);
-            }
-        }
-    }
+    i32 b = 0;
+    if (!full) full = !ringStep(c.iCamPixelX_ - c.iScrollTileX_ * TILE_SIZE, bw - c.iScrollW_, tw + 1,
+                                &c.iScrollTileX_, &c.iScrollRingX_, &b);
+    if (!full && b < 0) brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_, -b, rows);
+    if (!full && b > 0) brdDrawTiles(c.iScrollTileX_ + tw + 1 - b, c.iScrollTileY_, b, rows);
+    if (!full) full = !ringStep(c.iCamPixelY_ - c.iScrollTileY_ * TILE_SIZE, bh - c.iScrollH_, th + 1,
+                                &c.iScrollTileY_, &c.iScrollRingY_, &b);
+    if (!full && b < 0) brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_, tw + 1, -b);
+    if (!full && b > 0)
+        brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_ + th + 1 - b, tw + 1,
+                     c.iScrollTileY_ + th + 1 > c.sCamMapHeight_ ? b - 1 : b);
     if (!full) return;
     c.iScrollTileX_ = c.iCamPixelX_ / TILE_SIZE;
     c.iScrollTileY_ = c.iCamPixelY_ / TILE_SIZE;

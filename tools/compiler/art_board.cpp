@@ -280,16 +280,15 @@ void makeScenery(SPRWBANK& b, ARTSHEET& s) {
     };
     const int shut = piece(b, s, 48, 48, 24, 48, gate(false));
     const int open = piece(b, s, 48, 48, 24, 48, gate(true));
-    const int tree = piece(b, s, 48, 72, 24, 72, [](ART& a, i32 x, i32 y) {
-        a.rect(x + 20, y + 52, 8, 20, PX_BRONZE);
-        a.tri(x + 24, y, x + 2, y + 56, x + 46, y + 56, PX_OUTLINE);
-        a.tri(x + 24, y + 4, x + 5, y + 54, x + 43, y + 54, PX_DARKGREEN);
-    });
-    const int tree2 = piece(b, s, 48, 72, 24, 72, [](ART& a, i32 x, i32 y) {
-        a.rect(x + 20, y + 52, 8, 20, PX_BRONZE);
-        a.tri(x + 24, y + 2, x + 3, y + 56, x + 45, y + 56, PX_OUTLINE);
-        a.tri(x + 24, y + 6, x + 6, y + 54, x + 42, y + 54, PX_GREEN);
-    });
+    auto tree = [](u8 leaves) {
+        return [=](ART& a, i32 x, i32 y) {
+            a.rect(x + 20, y + 52, 8, 20, PX_BRONZE);
+            a.tri(x + 24, y, x + 2, y + 56, x + 46, y + 56, PX_OUTLINE);
+            a.tri(x + 24, y + 4, x + 5, y + 54, x + 43, y + 54, leaves);
+        };
+    };
+    const int tree1 = piece(b, s, 48, 72, 24, 72, tree(PX_DARKGREEN));
+    const int tree2 = piece(b, s, 48, 72, 24, 72, tree(PX_GREEN));
     const int flowers = piece(b, s, 40, 24, 20, 20, [](ART& a, i32 x, i32 y) {
         const u8 c[4] = {PX_RED, PX_YELLOW, PX_PINK, PX_WHITE};
         for (i32 k = 0; k < 4; ++k) {
@@ -327,7 +326,7 @@ void makeScenery(SPRWBANK& b, ARTSHEET& s) {
     artAnim(b, {boulders});                         // 6
     artAnim(b, {shut});                             // 7
     artAnim(b, {open});                             // 8
-    artAnim(b, {tree, tree2}, 8);                   // 9
+    artAnim(b, {tree1, tree2}, 8);                   // 9
     artAnim(b, {flowers});                          // 10
     artAnim(b, {bush});                             // 11
     artAnim(b, {cactus});                           // 12
