@@ -126,10 +126,20 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     g->gameResize(480, 800);
     walk.h().tick(3);
 
-    // The pause key opens the pause menu; quitting goes back to the game modes.
+    // The pause key opens the pause menu; resuming comes back to the board as
+    // it was, quitting goes back to the game modes.
     ASSERT_TRUE(walk.h().tickUntilState(STATE_BOARD, 5));
     const TOUCHZONE* pause = g->tchZone(0);
     walk.h().tap(pause->iX_ + 40, pause->iY_ + 40);
+    ASSERT_TRUE(walk.untilMenu(MENU_PAUSE, 30));
+    const i32 shownX = g->aBoardCam_.iCamPixelX_;
+    walk.choose(2);
+    ASSERT_TRUE(walk.h().tickUntilState(STATE_BOARD, 30));
+    walk.h().tick(3);
+    EXPECT_EQ(g->iBoardIndex_, board);
+    EXPECT_EQ(g->aBoardCam_.iCamPixelX_, shownX);
+    EXPECT_EQ(g->iTouchZoneCount_, 10);
+    walk.key(KEY_SOFT_RIGHT);
     ASSERT_TRUE(walk.untilMenu(MENU_PAUSE, 30));
     walk.choose(6);
     ASSERT_TRUE(walk.untilMenu(MENU_QUIT_GAME_CONFIRM, 30));
