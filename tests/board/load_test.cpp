@@ -252,3 +252,33 @@ TEST(BoardTouch, ZonesOfTheBoardInBothOrientationsAndTheDragRule) {
     load.h().tick();
     EXPECT_EQ(g->iGameState_, STATE_BOARD);
 }
+
+TEST(BoardDraw, CookiesOnTheirSquaresButTheOnePickedUpAndNoTokensInTheResults) {
+    BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop)});
+    GAME* g = load.g();
+    ASSERT_TRUE(load.start());
+    load.h().tick(20);
+    CANVAS* screen = g->pScreen_.get();
+    const BOARDPATH& path = g->aBoardPath_;
+    // Square 2 holds a cookie and is on the screen.
+    ASSERT_TRUE(path.paSquareFlags_[2] & SQUARE_COOKIE);
+    const i32 sx = path.paSquareX_[2] - g->aBoardCam_.iCamPixelX_, sy = path.paSquareY_[2] - g->aBoardCam_.iCamPixelY_;
+    auto cookieShown = [&] {
+        screen->gfxSetClip(0, 0, screen->iWidth_, screen->iHeight_);
+        screen->gfxSetColor(0);
+        screen->gfxFillRect(0, 0, screen->iWidth_, screen->iHeight_);
+        g->brdDrawCookies(screen);
+        return *screen->gfxPixelAddress(sx, sy) != 0;
+    };
+    EXPECT_TRUE(cookieShown());
+    g->brdShowCookieFx(2);
+    EXPECT_EQ(g->iCookieFxSquare_, 2);
+    EXPECT_FALSE(cookieShown());
+    EXPECT_EQ(g->pCookieFx_->actGetX(), path.paSquareX_[2]);
+    // The start square holds none.
+    EXPECT_FALSE(path.paSquareFlags_[0] & SQUARE_COOKIE);
+
+    g->iBoardPhase_ = BOARD_PHASE_RESULTS;
+    g->brdDrawWorld(screen);
+    for (i32 i = 0; i < 3; ++i) EXPECT_EQ(g->apTokens_[i]->bHidden_, 1);
+}

@@ -28,6 +28,11 @@ struct THEME {
 };
 constexpr THEME kThemes[] = {{"meadow", PX_DARKGREEN, PX_GREEN}, {"desert", PX_YELLOW, PX_ORANGE}, {"snow", PX_WHITE, PX_CYAN}};
 
+bool fail(std::string* why, const std::string& text) {
+    *why = text;
+    return false;
+}
+
 struct BOARDSOURCE {
     i32 map = -1, width = 0, height = 0;
     const THEME* theme = nullptr;
@@ -52,7 +57,7 @@ const std::map<std::string, i32>& kindNames() {
 bool parseObject(std::istringstream& in, i32 type, LAYOUTOBJECT* o, std::string* why) {
     o->type = u8(type);
     i32 x = 0, y = 0;
-    if (!(in >> x >> y)) return *why = "no position", false;
+    if (!(in >> x >> y)) return fail(why, "no position");
     o->x = s16(x);
     o->y = s16(y);
     std::string word;
@@ -61,11 +66,11 @@ bool parseObject(std::istringstream& in, i32 type, LAYOUTOBJECT* o, std::string*
         if (word == "points") {
             std::string p;
             while (in >> p) {
-                if (std::sscanf(p.c_str(), "%d,%d", &a, &b) != 2) return *why = "bad point " + p, false;
+                if (std::sscanf(p.c_str(), "%d,%d", &a, &b) != 2) return fail(why, "bad point " + p);
                 o->points.push_back({s16(a), s16(b)});
             }
         } else if (word == "size") {
-            if (!(in >> a >> b)) return *why = "bad size", false;
+            if (!(in >> a >> b)) return fail(why, "bad size");
             o->width = u8(a);
             o->height = u8(b);
         } else if (in >> a) {
@@ -74,9 +79,9 @@ bool parseObject(std::istringstream& in, i32 type, LAYOUTOBJECT* o, std::string*
             else if (word == "layer") o->layer = s8(a);
             else if (word == "index") o->eventIndex = u8(a);
             else if (word == "type") o->type = u8(a);
-            else return *why = "unknown field " + word, false;
+            else return fail(why, "unknown field " + word);
         } else {
-            return *why = "no value for " + word, false;
+            return fail(why, "no value for " + word);
         }
     }
     return true;
@@ -98,18 +103,18 @@ bool parseBoard(const std::string& text, BOARDSOURCE* out, std::string* why) {
             in >> out->map >> out->width >> out->height >> theme;
             for (const THEME& t : kThemes)
                 if (theme == t.name) out->theme = &t;
-            if (!out->theme || out->map < 0 || out->map >= BOARD_MAP_COUNT) return *why = at + "bad map line", false;
+            if (!out->theme || out->map < 0 || out->map >= BOARD_MAP_COUNT) return fail(why, at + "bad map line");
         } else if (head == "patch") {
             in >> out->patch;
         } else if (kindNames().count(head)) {
             LAYOUTOBJECT o;
-            if (!parseObject(in, kindNames().at(head), &o, why)) return *why = at + *why, false;
+            if (!parseObject(in, kindNames().at(head), &o, why)) return fail(why, at + *why);
             out->objects.push_back(std::move(o));
         } else {
-            return *why = at + "unknown line " + head, false;
+            return fail(why, at + "unknown line " + head);
         }
     }
-    if (out->map < 0) return *why = "no map line", false;
+    if (out->map < 0) return fail(why, "no map line");
     return true;
 }
 
@@ -163,7 +168,7 @@ bool buildMap(const BOARDSOURCE& b, TILEMAPDATA* out, std::string* why) {
             for (const BOARDPOINT& p : o.points) kinds[{p.x, p.y}] = plateOf(o.type);
         }
     }
-    if (squares.empty()) return *why = "no start", false;
+    if (squares.empty()) return fail(why, "no start");
     auto plateAt = [&](BOARDPOINT p) {
         auto it = kinds.find({p.x, p.y});
         return u8(kFirstPlate + 4 * (it == kinds.end() ? PLATE_PLAIN : it->second));
@@ -268,7 +273,10 @@ bool genBoards(const GENCONTEXT& ctx) {
         l[size_t(2 * source.map + 1)] = layoutWrite(source.objects);
     }
     for (const auto& entry : l)
-        if (entry.empty()) return std::fprintf(stderr, "boards: a map has no board\n"), false;
+        if (entry.empty()) {
+            std::fprintf(stderr, "boards: a map has no board\n");
+            return false;
+        }
     return genWriteFile(ctx.outDir + "/l0.bar", packWrite(l)) && genWriteFile(ctx.outDir + "/t0.bar", packWrite(t));
 }
 
