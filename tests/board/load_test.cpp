@@ -282,3 +282,78 @@ TEST(BoardDraw, CookiesOnTheirSquaresButTheOnePickedUpAndNoTokensInTheResults) {
     g->brdDrawWorld(screen);
     for (i32 i = 0; i < 3; ++i) EXPECT_EQ(g->apTokens_[i]->bHidden_, 1);
 }
+
+TEST(BoardDraw, TheDiceEventShowsTheBoardFrozenInTheBuffer) {
+    BOARDLOAD load(plainMap(32, 32, 3), {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop),
+                                         object(ACTOR_KIND_BOARD_BONUS, 240, 150, {{256, 128}}, 2),
+                                         object(190, 300, 300, {}, 1, 9)});
+    GAME* g = load.g();
+    ASSERT_TRUE(load.start());
+    load.h().tick(20);
+    CANVAS* screen = g->pScreen_.get();
+    // The world as the board draws it outside the dice event, without the
+    // panels.
+    g->brdDrawMap(screen);
+    g->brdDrawCookies(screen);
+    g->brdDrawActors(screen);
+    const std::vector<u16> live = load.h().backBuffer();
+    // The dice event: a fresh camera, the world drawn once into the buffer,
+    // and only the buffer shown.
+    g->iBoardPhase_ = BOARD_PHASE_DICE;
+    g->aBoardCam_.bScrollValid_ = 0;
+    g->brdUpdateCamera();
+    g->brdCacheBoard();
+    screen->gfxSetClip(0, 0, screen->iWidth_, screen->iHeight_);
+    screen->gfxSetColor(0);
+    screen->gfxFillRect(0, 0, screen->iWidth_, screen->iHeight_);
+    g->brdDrawWorld(screen);
+    EXPECT_TRUE(live == load.h().backBuffer());
+    g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
+}
+
+TEST(BoardLoad, BanksThatAreMissingLeaveTheirObjectsUnseen) {
+    std::vector<LAYOUTOBJECT> layout = {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop),
+                                        object(ACTOR_KIND_BOARD_BONUS, 240, 150, {{256, 128}}, 2)};
+    BOARDLOAD load(plainMap(32, 32), layout);
+    GAME* g = load.g();
+    // Without bank 5 (row 2) the sign cannot be drawn.
+    ASSERT_TRUE(load.start());
+    g->gameFreeBank(5);
+    load.h().tick(5);
+    ACTOR* sign = g->brdLayoutActor(g->aBoardPath_.papSquareActors_[2]);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->actGetKind(), ACTOR_KIND_BOARD_BONUS);
+    EXPECT_EQ(sign->bHidden_, 1);
+    EXPECT_EQ(g->iGameState_, STATE_BOARD);
+}
+
+TEST(BoardTouch, TheQuestionTakesItsAnswerOnlyFromATapOfItsOwnPhase) {
+    BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+    GAME* g = load.g();
+    ASSERT_TRUE(load.start());
+    load.h().tick(5);
+    g->iBoardPhase_ = BOARD_PHASE_CONFIRM;
+    load.h().tick();
+    const TOUCHZONE yes = *g->tchZone(3), no = *g->tchZone(4);
+    ASSERT_EQ(yes.iKind_, TOUCH_ZONE_BUTTON);
+    // Pressed on "no", slid to "yes": the answer follows the stylus.
+    load.h().down(no.iX_ + no.iW_ / 2, no.iY_ + 40);
+    load.h().tick();
+    EXPECT_EQ(g->iConfirmChoice_, 2);
+    load.h().move(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
+    load.h().tick();
+    EXPECT_EQ(g->iConfirmChoice_, 1);
+    load.h().up(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
+    load.h().tick();
+    EXPECT_EQ(g->aKeysNew_ & KEY_CONFIRM, KEY_CONFIRM); // for the next frame's update
+    g->inpReset();
+    // A tap that went down in another phase does not confirm.
+    g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
+    load.h().down(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
+    load.h().tick();
+    g->iBoardPhase_ = BOARD_PHASE_CONFIRM;
+    load.h().up(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
+    load.h().tick();
+    EXPECT_EQ(g->aKeysNew_ & KEY_CONFIRM, 0u);
+    g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
+}
