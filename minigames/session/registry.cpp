@@ -2,6 +2,9 @@
 // factory of the minigame classes, and the running minigame.
 #include "minigames/session/minigame.h"
 
+#include "minigames/ring_throw/ring_throw.h"
+#include "minigames/wheel_grab/wheel_grab.h"
+
 namespace {
 
 // Music, start delay of play and the event variant, by id.
@@ -33,6 +36,8 @@ const MGREGISTRYROW* mgRegistryRow(i32 id) {
 std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     switch (id) {
     // One line per minigame class: case MINIGAME_<NAME>: return std::make_unique<CLASS>(game);
+    case MINIGAME_WHEEL_GRAB: return std::make_unique<WHEELGRAB>(game);
+    case MINIGAME_RING_THROW: return std::make_unique<RINGTHROW>(game);
     default: return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "tools/writers/palimage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -63,6 +64,15 @@ void ART::disc(i32 cx, i32 cy, i32 r, u8 c) {
     for (i32 j = -r; j <= r; ++j)
         for (i32 i = -r; i <= r; ++i)
             if (i * i + j * j <= r * r + r / 2) dot(cx + i, cy + j, c);
+}
+
+void ART::ellipse(i32 cx, i32 cy, i32 rx, i32 ry, u8 c) {
+    if (ry <= 0) return;
+    for (i32 dy = -ry; dy <= ry; ++dy) {
+        const double t = 1.0 - double(dy * dy) / double(ry * ry);
+        const i32 half = i32(std::lround(rx * std::sqrt(std::max(t, 0.0))));
+        rect(cx - half, cy + dy, 2 * half + 1, 1, c);
+    }
 }
 
 void ART::ring(i32 cx, i32 cy, i32 r, u8 c) {

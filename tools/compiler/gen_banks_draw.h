@@ -52,6 +52,8 @@ struct ART {
     void frame(i32 x, i32 y, i32 rw, i32 rh, u8 c);
     void disc(i32 cx, i32 cy, i32 r, u8 c);
     void ring(i32 cx, i32 cy, i32 r, u8 c);
+    // A filled ellipse of half axes rx and ry.
+    void ellipse(i32 cx, i32 cy, i32 rx, i32 ry, u8 c);
     // A filled triangle.
     void tri(i32 x0, i32 y0, i32 x1, i32 y1, i32 x2, i32 y2, u8 c);
     // A glyph of the 3 x 5 pixel font ('0'-'9', '-', '+', 'P', '?'), each

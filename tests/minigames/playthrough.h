@@ -1,0 +1,53 @@
+// Playing a minigame through the session from its countdown to its end, the
+// human idle or scripted, for the "plays to the end" tests of every minigame.
+#pragma once
+
+#include "platform/headless/headless.h"
+#include "tests/minigames/fixture.h"
+
+#include <algorithm>
+#include <array>
+
+class MGPLAYTEST : public MGTEST {
+protected:
+    struct OUTCOME {
+        bool finished = false;           // the results came (or the session was left)
+        int frames = 0;                  // frames it took
+        std::array<i32, 3> places = {};  // g_aPlaces at the end
+        bool permutation() const {
+            auto sorted = places;
+            std::sort(sorted.begin(), sorted.end());
+            return sorted == std::array<i32, 3>{0, 1, 2};
+        }
+    };
+    // Keys the human gives before frame n of play (0 for none).
+    using SCRIPT = KEYMASK (*)(int n);
+
+    // Seeds the random source, enters the minigame (variant as given) and
+    // plays it for at most maxFrames, then leaves it again.
+    OUTCOME playToEnd(i32 id, u64 seed, SCRIPT script, int maxFrames, i32 variant = MG_VARIANT_NORMAL) {
+        hlSeedRandom(seed);
+        enter(id, variant);
+        OUTCOME out;
+        int play = 0;
+        for (; out.frames < maxFrames; ++out.frames) {
+            if (g()->iMgPhase_ == MG_PHASE_RESULTS || g()->iMinigame_ == MINIGAME_NONE) {
+                out.finished = true;
+                break;
+            }
+            if (g()->iMgPhase_ == MG_PHASE_PLAY && script)
+                if (KEYMASK keys = script(play++)) press(keys);
+            frames(1);
+        }
+        out.places = {g_aPlaces[0], g_aPlaces[1], g_aPlaces[2]};
+        leave();
+        return out;
+    }
+    // Frees the running minigame and goes back to the menus.
+    void leave() {
+        if (g()->iMinigame_ != MINIGAME_NONE) g()->mgFree();
+        g()->iMinigame_ = MINIGAME_NONE;
+        g()->gameRequestState(STATE_MENU);
+        frames(2);
+    }
+};
