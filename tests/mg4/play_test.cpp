@@ -1,41 +1,43 @@
-// The ring throw played through the session to its end.
+// The ring throw played through the session: to its end with the human
+// throwing, over many seeds; and waiting for an idle human, since it has no
+// clock.
 #include "minigames/ring_throw/ring_throw.h"
-#include "platform/headless/headless.h"
-#include "tests/minigames/fixture.h"
+#include "tests/minigames/playthrough.h"
 
-#include <algorithm>
-#include <array>
+#include <map>
 
 namespace {
 
-class RINGTHROWTEST : public MGTEST {
-protected:
-    RINGTHROW* mg() const { return dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get()); }
-    // Plays from the countdown to the results; the places, or -1s.
-    std::array<i32, 3> playToEnd(u64 seed, bool scripted) {
+KEYMASK thrower(int n) { return n % 40 == 21 ? KEY_0 : n % 4 == 0 ? KEY_CONFIRM : 0; }
+
+constexpr int kMaxFrames = 4000;
+
+TEST_F(MGPLAYTEST, RingThrowPlaysToTheResultsTheSameForTheSameSeed) {
+    std::map<u64, std::array<i32, 3>> first;
+    for (u64 seed = 1; seed <= 20; ++seed) {
+        const OUTCOME out = playToEnd(MINIGAME_RING_THROW, seed, thrower, kMaxFrames);
+        ASSERT_TRUE(out.finished) << seed;
+        EXPECT_TRUE(out.permutation()) << seed;
+        first[seed] = out.places;
+    }
+    for (u64 seed : {4u, 17u}) EXPECT_EQ(playToEnd(MINIGAME_RING_THROW, seed, thrower, kMaxFrames).places, first[seed]);
+}
+
+// Nothing ends the game but the human's throws: an idle human finds it
+// waiting for him, his icons shown.
+TEST_F(MGPLAYTEST, RingThrowWaitsForAnIdleHuman) {
+    for (u64 seed = 1; seed <= 20; ++seed) {
         hlSeedRandom(seed);
         enter(MINIGAME_RING_THROW);
-        for (int i = 0; i < 2000 && g()->iMgPhase_ != MG_PHASE_RESULTS; ++i) {
-            if (scripted && g()->iMgPhase_ == MG_PHASE_PLAY && i % 3 == 0) press(i % 150 == 0 ? KEY_0 : KEY_CONFIRM);
-            frames(1);
-        }
-        if (g()->iMgPhase_ != MG_PHASE_RESULTS) return {-1, -1, -1};
-        return {g_aPlaces[0], g_aPlaces[1], g_aPlaces[2]};
+        frames(400);
+        auto* mg = dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
+        ASSERT_NE(mg, nullptr);
+        EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY) << seed;
+        EXPECT_EQ(mg->byMg4RoundState_, MG4_ROUND_AIM) << seed;
+        EXPECT_EQ(mg->iMg4RoundsLeft_, 10) << seed;
+        EXPECT_EQ(g()->tchZone(3)->iIcon_, 13) << seed;
+        leave();
     }
-};
-
-TEST_F(RINGTHROWTEST, PlaysToTheResultsWithEveryPlaceOnce) {
-    for (bool scripted : {false, true})
-        for (u64 seed = 1; seed <= 20; ++seed) {
-            const auto places = playToEnd(seed, scripted);
-            auto sorted = places;
-            std::sort(sorted.begin(), sorted.end());
-            EXPECT_EQ(sorted, (std::array<i32, 3>{0, 1, 2})) << seed << " " << scripted;
-            g()->mgFree();
-            g()->iMinigame_ = MINIGAME_NONE;
-            g()->gameRequestState(STATE_MENU);
-            frames(2);
-        }
 }
 
 } // namespace
