@@ -60,8 +60,8 @@ void drawTier(ART& a, i32 x, i32 y, const TIER& t, int number) {
 // A flat ring piece in a player's colour.
 void drawPiece(ART& a, i32 x, i32 y, u8 c, i32 w, i32 h) {
     const i32 cx = x + w / 2, cy = y + h / 2;
-    a.ellipse(cx, cy, w / 2, h / 2, PX_WHITE);
-    a.ellipse(cx, cy, w / 2 - 2, h / 2 - 2, c);
+    a.ellipse(cx, cy, w / 2 - 1, h / 2 - 1, PX_WHITE);
+    a.ellipse(cx, cy, w / 2 - 3, h / 2 - 3, c);
     a.ellipse(cx, cy, w / 5, h / 5, PX_WHITE);
     a.ellipse(cx, cy, w / 5 - 1, h / 5 - 1, PX_CLEAR);
 }
@@ -98,8 +98,8 @@ void artRingThrow(ARTPACKS& art, const GENCONTEXT&) {
     // Module 0 is the knock box: the ripple of a landing.
     const int ripple = s.add(kKnockW, kKnockH, [](ART& a, i32 x, i32 y) {
         for (i32 d = 0; d < 2; ++d) {
-            a.ellipse(x + kKnockW / 2, y + kKnockH / 2, kKnockW / 2 - d * 8, kKnockH / 2 - d * 4, PX_WHITE);
-            a.ellipse(x + kKnockW / 2, y + kKnockH / 2, kKnockW / 2 - d * 8 - 2, kKnockH / 2 - d * 4 - 2, PX_CLEAR);
+            a.ellipse(x + kKnockW / 2, y + kKnockH / 2, kKnockW / 2 - 1 - d * 8, kKnockH / 2 - 1 - d * 4, PX_WHITE);
+            a.ellipse(x + kKnockW / 2, y + kKnockH / 2, kKnockW / 2 - 3 - d * 8, kKnockH / 2 - 3 - d * 4, PX_CLEAR);
         }
     });
     int tier[4] = {};
