@@ -1,7 +1,8 @@
 // Showing one back buffer of 480 x 800 RGB565 pixels in a 32-bit window
 // surface (the X server's usual format): the backend's conversion beside
 // SDL's own, and the whole drawing at the window's size and scaled to fill a
-// 1280 x 1024 screen.
+// 1280 x 1024 screen, beside SDL's linear stretch of the converted picture
+// alone.
 #include "platform/sdl/present.h"
 
 #include <SDL.h>
@@ -51,9 +52,15 @@ void BM_Draw(benchmark::State& st) {
 void BM_DrawScaledToFullScreen(benchmark::State& st) {
     for (auto _ : st) scene().draw(scene().screen);
 }
+void BM_SdlStretchLinearToFullScreen(benchmark::State& st) {
+    Scene& s = scene();
+    SDL_Rect fit = sdlFitRect(s.screen->w, s.screen->h, SW, SH);
+    for (auto _ : st) SDL_SoftStretchLinear(s.window, nullptr, s.screen, &fit);
+}
 BENCHMARK(BM_SdlConvert);
 BENCHMARK(BM_Draw);
 BENCHMARK(BM_DrawScaledToFullScreen);
+BENCHMARK(BM_SdlStretchLinearToFullScreen);
 
 } // namespace
 

@@ -152,6 +152,13 @@ def tap(env, window, x, y, after=1.5):
     time.sleep(after)
 
 
+def walk_to_main_menu(env, window, sound):
+    """The first start: the language, the sound, the splash and the title."""
+    tap(env, window, *LANGUAGE_ENGLISH)
+    tap(env, window, *SOUND_ROWS[sound], after=5)  # then the splash, to the title
+    tap(env, window, *TITLE_TAP, after=3)          # the main menu opens and settles
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--build', default='build')
@@ -181,9 +188,7 @@ def main():
             dw, dh = a.display.split('x')
             xdotool(env, 'windowmove', str(window), '0', '0', 'windowsize', str(window), dw, dh)
             time.sleep(1)
-        tap(env, window, *LANGUAGE_ENGLISH)
-        tap(env, window, *SOUND_ROWS[a.sound], after=5)  # then the splash, to the title
-        tap(env, window, *TITLE_TAP, after=3)            # the main menu opens and settles
+        walk_to_main_menu(env, window, a.sound)
         if game.poll() is not None: fail('the game ended (exit %d)' % game.returncode)
 
         damage = DAMAGE(display, window)
