@@ -2,6 +2,7 @@
 // meter, the computer players, the boost, the landing and the scores.
 #include "minigames/ring_throw/ring_throw.h"
 
+#include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/sysmath.h"
 
@@ -24,6 +25,8 @@ void RINGTHROW::create() {
 }
 
 void RINGTHROW::load() {
+    game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
+    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (i32 p = 0; p < 3; ++p) {
         papMg4Stations_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
         papMg4Bases_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);
@@ -42,6 +45,9 @@ void RINGTHROW::load() {
 
 void RINGTHROW::reset() {
     mg4Layout();
+    const IMAGE* back = game_.pMgBackImage_.get();
+    if (back && back->imgGetWidth() == game_.iScreenW_ && back->imgGetHeight() == game_.iScreenH_)
+        mg4DrawField(game_.pMgBackCanvas_);
     byMg4Ring_ = 0;
     const SPRITEBANK* bank = mg4Bank();
     iMg4KnockW_ = bank ? bank->sprGetModuleWidth(0) : 0;
@@ -98,6 +104,8 @@ void RINGTHROW::update(i32) {
 }
 
 void RINGTHROW::free() {
+    game_.pMgBackImage_.reset();
+    game_.pMgBackCanvas_ = nullptr;
     for (auto* group : {&papMg4Stations_, &papMg4Bases_, &papMg4Throws_, &papMg4Flyers_})
         for (auto& actor : *group) actor.reset();
     for (auto& projectile : papMg4Projectiles_) projectile.reset();

@@ -191,6 +191,10 @@ public:
     void mg4DrawRingPoints(CANVAS* canvas, i32 ring);
     void mg4DrawMarkers(CANVAS* canvas, i32 ring, bool back);
     void mg4DrawActors(CANVAS* canvas);
+    // The screen's fill and the field (frame 1): drawn once into the
+    // background at reset, and from it every frame while the screen keeps
+    // the background's size.
+    void mg4DrawField(CANVAS* canvas);
     void mg4DrawMeter(CANVAS* canvas);
     void mg4DrawAimMark(CANVAS* canvas);
     SPRITEBANK* mg4Bank() const;

@@ -4,6 +4,7 @@
 #include "minigames/ring_throw/ring_throw.h"
 
 #include "engine/canvas.h"
+#include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
@@ -132,6 +133,12 @@ void RINGTHROW::mg4RotateRings() {
 
 // --- drawing -----------------------------------------------------------------------------
 
+void RINGTHROW::mg4DrawField(CANVAS* canvas) {
+    canvas->gfxSetColor(0x256858);
+    canvas->gfxFillRect(0, 0, game_.iScreenW_, game_.iScreenH_);
+    if (SPRITEBANK* bank = mg4Bank()) bank->sprDrawFrame(canvas, MG4_FRAME_FIELD, mg4FieldX(), mg4FieldY(), 0);
+}
+
 void RINGTHROW::mg4DrawRingPoints(CANVAS* canvas, i32 r) {
     SPRITEBANK* bank = mg4Bank();
     if (!bank) return;
@@ -208,11 +215,12 @@ void RINGTHROW::render(CANVAS* canvas) {
     SPRITEBANK* bank = mg4Bank();
     const i32 w = game_.iScreenW_;
     game_.mgClipFullScreen(canvas);
-    canvas->gfxSetColor(0x256858);
-    canvas->gfxFillRect(0, 0, w, game_.iScreenH_);
+    const IMAGE* back = game_.pMgBackImage_.get();
+    if (back && back->imgGetWidth() == w && back->imgGetHeight() == game_.iScreenH_)
+        canvas->gfxDrawImage(back, 0, 0, DRAW_TOP | DRAW_LEFT);
+    else mg4DrawField(canvas);
     if (!bank) return;
     const i32 x0 = mg4FieldX(), y0 = mg4FieldY();
-    bank->sprDrawFrame(canvas, MG4_FRAME_FIELD, x0, y0, 0);
     mg4DrawRingPoints(canvas, 0);
     for (i32 r = 0; r < MG4_RINGS; ++r) {
         mg4DrawMarkers(canvas, r, true);

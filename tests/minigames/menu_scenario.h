@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 class MGSCENARIO {
@@ -31,10 +32,15 @@ public:
         progress.unlockedMask = 1u << id;
         save.slots[1] = writeSaveProgress(progress);
         const std::vector<uint8_t> bytes = writeSaveFile(save);
-        if (FILE* f = std::fopen((install_.path() + "/save").c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
+        // The same save beside the build's game, to try the minigame with:
+        // copied to build/game/save, it opens the minigame in the menu.
+        const std::string saves = std::string(GLIMBO_GAME_DIR) + "/../saves";
+        std::filesystem::create_directories(saves);
+        for (const std::string& path : {install_.path() + "/save", saves + "/mg" + std::to_string(id) + ".save"})
+            if (FILE* f = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+            }
         harness_ = std::make_unique<HARNESS>(install_.path());
         if (landscape) {
             hlSetScreenSize(800, 480);

@@ -102,4 +102,36 @@ TEST_P(Monkey, RandomInputNeverBreaksTheGameOrItsSave) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
+// Inside a minigame: started as the minigame menu starts it (its
+// introduction unseen, so the demo and the instructions come first), then
+// random input until the monkey leaves it or the steps run out.
+struct MINIGAMEMONKEY {
+    i32 id;
+    u32 seed;
+};
+
+class MinigameMonkey : public ::testing::TestWithParam<MINIGAMEMONKEY> {};
+
+TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
+    INSTALLDIR install;
+    HARNESS h(install.path());
+    hlSeedRandom(GetParam().seed);
+    ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
+    h->iMinigame_ = GetParam().id;
+    h->iMgVariant_ = 0;
+    h->bBoardGame_ = 0;
+    h->gameRequestState(STATE_MINIGAME_LOADING);
+    ASSERT_TRUE(h.tickUntilState(STATE_MINIGAME, 100));
+    MONKEY m{&h, std::mt19937(GetParam().seed)};
+    for (int i = 0; i < 400 && !h->bQuit_ && h->iMinigame_ == GetParam().id; ++i) m.step();
+}
+
+INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
+                         ::testing::Values(MINIGAMEMONKEY{3, 1}, MINIGAMEMONKEY{3, 2}, MINIGAMEMONKEY{4, 1},
+                                           MINIGAMEMONKEY{4, 2}),
+                         [](const auto& info) {
+                             return "Minigame" + std::to_string(info.param.id) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
+
 } // namespace

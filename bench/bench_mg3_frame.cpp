@@ -1,0 +1,27 @@
+// The wheel grab's busiest play frame: the wheel spinning fast with a full
+// set and its markers, a computer player's boost running, all three players
+// grabbing, the clock kept from running out.
+#include "bench/mg_frame.h"
+#include "minigames/wheel_grab/wheel_grab.h"
+
+namespace {
+
+void busiest(GAME* game, MINIGAME* minigame, int frame) {
+    auto* mg = dynamic_cast<WHEELGRAB*>(minigame);
+    game->iMgTimeLeft_ = 30000;
+    if (frame < 0 || mg->iMg3WheelState_ != MG3_WHEEL_SPIN) {
+        mg->mg3SetWheelState(MG3_WHEEL_SPIN);
+        mg->iMg3SpinSpeed_ = 8;
+        mg->iMg3SpinRamp_ = MG3_RAMP_FAST;
+        mg->paMg3Symbols_ = {6, 7, 8, 9, 5, 17, 6, 5};
+        for (i32 i = 0; i < MG3_SLOTS; ++i) mg->papMg3SymbolActors_[size_t(i)]->actSetAnimation(MG3_ANIM_MARKER);
+    }
+    if (frame % 5 == 0) game->inpPressKeys(KEY_CONFIRM);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    MGBENCH bench(MINIGAME_WHEEL_GRAB, busiest);
+    return bench.main(argc, argv, "wheel grab");
+}
