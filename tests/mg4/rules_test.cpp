@@ -218,6 +218,32 @@ TEST_F(RINGTHROWTEST, AProjectileFromTheTopCountsAsDownAfterAWholeTurn) {
     EXPECT_EQ(ticks, 19);
 }
 
+// Waits on animations and flights end on bad data too: a looping or a
+// missing animation counts as done once it came round, a flight whose target
+// lies below the hand lands three quarters round.
+TEST_F(RINGTHROWTEST, WaitsAndFlightsEndWhateverTheData) {
+    ACTOR waiting(ACTOR_KIND_EFFECT, MG4_PROJECTILE_BANK);
+    waiting.actSetAnimation(MG4_ANIM_REST); // loops
+    int ticks = 0;
+    while (!mgAnimationDone(&waiting) && ticks < 200) waiting.actUpdate(), ++ticks;
+    EXPECT_LT(ticks, 200);
+    EXPECT_FALSE(waiting.actIsAnimationFinished());
+    waiting.actSetAnimation(999); // none the bank has
+    EXPECT_TRUE(mgAnimationDone(&waiting));
+
+    // A base at the top of the screen, its flight flat: it never comes down
+    // below the target.
+    ACTOR* piece = mg()->papMg4Throws_[0].get();
+    const MG4POINT base = mg()->paMg4BasePos_[0];
+    mg()->paMg4BasePos_[0].y = 0;
+    mg()->mg4SetStationState(piece, MG4_STATION_THROW);
+    piece->actSetProperty(MG4_PC_B, 0);
+    ticks = 0;
+    while (piece->actGetProperty(MG4_PC_FLYING) != 0 && ticks < 100) mg()->mg4UpdateThrowing(piece), ++ticks;
+    EXPECT_EQ(ticks, 27);
+    mg()->paMg4BasePos_[0] = base;
+}
+
 // Slot counts come from the data: each is kept within what the turning and
 // the tables need (2 .. 50, ring 3 1 .. 50), with a debug line.
 TEST_F(RINGTHROWTEST, SlotCountsFromTheDataAreKeptInRange) {
