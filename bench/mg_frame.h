@@ -1,7 +1,8 @@
 // The busiest play frame of a minigame: the game on an install folder of its
 // own (the sample RES linked in), the minigame loaded and brought into play,
 // then frames of its update and the session's render, in 480 x 800 and in
-// 800 x 480. Prints each as a ratio to one memcpy of the back buffer.
+// 800 x 480. Prints each as a ratio to one memcpy of the back buffer, the
+// fastest of several batches of each, taken in turns.
 #pragma once
 
 #include "engine/canvas.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,12 +80,17 @@ public:
         benchmark::Initialize(&argc, argv);
         for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
             start(w, h);
-            const double frame = seconds(300, [&](int i) { this->frame(i); });
+            // Frames and copies in turns, the fastest batch of each: the
+            // machine's other work then weighs on both alike.
             std::vector<u16> from(size_t(w) * size_t(h), 7), to(from.size());
-            const double copy = seconds(4000, [&](int) {
-                std::memcpy(to.data(), from.data(), from.size() * 2);
-                benchmark::DoNotOptimize(to.data());
-            });
+            double frame = 1e9, copy = 1e9;
+            for (int batch = 0, n = 0; batch < 12; ++batch) {
+                frame = std::min(frame, seconds(25, [&](int) { this->frame(n++); }));
+                copy = std::min(copy, seconds(200, [&](int) {
+                    std::memcpy(to.data(), from.data(), from.size() * 2);
+                    benchmark::DoNotOptimize(to.data());
+                }));
+            }
             std::printf("%s frame %d x %d: %.1f us, %.2f times one back-buffer memcpy (%.1f us)\n", name, w, h,
                         frame * 1e6, frame / copy, copy * 1e6);
         }
