@@ -27,6 +27,7 @@ void GAME::mgCreate() {
     }
     if (bBoardGame_) mgRestorePCookies();
     iMgBankCount_ = 0;
+    bMgDataError_ = 0;
     pMgRunning_.reset(mgMakeMinigame(iMinigame_, *this).release());
     mgSetRunning(pMgRunning_.get());
     if (pMgRunning_) pMgRunning_->create();
@@ -82,8 +83,16 @@ void GAME::mgStart(bool restart) {
         abMgBoost_[p] = 0;
     }
     if (!pMgRunning_) return;
-    if (!restart) pMgRunning_->load();
-    pMgRunning_->reset();
+    if (!restart) {
+        if (mgBanksLoaded()) pMgRunning_->load();
+        else bMgDataError_ = 1;
+    }
+    if (!bMgDataError_) pMgRunning_->reset();
+}
+
+void GAME::mgDataError(const char* why) {
+    sysDebugPrint("Minigame %d cannot be played: %s", iMinigame_, why);
+    bMgDataError_ = 1;
 }
 
 void GAME::mgUpdateMinigame(i32 ms) {

@@ -3,6 +3,7 @@
 #include "minigames/session/minigame.h"
 
 #include "minigames/ring_throw/ring_throw.h"
+#include "minigames/row_drop/row_drop.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 
 namespace {
@@ -36,6 +37,7 @@ const MGREGISTRYROW* mgRegistryRow(i32 id) {
 std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     switch (id) {
     // One line per minigame class: case MINIGAME_<NAME>: return std::make_unique<CLASS>(game);
+    case MINIGAME_ROW_DROP: return std::make_unique<ROWDROP>(game);
     case MINIGAME_WHEEL_GRAB: return std::make_unique<WHEELGRAB>(game);
     case MINIGAME_RING_THROW: return std::make_unique<RINGTHROW>(game);
     default: return nullptr;

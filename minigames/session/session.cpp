@@ -104,8 +104,9 @@ void GAME::mgOpenInstructions() { menuBuildInstructions(iScreenW_ - 2 * (iScreen
 // --- update ------------------------------------------------------------------------
 
 void GAME::mgUpdate(i32 ms) {
-    if (!pMgRunning_) {
-        // No minigame of this id yet: straight back where it came from.
+    if (!mgPlayable()) {
+        // No minigame of this id yet, or packs that cannot play it: straight
+        // back where it came from.
         mgLeave();
         return;
     }
@@ -189,7 +190,7 @@ void GAME::mgUpdatePhase(i32 ms) {
 
 void GAME::mgRender(CANVAS* canvas) {
     const bool turned = (gameIsPortrait() ? 1 : 0) != bMgPortrait_;
-    if (!turned && pMgRunning_) mgRenderMinigame(canvas);
+    if (!turned && mgPlayable()) mgRenderMinigame(canvas);
     else gameRenderBlack(canvas);
     switch (iMgPhase_) {
     case MG_PHASE_DEMO: mgDrawDemoCaption(canvas); break;

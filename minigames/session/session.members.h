@@ -42,6 +42,7 @@ i32 aMgPCookieSnapshot_[3] = {}; // P-cookies when the minigame was made in a bo
 MINIGAMEPTR pMgRunning_;         // the running minigame, from mgCreate to mgFree
 u8 bMgInMinigameUpdate_ = 0;     // the minigame's update is on the stack
 u8 bMgExitPending_ = 0;          // a finish asked to leave while that update ran
+u8 bMgDataError_ = 0;            // the packs cannot play the minigame: the session leaves
 
 // --- phases ------------------------------------------------------------------
 void mgUpdate(i32 ms);
@@ -72,6 +73,11 @@ void mgRegisterBank(i32 slot, i32 picture);
 void mgLoadStep(i32 step);
 // Every registered bank is loaded and has a sheet.
 bool mgBanksLoaded();
+// A minigame's load found its data unfit to play (a debug line says why):
+// the session leaves at its next update, back where it came from.
+void mgDataError(const char* why);
+// A minigame runs and its data is fit to play.
+bool mgPlayable() const { return pMgRunning_ && !bMgDataError_; }
 void mgStart(bool restart);
 void mgUpdateMinigame(i32 ms);
 void mgFree();

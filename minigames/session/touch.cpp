@@ -84,11 +84,12 @@ void GAME::tchLayoutMinigameZones(i32 x0, i32 y0, i32 px, i32 py) {
 }
 
 void GAME::tchLayoutMgPlay() {
-    if (pMgRunning_) {
+    if (mgPlayable()) {
         pMgRunning_->touchPlaceZones();
         return;
     }
-    // A minigame without a class yet: the common zones only.
+    // A minigame without a class yet, or one that cannot be played: the
+    // common zones only.
     iTouchZoneCount_ += 2;
     tchLayoutMinigame(0, iScreenH_ - Z);
 }
@@ -158,13 +159,13 @@ void MINIGAME::touchIcons() {
 // --- the translator's minigame rules ---------------------------------------------------
 
 void GAME::tchHighlightMinigameKeys() {
-    if (pMgRunning_) pMgRunning_->touchHighlight();
+    if (mgPlayable()) pMgRunning_->touchHighlight();
     if (inpIsHeld(KEY_0) || inpIsPressed(KEY_0))
         if (TOUCHZONE* z = tchZone(kSlotPower)) z->iLit_ = 1;
 }
 
 void GAME::tchUpdateMinigameIcons() {
-    if (pMgRunning_) pMgRunning_->touchIcons();
+    if (mgPlayable()) pMgRunning_->touchIcons();
     else if (TOUCHZONE* z = tchZone(kSlotPower)) z->iIcon_ = -1;
 }
 
@@ -210,7 +211,7 @@ void GAME::tchUpdateMinigame() {
                     bTouchOnArrow_ = 1;
                 }
             } else if (slot != kSlotPause && slot != kSlotWin) {
-                if (pMgRunning_) pMgRunning_->touchPressed(slot);
+                if (mgPlayable()) pMgRunning_->touchPressed(slot);
                 else if (slot == kSlotPower) inpPressKeys(KEY_0);
             }
         }
@@ -228,9 +229,9 @@ void GAME::tchUpdateMinigame() {
                 bCentreKeyLit_ = 1;
             }
         }
-        if (pMgRunning_) pMgRunning_->touchHeld();
+        if (mgPlayable()) pMgRunning_->touchHeld();
     } else if (iTouchPhase_ == TOUCH_RELEASED) {
-        if (pMgRunning_) pMgRunning_->touchReleased();
+        if (mgPlayable()) pMgRunning_->touchReleased();
         if (instructions) inpReleaseKeys(KEY_UP | KEY_DOWN);
         for (i32 slot = 0; slot < count; ++slot) {
             if (!tchHitZone(slot)) continue;

@@ -14,6 +14,11 @@ std::map<std::string, ARTFUNC>& contributors() {
     return r;
 }
 
+std::map<std::string, ARTFUNC>& addons() {
+    static std::map<std::string, ARTFUNC> r;
+    return r;
+}
+
 // The placeholder pictures all share one layout: 24 numbered cells of 32 x
 // 32, so any placeholder bank can draw from any of them.
 constexpr int kCells = 24;
@@ -42,6 +47,10 @@ bool genBanks(const GENCONTEXT& ctx) {
         art.current = name;
         fn(art, ctx);
     }
+    for (const auto& [name, fn] : addons()) {
+        art.current = name;
+        fn(art, ctx);
+    }
     return art.write(ctx.outDir);
 }
 
@@ -50,6 +59,35 @@ bool genBanks(const GENCONTEXT& ctx) {
 int artRegister(const char* name, ARTFUNC fn) {
     contributors()[name] = fn;
     return 0;
+}
+
+int artRegisterAddon(const char* name, ARTFUNC fn) {
+    addons()[name] = fn;
+    return 0;
+}
+
+SPRWBANK& ARTPACKS::extendBank(int slot) {
+    if (!banks_.count(slot)) errors_.push_back(current + ": bank " + std::to_string(slot) + " is drawn by nobody");
+    return banks_[slot];
+}
+
+ARTSHEET& ARTPACKS::extendSheet(int picture) {
+    if (!sheets_.count(picture))
+        errors_.push_back(current + ": picture " + std::to_string(picture) + " is drawn by nobody");
+    return sheets_.try_emplace(picture).first->second;
+}
+
+void ARTPACKS::setAnim(int slot, int index, std::vector<int> frames, i32 time, i32 lastTime) {
+    auto [it, fresh] = animOwner_.emplace(std::make_pair(slot, index), current);
+    if (!fresh && it->second != current)
+        errors_.push_back("animation " + std::to_string(index) + " of bank " + std::to_string(slot) + " is set by both " +
+                          it->second + " and " + current);
+    SPRWBANK& b = extendBank(slot);
+    SPRWBANK one;
+    artAnim(one, std::move(frames), time, lastTime);
+    if (b.anims.empty()) b.anims.push_back(one.anims[0]);
+    while (b.anims.size() <= size_t(index)) b.anims.push_back(b.anims[0]);
+    b.anims[size_t(index)] = one.anims[0];
 }
 
 void ARTPACKS::claim(std::map<int, std::string>& owners, const char* what, int n, int limit) {

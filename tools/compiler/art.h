@@ -31,6 +31,15 @@ public:
     // when a slot was claimed twice or an entry does not fit its format.
     bool write(const std::string& outDir) const;
 
+    // For add-ons (GLIMBO_ART_ADDON): the bank of a slot and the sheet of a
+    // picture that another contributor drew (an error when none did), to add
+    // frames and modules to; and an animation of such a bank, set to these
+    // frames (artAnim's times). The bank's list grows to the index with
+    // copies of its animation 0; an animation set by two add-ons fails.
+    SPRWBANK& extendBank(int slot);
+    ARTSHEET& extendSheet(int picture);
+    void setAnim(int slot, int index, std::vector<int> frames, i32 time = 0, i32 lastTime = -1);
+
     // The contributor being run; names the claims in the error lines.
     std::string current;
 
@@ -39,6 +48,7 @@ private:
     std::map<int, ARTSHEET> sheets_;
     std::map<int, std::vector<u8>> raw_;
     std::map<int, std::string> bankOwner_, pictureOwner_;
+    std::map<std::pair<int, int>, std::string> animOwner_;
     std::set<int> lit_;
     std::vector<std::string> errors_;
     void claim(std::map<int, std::string>& owners, const char* what, int n, int limit);
@@ -49,6 +59,13 @@ int artRegister(const char* name, ARTFUNC fn);
 
 #define GLIMBO_ART(name, fn) \
     static const int GLIMBO_GEN_CAT(s_artReg_, __LINE__) = artRegister(name, fn)
+
+// An add-on: run after every contributor, in the order of the add-ons'
+// names, to add animations to banks that others draw (the shared character
+// banks, digits and results pieces).
+int artRegisterAddon(const char* name, ARTFUNC fn);
+#define GLIMBO_ART_ADDON(name, fn) \
+    static const int GLIMBO_GEN_CAT(s_artAddon_, __LINE__) = artRegisterAddon(name, fn)
 
 // --- building banks ---------------------------------------------------------------
 

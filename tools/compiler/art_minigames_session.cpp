@@ -1,0 +1,122 @@
+// What the minigame session and minigame 0 add to the shared banks: the
+// countdown's digits, its last second and start signal (bank 40), the
+// results bars' end caps (bank 42), and the avatar animations of the
+// minigame character banks 9 and 10. The avatars reuse the characters' own
+// modules, so the skins of bank 10 still colour them; each frame ends with a
+// blank marker piece on the figure's middle, where a boost glow sits.
+#include "tools/compiler/art.h"
+
+namespace {
+
+// --- bank 40 on picture 39 ------------------------------------------------------------
+
+void addCountdown(ARTPACKS& art) {
+    SPRWBANK& b = art.extendBank(40);
+    ARTSHEET& s = art.extendSheet(39);
+    // The countdown's 3, 2, 1 (animations 10, 11, 12: the numbers 1, 2, 3).
+    for (int n = 1; n <= 3; ++n) {
+        const int m = s.add(56, 56, [=](ART& a, i32 x, i32 y) {
+            a.disc(x + 28, y + 28, 27, PX_OUTLINE);
+            a.disc(x + 28, y + 28, 25, PX_ORANGE);
+            a.glyph(char('0' + n), x + 18, y + 11, 7, PX_OUTLINE);
+            a.glyph(char('0' + n), x + 17, y + 10, 7, PX_WHITE);
+        });
+        art.setAnim(40, 9 + n, {artSheetFrame(b, s, m, 28, 28)});
+    }
+    // The last second: a green light; the start signal: the light bursts.
+    const int light = s.add(56, 56, [](ART& a, i32 x, i32 y) {
+        a.disc(x + 28, y + 28, 27, PX_OUTLINE);
+        a.disc(x + 28, y + 28, 25, PX_GREEN);
+        a.disc(x + 22, y + 22, 6, PX_WHITE);
+    });
+    art.setAnim(40, 30, {artSheetFrame(b, s, light, 28, 28)});
+    std::vector<int> burst;
+    for (i32 r : {30, 44, 58, 70, 80}) {
+        const int m = s.add(164, 164, [=](ART& a, i32 x, i32 y) {
+            a.ring(x + 82, y + 82, r, PX_GREEN);
+            a.ring(x + 82, y + 82, r - 1, PX_WHITE);
+            a.ring(x + 82, y + 82, r - 2, PX_GREEN);
+            if (r < 60) a.disc(x + 82, y + 82, r / 2, PX_GREEN);
+        });
+        burst.push_back(artSheetFrame(b, s, m, 82, 82));
+    }
+    art.setAnim(40, 31, burst, 2, 0);
+}
+
+// --- bank 42 on picture 41 ------------------------------------------------------------
+
+void addResultsCaps(ARTPACKS& art) {
+    SPRWBANK& b = art.extendBank(42);
+    ARTSHEET& s = art.extendSheet(41);
+    const u8 medal[3] = {PX_GOLD, PX_SILVER, PX_BRONZE};
+    for (int place = 0; place < 3; ++place) {
+        const u8 c = medal[place];
+        const int left = s.add(36, 36, [=](ART& a, i32 x, i32 y) {
+            a.disc(x + 18, y + 18, 17, PX_OUTLINE);
+            a.disc(x + 18, y + 18, 15, c);
+            a.glyph(char('1' + place), x + 13, y + 9, 3, PX_OUTLINE);
+        });
+        // The right half of a disc, drawn dot by dot inside its module.
+        const int right = s.add(18, 36, [=](ART& a, i32 x, i32 y) {
+            for (i32 j = 0; j < 36; ++j)
+                for (i32 i = 0; i < 18; ++i) {
+                    const i32 d = i * i + (j - 18) * (j - 18);
+                    if (d <= 17 * 17) a.dot(x + i, y + j, d <= 15 * 15 ? c : PX_OUTLINE);
+                }
+        });
+        art.setAnim(42, 2 * place + 2, {artSheetFrame(b, s, left, 18, 18)});
+        art.setAnim(42, 2 * place + 3, {artSheetFrame(b, s, right, 0, 18)});
+    }
+}
+
+// --- banks 9 and 10 on pictures 10 and 11 ---------------------------------------------
+
+// The character modules of the shell's art: 0 standing, 1 arms up, 2
+// walking, 3 the cookie, 6 the boosted figure, each 32 x 40.
+enum : int { kStand = 0, kArmsUp = 1, kWalk = 2, kCookie = 3, kBoosted = 6 };
+constexpr i32 kFigureW = 32, kFigureH = 40;
+
+struct POSE {
+    int module;
+    i32 dx, dy;
+};
+
+void addAvatars(ARTPACKS& art, int slot, int picture) {
+    SPRWBANK& b = art.extendBank(slot);
+    ARTSHEET& s = art.extendSheet(picture);
+    // The blank marker: one transparent pixel. Skins leave it as it is.
+    const int marker = s.add(1, 1, [](ART&, i32, i32) {});
+    b.modules = s.modules;
+    for (auto& skin : b.skins)
+        while (skin.size() < b.modules.size()) skin.push_back(i32(skin.size()));
+    auto frame = [&](POSE p) {
+        return artFrame(b, kFigureW, kFigureH, kFigureW / 2, kFigureH,
+                        {{p.module, p.dx, p.dy, 0}, {marker, kFigureW / 2, kFigureH / 2, 0}});
+    };
+    auto anim = [&](int index, std::vector<POSE> poses, i32 time, i32 lastTime) {
+        std::vector<int> frames;
+        for (const POSE& p : poses) frames.push_back(frame(p));
+        art.setAnim(slot, index, frames, time, lastTime);
+    };
+    anim(1, {{kStand, 0, 0}}, 0, 0);                                         // standing
+    anim(27, {{kArmsUp, -3, 0}, {kArmsUp, -7, 1}}, 3, -1);                   // teetering left (loops)
+    anim(28, {{kArmsUp, 3, 0}, {kArmsUp, 7, 1}}, 3, -1);                     // teetering right (loops)
+    anim(46, {{kBoosted, 0, 0}, {kBoosted, 0, -3}}, 3, -1);                  // floating (loops)
+    anim(54, {{kArmsUp, 0, -4}, {kArmsUp, 0, -2}}, 2, 0);                    // a drop starts
+    anim(55, {{kArmsUp, 0, 0}}, 0, 0);                                       // dropping
+    anim(56, {{kWalk, 0, 3}, {kWalk, 0, 1}, {kStand, 0, 0}}, 2, 0);          // landing
+    anim(66, {{kArmsUp, 0, -8}, {kArmsUp, 0, -3}, {kStand, 0, 0}}, 3, 3);    // results: first
+    anim(15, {{kWalk, 0, 3}}, 0, 0);                                         // results: third
+    art.setAnim(slot, 67, {artModuleFrame(b, kCookie, 7, 7)});               // results: the cookie icon
+}
+
+void artSession(ARTPACKS& art, const GENCONTEXT&) {
+    addCountdown(art);
+    addResultsCaps(art);
+    addAvatars(art, 9, 10);
+    addAvatars(art, 10, 11);
+}
+
+} // namespace
+
+GLIMBO_ART_ADDON("minigames_session", artSession);
