@@ -14,15 +14,32 @@ void MGTEST::TearDown() {
     pWork_.reset();
 }
 
-void MGTEST::enter(i32 id, i32 variant, bool board, bool intro) {
-    GAME* game = g();
+namespace {
+
+void prepare(GAME* game, i32 id, i32 variant, bool board, bool intro) {
     game->iMinigame_ = id;
     game->iMgVariant_ = variant;
     game->bBoardGame_ = board ? 1 : 0;
     if (intro) game->iMgIntroSeenMask_ &= ~(1u << id);
     else game->iMgIntroSeenMask_ |= 1u << id;
     game->gameRequestState(STATE_MINIGAME_LOADING);
+}
+
+} // namespace
+
+void MGTEST::enter(i32 id, i32 variant, bool board, bool intro) {
+    prepare(g(), id, variant, board, intro);
     ASSERT_TRUE(pHarness_->tickUntilState(STATE_MINIGAME, 100));
+}
+
+STANDIN* MGTEST::enterStandIn(i32 id, i32 variant, bool board, bool intro) {
+    prepare(g(), id, variant, board, intro);
+    // The loading's enter action makes the session; the stand-in takes the
+    // minigame's place before anything is loaded or started.
+    pHarness_->tickUntilState(STATE_MINIGAME_LOADING, 5);
+    STANDIN* standIn = mgUseStandIn(g());
+    EXPECT_TRUE(pHarness_->tickUntilState(STATE_MINIGAME, 100));
+    return standIn;
 }
 
 bool MGTEST::untilPlay(int maxTicks) {

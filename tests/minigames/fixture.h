@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class STANDIN;
+
 class MGTEST : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -25,6 +27,8 @@ protected:
     // is marked seen unless intro is true, so the session starts at the
     // countdown (or at the demo).
     void enter(i32 id, i32 variant = MG_VARIANT_NORMAL, bool board = false, bool intro = false);
+    // The same with a stand-in as the running minigame of that id.
+    STANDIN* enterStandIn(i32 id, i32 variant = MG_VARIANT_NORMAL, bool board = false, bool intro = false);
     // From the countdown's start: ticks until play (false when it never comes).
     bool untilPlay(int maxTicks = 200);
     // n frames of 63 ms through the shell.

@@ -61,7 +61,7 @@ void addResultsCaps(ARTPACKS& art) {
             for (i32 j = 0; j < 36; ++j)
                 for (i32 i = 0; i < 18; ++i) {
                     const i32 d = i * i + (j - 18) * (j - 18);
-                    if (d <= 17 * 17) a.dot(x + i, y + j, d <= 15 * 15 ? c : PX_OUTLINE);
+                    if (d <= 17 * 17) a.dot(x + i, y + j, d <= 15 * 15 ? c : u8(PX_OUTLINE));
                 }
         });
         art.setAnim(42, 2 * place + 2, {artSheetFrame(b, s, left, 18, 18)});
