@@ -243,6 +243,8 @@ void ROWDROP::update(i32 ms) {
     }
     if (!demo && allOut) {
         game_.mgFinish();
+        // All out is a loss for the board also with exactly a second left.
+        if (game_.mgIsEventVariant() && game_.iMgTimeLeft_ <= 1000) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
         return;
     }
 

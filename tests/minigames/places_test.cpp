@@ -2,7 +2,9 @@
 // operations leave, the draw order of the avatars and the overlap test.
 #include "tests/minigames/fixture.h"
 
+#include "board/tokens.h"
 #include "engine/actor.h"
+#include "platform/headless/headless.h"
 
 #include <array>
 
@@ -68,4 +70,208 @@ TEST_F(MGTEST, AMinigameWithoutItsClassGoesBackAtOnce) {
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
     EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
     EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
+}
+
+namespace {
+
+// Avatars for players 1 and 2, so the end delay can hide them.
+void giveAvatars(GAME* g) {
+    for (i32 p = 0; p < 3; ++p) {
+        g->papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
+        g->papMgAvatars_[p]->actSetAnimation(1);
+    }
+}
+
+// Frames until the phase leaves play (at most n); the frames taken.
+int playOn(MGTEST* t, GAME* g, int n, void (*tick)(MGTEST*)) {
+    int k = 0;
+    while (g->iMgPhase_ == MG_PHASE_PLAY && k < n) {
+        tick(t);
+        ++k;
+    }
+    return k;
+}
+
+} // namespace
+
+class PLACES : public MGTEST {
+protected:
+    STANDIN* start(i32 variant = MG_VARIANT_NORMAL) {
+        STANDIN* mg = enterStandIn(MINIGAME_BLOCK_TOWER, variant);
+        EXPECT_TRUE(untilPlay());
+        giveAvatars(g());
+        return mg;
+    }
+    int untilResults(int n = 200) {
+        return playOn(this, g(), n, [](MGTEST* t) { static_cast<PLACES*>(t)->frames(1); });
+    }
+};
+
+TEST_F(PLACES, TheHumanOutFirstEndsTheGameThreeSecondsLater) {
+    start();
+    g()->mgPlaceLast(0);
+    EXPECT_EQ(g_aPlaces[2], 0);
+    EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
+    EXPECT_EQ(g()->bMgDecided_, 1);
+    // 4000 - 48 x 63 = 976: the 48th frame places the others.
+    hlQueueRandom({1}); // e = 2: player 1 takes place 1, player 2 place 0
+    EXPECT_EQ(untilResults(), 48);
+    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g_aPlaces[0], 2);
+    EXPECT_EQ(g_aPlaces[1], 1);
+    EXPECT_EQ(g()->papMgAvatars_[1]->actGetAnimation(), -1);
+    EXPECT_EQ(g()->papMgAvatars_[2]->actGetAnimation(), -1);
+    EXPECT_EQ(g()->iMgEndDelay_, -1);
+}
+
+TEST_F(PLACES, TheHumanOutSecondLeavesTheLastComputerPlayerFirst) {
+    start();
+    g()->mgPlaceLast(2);
+    g()->mgPlaceLast(0);
+    EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
+    EXPECT_EQ(untilResults(), 48);
+    EXPECT_EQ(g_aPlaces[0], 1);
+    EXPECT_EQ(g_aPlaces[1], 0);
+    EXPECT_EQ(g_aPlaces[2], 2);
+}
+
+TEST_F(PLACES, TheHumanOutLastStartsNoDelay) {
+    start();
+    g()->mgPlaceLast(1);
+    g()->mgPlaceLast(2);
+    g()->mgPlaceLast(0);
+    EXPECT_EQ(g()->iMgEndDelay_, -1);
+    EXPECT_EQ(g()->bMgDecided_, 1);
+    EXPECT_EQ(g_aPlaces[0], 0);
+    // A fourth place from the back is refused: no place is open.
+    g()->mgPlaceLast(1);
+    EXPECT_EQ(g()->iMgPlacesFromLast_, 0);
+    EXPECT_EQ(g_aPlaces[0], 0);
+    EXPECT_EQ(g_aPlaces[1], 2);
+}
+
+TEST_F(PLACES, TheHumanFirstFromTheFrontPlacesTheOthersInRandomOrder) {
+    start();
+    g()->mgPlaceFirst(0);
+    EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
+    hlQueueRandom({0}); // e = 1
+    untilResults();
+    EXPECT_EQ(g_aPlaces[0], 0);
+    EXPECT_EQ(g_aPlaces[1], 1);
+    EXPECT_EQ(g_aPlaces[2], 2);
+    // Places beyond the third are ignored.
+    g()->mgPlaceFirst(2);
+    EXPECT_EQ(g()->iMgPlacesFromFirst_, 3);
+}
+
+TEST_F(PLACES, InTheEventVariantTheHumanOutStartsNoDelayAndFinishingLeavesAtOnce) {
+    start(MG_VARIANT_EVENT);
+    g()->iMinigame_ = MINIGAME_BLOCK_DODGE;
+    g()->bBoardGame_ = 1;
+    const i32 cookies = g()->brdTokenGetCookies(g()->apTokens_[1].get());
+    g()->mgPlaceLast(0);
+    EXPECT_EQ(g()->bMgDecided_, 1);
+    EXPECT_EQ(g()->iMgEndDelay_, -1);
+    g()->mgFinishRanked(1, 2, 0);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->pMgRunning_, nullptr);
+    EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
+    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[1].get()), cookies);
+}
+
+// --- awards -----------------------------------------------------------------------
+
+TEST_F(PLACES, AMatchUpPaysTenAndFiveCookies) {
+    enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, true);
+    ASSERT_TRUE(untilPlay());
+    i32 before[3];
+    for (i32 p = 0; p < 3; ++p) before[p] = g()->brdTokenGetCookies(g()->apTokens_[p].get());
+    g()->mgFinishRanked(2, 0, 1);
+    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[2].get()), before[2] + 10);
+    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[0].get()), before[0] + 5);
+    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[1].get()), before[1]);
+    // The tokens show the animations of their places (minigame character set).
+    EXPECT_EQ(g()->apTokens_[2]->actGetAnimation(), 66);
+    EXPECT_EQ(g()->apTokens_[0]->actGetAnimation(), 1);
+    EXPECT_EQ(g()->apTokens_[1]->actGetAnimation(), 15);
+}
+
+TEST_F(PLACES, FreePlayGivesEveryoneOnePCookieAndPaysNothing) {
+    for (i32 p = 0; p < 3; ++p) g()->brdTokenSetPCookies(g()->apTokens_[p].get(), 4);
+    enterStandIn(MINIGAME_BLOCK_TOWER);
+    for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[p].get()), 1);
+    ASSERT_TRUE(untilPlay());
+    const i32 cookies = g()->brdTokenGetCookies(g()->apTokens_[0].get());
+    g()->mgFinishRanked(0, 1, 2);
+    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[0].get()), cookies);
+}
+
+TEST_F(PLACES, TheBossPaysByItsGrade) {
+    struct CASE {
+        i32 steals;
+        u8 eventSurvived;
+        i32 cookies, pcookies; // each player's, the winner one P-cookie more
+    };
+    const CASE cases[] = {
+        {0, 1, 10, 2}, {0, 0, 5, 1}, {1, 1, 5, 1}, {2, 0, 0, 0}, {3, 1, -5, 0}, {7, 1, -10, 0},
+    };
+    for (const CASE& c : cases) {
+        STANDIN* mg = enterStandIn(MINIGAME_HOLE_WHACK, 0, true);
+        ASSERT_TRUE(untilPlay());
+        mg->iSteals_ = c.steals;
+        g()->bBossAltText_ = c.eventSurvived;
+        i32 cookies[3], pcookies[3];
+        for (i32 p = 0; p < 3; ++p) {
+            g()->apTokens_[p]->actSetProperty(PLAYER_COOKIES, 50);
+            cookies[p] = 50;
+            pcookies[p] = g()->brdTokenGetPCookies(g()->apTokens_[p].get());
+        }
+        g()->mgFinishRanked(1, 0, 2);
+        for (i32 p = 0; p < 3; ++p) {
+            EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
+            EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 1 ? 1 : 0))
+                << c.steals;
+        }
+        g()->mgFree();
+        g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
+    }
+}
+
+TEST_F(PLACES, ABossPenaltyTakesNoMoreThanAPlayerHas) {
+    STANDIN* mg = enterStandIn(MINIGAME_HOLE_WHACK, 0, true);
+    ASSERT_TRUE(untilPlay());
+    mg->iSteals_ = 9;
+    g()->apTokens_[0]->actSetProperty(PLAYER_COOKIES, 3);
+    g()->mgFinishRanked(0, 1, 2);
+    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[0].get()), 0);
+}
+
+TEST_F(PLACES, ARestartGivesBackTheSpentPCookieAndItsStatistic) {
+    g()->bBoardGame_ = 1;
+    g()->brdTokenSetPCookies(g()->apTokens_[0].get(), 2);
+    enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, true);
+    EXPECT_EQ(g()->aMgPCookieSnapshot_[0], 2);
+    ASSERT_TRUE(untilPlay());
+    const s16 uses = g()->psStats_[STAT_PCOOKIE_USES];
+    ASSERT_TRUE(g()->mgUsePCookie(0));
+    EXPECT_FALSE(g()->mgUsePCookie(0)); // already boosted
+    EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[0].get()), 1);
+    EXPECT_EQ(g()->psStats_[STAT_PCOOKIE_USES], uses + 1);
+    // The pause menu's restart.
+    g()->mgRestorePCookies();
+    g()->mgFree();
+    EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[0].get()), 2);
+    EXPECT_EQ(g()->psStats_[STAT_PCOOKIE_USES], uses);
+    EXPECT_EQ(g()->aMgPCookieSnapshot_[0], 0);
+}
+
+TEST_F(PLACES, NoBoostInTheDemoOrWithoutAPCookie) {
+    enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
+    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    EXPECT_FALSE(g()->mgUsePCookie(1));
+    g()->iMgPhase_ = MG_PHASE_PLAY;
+    g()->brdTokenSetPCookies(g()->apTokens_[2].get(), 0);
+    EXPECT_FALSE(g()->mgUsePCookie(2));
+    EXPECT_TRUE(g()->mgUsePCookie(1));
+    EXPECT_TRUE(g()->mgIsBoosted(1));
 }

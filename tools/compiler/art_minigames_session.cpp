@@ -1,9 +1,6 @@
-// What the minigame session and minigame 0 add to the shared banks: the
-// countdown's digits, its last second and start signal (bank 40), the
-// results bars' end caps (bank 42), and the avatar animations of the
-// minigame character banks 9 and 10. The avatars reuse the characters' own
-// modules, so the skins of bank 10 still colour them; each frame ends with a
-// blank marker piece on the figure's middle, where a boost glow sits.
+// What the minigame session adds to the shared banks: the countdown's
+// digits, its last second and start signal (bank 40) and the results bars'
+// end caps (bank 42).
 #include "tools/compiler/art.h"
 
 namespace {
@@ -69,52 +66,9 @@ void addResultsCaps(ARTPACKS& art) {
     }
 }
 
-// --- banks 9 and 10 on pictures 10 and 11 ---------------------------------------------
-
-// The character modules of the shell's art: 0 standing, 1 arms up, 2
-// walking, 3 the cookie, 6 the boosted figure, each 32 x 40.
-enum : int { kStand = 0, kArmsUp = 1, kWalk = 2, kCookie = 3, kBoosted = 6 };
-constexpr i32 kFigureW = 32, kFigureH = 40;
-
-struct POSE {
-    int module;
-    i32 dx, dy;
-};
-
-void addAvatars(ARTPACKS& art, int slot, int picture) {
-    SPRWBANK& b = art.extendBank(slot);
-    ARTSHEET& s = art.extendSheet(picture);
-    // The blank marker: one transparent pixel. Skins leave it as it is.
-    const int marker = s.add(1, 1, [](ART&, i32, i32) {});
-    b.modules = s.modules;
-    for (auto& skin : b.skins)
-        while (skin.size() < b.modules.size()) skin.push_back(i32(skin.size()));
-    auto frame = [&](POSE p) {
-        return artFrame(b, kFigureW, kFigureH, kFigureW / 2, kFigureH,
-                        {{p.module, p.dx, p.dy, 0}, {marker, kFigureW / 2, kFigureH / 2, 0}});
-    };
-    auto anim = [&](int index, std::vector<POSE> poses, i32 time, i32 lastTime) {
-        std::vector<int> frames;
-        for (const POSE& p : poses) frames.push_back(frame(p));
-        art.setAnim(slot, index, frames, time, lastTime);
-    };
-    anim(1, {{kStand, 0, 0}}, 0, 0);                                         // standing
-    anim(27, {{kArmsUp, -3, 0}, {kArmsUp, -7, 1}}, 3, -1);                   // teetering left (loops)
-    anim(28, {{kArmsUp, 3, 0}, {kArmsUp, 7, 1}}, 3, -1);                     // teetering right (loops)
-    anim(46, {{kBoosted, 0, 0}, {kBoosted, 0, -3}}, 3, -1);                  // floating (loops)
-    anim(54, {{kArmsUp, 0, -4}, {kArmsUp, 0, -2}}, 2, 0);                    // a drop starts
-    anim(55, {{kArmsUp, 0, 0}}, 0, 0);                                       // dropping
-    anim(56, {{kWalk, 0, 3}, {kWalk, 0, 1}, {kStand, 0, 0}}, 2, 0);          // landing
-    anim(66, {{kArmsUp, 0, -8}, {kArmsUp, 0, -3}, {kStand, 0, 0}}, 3, 3);    // results: first
-    anim(15, {{kWalk, 0, 3}}, 0, 0);                                         // results: third
-    art.setAnim(slot, 67, {artModuleFrame(b, kCookie, 7, 7)});               // results: the cookie icon
-}
-
 void artSession(ARTPACKS& art, const GENCONTEXT&) {
     addCountdown(art);
     addResultsCaps(art);
-    addAvatars(art, 9, 10);
-    addAvatars(art, 10, 11);
 }
 
 } // namespace
