@@ -1,6 +1,6 @@
 // What the minigame session adds to the shared banks: the countdown's
-// digits, its last second and start signal (bank 40) and the results bars'
-// end caps (bank 42).
+// digits, its last second and start signal (bank 40), the results bars'
+// end caps and a sparkle that ends (bank 42).
 #include "tools/compiler/art.h"
 
 namespace {
@@ -28,14 +28,14 @@ void addCountdown(ARTPACKS& art) {
     });
     art.setAnim(40, 30, {artSheetFrame(b, s, light, 28, 28)});
     std::vector<int> burst;
-    for (i32 r : {30, 44, 58, 70, 80}) {
-        const int m = s.add(164, 164, [=](ART& a, i32 x, i32 y) {
-            a.ring(x + 82, y + 82, r, PX_GREEN);
-            a.ring(x + 82, y + 82, r - 1, PX_WHITE);
-            a.ring(x + 82, y + 82, r - 2, PX_GREEN);
-            if (r < 60) a.disc(x + 82, y + 82, r / 2, PX_GREEN);
+    for (i32 r : {28, 34, 40, 45, 49}) {
+        const int m = s.add(100, 100, [=](ART& a, i32 x, i32 y) {
+            a.ring(x + 50, y + 50, r, PX_GREEN);
+            a.ring(x + 50, y + 50, r - 1, PX_WHITE);
+            a.ring(x + 50, y + 50, r - 2, PX_GREEN);
+            if (r < 42) a.disc(x + 50, y + 50, r / 2, PX_GREEN);
         });
-        burst.push_back(artSheetFrame(b, s, m, 82, 82));
+        burst.push_back(artSheetFrame(b, s, m, 50, 50));
     }
     art.setAnim(40, 31, burst, 2, 0);
 }
@@ -45,6 +45,11 @@ void addCountdown(ARTPACKS& art) {
 void addResultsCaps(ARTPACKS& art) {
     SPRWBANK& b = art.extendBank(42);
     ARTSHEET& s = art.extendSheet(41);
+    // The sparkle plays its four frames once: the results forget it when
+    // it has ended.
+    std::vector<int> sparkle;
+    for (size_t f = 0; f < 4 && f < b.frames.size(); ++f) sparkle.push_back(int(f));
+    art.setAnim(42, 0, sparkle, 2, 0);
     const u8 medal[3] = {PX_GOLD, PX_SILVER, PX_BRONZE};
     for (int place = 0; place < 3; ++place) {
         const u8 c = medal[place];
