@@ -67,27 +67,9 @@ bool WALK::untilMenu(i32 menu, int maxTicks) {
     return shown();
 }
 
-bool WALK::tapZone(i32 slot) {
-    const TOUCHZONE* z = g()->tchZone(slot);
-    if (!z || slot >= g()->iTouchZoneCount_ || z->iKind_ == TOUCH_ZONE_OFF) return false;
-    // A screen that has just come up drops input for a few frames; a user's
-    // tap comes later than that.
-    for (int i = 0; i < 10 && g()->iInputBlock_ > 0; ++i) pHarness_->tick();
-    pHarness_->tap(z->iX_ + z->iW_ / 2, z->iY_ + z->iH_ / 2);
-    pHarness_->tick(2);
-    return true;
-}
+bool WALK::tapZone(i32 slot) { return pHarness_->tapZone(slot); }
 
-i32 WALK::rowOf(i32 word) const {
-    const GAME* game = g();
-    i32 row = 0;
-    for (i32 i = game->iMenuTop_; i <= word; ++i) {
-        if (game->menuWordHidden(i)) continue;
-        if (i == word) return row < game->iMenuRowsShown_ ? row : -1;
-        ++row;
-    }
-    return -1;
-}
+i32 WALK::rowOf(i32 word) const { return pHarness_->menuRowOf(word); }
 
 void WALK::key(KEYMASK key) {
     g()->inpPressKeys(key);

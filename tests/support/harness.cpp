@@ -61,6 +61,28 @@ void HARNESS::up(i32 x, i32 y) { send(PLATEV_TOUCH_UP, x, y); }
 void HARNESS::focusLost() { send(PLATEV_FOCUS_LOST, 0, 0); }
 void HARNESS::focusGained() { send(PLATEV_FOCUS_GAINED, 0, 0); }
 
+bool HARNESS::tapZone(i32 slot) {
+    const TOUCHZONE* z = game()->tchZone(slot);
+    if (!z || slot >= game()->iTouchZoneCount_ || z->iKind_ == TOUCH_ZONE_OFF) return false;
+    // A screen that has just come up drops input for a few frames; a user's
+    // tap comes later than that.
+    for (int i = 0; i < 10 && game()->iInputBlock_ > 0; ++i) tick();
+    tap(z->iX_ + z->iW_ / 2, z->iY_ + z->iH_ / 2);
+    tick(2);
+    return true;
+}
+
+i32 HARNESS::menuRowOf(i32 word) const {
+    const GAME* g = game();
+    i32 row = 0;
+    for (i32 i = g->iMenuTop_; i <= word; ++i) {
+        if (g->menuWordHidden(i)) continue;
+        if (i == word) return row < g->iMenuRowsShown_ ? row : -1;
+        ++row;
+    }
+    return -1;
+}
+
 u16 HARNESS::pixel(i32 x, i32 y) const {
     const CANVAS* c = game()->pScreen_.get();
     return c->pPixels_[static_cast<size_t>(y) * static_cast<size_t>(c->iPitch_ / 2) +

@@ -45,6 +45,13 @@ public:
     void focusLost();
     void focusGained();
 
+    // A tap at the centre of a zone of the current layout, after the input
+    // block of a screen that has just come up, then two ticks; false when
+    // there is no such zone in use.
+    bool tapZone(i32 slot);
+    // The row of the current list menu that shows the item word, or -1.
+    i32 menuRowOf(i32 word) const;
+
     // The back buffer's pixel (RGB565), and the whole buffer row by row.
     u16 pixel(i32 x, i32 y) const;
     std::vector<u16> backBuffer() const;
