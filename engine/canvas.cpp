@@ -4,6 +4,7 @@
 #include "engine/image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 // ---------------------------------------------------------------------------
@@ -100,7 +101,17 @@ u16* CANVAS::gfxPixelAddress(i32 x, i32 y) const {
 }
 
 void CANVAS::gfxFillSpan(u16* address, i32 n) const {
-    if (n > 0) std::fill_n(address, n, wColor_);
+    if (n <= 0) return;
+    // Long spans are copied from a block of the colour, a block at a time:
+    // as fast as a copy of the screen, where a pixel loop is several times
+    // slower.
+    constexpr i32 kBlock = 64;
+    if (n >= kBlock) {
+        u16 block[kBlock];
+        std::fill_n(block, kBlock, wColor_);
+        for (; n >= kBlock; n -= kBlock, address += kBlock) std::memcpy(address, block, sizeof block);
+    }
+    std::fill_n(address, n, wColor_);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,14 +23,9 @@ struct SCREEN {
     i32 w, h;
 };
 
-// A save whose progress record has minigame 0 unlocked and its intro unseen.
+// The sample's save with every minigame unlocked, their intros unseen.
 void writeUnlockedSave(const std::string& dir) {
-    SAVEPROGRESSFIELDS progress;
-    progress.unlockedMask = 1;
-    SAVEFILEFIELDS file;
-    file.slots[0] = writeSaveSettings(SAVESETTINGSFIELDS{});
-    file.slots[1] = writeSaveProgress(progress);
-    const std::vector<u8> bytes = writeSaveFile(file);
+    const std::vector<u8> bytes = writeUnlockedSaveFile();
     std::ofstream(dir + "/save", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 

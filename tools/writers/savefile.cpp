@@ -61,3 +61,12 @@ std::vector<uint8_t> writeSaveFile(const SAVEFILEFIELDS& f) {
     out.resize(f.fileSize, 0);
     return out;
 }
+
+std::vector<uint8_t> writeUnlockedSaveFile() {
+    SAVEPROGRESSFIELDS progress;
+    progress.unlockedMask = 0x1FFF; // minigames 0 .. 9, and 10 in its three looks
+    SAVEFILEFIELDS file;
+    file.slots[0] = writeSaveSettings(SAVESETTINGSFIELDS{});
+    file.slots[1] = writeSaveProgress(progress);
+    return writeSaveFile(file);
+}

@@ -58,3 +58,8 @@ struct SAVEFILEFIELDS {
 };
 
 std::vector<uint8_t> writeSaveFile(const SAVEFILEFIELDS& f);
+
+// The save file of a fresh player whose progress has every minigame and
+// every boss look unlocked, none of their introductions seen: for trying the
+// minigames from the menus.
+std::vector<uint8_t> writeUnlockedSaveFile();
