@@ -7,21 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/anims.h"
+
 #include <set>
 
 namespace {
-
-bool ends(const SPRITEBANK& b, i32 a) {
-    const i32 n = b.sprGetStepCount(a);
-    return n > 0 && b.sprGetStepTime(a, n - 1) == 0;
-}
-
-bool loops(const SPRITEBANK& b, i32 a) {
-    const i32 n = b.sprGetStepCount(a);
-    for (i32 s = 0; s < n; ++s)
-        if (b.sprGetStepTime(a, s) == 0) return false;
-    return n > 0;
-}
 
 struct SET {
     int bank, picture, anims;
@@ -44,8 +34,8 @@ TEST(CharacterArt, AnimationsEndOrLoopAsTheGamesNeed) {
         auto b = sampleBank(set.bank, set.picture);
         ASSERT_TRUE(b) << set.bank;
         ASSERT_EQ(b->sAnimCount_, set.anims) << set.bank;
-        for (int a : set.mustEnd) EXPECT_TRUE(ends(*b, a)) << set.bank << "/" << a;
-        for (int a : set.mustLoop) EXPECT_TRUE(loops(*b, a)) << set.bank << "/" << a;
+        for (int a : set.mustEnd) EXPECT_TRUE(animEnds(*b, a)) << set.bank << "/" << a;
+        for (int a : set.mustLoop) EXPECT_TRUE(animLoops(*b, a)) << set.bank << "/" << a;
         for (int a = 0; a < set.anims; ++a)
             for (i32 s = 0; s < b->sprGetStepCount(a); ++s) {
                 const i32 f = b->sprGetStepFrame(a, s);

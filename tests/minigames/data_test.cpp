@@ -1,25 +1,15 @@
 // The sample packs against what the session and minigame 0 name: every
 // animation that the code waits on ends, those that must run on loop loop,
 // and the frames the arithmetic reads have a size.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
+
+#include "tests/support/anims.h"
 
 #include <set>
 
 namespace {
-
-bool ends(const SPRITEBANK& b, i32 a) {
-    const i32 n = b.sprGetStepCount(a);
-    return n > 0 && b.sprGetStepTime(a, n - 1) == 0;
-}
-
-bool loops(const SPRITEBANK& b, i32 a) {
-    const i32 n = b.sprGetStepCount(a);
-    for (i32 s = 0; s < n; ++s)
-        if (b.sprGetStepTime(a, s) == 0) return false;
-    return n > 0;
-}
 
 struct CONTRACT {
     i32 bank;
@@ -44,8 +34,8 @@ TEST_F(MGTEST, TheSamplePacksKeepTheSessionsAnimationContract) {
             EXPECT_TRUE(b->sprHasStep(a, 0)) << c.bank << "/" << a;
             EXPECT_GT(b->sprGetStepWidth(a, 0), 0) << c.bank << "/" << a;
         }
-        for (i32 a : c.mustEnd) EXPECT_TRUE(ends(*b, a)) << c.bank << "/" << a;
-        for (i32 a : c.mustLoop) EXPECT_TRUE(loops(*b, a)) << c.bank << "/" << a;
+        for (i32 a : c.mustEnd) EXPECT_TRUE(animEnds(*b, a)) << c.bank << "/" << a;
+        for (i32 a : c.mustLoop) EXPECT_TRUE(animLoops(*b, a)) << c.bank << "/" << a;
     }
 }
 
@@ -62,7 +52,7 @@ TEST_F(MGTEST, TheRowDropBanksKeepTheirContract) {
             EXPECT_GT(b->sprGetFrameHeight(f), 0);
         }
         // Bumps and the fall end; idle, tilt and strip animations hold.
-        for (i32 a : {1, 7, 9}) EXPECT_TRUE(ends(*b, a)) << slot << "/" << a;
+        for (i32 a : {1, 7, 9}) EXPECT_TRUE(animEnds(*b, a)) << slot << "/" << a;
         for (i32 a : {0, 2, 3, 4, 5, 6, 8, 10}) EXPECT_TRUE(b->sprHasStep(a, 0)) << slot << "/" << a;
         // At least three rows on both screens.
         const i32 s = b->sprGetModuleHeight(0) * 5 / 2;
@@ -73,9 +63,9 @@ TEST_F(MGTEST, TheRowDropBanksKeepTheirContract) {
             const SPRITEBANK* c = g()->gameGetBank(bank);
             ASSERT_NE(c, nullptr);
             for (i32 a : {1, 27, 28, 46, 54, 55, 56}) EXPECT_TRUE(c->sprHasStep(a, 0)) << bank << "/" << a;
-            for (i32 a : {54, 56}) EXPECT_TRUE(ends(*c, a)) << bank << "/" << a;
-            EXPECT_TRUE(ends(*c, 27) || loops(*c, 27));
-            EXPECT_TRUE(loops(*c, 46));
+            for (i32 a : {54, 56}) EXPECT_TRUE(animEnds(*c, a)) << bank << "/" << a;
+            EXPECT_TRUE(animEnds(*c, 27) || animLoops(*c, 27));
+            EXPECT_TRUE(animLoops(*c, 46));
         }
         g()->mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;

@@ -1,6 +1,6 @@
 // Places and finishing: the order of scores, the ranking that the finishing
 // operations leave, the draw order of the avatars and the overlap test.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"

@@ -1,6 +1,6 @@
 // Minigame 0, row drop: its rows and speed, its avatars, its end in both
 // variants and packs that cannot play it, through the session.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
 #include "minigames/row_drop/row_drop.h"

@@ -1,6 +1,6 @@
 // The session's phases and their timing, the countdown, pause and turning,
 // played through the state machine with a stand-in minigame.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
 

@@ -1,6 +1,6 @@
 // The touch zones of the minigame phases and minigame 0's play layout, in
 // portrait and landscape, and the keys and icons a touch gives.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "minigames/row_drop/row_drop.h"
 

@@ -1,5 +1,5 @@
 // The session fixture.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 void MGTEST::SetUp() {
     pWork_ = std::make_unique<WORKDIR>();
