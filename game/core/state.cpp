@@ -111,6 +111,9 @@ void GAME::gameUpdateState(i32 dt) {
             if (mgNeedsIntro()) {
                 mgSetPhase(MG_PHASE_DEMO);
             } else {
+                // The reset already sees the phase it leads into, not the
+                // one a session left before.
+                iMgPhase_ = MG_PHASE_COUNTDOWN;
                 mgStart(false);
                 mgSetPhase(MG_PHASE_COUNTDOWN);
             }

@@ -48,7 +48,10 @@ public:
     explicit STANDIN(GAME& game) : MINIGAME(game) {}
     void create() override {}
     void load() override {}
-    void reset() override { game_.iMgTimeLeft_ = 30000; }
+    void reset() override {
+        game_.iMgTimeLeft_ = 30000;
+        iResetPhase_ = game_.iMgPhase_;
+    }
     void update(i32 ms) override {
         ++iUpdates_;
         if (onUpdate_) onUpdate_(game_);
@@ -59,6 +62,7 @@ public:
 
     i32 iUpdates_ = 0;
     i32 iSteals_ = 0;
+    i32 iResetPhase_ = -1; // the phase the last reset saw
     void (*onUpdate_)(GAME&) = nullptr;
 };
 
