@@ -378,3 +378,24 @@ TEST_F(ROWDROPTEST, PacksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
             << fault;
     }
 }
+
+TEST_F(ROWDROPTEST, OnlyTheEventVariantShowsItsClockAndItsOwnColours) {
+    constexpr u16 kClockBox = 0x8241;   // 0x814B0A
+    constexpr u16 kNormalSky = 0x2215;  // 0x2242AB
+    constexpr u16 kEventSky = 0xFBE0;   // 0xFF7F01
+    struct CASE {
+        i32 variant;
+        bool clock;
+        u16 sky;
+    };
+    for (CASE c : {CASE{MG_VARIANT_NORMAL, false, kNormalSky}, CASE{MG_VARIANT_EVENT, true, kEventSky}}) {
+        play(c.variant, c.variant == MG_VARIANT_EVENT);
+        frames(2);
+        h().savePng(c.clock ? "mg0_event_play" : "mg0_normal_play");
+        const std::vector<u16> all = h().backBuffer();
+        EXPECT_EQ(std::count(all.begin(), all.end(), kClockBox) > 0, c.clock) << c.variant;
+        EXPECT_GT(std::count(all.begin(), all.end(), c.sky), 100000) << c.variant;
+        g()->mgExit(-1);
+        g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
+    }
+}
