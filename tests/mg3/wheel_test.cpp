@@ -3,7 +3,7 @@
 // the kind shared with the ring throw does to its human.
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "engine/image.h"
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "minigames/ring_throw/ring_throw.h"
 #include "engine/spritebank.h"
 #include "platform/headless/headless.h"
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 #include "tools/writers/spritebank.h"
 
 #include <array>

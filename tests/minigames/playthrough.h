@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/headless/headless.h"
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include <algorithm>
 #include <array>

@@ -1,2 +1,0 @@
-// The session fixture of the minigame tests, built into this program.
-#include "tests/minigames/fixture.cpp"
