@@ -43,6 +43,32 @@ void brdTokenSpendPCookies(ACTOR* token, i32 n);
 // human's statistic.
 void brdTokenAdd(ACTOR* token, i32 field, i32 n);
 bool brdTokenIsIdle(const ACTOR* token) const;
+// Takes min(n, cookies) and returns it; paying also raises the pay sound.
+i32 brdTokenTakeCookies(ACTOR* token, i32 n);
+i32 brdTokenPayCookies(ACTOR* token, i32 n);
+
+// --- the tokens' walk ------------------------------------------------------------
+void brdTokenStartMove(ACTOR* token, i32 n);
+void brdTokenStartJump(ACTOR* token, i32 n);
+void brdTokenContinue(ACTOR* token);
+void brdTokenArrive(ACTOR* token);
+void brdTokenSetDirection(ACTOR* token);
+void brdTokenUpdate(ACTOR* token);
+void brdTokenAtStart(ACTOR* token, i32 stepsLeft);
+void brdPlaySquareObject(ACTOR* token, i32 kind, i32 a, i32 b);
+// The walk's states, one a method.
+void brdTokenWalk(ACTOR* token);
+bool brdTokenEnterSquare(ACTOR* token);
+void brdTokenPickUpCookie(ACTOR* token, bool sound);
+void brdTokenJump(ACTOR* token);
+void brdTokenLand(ACTOR* token);
+void brdTokenEventStep(ACTOR* token);
+void brdTokenBoardPath(ACTOR* token);
+void brdTokenRide(ACTOR* token);
+// The path object takes a token standing on its first point; nothing before
+// the board event changes the path.
+bool brdTokenTryBoard(ACTOR* token);
+u8 bEventFxStepped_ = 0;        // the event effect's middle step was acted on
 
 // --- the board world: loading, scene, tile map and camera, path, drawing -----
 i32 iBoardMap_ = 0;             // map number of the loaded board
@@ -76,6 +102,7 @@ u8 bBoardRefused_ = 0;          // the board being loaded was refused
 // The board's touch rules.
 i32 iTouchBoardPhase_ = -1;     // the phase in which the current touch went down
 i32 iTouchStepDelay_ = 0;
+u8 bTouchHoldsConfirm_ = 0;     // a touch on the confirm zone holds KEY_CONFIRM
 
 void brdSelectBoard(i32 board);
 bool brdLoadStep();
@@ -144,6 +171,9 @@ void brdDrawWorld(CANVAS* canvas);
 void brdDrawCookies(CANVAS* canvas);
 void brdDrawHud(CANVAS* canvas);
 void brdDrawYesNo(CANVAS* canvas);
+i32 brdDrawMessage(CANVAS* canvas);
+void brdDrawHead(CANVAS* canvas, i32 x, i32 y, i32 character);
+void brdDrawSpeakerTag(CANVAS* canvas, bool left);
 void brdShowCookieFx(i32 square);
 // Bytes the loaded board holds (tiles, buffer, layout, actors, squares).
 size_t brdLoadedBytes() const;
@@ -152,11 +182,85 @@ size_t brdLoadedBytes() const;
 void tchLayoutBoard();
 void tchUpdateBoard();
 
+// --- phases and turn flow ---------------------------------------------------------
+i32 iBoardSoundFlags_ = 0;      // sound events raised this frame
+i32 aMsgListTexts_[2] = {-1, -1};
+u8 bBlockInputNext_ = 0;        // the next update of the phase blocks input
+i32 iTauntTick_ = 0;
+i32 iBoardStep_ = 0;            // the intro or tutorial text shown, 0..7
+i32 iRivalCharacter_ = 1;       // the computer player who speaks
+i32 iTutorialSquare_ = -1;
+i32 iTutorialTextY_ = 0;
+GAMEPTR<ACTOR> apTutorialMarks_[3];
+u8 bStoryNextBoard_ = 0;        // a won story board goes on to the next board
+i32 aIntroTexts_[8] = {29, 31, 34, 35, 36, 37, 38, 39};
+// Set when a handler has unloaded the board (for a minigame, the next board
+// or the results): nothing more of the board runs in that frame.
+u8 bBoardLeft_ = 0;
+
 void brdUpdate();
-void brdRender(CANVAS* canvas);
+void brdSetPhase(i32 phase);
+void brdEnterPhase(i32 phase);
+void brdRunPhase();
+void brdMoveHandler();
+void brdIntroHandler();
+void brdTutorialHandler();
+void brdBoardEndHandler();
+void brdNextToken();
+void brdEndOfMoves();
+// The steal power's thefts and the lap-lead statistic after the moves.
+void brdSteal();
+void brdShowMessage(i32 text);
+void brdShowMessage2(i32 text1, i32 text2);
+void brdAutoSave();
+void brdQueueSound(i32 event);
+void brdPlayQueuedSound();
+i32 brdSoundForEvent(i32 event) const;
+void brdMaybeTaunt(i32 player);
+// The first square tip for the flags that is not shown yet, -1 none.
+i32 brdFindTip(i32 flags) const;
+void brdPlaceTutorialMarks(i32 mask);
 bool brdHasSavedStory();
 bool brdHasSavedSingle();
 void brdRestart();
 void brdResume();
+
+// --- start, restart and end ----------------------------------------------------------
+void brdEndBoard();
+void brdTutorialCamera();
+void brdConfirmUpdate();
+
+// --- the dice event ----------------------------------------------------------------
+BOARDDICE aDice_;
+void diceStart();
+bool diceUpdate();
+void diceDraw(CANVAS* canvas);
+void diceEnd();
+void diceDrawPlayers(CANVAS* canvas);
+void diceStopByTouch();
+void diceReelsStart();
+void diceReelsLayout();
+void diceReelsUpdate();
+void diceReelsSymbols(i32 p);
+void diceReelsDrawFrame(CANVAS* canvas);
+void diceReelsDrawReel(CANVAS* canvas, i32 p);
+void diceReelsDraw(CANVAS* canvas);
+void diceReelsEnd();
+void diceCatchStart();
+void diceCatchLayout();
+void diceCatchRespawnBall(ACTOR* ball);
+void diceCatchUpdate();
+void diceCatchTurnCharacters();
+void diceCatchPlaceCharacter(i32 p);
+void diceCatchMoveBalls();
+void diceCatchDrawShaft(CANVAS* canvas);
+void diceCatchDrawBalls(CANVAS* canvas);
+void diceCatchDrawCharacters(CANVAS* canvas);
+void diceCatchDraw(CANVAS* canvas);
+void diceCatchEnd();
+// The panel that asks the human to stop its roll.
+void diceDrawMessage(CANVAS* canvas, i32 y);
+
+void brdRender(CANVAS* canvas);
 // Release of the shutdown: one player's token.
 void brdFreeToken(i32 player);

@@ -99,3 +99,63 @@ struct BOARDSCENE {
     s16 asBoardImageSets_[43] = {};         // per picture: the slot it is the sheet of, else -1
     i32 aRideHideRect_[4] = {};             // left, top, right, bottom
 };
+
+// Board sound events (iBoardSoundFlags_), played one a frame in the order
+// event, property, P-cookie, cookies, pay, square.
+enum : i32 {
+    BOARD_SOUND_SQUARE = 1,
+    BOARD_SOUND_COOKIES = 2,
+    BOARD_SOUND_PAY = 4,
+    BOARD_SOUND_PCOOKIE = 8,
+    BOARD_SOUND_PROPERTY = 16,
+    BOARD_SOUND_EVENT = 32,
+};
+
+// The dice event's variants and ball states.
+enum : i32 {
+    DICE_VARIANT_REELS = 0,
+    DICE_VARIANT_CATCH = 1,
+    BALL_WAITING = 0,
+    BALL_RISING = 1,
+    BALL_CAUGHT = 2,
+    DICE_BALL_COUNT = 30,
+    DICE_REEL_SYMBOLS = 7,
+    ACTOR_KIND_DICE_BALL = 130,
+    ACTOR_KIND_DICE_CHARACTER = 131,
+};
+
+// The dice event: what both variants share, the reels and the catch.
+struct BOARDDICE {
+    i32 iDiceVariant_ = DICE_VARIANT_REELS;
+    i32 aDiceResult_[3] = {1, 1, 1};
+    u8 abDiceRolling_[3] = {};
+    u8 abDiceDone_[3] = {};
+    i32 iDiceEndWait_ = 0;
+    i32 iDiceNumberDx_ = 0, iDiceNumberDy_ = 0;
+    i32 aDiceCharX_[3] = {}, aDiceCharY_[3] = {};
+    i32 iDiceMsgW_ = 352;
+    // Reels.
+    s8 abyReelOrder_[9] = {};
+    i32 iReelDigitH_ = 0;
+    i32 iReelCycle_ = 0;
+    i32 aReelOffset_[3] = {};
+    i32 aReelSpeed_[3] = {};
+    i32 aReelSnap_[3] = {};
+    i32 iReelPanelX_ = 0, iReelPanelY_ = 0, iReelPanelW_ = 0, iReelPanelH_ = 0;
+    i32 iReelWindowW_ = 0, iReelWindowH_ = 0, iReelWindowY_ = 0;
+    i32 aReelX_[3] = {};
+    i32 aReelSymX_[3][DICE_REEL_SYMBOLS] = {}, aReelSymY_[3][DICE_REEL_SYMBOLS] = {},
+        aReelSymAnim_[3][DICE_REEL_SYMBOLS] = {};
+    i32 aReelSymCount_[3] = {};
+    // Catch.
+    std::vector<GAMEPTR<ACTOR>> papDiceBalls_;
+    std::vector<GAMEPTR<ACTOR>> papDiceCatchers_;
+    std::vector<i32> paCatcherBall_, paCatcherAngle_, paCatcherCentreY_;
+    i32 iBallW_ = 0, iBallH_ = 0;
+    i32 iShaftLeft_ = 0, iShaftRight_ = 0, iShaftHalfW_ = 0;
+    i32 iShaftWallW_ = 0, iShaftWallH_ = 0;
+    i32 iLaneLeft_ = 0, iLaneRight_ = 0, iLaneW_ = 0;
+    i32 iNextLane_ = 0;
+    i32 iBallReleaseTick_ = 0;
+    i32 iCatcherRadiusX_ = 0, iCatcherRadiusY_ = 0;
+};

@@ -2,6 +2,7 @@
 // object, taunt), the player panels, and the overlay of the phase.
 #include "game/game.h"
 
+#include "board/tokens.h"
 #include "engine/actor.h"
 #include "engine/image.h"
 #include "engine/spritebank.h"
@@ -11,6 +12,11 @@ namespace {
 constexpr i32 kEffectsBank = 4;
 constexpr i32 kCookieAnim = 4;
 constexpr i32 kTauntRise = 64;
+constexpr i32 kHeadBankHuman = 12;
+constexpr i32 kHeadBankOthers = 13;
+constexpr i32 kHeadAnim = 17;
+constexpr i32 kSpeakerText = 196;
+constexpr u32 kBoxColour = 0xB4814B0A;
 
 } // namespace
 
@@ -24,10 +30,83 @@ void GAME::brdRender(CANVAS* canvas) {
     }
     switch (iBoardPhase_) {
     case BOARD_PHASE_ROUND_START: menuDrawSoftkey(canvas, 1, 8); break;
+    case BOARD_PHASE_DICE: diceDraw(canvas); break;
+    case BOARD_PHASE_MOVE: {
+        const ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? apTokens_[iCurrentPlayer_].get() : nullptr;
+        if (t && t->actGetState() == TOKEN_STATE_AT_START) {
+            brdDrawSpeakerTag(canvas, false);
+            menuDrawSoftkey(canvas, 1, 9);
+        } else {
+            menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
+        }
+        break;
+    }
+    case BOARD_PHASE_BOARD_END:
+        brdDrawSpeakerTag(canvas, false);
+        menuDrawSoftkey(canvas, 0, 3);
+        break;
+    case BOARD_PHASE_BOSS:
+        if (moving) break;
+        brdDrawMessage(canvas);
+        menuDrawSoftkey(canvas, 1, 7);
+        break;
+    case BOARD_PHASE_INTRO:
+        brdDrawSpeakerTag(canvas, (iBoardStep_ & 1) == 0);
+        menuDrawSoftkey(canvas, 1, 9);
+        break;
+    case BOARD_PHASE_TUTORIAL:
+        if (moving) break;
+        brdDrawMessage(canvas);
+        menuDrawSoftkey(canvas, 1, 9);
+        break;
+    case BOARD_PHASE_WHEEL_RESULT:
+    case BOARD_PHASE_TIP:
+    case BOARD_PHASE_MATCHUP_TIP:
+        brdDrawMessage(canvas);
+        menuDrawSoftkey(canvas, 1, 9);
+        break;
     case BOARD_PHASE_CONFIRM:
         if (!moving) brdDrawYesNo(canvas);
         break;
-    default: break; // the other phases draw their own overlays
+    case BOARD_PHASE_RESULTS: mgDrawResults(canvas); break;
+    default: break; // match-ups, properties, wheels and the event draw with their own Parts
+    }
+}
+
+i32 GAME::brdDrawMessage(CANVAS* canvas) {
+    const i32 w = iScreenW_, h = iScreenH_;
+    if (iBoardPhase_ == BOARD_PHASE_TUTORIAL) return hudDrawTextPanel(canvas, 5, iTutorialTextY_, w - 10, h / 3, DRAW_VCENTER);
+    return hudDrawTextPanel(canvas, 5, h / 2 - (h / 2) / 2, w - 10, h / 2, DRAW_VCENTER);
+}
+
+void GAME::brdDrawHead(CANVAS* canvas, i32 x, i32 y, i32 character) {
+    SPRITEBANK* bank = gameGetBank(character == 0 ? kHeadBankHuman : kHeadBankOthers);
+    if (!bank) return;
+    if (character != 0) bank->sSkin_ = s16(gameCharacterRow(character)[CHAR_SKIN]);
+    bank->sprDrawStep(canvas, kHeadAnim, 0, x, y, 0);
+}
+
+void GAME::brdDrawSpeakerTag(CANVAS* canvas, bool left) {
+    const i32 py = brdDrawMessage(canvas);
+    // No panel yet (it is still popping in): no tag either.
+    if (py < 0) return;
+    const i32 w = iScreenW_;
+    i32 cw = 0, ch = 0;
+    hudGetCornerSize(&cw, &ch);
+    const SPRITEBANK* heads = gameGetBank(kHeadBankOthers);
+    const i32 f0 = heads && heads->sprHasStep(kHeadAnim, 0) ? heads->sprGetStepFrame(kHeadAnim, 0) : -1;
+    const i32 hw = f0 >= 0 ? heads->sprGetFrameWidth(f0) : 0, hh = f0 >= 0 ? heads->sprGetFrameHeight(f0) : 0;
+    const i32 tw = txtGetTextWidth(kSpeakerText);
+    const i32 f = hw + 2 * cw, e = hh + 2 * ch;
+    const i32 hy = py - e / 2;
+    if (left) {
+        hudDrawBox(canvas, w / 4 - f / 2 - tw, py - e, f + 4 * tw, e, kBoxColour);
+        brdDrawHead(canvas, w / 4, hy, g_aCharacters[0]);
+        txtDrawText(canvas, kSpeakerText, w / 4 + f / 2, hy - 2, DRAW_LEFT);
+    } else {
+        hudDrawBox(canvas, w - w / 4 - f - tw, py - e, f + 4 * tw, e, kBoxColour);
+        brdDrawHead(canvas, w - w / 4, hy, iRivalCharacter_);
+        txtDrawText(canvas, kSpeakerText, w - w / 4 - f / 2, hy - 2, DRAW_RIGHT);
     }
 }
 
@@ -38,6 +117,8 @@ void GAME::brdDrawWorld(CANVAS* canvas) {
     brdDrawMap(canvas);
     if (iBoardPhase_ == BOARD_PHASE_DICE) return;
     mgClipFullScreen(canvas);
+    if (iBoardPhase_ == BOARD_PHASE_TUTORIAL && !moving)
+        for (i32 i = 2; i >= 0; --i) brdDrawActorAt(canvas, apTutorialMarks_[i].get());
     if (iBoardPhase_ != BOARD_PHASE_INTRO && iBoardPhase_ != BOARD_PHASE_TUTORIAL)
         for (const auto& token : apTokens_)
             if (token && token->actGetAnimation() != ACTOR_ANIM_NONE) token->actDrawHook(canvas);

@@ -189,6 +189,7 @@ void GAME::brdStartOrRestore() {
         // event and the boss (at token 0 on a board without one).
         if (iBoardReturn_ == BOARD_RETURN_EVENT || iBoardReturn_ == BOARD_RETURN_BOSS)
             brdCentreCameraOn(pPathObject_ ? pPathObject_.get() : token0);
+        if (iBoardReturn_ == BOARD_RETURN_EVENT) brdSetPhase(BOARD_PHASE_BOSS);
         if (iBoardReturn_ == BOARD_RETURN_BOSS)
             for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
         iBoardReturn_ = BOARD_RETURN_NONE;
@@ -207,11 +208,13 @@ void GAME::brdStartOrRestore() {
             achResetPCookieUses();
             for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
             bNewGame_ = 0;
+            if (bStoryMode_ && iStartBoard_ == 0) brdSetPhase(BOARD_PHASE_INTRO);
         } else {
             savWriteRecord(SAVE_RECORD_SETTINGS);
             savWriteRecord(SAVE_RECORD_PROGRESS);
             savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
             savReadRecord(SAVE_RECORD_BOARD_GAME);
+            if (bStoryMode_ && iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
         }
         for (i32 i = 0; i < 3; ++i) hudCreatePlayerIcon(i, g_aCharacters[i]);
         brdCentreCameraOn(token0);
@@ -265,6 +268,9 @@ void GAME::brdUnload() {
         sndStopAll(true);
     }
     brdFreeTiles();
+    diceReelsEnd();
+    diceCatchEnd();
+    for (auto& mark : apTutorialMarks_) mark.reset();
     pPathObject_.reset();
     pEventFx_.reset();
     pCookieFx_.reset();

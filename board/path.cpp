@@ -208,3 +208,13 @@ bool BOARDPATH::buildSquaresChecked(std::string* why) {
         return fail(why, "path: " + std::to_string(properties) + " property squares");
     return true;
 }
+
+i32 BOARDPATH::brdFindSquareAt(i32 x, i32 y, i32 from) const {
+    if (iSquareCount_ < 1) return -1;
+    const i32 start = (from % iSquareCount_ + iSquareCount_) % iSquareCount_;
+    for (i32 k = 0; k < iSquareCount_; ++k) {
+        const i32 j = (start + k) % iSquareCount_;
+        if (paSquareX_[size_t(j)] == x && paSquareY_[size_t(j)] == y) return j;
+    }
+    return -1;
+}

@@ -58,6 +58,9 @@ struct BOARDPATH {
     void brdMarkDirection(i32 s, i32 x0, i32 y0, i32 x1, i32 y1);
     // The number of corners: the leading waypoints flagged SQUARE_WAYPOINT.
     i32 brdCornerCount() const;
+    // The first square from `from` on, going round the whole loop once,
+    // that stands at (x, y); -1 when none does.
+    i32 brdFindSquareAt(i32 x, i32 y, i32 from) const;
     // Sorts the waypoints and builds the squares: flags, directions,
     // positions, cookies, actors, the last chance square. False, with the
     // reason in *why and no squares, when the waypoints do not make a loop

@@ -5,6 +5,7 @@
 #include "engine/actor.h"
 
 void GAME::brdCreateTokens() {
+    brdRegisterTokenKind();
     for (i32 i = 0; i < 3; ++i) {
         const i32 c = g_aCharacters[i];
         const i32* row = gameCharacterRow(c);
@@ -70,6 +71,7 @@ void GAME::brdTokenAdd(ACTOR* token, i32 i, i32 n) {
     if (!token || !token->aProps_) return;
     const bool cookies = i == PLAYER_COOKIES;
     addToField(token, i, u32(n));
+    brdQueueSound(cookies ? BOARD_SOUND_COOKIES : BOARD_SOUND_PCOOKIE);
     const i32 player = field(token, PLAYER_INDEX);
     hudAddChangePopup(player, n, cookies);
     if (player != 0) return;

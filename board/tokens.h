@@ -46,3 +46,6 @@ enum : i32 {
 
 // The draw layer of the tokens on the board.
 constexpr i32 TOKEN_LAYER = 5;
+
+// Registers the tokens' walk with the actor core's kind table.
+void brdRegisterTokenKind();

@@ -146,7 +146,10 @@ void GAME::tchUpdateBoard() {
             } else if (k == TOUCH_ZONE_DOWN) {
                 arrow(KEY_DOWN, limited);
             } else if (k == TOUCH_ZONE_BUTTON) {
-                if (phase == BOARD_PHASE_MOVE && slot == 1) inpHoldKeys(KEY_CONFIRM);
+                if (phase == BOARD_PHASE_MOVE && slot == 1) {
+                    inpHoldKeys(KEY_CONFIRM);
+                    bTouchHoldsConfirm_ = 1;
+                }
                 else if (phase == BOARD_PHASE_CONFIRM && slot == 3) iConfirmChoice_ = 1;
                 else if (phase == BOARD_PHASE_CONFIRM && slot == 4) iConfirmChoice_ = 2;
             }
@@ -156,6 +159,11 @@ void GAME::tchUpdateBoard() {
 
     // 6. Released: a tap that went down in another phase never confirms.
     if (released) {
+        // A confirm the stylus held is let go with it, whatever the phase is now.
+        if (bTouchHoldsConfirm_) {
+            inpReleaseKeys(KEY_CONFIRM);
+            bTouchHoldsConfirm_ = 0;
+        }
         const bool samePhase = iTouchBoardPhase_ == phase;
         for (i32 slot = 0; slot < count; ++slot) {
             if (!tchHitZone(slot)) continue;

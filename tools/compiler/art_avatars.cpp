@@ -188,6 +188,8 @@ struct FRAMES {
     int pose[POSE_COUNT] = {};
     int cookie = 0, plus = 0, panel = 0, boosted = 0, runner[2] = {};
     int lifted = 0; // the air pose one jump higher (drawn by the step offset)
+    int head = 0;    // the standing figure centred, for the speaker boxes
+    int picture = 0; // the standing figure on its bottom left, for the dice event
 };
 
 FRAMES makeFrames(SPRWBANK& b) {
@@ -195,6 +197,8 @@ FRAMES makeFrames(SPRWBANK& b) {
     artModuleFrame(b, kBadge, 7, 7);
     for (int p = 0; p < POSE_COUNT; ++p) f.pose[p] = artModuleFrame(b, p, 16, 40);
     f.cookie = artModuleFrame(b, kCookie, 7, 7);
+    f.head = artModuleFrame(b, POSE_STAND, 16, 20);
+    f.picture = artModuleFrame(b, POSE_STAND, 0, 40);
     f.plus = artModuleFrame(b, kCookiePlus, 10, 20);
     // The panel frame: piece 0 the P-cookie badge, piece 1 the cookie badge,
     // the figure behind them; the numbers end at the badges.
@@ -309,12 +313,21 @@ std::map<int, ANIMDEF> minigameAnims(const FRAMES& f) {
 std::map<int, ANIMDEF> boardAnims(const FRAMES& f) {
     auto P = [&](POSE p) { return f.pose[p]; };
     const ANIMDEF walkDown{{P(POSE_WALK_A), P(POSE_WALK_B)}, 3};
+    const ANIMDEF land{{P(POSE_CROUCH), P(POSE_STAND)}, 3, true};
     return {
+        {0, {{P(POSE_BACK)}, 0, true}},  // facing an event object above
         {1, {{P(POSE_STAND)}, 0, true}},
-        {2, walkDown}, {3, walkDown}, {4, walkDown}, {5, walkDown},
+        {2, {{P(POSE_BACK_WALK), P(POSE_BACK)}, 3}},
+        {3, walkDown},
+        {4, {{P(POSE_LEFT_WALK), P(POSE_LEFT)}, 3}},
+        {5, {{P(POSE_RIGHT_WALK), P(POSE_RIGHT)}, 3}},
         {6, {{P(POSE_SAD)}, 0, true}}, // third place
+        {7, land},                     // landing after a forced move back
+        {8, land},                     // and forward
         {9, {{P(POSE_CHEER)}, 0, true}},
         {10, {{f.runner[0], f.runner[1]}, 3}},
+        {11, {{f.picture}, 0, true}},  // the dice event's picture
+        {17, {{f.head}, 0, true}},     // the head in the speaker boxes
         {12, {{f.panel}, 0, true}},
         {13, {{f.panel}, 0, true}},
         {15, {{f.boosted}, 0, true}},

@@ -52,15 +52,17 @@ void drawDie(ART& a, i32 x, i32 y, int pips) {
     for (int p : kFaces[pips]) a.disc(x + kPos[p][0], y + kPos[p][1], 2, PX_BLACK);
 }
 
-// Bank 40 on picture 39: dice faces 0-8, markers 9-17, the digits 0-9 as
-// animations 18-27, the minus sign 28 and the plus sign 29.
+// Bank 40 on picture 39: dice faces 0-8, the reel and ball numbers 1-8 as
+// animations 10-17 (9 a blank marker), the digits 0-9 as animations 18-27,
+// the minus sign 28 and the plus sign 29.
 void makeDigits(SPRWBANK& b, ARTSHEET& s) {
     for (int i = 0; i <= 8; ++i) artSheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawDie(a, x, y, i); }), 14, 14);
     for (int i = 9; i <= 17; ++i)
         artSheetFrame(b, s, s.add(24, 24, [&](ART& a, i32 x, i32 y) {
-            a.disc(x + 12, y + 12, 11, u8(PX_RED + i % 8));
-            a.number(i, x + 5, y + 7, 2, PX_WHITE);
-        }), 12, 12);
+            a.disc(x + 12, y + 12, 11, PX_OUTLINE);
+            a.disc(x + 12, y + 12, 10, PX_WHITE);
+            if (i > 9) a.number(i - 9, x + 9, y + 7, 2, PX_BLACK);
+        }), 12, 0);
     const char glyphs[] = "0123456789-+";
     for (int i = 0; i < 12; ++i) {
         const i32 w = glyphs[i] == '1' ? 10 : 12;
@@ -77,7 +79,9 @@ void makeDigits(SPRWBANK& b, ARTSHEET& s) {
 
 // Bank 39 on picture 38: the box corners (animations 3 top left, 4 top
 // right, 5 bottom right, 6 bottom left), the edge piece 7 (6 pixels high),
-// markers and arrows. The frame of animation i is frame i.
+// markers and arrows; for the dice event the reel panel 1 with its three
+// windows 2 (steps: players 1, 0, 2), the shaft wall 9 and the catchers
+// 10-14 of characters 0-4. The frame of animation i is frame i.
 void makeBox(SPRWBANK& b, ARTSHEET& s) {
     constexpr i32 c = 12;
     auto corner = [&](int which) {
@@ -93,8 +97,6 @@ void makeBox(SPRWBANK& b, ARTSHEET& s) {
         });
     };
     const int marker = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.disc(x + 8, y + 8, 7, PX_RED); });
-    const int yes = s.add(24, 16, [](ART& a, i32 x, i32 y) { a.rect(x, y, 24, 16, PX_GREEN); a.frame(x, y, 24, 16, PX_OUTLINE); });
-    const int no = s.add(24, 16, [](ART& a, i32 x, i32 y) { a.rect(x, y, 24, 16, PX_RED); a.frame(x, y, 24, 16, PX_OUTLINE); });
     const int tl = corner(0), tr = corner(1), br = corner(2), bl = corner(3);
     const int edge = s.add(c, 6, [](ART& a, i32 x, i32 y) {
         a.rect(x, y, c, 6, PX_BAND);
@@ -103,20 +105,58 @@ void makeBox(SPRWBANK& b, ARTSHEET& s) {
     });
     const int arrow = s.add(16, 12, [](ART& a, i32 x, i32 y) { a.tri(x + 8, y, x, y + 11, x + 15, y + 11, PX_OUTLINE); });
     const int cursor = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.tri(x, y, x + 15, y + 8, x, y + 15, PX_ORANGE); });
+    constexpr i32 kWinW = 64, kWinH = 96, kGap = 12;
+    constexpr i32 kPanelW = 3 * kWinW + 4 * kGap, kPanelH = kWinH + 2 * kGap;
+    const int panel = s.add(kPanelW, kPanelH, [](ART& a, i32 x, i32 y) {
+        a.frame(x, y, kPanelW, kPanelH, PX_OUTLINE);
+        a.frame(x + 1, y + 1, kPanelW - 2, kPanelH - 2, PX_GOLD);
+        a.frame(x + 2, y + 2, kPanelW - 4, kPanelH - 4, PX_OUTLINE);
+        for (i32 k = 0; k < 3; ++k) {
+            const i32 wx = x + kGap + k * (kWinW + kGap);
+            a.frame(wx, y + kGap, kWinW, kWinH, PX_OUTLINE);
+            a.frame(wx + 1, y + kGap + 1, kWinW - 2, kWinH - 2, PX_SILVER);
+            // The line the number lands on.
+            a.rect(wx - 4, y + kGap + kWinH / 2 - 1, 4, 3, PX_RED);
+        }
+    });
+    const int window = s.add(kWinW, kWinH, [](ART& a, i32 x, i32 y) { a.frame(x, y, kWinW, kWinH, PX_OUTLINE); });
+    const int wall = s.add(16, 32, [](ART& a, i32 x, i32 y) {
+        a.rect(x, y, 16, 32, PX_BRONZE);
+        a.rect(x, y, 16, 1, PX_OUTLINE);
+        a.rect(x, y + 16, 16, 1, PX_OUTLINE);
+        a.rect(x + 7, y, 1, 16, PX_OUTLINE);
+        a.rect(x + 3, y + 16, 1, 16, PX_OUTLINE);
+        a.rect(x + 12, y + 16, 1, 16, PX_OUTLINE);
+    });
+    // A catcher: a ring with a handle in the character's colour.
+    const u8 catcherColour[5] = {PX_BLUE, PX_RED, PX_GREEN, PX_GREEN, PX_GREEN};
+    std::vector<int> catchers;
+    for (u8 colour : catcherColour)
+        catchers.push_back(s.add(36, 36, [=](ART& a, i32 x, i32 y) {
+            a.ring(x + 18, y + 18, 16, PX_OUTLINE);
+            a.ring(x + 18, y + 18, 15, colour);
+            a.ring(x + 18, y + 18, 14, colour);
+            a.ring(x + 18, y + 18, 13, PX_OUTLINE);
+        }));
     const int star = s.add(16, 16, [](ART& a, i32 x, i32 y) { a.disc(x + 8, y + 8, 6, PX_YELLOW); });
     b.modules = s.modules;
     artModuleFrame(b, marker, 8, 8);
-    artModuleFrame(b, yes, 12, 8);
-    artModuleFrame(b, no, 12, 8);
+    artModuleFrame(b, panel, 0, 0);
+    artModuleFrame(b, window, 0, 0);
     artModuleFrame(b, tl, 0, 0);
     artModuleFrame(b, tr, c, 0);
     artModuleFrame(b, br, c, c);
     artModuleFrame(b, bl, 0, c);
     artModuleFrame(b, edge, 0, 0);
     artModuleFrame(b, arrow, 8, 6);
+    artModuleFrame(b, wall, 0, 0);
+    for (int m : catchers) artModuleFrame(b, m, 18, 18);
     artModuleFrame(b, cursor, 8, 8);
     artModuleFrame(b, star, 8, 8);
-    for (int i = 0; i < 11; ++i) artAnim(b, {i});
+    for (int i = 0; i < 17; ++i) artAnim(b, {i});
+    // The windows of the reel panel, left to right: players 1, 0 and 2.
+    b.anims[2].steps.clear();
+    for (i32 k : {0, 1, 2}) b.anims[2].steps.push_back({2, 0, kGap + k * (kWinW + kGap), kGap});
 }
 
 // Bank 41 on picture 40: the medals (animations 0 bronze, 1 silver, 2 gold)

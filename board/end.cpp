@@ -1,0 +1,73 @@
+// Closing a board and the small operations around the turn: the end of a
+// board in the story and single-board progress, the tutorial's camera and
+// text place, and the human's answer to the board's yes/no question.
+#include "game/game.h"
+
+#include "engine/actor.h"
+
+namespace {
+
+constexpr i32 kStoryBoards = 3;
+
+} // namespace
+
+void GAME::brdEndBoard() {
+    bStoryNextBoard_ = 0;
+    if (bStoryMode_ && iBoardWinner_ == 0) {
+        byStoryBoard_ = u8(byStoryBoard_ + 1);
+        byBoardsUnlocked_ = u8(byBoardsUnlocked_ | (1u << (byStoryBoard_ & 7)));
+        if (byStoryBoard_ >= kStoryBoards) {
+            byStoryBoard_ = 0;
+            bStorySaved_ = 0;
+            achCountStoryComplete();
+            achEvaluate();
+        } else {
+            bStoryNextBoard_ = 1;
+            bNewStoryBoard_ = 1;
+        }
+    } else if (bStoryMode_) {
+        if (byStoryBoard_ == 0) bStorySaved_ = 0;
+        else bNewStoryBoard_ = 1;
+    } else {
+        bySingleBoard_ = 0;
+        bSingleSaved_ = 0;
+    }
+    brdResetPlayers();
+    for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
+}
+
+void GAME::brdTutorialCamera() {
+    const i32 w = iScreenW_, h = iScreenH_;
+    const BOARDPATH& path = aBoardPath_;
+    if (iTutorialSquare_ < 0 || iTutorialSquare_ >= path.iSquareCount_) {
+        iTutorialTextY_ = h / 2 - (h / 3) / 2;
+        return;
+    }
+    BOARDCAMERA& c = aBoardCam_;
+    const i32 x = path.paSquareX_[size_t(iTutorialSquare_)], y = path.paSquareY_[size_t(iTutorialSquare_)];
+    c.fxCamTargetX_ = i32(u32(x - w / 2) << 10);
+    i32 top;
+    if (y < c.sCamMapHeight_ * 32 / 2) {
+        top = y + 96;
+        c.fxCamTargetY_ = i32(u32(y - 128) << 10);
+    } else {
+        top = y - h / 3 - 96;
+        c.fxCamTargetY_ = i32(u32(y - h + 128) << 10);
+    }
+    iTutorialTextY_ = top - (c.fxCamTargetY_ >> 10);
+    c.fxCamFocusX_ = c.fxCamTargetX_ + i32(u32(w / 2) << 10);
+    c.fxCamFocusY_ = c.fxCamTargetY_ + i32(u32(h / 2) << 10);
+    c.fxCamPrevX_ = c.fxCamPrevY_ = -1;
+}
+
+void GAME::brdConfirmUpdate() {
+    if (inpIsPressed(KEY_CONFIRM)) {
+        // The queued property action and its popup belong to the properties.
+        brdSetPhase(iConfirmChoice_ == 1 ? BOARD_PHASE_PROPERTY_ACTION : BOARD_PHASE_PROPERTY_NEXT);
+    } else if (inpIsPressed(KEY_UP)) {
+        iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
+    } else if (inpIsPressed(KEY_DOWN)) {
+        iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
+    }
+    if (pMenuCursor_) pMenuCursor_->actUpdate();
+}

@@ -1,0 +1,40 @@
+// A game on a board of the tests' own making: the square loop of 24 squares
+// (cookies on 1, 3, 5-7, 12-18, 23; bonus 2, move wheel 4, chance wheels 8
+// and 22, properties 9-11 and 19-21, event objects A, B, C on squares 14, 15,
+// 16), loaded as a single-board or story game through the board loading, with
+// helpers that walk tokens and step frames.
+#pragma once
+
+#include "board/tokens.h"
+#include "engine/actor.h"
+#include "tests/support/harness.h"
+#include "tests/support/installdir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TURNBOARD {
+public:
+    // w x h screen; seed of the random source.
+    explicit TURNBOARD(u64 seed = 1, i32 w = 480, i32 h = 800);
+    ~TURNBOARD();
+    GAME* g() { return harness_->game(); }
+    HARNESS& h() { return *harness_; }
+
+    // A new game on board 0 (story or single); true when the board is shown.
+    bool start(bool story = false, i32 board = 0);
+    ACTOR* token(i32 p) { return g()->apTokens_[p].get(); }
+    i32 field(i32 p, i32 f) { return token(p)->actGetProperty(f); }
+    void setField(i32 p, i32 f, i32 v) { token(p)->actSetProperty(f, v); }
+    // Puts token p on square s, standing.
+    void place(i32 p, i32 s);
+    // Frames until token p is idle (or at the start), at most max; true then.
+    bool walk(i32 p, int max = 400);
+    // Presses a key for the next frame and ticks once.
+    void press(KEYMASK k);
+
+private:
+    std::unique_ptr<INSTALLDIR> install_;
+    std::unique_ptr<HARNESS> harness_;
+};
