@@ -127,7 +127,7 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     walk.h().tick(3);
 
     // The pause key opens the pause menu; resuming comes back to the board as
-    // it was, quitting goes back to the game modes.
+    // it was, quitting goes back to the continue menu.
     ASSERT_TRUE(walk.h().tickUntilState(STATE_BOARD, 5));
     const TOUCHZONE* pause = g->tchZone(0);
     walk.h().tap(pause->iX_ + 40, pause->iY_ + 40);
@@ -144,7 +144,8 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     walk.choose(6);
     ASSERT_TRUE(walk.untilMenu(MENU_QUIT_GAME_CONFIRM, 30));
     walk.choose(3);
-    ASSERT_TRUE(walk.untilMenu(MENU_GAME_MODE));
+    // The game left is saved: its continue menu comes first.
+    ASSERT_TRUE(walk.untilMenu(MENU_SINGLE_CONTINUE));
     EXPECT_EQ(g->iBoardIndex_, -1);
     EXPECT_FALSE(g->aBoardCam_.pScrollImage_);
 }

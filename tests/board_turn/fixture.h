@@ -21,6 +21,9 @@ public:
     ~TURNBOARD();
     GAME* g() { return harness_->game(); }
     HARNESS& h() { return *harness_; }
+    const std::string& dir() const { return install_->path(); }
+    // Ends the game (as the program's end does), keeping its install folder.
+    void closeGame() { harness_.reset(); }
 
     // A new game on board 0 (story or single); true when the board is shown.
     bool start(bool story = false, i32 board = 0);

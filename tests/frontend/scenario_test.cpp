@@ -37,9 +37,10 @@ public:
         else w_->key(KEY_SOFT_RIGHT);
     }
 
-    // From the board: the pause key, quit, yes; back from the game modes
-    // to the main menu.
-    void leaveBoard() {
+    // From the board: the pause key, quit, yes; the game just left is saved,
+    // so the continue menu of its mode comes first; back from it and from
+    // the game modes to the main menu.
+    void leaveBoard(i32 continueMenu) {
         GAME* g = w_->g();
         if (taps_) ASSERT_TRUE(w_->tapZone(0));
         else w_->key(KEY_SOFT_RIGHT);
@@ -47,6 +48,8 @@ public:
         choose(6);
         ASSERT_TRUE(w_->untilMenu(MENU_QUIT_GAME_CONFIRM));
         choose(3);
+        ASSERT_TRUE(w_->untilMenu(continueMenu));
+        back();
         ASSERT_TRUE(w_->untilMenu(MENU_GAME_MODE));
         EXPECT_EQ(g->iBoardIndex_, -1);
         back();
@@ -132,7 +135,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     EXPECT_EQ(g->bNewGame_, 1);
     ASSERT_TRUE(walk.until(STATE_BOARD));
     EXPECT_EQ(g->iBoardIndex_, 0);
-    user.leaveBoard();
+    user.leaveBoard(MENU_STORY_CONTINUE);
 
     // A single board: board 0 is open, the others locked.
     user.choose(2);
@@ -146,7 +149,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     EXPECT_EQ(g->bStoryMode_, 0);
     EXPECT_EQ(g->iStartBoard_, 0);
     ASSERT_TRUE(walk.until(STATE_BOARD));
-    user.leaveBoard();
+    user.leaveBoard(MENU_SINGLE_CONTINUE);
 
     // The minigames: none is open at the first start, choosing one does nothing.
     user.choose(2);
