@@ -123,6 +123,12 @@ public:
     i32 sprGetModuleHeight(i32 m) const;
 
     bool sprHasAnim(i32 a) const { return a >= 0 && a < sAnimCount_; }
+    // The animation ends: it has steps and its last one is held, so an actor
+    // showing it finishes (one whose last step lasts loops for ever).
+    bool sprAnimEnds(i32 a) const {
+        const i32 n = sprGetStepCount(a);
+        return n > 0 && sprGetStepTime(a, n - 1) == 0;
+    }
     bool sprHasStep(i32 a, i32 s) const { return sprHasAnim(a) && s >= 0 && s < pStepCount_[size_t(a)]; }
     bool sprHasFrame(i32 f) const { return f >= 0 && f < sFrameCount_; }
     bool sprHasModule(i32 m) const { return m >= 0 && m < sModuleCount_; }

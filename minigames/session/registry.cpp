@@ -2,6 +2,8 @@
 // factory of the minigame classes, and the running minigame.
 #include "minigames/session/minigame.h"
 
+#include "minigames/block_tower/block_tower.h"
+#include "minigames/floor_paint/floor_paint.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "minigames/row_drop/row_drop.h"
 #include "minigames/wheel_grab/wheel_grab.h"
@@ -38,6 +40,8 @@ std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     switch (id) {
     // One line per minigame class: case MINIGAME_<NAME>: return std::make_unique<CLASS>(game);
     case MINIGAME_ROW_DROP: return std::make_unique<ROWDROP>(game);
+    case MINIGAME_BLOCK_TOWER: return std::make_unique<BLOCKTOWER>(game);
+    case MINIGAME_FLOOR_PAINT: return std::make_unique<FLOORPAINT>(game);
     case MINIGAME_WHEEL_GRAB: return std::make_unique<WHEELGRAB>(game);
     case MINIGAME_RING_THROW: return std::make_unique<RINGTHROW>(game);
     default: return nullptr;

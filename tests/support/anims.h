@@ -4,10 +4,7 @@
 #include "engine/spritebank.h"
 
 // It ends: its last step is held.
-inline bool animEnds(const SPRITEBANK& b, i32 a) {
-    const i32 n = b.sprGetStepCount(a);
-    return n > 0 && b.sprGetStepTime(a, n - 1) == 0;
-}
+inline bool animEnds(const SPRITEBANK& b, i32 a) { return b.sprAnimEnds(a); }
 
 // It runs on loop: no step is held.
 inline bool animLoops(const SPRITEBANK& b, i32 a) {

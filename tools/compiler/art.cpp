@@ -141,7 +141,9 @@ bool ARTPACKS::write(const std::string& outDir) const {
         ARTSHEET placeholder;
         auto it = sheets_.find(m);
         if (it == sheets_.end()) makePlaceholderSheet(placeholder, m);
-        pictures[size_t(m)] = (it == sheets_.end() ? placeholder : it->second).picture(lit_.count(m) > 0);
+        const ARTSHEET& sheet = it == sheets_.end() ? placeholder : it->second;
+        auto banks = palettes_.find(m);
+        pictures[size_t(m)] = banks != palettes_.end() ? sheet.picture(banks->second) : sheet.picture(lit_.count(m) > 0);
         if (pictures[size_t(m)].empty()) {
             std::fprintf(stderr, "banks: picture %d does not fit\n", m);
             return false;

@@ -26,6 +26,9 @@ public:
     void rawPicture(int picture, std::vector<u8> bytes);
     // The sheet of this entry carries a lit second bank of palettes.
     void lit(int picture) { lit_.insert(picture); }
+    // The sheet of this entry carries these palette banks (each a full
+    // palette of the sheets' indexes) in place of the one shared palette.
+    void palettes(int picture, std::vector<std::vector<u32>> banks) { palettes_[picture] = std::move(banks); }
 
     // Writes both packs into the RES folder; false (with a line on stderr)
     // when a slot was claimed twice or an entry does not fit its format.
@@ -50,6 +53,7 @@ private:
     std::map<int, std::string> bankOwner_, pictureOwner_;
     std::map<std::pair<int, int>, std::string> animOwner_;
     std::set<int> lit_;
+    std::map<int, std::vector<std::vector<u32>>> palettes_;
     std::vector<std::string> errors_;
     void claim(std::map<int, std::string>& owners, const char* what, int n, int limit);
 };

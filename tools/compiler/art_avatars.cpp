@@ -280,7 +280,7 @@ std::map<int, ANIMDEF> minigameAnims(const FRAMES& f) {
         {35, {{P(POSE_BACK_WALK), P(POSE_LEFT)}, 2}},
         {36, {{P(POSE_BACK_WALK), P(POSE_BACK)}, 2}},
         {37, {{P(POSE_BACK_WALK), P(POSE_RIGHT)}, 2}},
-        {38, stun},                                                      // a rider hit
+        {38, {{P(POSE_STUN_A), P(POSE_STUN_B), P(POSE_STUN_A), P(POSE_STUN_B)}, 3, true}}, // a rider hit, then it rides on
         {39, {{P(POSE_RIGHT_WALK), P(POSE_RIGHT)}, 2, true}},            // a step right
         {40, {{P(POSE_LEFT_WALK), P(POSE_LEFT)}, 2, true}},              // a step left
         {42, {{P(POSE_CROUCH), P(POSE_AIR)}, 2, true}},                  // take-off

@@ -126,10 +126,14 @@ int ARTSHEET::add(i32 w, i32 h, const std::function<void(ART&, i32, i32)>& draw)
 }
 
 std::vector<u8> ARTSHEET::picture(bool litBank) const {
+    std::vector<std::vector<u32>> banks{artPalette()};
+    if (litBank) banks.push_back(artPaletteLit());
+    return picture(banks);
+}
+
+std::vector<u8> ARTSHEET::picture(const std::vector<std::vector<u32>>& banks) const {
     // Modules placed past the bottom of the sheet are cut off with it.
     const i32 h = std::clamp(usedH, 1, art.h);
     std::vector<u8> px(art.px.begin(), art.px.begin() + size_t(art.w) * size_t(h));
-    std::vector<std::vector<u32>> banks{artPalette()};
-    if (litBank) banks.push_back(artPaletteLit());
     return palWriteRaw(banks, u16(art.w), u16(h), px);
 }

@@ -75,4 +75,6 @@ struct ARTSHEET {
     // The raw picture entry: the sheet's palette, and with litBank a second
     // bank of the lit colours.
     std::vector<u8> picture(bool litBank = false) const;
+    // The raw picture entry with these palette banks.
+    std::vector<u8> picture(const std::vector<std::vector<u32>>& banks) const;
 };
