@@ -24,21 +24,33 @@ protected:
     using SCRIPT = KEYMASK (*)(int n);
 
     // Seeds the random source, enters the minigame (variant as given) and
-    // plays it for at most maxFrames, then leaves it again.
-    OUTCOME playToEnd(i32 id, u64 seed, SCRIPT script, int maxFrames, i32 variant = MG_VARIANT_NORMAL) {
+    // plays it for at most maxFrames, then leaves it again. With hold, the
+    // script's keys are held down until it gives others (0 lets go).
+    OUTCOME playToEnd(i32 id, u64 seed, SCRIPT script, int maxFrames, i32 variant = MG_VARIANT_NORMAL,
+                      bool hold = false) {
         hlSeedRandom(seed);
         enter(id, variant);
         OUTCOME out;
         int play = 0;
+        KEYMASK held = 0;
         for (; out.frames < maxFrames; ++out.frames) {
             if (g()->iMgPhase_ == MG_PHASE_RESULTS || g()->iMinigame_ == MINIGAME_NONE) {
                 out.finished = true;
                 break;
             }
-            if (g()->iMgPhase_ == MG_PHASE_PLAY && script)
-                if (KEYMASK keys = script(play++)) press(keys);
+            if (g()->iMgPhase_ == MG_PHASE_PLAY && script) {
+                const KEYMASK keys = script(play++);
+                if (!hold) {
+                    if (keys) press(keys);
+                } else if (keys != held) {
+                    g()->inpReleaseKeys(held);
+                    g()->inpHoldKeys(keys);
+                    held = keys;
+                }
+            }
             frames(1);
         }
+        g()->inpReleaseKeys(held);
         out.places = {g_aPlaces[0], g_aPlaces[1], g_aPlaces[2]};
         leave();
         return out;

@@ -1,6 +1,11 @@
 // The session fixture.
 #include "tests/support/mgsession.h"
 
+#include "engine/spritebank.h"
+
+#include <algorithm>
+#include <string>
+
 void MGTEST::SetUp() {
     pWork_ = std::make_unique<WORKDIR>();
     pInstall_ = std::make_unique<INSTALLDIR>();
@@ -40,6 +45,30 @@ STANDIN* MGTEST::enterStandIn(i32 id, i32 variant, bool board, bool intro) {
     STANDIN* standIn = mgUseStandIn(g());
     EXPECT_TRUE(pHarness_->tickUntilState(STATE_MINIGAME, 100));
     return standIn;
+}
+
+void MGTEST::enterWithBank(i32 id, i32 slot, const std::vector<u8>& bytes) {
+    prepare(g(), id, MG_VARIANT_NORMAL, false, false);
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        if (g()->iGameState_ == STATE_MINIGAME_LOADING && g()->iLoadStep_ >= 2 * g()->iMgBankCount_ + 1) break;
+    }
+    ASSERT_EQ(g()->iGameState_, STATE_MINIGAME_LOADING);
+    SPRITEBANK* bank = g()->gameGetBank(slot);
+    ASSERT_NE(bank, nullptr);
+    ASSERT_TRUE(bank->sprLoad(bytes.data(), bytes.size()));
+    ASSERT_TRUE(pHarness_->tickUntilState(STATE_MINIGAME, 100));
+}
+
+void MGTEST::expectRefused(i32 id, i32 slot, const std::vector<u8>& bytes) {
+    hlClearDebugLines();
+    enterWithBank(id, slot, bytes);
+    EXPECT_TRUE(g()->bMgDataError_);
+    ASSERT_TRUE(pHarness_->tickUntilState(STATE_MENU, 100));
+    EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
+    const std::string said = "Minigame " + std::to_string(id) + " cannot be played";
+    const auto& lines = hlDebugLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(said) != std::string::npos; }));
 }
 
 bool MGTEST::untilPlay(int maxTicks) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class STANDIN;
 
@@ -29,6 +30,13 @@ protected:
     void enter(i32 id, i32 variant = MG_VARIANT_NORMAL, bool board = false, bool intro = false);
     // The same with a stand-in as the running minigame of that id.
     STANDIN* enterStandIn(i32 id, i32 variant = MG_VARIANT_NORMAL, bool board = false, bool intro = false);
+    // As enter, with the bank of a slot read from these bytes (its sheet
+    // kept) once the loading has loaded every bank and sheet: packs that
+    // carry a damaged bank.
+    void enterWithBank(i32 id, i32 slot, const std::vector<u8>& bytes);
+    // Those packs cannot play it: the session leaves for the minigame menu
+    // with a debug line that says so.
+    void expectRefused(i32 id, i32 slot, const std::vector<u8>& bytes);
     // From the countdown's start: ticks until play (false when it never comes).
     bool untilPlay(int maxTicks = 200);
     // n frames of 63 ms through the shell.
