@@ -65,8 +65,9 @@ TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
-                         ::testing::Values(MINIGAMEMONKEY{3, 1}, MINIGAMEMONKEY{3, 2}, MINIGAMEMONKEY{4, 1},
-                                           MINIGAMEMONKEY{4, 2}),
+                         ::testing::Values(MINIGAMEMONKEY{1, 1}, MINIGAMEMONKEY{1, 2}, MINIGAMEMONKEY{2, 1},
+                                           MINIGAMEMONKEY{2, 2}, MINIGAMEMONKEY{3, 1}, MINIGAMEMONKEY{3, 2},
+                                           MINIGAMEMONKEY{4, 1}, MINIGAMEMONKEY{4, 2}),
                          [](const auto& info) {
                              return "Minigame" + std::to_string(info.param.id) + "Seed" +
                                     std::to_string(info.param.seed);
