@@ -2,8 +2,10 @@
 // factory of the minigame classes, and the running minigame.
 #include "minigames/session/minigame.h"
 
+#include "minigames/block_dodge/block_dodge.h"
 #include "minigames/block_tower/block_tower.h"
 #include "minigames/floor_paint/floor_paint.h"
+#include "minigames/platform_climb/platform_climb.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "minigames/row_drop/row_drop.h"
 #include "minigames/wheel_grab/wheel_grab.h"
@@ -44,6 +46,8 @@ std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     case MINIGAME_FLOOR_PAINT: return std::make_unique<FLOORPAINT>(game);
     case MINIGAME_WHEEL_GRAB: return std::make_unique<WHEELGRAB>(game);
     case MINIGAME_RING_THROW: return std::make_unique<RINGTHROW>(game);
+    case MINIGAME_BLOCK_DODGE: return std::make_unique<BLOCKDODGE>(game);
+    case MINIGAME_PLATFORM_CLIMB: return std::make_unique<PLATFORMCLIMB>(game);
     default: return nullptr;
     }
 }
