@@ -29,8 +29,11 @@ constexpr i32 kGravityRaw = 6 * 1024;
 constexpr i32 kTopMarginRaw = 10 * 1024;
 constexpr u32 kBoostMs = 5000;
 // A platform of the next row counts as reachable within this many pixels
-// sideways; a computer player jumps when its target is as near.
+// sideways.
 constexpr i32 kReach = 192;
+// How far a jump carries sideways before it comes down on the next row:
+// nine ticks of steering.
+constexpr i32 kAirReach = 9 * 16;
 
 i32 stunTicks(i32 player) { return player == 0 ? 15 : 30; }
 
@@ -274,6 +277,7 @@ void PLATFORMCLIMB::mg8ThinkCpu(ACTOR* a) {
     const i64 half = (i64(a->actGetProperty(MG8_PROP_TARGET_W)) << 10) / 2048;
     const i64 lo = tx - half, hi = tx + half;
     i64 d = 0;
+    bool walking = false;
     if (state == MG8_STATE_RISE || state == MG8_STATE_FALL) {
         const i64 aim = a->actGetProperty(MG8_PROP_AIM_X);
         if (std::abs(x - aim) > kWalkRaw) {
@@ -286,10 +290,12 @@ void PLATFORMCLIMB::mg8ThinkCpu(ACTOR* a) {
     // Towards the target, keeping p x 16 px inside the own platform's edges.
     if (x < lo) {
         d = lo - x;
-        if (x < i64(a->actGetProperty(MG8_PROP_RIGHT)) - p * kWalkRaw) mg8RequestRight(a);
+        walking = x < i64(a->actGetProperty(MG8_PROP_RIGHT)) - p * kWalkRaw;
+        if (walking) mg8RequestRight(a);
     } else if (x > hi) {
         d = x - hi;
-        if (x > i64(a->actGetProperty(MG8_PROP_LEFT)) + p * kWalkRaw) mg8RequestLeft(a);
+        walking = x > i64(a->actGetProperty(MG8_PROP_LEFT)) + p * kWalkRaw;
+        if (walking) mg8RequestLeft(a);
     }
     if (game_.fxMgScrollSpeed_ < mg8TopSpeed(iMg8LoadH_) && game_.iFrameCounter_ % 3 != 0) return;
     if (!(a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST) && sysRandom(0, 40) == 0) mg8UseBoost(a);
@@ -297,5 +303,7 @@ void PLATFORMCLIMB::mg8ThinkCpu(ACTOR* a) {
     const i32 limit = game_.mgIsDemo() ? 100 : p == 1 ? 85 : p == 2 ? 95 : 100;
     const i32 y = a->actGetY(), h = iMg8LoadH_;
     if (y < h / 3 || (y < h / 2 && r < limit)) return;
-    if (d <= i64(kReach) * 1024) mg8RequestJump(a);
+    // Jump once the rest of the way can be steered in the air, or from as
+    // far as the own platform lets it walk.
+    if (d <= i64(kAirReach) * 1024 || !walking) mg8RequestJump(a);
 }
