@@ -1,13 +1,13 @@
 // The art of minigame 7, block dodge: bank 24 on picture 23 (a stone floor)
 // and, for the board's event, bank 25 on picture 24 (a sand floor). Cells
-// are 32 x 32; a block is a top face over a front face, 44 high, so that a
-// block stacked on another shows as a second one 12 pixels higher.
+// are 32 x 32; a block is a top face over a front face, 48 high, so that a
+// block stacked on another shows as a second one 16 pixels higher.
 #include "tools/compiler/art.h"
 
 namespace {
 
 constexpr i32 kCell = 32;
-constexpr i32 kBlockH = 44;
+constexpr i32 kBlockH = 48;
 
 struct LOOK {
     u8 floor, grout;        // the floor tile
@@ -42,7 +42,7 @@ void makeBank(SPRWBANK& b, ARTSHEET& s, const LOOK& l) {
     s.add(kCell, kCell, [&](ART& a, i32 x, i32 y) { drawTile(a, x, y, l); });
     s.add(kCell, 8, [&](ART& a, i32 x, i32 y) { a.rect(x, y, kCell, 8, l.grout); });
     s.add(kCell, 8, [&](ART& a, i32 x, i32 y) { a.rect(x, y, kCell, 8, l.shadow); });
-    s.add(6, 36, [&](ART& a, i32 x, i32 y) { a.rect(x, y, 6, 36, l.shadow); });
+    s.add(6, kBlockH - 8, [&](ART& a, i32 x, i32 y) { a.rect(x, y, 6, kBlockH - 8, l.shadow); });
     b.modules = s.modules;
     for (int m = 0; m < 5; ++m) artModuleFrame(b, m, 0, 0);
     artModuleFrame(b, 8, kCell / 2, -(kBlockH - kCell / 2));
