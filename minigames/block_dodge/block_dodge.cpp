@@ -379,33 +379,25 @@ void BLOCKDODGE::tileBand(i32 y0, i32 h, i32 v) {
 
 void BLOCKDODGE::mg7ScrollStrip() {
     const i32 v = mg7ScrollStep(), sh = iMg7StripH_;
-    bool wrapped = false;
-    if (iMg7StripPhase_ == 0) {
-        iMg7Seg1H_ -= v;
-        iMg7Seg2Y_ -= v;
-        iMg7Seg2H_ += v;
-        if (iMg7Seg2Y_ < iMg7Seg1Y_) {
-            const i32 c = std::abs(iMg7Seg2Y_);
-            iMg7Seg2Y_ = 0;
-            iMg7Seg2H_ = sh - c;
-            iMg7Seg1Y_ = sh - c;
-            iMg7Seg1H_ = c;
-            iMg7StripPhase_ = 1;
-            wrapped = true;
-        }
-    } else {
-        iMg7Seg2H_ -= v;
-        iMg7Seg1Y_ -= v;
-        iMg7Seg1H_ += v;
-        if (iMg7Seg1Y_ < iMg7Seg2Y_) {
-            const i32 c = std::abs(iMg7Seg1Y_);
-            iMg7Seg1Y_ = 0;
-            iMg7Seg1H_ = sh - c;
-            iMg7Seg2Y_ = sh - c;
-            iMg7Seg2H_ = c;
-            iMg7StripPhase_ = 0;
-            wrapped = true;
-        }
+    // The upper segment grows at the lower one's cost; once its start has
+    // passed the strip's first row, the rows above wrap to the strip's end
+    // and the two segments change places.
+    const bool phase0 = iMg7StripPhase_ == 0;
+    i32& upY = phase0 ? iMg7Seg2Y_ : iMg7Seg1Y_;
+    i32& upH = phase0 ? iMg7Seg2H_ : iMg7Seg1H_;
+    i32& lowY = phase0 ? iMg7Seg1Y_ : iMg7Seg2Y_;
+    i32& lowH = phase0 ? iMg7Seg1H_ : iMg7Seg2H_;
+    lowH -= v;
+    upY -= v;
+    upH += v;
+    const bool wrapped = upY < lowY;
+    if (wrapped) {
+        const i32 c = std::abs(upY);
+        upY = 0;
+        upH = sh - c;
+        lowY = sh - c;
+        lowH = c;
+        iMg7StripPhase_ = phase0 ? 1 : 0;
     }
     if (wrapped) tileBand(lowerY(), lowerH(), v);
     tileBand(upperY(), v, v);

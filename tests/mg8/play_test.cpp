@@ -1,44 +1,36 @@
 // Platform climb played to the end through the session, normal and event
 // variant, over many seeds, with the human idle and with scripted keys held.
-#include "tests/minigames/play_to_end.h"
+#include "tests/minigames/playthrough.h"
 
-#include <algorithm>
+#include <tuple>
 
 namespace {
 
-constexpr KEYMASK kScript[] = {KEY_UP, KEY_LEFT, KEY_UP | KEY_RIGHT, KEY_RIGHT, KEY_UP | KEY_LEFT, KEY_0, 0, KEY_UP};
+constexpr int kMaxFrames = 20000;
+
+// Holds a jump, a walk or a side jump for three frames each; the boost once.
+KEYMASK climber(int n) {
+    static constexpr KEYMASK kHolds[] = {KEY_UP, KEY_LEFT, KEY_UP | KEY_RIGHT, KEY_RIGHT, KEY_UP | KEY_LEFT, 0, KEY_UP};
+    GAME* g = gameInstance();
+    if (n % 3 == 0) {
+        g->inpReleaseKeys(KEY_UP | KEY_LEFT | KEY_RIGHT);
+        g->inpHoldKeys(kHolds[(n / 3) % 7]);
+    }
+    return n == 40 ? KEY_0 : 0;
+}
+
+class PlatformClimbPlay : public MGPLAYTEST, public ::testing::WithParamInterface<std::tuple<i32, bool>> {};
+
+TEST_P(PlatformClimbPlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
+    const auto [variant, scripted] = GetParam();
+    playSeedsTheSameAgain(MINIGAME_PLATFORM_CLIMB, scripted ? climber : nullptr, variant, kMaxFrames, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, PlatformClimbPlay,
+                         ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Event" : "Normal") +
+                                    (std::get<1>(info.param) ? "Scripted" : "Idle");
+                         });
 
 } // namespace
-
-class MG8PLAY : public MGPLAYTEST {};
-
-TEST_F(MG8PLAY, EveryGameEndsWithThePlacesAPermutationAndTheSameForTheSameSeed) {
-    struct CASE {
-        i32 variant;
-        bool scripted;
-    };
-    const CASE cases[] = {{MG_VARIANT_NORMAL, false}, {MG_VARIANT_NORMAL, true}, {MG_VARIANT_EVENT, false},
-                          {MG_VARIANT_EVENT, true}};
-    for (const CASE& c : cases) {
-        const std::span<const KEYMASK> keys = c.scripted ? std::span<const KEYMASK>(kScript) : std::span<const KEYMASK>();
-        for (u64 seed = 1; seed <= 20; ++seed) {
-            SCOPED_TRACE(testing::Message() << "variant " << c.variant << " scripted " << c.scripted << " seed " << seed);
-            restart();
-            const MGOUTCOME first = play(seed, MINIGAME_PLATFORM_CLIMB, c.variant, keys, 20000, true, 3);
-            ASSERT_TRUE(first.ended) << first.frames;
-            if (c.variant == MG_VARIANT_NORMAL) {
-                std::array<i32, 3> sorted = first.places;
-                std::sort(sorted.begin(), sorted.end());
-                EXPECT_EQ(sorted, (std::array<i32, 3>{0, 1, 2}));
-            } else {
-                EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-            }
-            if (seed > 4) continue;
-            restart();
-            const MGOUTCOME again = play(seed, MINIGAME_PLATFORM_CLIMB, c.variant, keys, 20000, true, 3);
-            EXPECT_EQ(again.frames, first.frames);
-            EXPECT_EQ(again.places, first.places);
-            EXPECT_EQ(again.clock, first.clock);
-        }
-    }
-}

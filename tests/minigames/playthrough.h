@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 class MGPLAYTEST : public MGTEST {
 protected:
@@ -61,5 +62,33 @@ protected:
         g()->iMinigame_ = MINIGAME_NONE;
         g()->gameRequestState(STATE_MENU);
         frames(2);
+    }
+    // Seeds 1 to 20 played to their end (each in a fresh game when fresh is
+    // set, for minigames paced by the frame counter), the places a
+    // permutation but in an event variant (which goes back to the board
+    // without results); two of them again, each in a fresh game, end the
+    // same in as many frames.
+    void playSeedsTheSameAgain(i32 id, SCRIPT script, i32 variant, int maxFrames, bool fresh) {
+        std::map<u64, OUTCOME> first;
+        for (u64 seed = 1; seed <= 20; ++seed) {
+            if (fresh) restart();
+            const OUTCOME out = playToEnd(id, seed, script, maxFrames, variant);
+            ASSERT_TRUE(out.finished) << seed;
+            if (variant == MG_VARIANT_NORMAL) {
+                EXPECT_TRUE(out.permutation()) << seed;
+            }
+            first[seed] = out;
+        }
+        for (u64 seed : {3u, 11u}) {
+            restart();
+            const OUTCOME again = playToEnd(id, seed, script, maxFrames, variant);
+            EXPECT_EQ(again.places, first[seed].places) << seed;
+            EXPECT_EQ(again.frames, first[seed].frames) << seed;
+        }
+    }
+    // A fresh game, as for the next test.
+    void restart() {
+        TearDown();
+        SetUp();
     }
 };

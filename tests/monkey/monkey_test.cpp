@@ -42,10 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u
 
 // Inside a minigame: started as the minigame menu starts it (its
 // introduction unseen, so the demo and the instructions come first), then
-// random input until the monkey leaves it or the steps run out.
+// random input until the monkey leaves it or the steps run out; in the
+// board's event variant where one is asked for.
 struct MINIGAMEMONKEY {
     i32 id;
     u32 seed;
+    i32 variant = 0;
 };
 
 class MinigameMonkey : public ::testing::TestWithParam<MINIGAMEMONKEY> {};
@@ -56,7 +58,7 @@ TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
     hlSeedRandom(GetParam().seed);
     ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
     h->iMinigame_ = GetParam().id;
-    h->iMgVariant_ = 0;
+    h->iMgVariant_ = GetParam().variant;
     h->bBoardGame_ = 0;
     h->gameRequestState(STATE_MINIGAME_LOADING);
     ASSERT_TRUE(h.tickUntilState(STATE_MINIGAME, 100));
@@ -67,10 +69,11 @@ TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
                          ::testing::Values(MINIGAMEMONKEY{1, 1}, MINIGAMEMONKEY{1, 2}, MINIGAMEMONKEY{2, 1},
                                            MINIGAMEMONKEY{2, 2}, MINIGAMEMONKEY{3, 1}, MINIGAMEMONKEY{3, 2},
-                                           MINIGAMEMONKEY{4, 1}, MINIGAMEMONKEY{4, 2}),
+                                           MINIGAMEMONKEY{4, 1}, MINIGAMEMONKEY{4, 2}, MINIGAMEMONKEY{7, 1},
+                                           MINIGAMEMONKEY{7, 2, 1}, MINIGAMEMONKEY{8, 1}, MINIGAMEMONKEY{8, 2, 1}),
                          [](const auto& info) {
                              return "Minigame" + std::to_string(info.param.id) + "Seed" +
-                                    std::to_string(info.param.seed);
+                                    std::to_string(info.param.seed) + (info.param.variant ? "Event" : "");
                          });
 
 } // namespace
