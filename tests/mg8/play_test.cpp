@@ -19,18 +19,21 @@ KEYMASK climber(int n) {
     return n == 40 ? KEY_0 : 0;
 }
 
-class PlatformClimbPlay : public MGPLAYTEST, public ::testing::WithParamInterface<std::tuple<i32, bool>> {};
+class PlatformClimbPlay : public MGPLAYTEST, public ::testing::WithParamInterface<std::tuple<i32, bool, u64>> {};
 
 TEST_P(PlatformClimbPlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
-    const auto [variant, scripted] = GetParam();
-    playSeedsTheSameAgain(MINIGAME_PLATFORM_CLIMB, scripted ? climber : nullptr, variant, kMaxFrames, true);
+    // Twenty seeds in two blocks of ten.
+    const auto [variant, scripted, from] = GetParam();
+    playSeedsTheSameAgain(MINIGAME_PLATFORM_CLIMB, scripted ? climber : nullptr, variant, kMaxFrames, true, from, from + 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PlatformClimbPlay,
-                         ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT), ::testing::Bool()),
+                         ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT), ::testing::Bool(),
+                                            ::testing::Values(u64(1), u64(11))),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) ? "Event" : "Normal") +
-                                    (std::get<1>(info.param) ? "Scripted" : "Idle");
+                                    (std::get<1>(info.param) ? "Scripted" : "Idle") + "Seeds" +
+                                    std::to_string(std::get<2>(info.param));
                          });
 
 } // namespace

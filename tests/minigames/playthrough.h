@@ -63,14 +63,14 @@ protected:
         g()->gameRequestState(STATE_MENU);
         frames(2);
     }
-    // Seeds 1 to 20 played to their end (each in a fresh game when fresh is
-    // set, for minigames paced by the frame counter), the places a
+    // Seeds from..to played to their end (each in a fresh game when fresh
+    // is set, for minigames paced by the frame counter), the places a
     // permutation but in an event variant (which goes back to the board
-    // without results); two of them again, each in a fresh game, end the
-    // same in as many frames.
-    void playSeedsTheSameAgain(i32 id, SCRIPT script, i32 variant, int maxFrames, bool fresh) {
+    // without results); the first and the last again, each in a fresh game,
+    // end the same in as many frames.
+    void playSeedsTheSameAgain(i32 id, SCRIPT script, i32 variant, int maxFrames, bool fresh, u64 from, u64 to) {
         std::map<u64, OUTCOME> first;
-        for (u64 seed = 1; seed <= 20; ++seed) {
+        for (u64 seed = from; seed <= to; ++seed) {
             if (fresh) restart();
             const OUTCOME out = playToEnd(id, seed, script, maxFrames, variant);
             ASSERT_TRUE(out.finished) << seed;
@@ -79,7 +79,7 @@ protected:
             }
             first[seed] = out;
         }
-        for (u64 seed : {3u, 11u}) {
+        for (u64 seed : {from, to}) {
             restart();
             const OUTCOME again = playToEnd(id, seed, script, maxFrames, variant);
             EXPECT_EQ(again.places, first[seed].places) << seed;
