@@ -4,7 +4,7 @@
 #include "engine/canvas.h"
 #include "engine/spritebank.h"
 #include "minigames/block_dodge/block_dodge.h"
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include <climits>
 #include <set>

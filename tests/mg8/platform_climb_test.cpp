@@ -3,7 +3,7 @@
 // boost, the target search, the event variant and the touch zones' keys.
 #include "engine/spritebank.h"
 #include "minigames/platform_climb/platform_climb.h"
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include <vector>
 
