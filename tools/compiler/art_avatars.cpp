@@ -261,7 +261,7 @@ std::map<int, ANIMDEF> minigameAnims(const FRAMES& f) {
         {14, {{P(POSE_CHEER)}, 0, true}},  // the reach
         {15, stun},                        // stunned, crashed, dazed; third place
         {16, {{P(POSE_LYING), P(POSE_CROUCH), P(POSE_STAND)}, 4, true}}, // getting up
-        {17, {{P(POSE_CROUCH), P(POSE_STAND)}, 2}},                      // pumping
+        {17, {{P(POSE_CROUCH), P(POSE_STAND), P(POSE_CROUCH), P(POSE_STAND)}, 2, true}}, // a pump stroke
         {18, {{P(POSE_CHEER), P(POSE_STAND)}, 4, true}},                 // passing on at a high meter
         {19, {{P(POSE_SAD)}, 0, true}},                                  // resting at a high meter
         {20, {{P(POSE_STAND), P(POSE_STAND)}, 4}},                       // ready to throw

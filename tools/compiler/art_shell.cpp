@@ -52,16 +52,23 @@ void drawDie(ART& a, i32 x, i32 y, int pips) {
     for (int p : kFaces[pips]) a.disc(x + kPos[p][0], y + kPos[p][1], 2, PX_BLACK);
 }
 
-// Bank 40 on picture 39: dice faces 0-8, the reel and ball numbers 1-8 as
-// animations 10-17 (9 a blank marker), the digits 0-9 as animations 18-27,
-// the minus sign 28 and the plus sign 29.
+// Bank 40 on picture 39: dice faces 0-8, the slash of a counter 9, the reel
+// and ball numbers 1-8 as animations 10-17, the digits 0-9 as animations
+// 18-27, the minus sign 28 and the plus sign 29.
 void makeDigits(SPRWBANK& b, ARTSHEET& s) {
     for (int i = 0; i <= 8; ++i) artSheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawDie(a, x, y, i); }), 14, 14);
-    for (int i = 9; i <= 17; ++i)
+    // 9: the slash of a "done / allowed" counter between two faces.
+    artSheetFrame(b, s, s.add(28, 28, [](ART& a, i32 x, i32 y) {
+        for (i32 i = 0; i < 24; ++i) {
+            a.rect(x + 19 - i / 2, y + 2 + i, 4, 1, PX_OUTLINE);
+            a.rect(x + 20 - i / 2, y + 2 + i, 2, 1, PX_WHITE);
+        }
+    }), 14, 14);
+    for (int i = 10; i <= 17; ++i)
         artSheetFrame(b, s, s.add(24, 24, [&](ART& a, i32 x, i32 y) {
             a.disc(x + 12, y + 12, 11, PX_OUTLINE);
             a.disc(x + 12, y + 12, 10, PX_WHITE);
-            if (i > 9) a.number(i - 9, x + 9, y + 7, 2, PX_BLACK);
+            a.number(i - 9, x + 9, y + 7, 2, PX_BLACK);
         }), 12, 0);
     const char glyphs[] = "0123456789-+";
     for (int i = 0; i < 12; ++i) {
