@@ -6,6 +6,8 @@
 #include "minigames/block_tower/block_tower.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "minigames/platform_climb/platform_climb.h"
+#include "minigames/arena_catch/arena_catch.h"
+#include "minigames/pump_burst/pump_burst.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "minigames/row_drop/row_drop.h"
 #include "minigames/wheel_grab/wheel_grab.h"
@@ -48,6 +50,8 @@ std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     case MINIGAME_RING_THROW: return std::make_unique<RINGTHROW>(game);
     case MINIGAME_BLOCK_DODGE: return std::make_unique<BLOCKDODGE>(game);
     case MINIGAME_PLATFORM_CLIMB: return std::make_unique<PLATFORMCLIMB>(game);
+    case MINIGAME_PUMP_BURST: return std::make_unique<PUMPBURST>(game);
+    case MINIGAME_ARENA_CATCH: return std::make_unique<ARENACATCH>(game);
     default: return nullptr;
     }
 }
