@@ -63,7 +63,8 @@ TEST(MGRECTS, TouchingRectanglesOverlap) {
 }
 
 TEST_F(MGTEST, AMinigameWithoutItsClassGoesBackAtOnce) {
-    enter(MINIGAME_PUMP_BURST);
+    // An id no minigame has.
+    enter(MINIGAME_COUNT);
     EXPECT_EQ(g()->pMgRunning_, nullptr);
     frames(2);
     EXPECT_EQ(g()->iGameState_, STATE_LOADER);
