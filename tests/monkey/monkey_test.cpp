@@ -69,8 +69,10 @@ TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
                          ::testing::Values(MINIGAMEMONKEY{1, 1}, MINIGAMEMONKEY{1, 2}, MINIGAMEMONKEY{2, 1},
                                            MINIGAMEMONKEY{2, 2}, MINIGAMEMONKEY{3, 1}, MINIGAMEMONKEY{3, 2},
-                                           MINIGAMEMONKEY{4, 1}, MINIGAMEMONKEY{4, 2}, MINIGAMEMONKEY{7, 1},
-                                           MINIGAMEMONKEY{7, 2, 1}, MINIGAMEMONKEY{8, 1}, MINIGAMEMONKEY{8, 2, 1}),
+                                           MINIGAMEMONKEY{4, 1}, MINIGAMEMONKEY{4, 2}, MINIGAMEMONKEY{5, 1},
+                                           MINIGAMEMONKEY{5, 2}, MINIGAMEMONKEY{6, 1}, MINIGAMEMONKEY{6, 2},
+                                           MINIGAMEMONKEY{7, 1}, MINIGAMEMONKEY{7, 2, 1}, MINIGAMEMONKEY{8, 1},
+                                           MINIGAMEMONKEY{8, 2, 1}),
                          [](const auto& info) {
                              return "Minigame" + std::to_string(info.param.id) + "Seed" +
                                     std::to_string(info.param.seed) + (info.param.variant ? "Event" : "");
