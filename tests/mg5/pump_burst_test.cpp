@@ -1,7 +1,7 @@
 // Minigame 5, pump burst, played through the session: its data, the places
 // at the burst, the boost, the human's keys, the computer's orders, the
 // pass walk, the demo and animations that never end.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
 #include "minigames/pump_burst/pump_burst.h"

@@ -2,7 +2,7 @@
 // screen size, the objects from spawn to burst, catches and stuns, the
 // computer's choice of object, bumps, the human's keys and stylus, the
 // boost, the end by catches and the clock.
-#include "tests/minigames/fixture.h"
+#include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
 #include "minigames/arena_catch/arena_catch.h"

@@ -1,2 +1,0 @@
-// The session fixture, shared with the session's own tests.
-#include "tests/minigames/fixture.cpp"
