@@ -144,6 +144,9 @@ i32 menuListTop();
 i32 menuListHeight();
 i32 menuRowsOnScreen();
 void menuLayoutConfirm(i32 menu);
+// The menu on screen laid out for a new screen size as an opening in it would
+// lay it out, keeping its selection, its scroll position and the history.
+void menuRelayout();
 // The bank in a slot, or null.
 SPRITEBANK* menuBank(i32 slot) const { return gameGetBank(slot); }
 // Width and height of the frame at step 0 of an animation of a bank (0 when

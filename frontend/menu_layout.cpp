@@ -5,7 +5,7 @@
 #include "engine/actor.h"
 #include "engine/spritebank.h"
 
-#include <array>
+#include <algorithm>
 
 GAMEPTR<ACTOR> menuNewActor(i32 kind, i32 bank, i32 anim) {
     GAMEPTR<ACTOR> actor = gameNew<ACTOR>(kind, bank);
@@ -93,12 +93,6 @@ void GAME::menuFreeBackground() {
 }
 
 void GAME::menuLayout() {
-    // The metrics as they were, to tell whether the touch zones must follow.
-    const std::array<i32, 20> before = {iMenuPanelX_, iMenuPanelW_,   iMenuListY_,    iMenuTitleY_,
-                                        iMenuListH_,  iMenuBoxX_,     iMenuBoxY_,     iMenuBoxW_,
-                                        iMenuBoxH_,   iMenuFrameW_,   iMenuFrameH_,   iMenuTitleBoxW_,
-                                        iMenuTitleBoxH_, iArrowH_,    iSideArrowH_,   iMenuMargin_,
-                                        iMenuTextY_,  iMenuTextH_,    iScreenW_,      iScreenH_};
     const i32 w = iScreenW_;
     const i32 h = iScreenH_;
     const bool portrait = gameIsPortrait();
@@ -180,23 +174,48 @@ void GAME::menuLayout() {
     iMenuTitleBoxH_ = iMenuTitleLineH_ * 3 / 2;
 
     if (iMenu_ >= 0 && iMenu_ < MENU_COUNT && menuGetType(iMenu_) == MENU_TYPE_CONFIRM) menuLayoutConfirm(iMenu_);
+}
 
-    // A menu on screen whose metrics changed (a turned screen) is laid out
-    // anew, its touch zones with it; an opening does this by itself.
-    const std::array<i32, 20> after = {iMenuPanelX_, iMenuPanelW_,   iMenuListY_,    iMenuTitleY_,
-                                       iMenuListH_,  iMenuBoxX_,     iMenuBoxY_,     iMenuBoxW_,
-                                       iMenuBoxH_,   iMenuFrameW_,   iMenuFrameH_,   iMenuTitleBoxW_,
-                                       iMenuTitleBoxH_, iArrowH_,    iSideArrowH_,   iMenuMargin_,
-                                       iMenuTextY_,  iMenuTextH_,    iScreenW_,      iScreenH_};
-    if (after != before && !bMenuOpening_ && pMenuItems_ && iMenu_ >= 0 && iMenu_ < MENU_COUNT &&
-        (iGameState_ == STATE_MENU || iGameState_ == STATE_MENU_TRANSITION)) {
-        iMaxSubitemsOnScreen_ = 100;
-        menuRecountItems();
-        iMaxSubitemsOnScreen_ = menuRowsOnScreen();
-        menuRecountItems();
-        if (menuGetType(iMenu_) == MENU_TYPE_INSTRUCTIONS) menuLayoutInstructions();
-        if (menuGetType(iMenu_) == MENU_TYPE_ACHIEVEMENTS) menuLayoutAchievements();
-        menuSetupType();
+void GAME::menuRelayout() {
+    if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) return;
+    const i32 type = menuGetType(iMenu_);
+    // What the user has moved to, kept across the new layout.
+    const i32 top = iMenuTop_;
+    const i32 textScroll = iTextScroll_;
+    const i32 achScrolled = pAchListScroll_ ? iAchScrollMax_ - pAchListScroll_->actGetY() : 0;
+
+    menuLayout();
+    // A transition between two full-screen menus plays on with the new
+    // background's own transition.
+    if (iGameState_ == STATE_MENU_TRANSITION && menuGetLayout(iMenu_) == MENU_LAYOUT_FULL &&
+        menuGetLayout(iMenuPrev_) == MENU_LAYOUT_FULL && !bMenuInGame_)
+        menuStartBackTransition();
+    menuCountVisible();
+    if (type == MENU_TYPE_INSTRUCTIONS) menuLayoutInstructions();
+    if (type == MENU_TYPE_ACHIEVEMENTS) menuLayoutAchievements();
+    menuSetupType();
+
+    switch (type) {
+    case MENU_TYPE_LIST:
+    case MENU_TYPE_CONFIRM:
+        // The window stays where it was while it still shows the selection.
+        if (top >= iMenuFirstItem_ && top <= iMenuLastPageTop_ && !menuWordHidden(top)) {
+            const i32 placed = iMenuTop_;
+            iMenuTop_ = top;
+            if (iMenuSelection_ < top || iMenuSelection_ > menuLastShownItem()) iMenuTop_ = placed;
+        }
+        break;
+    case MENU_TYPE_TEXT_PAGE:
+    case MENU_TYPE_INSTRUCTIONS:
+        iTextScroll_ = std::clamp(textScroll, 0, std::max(0, iTextLines_ - iTextLinesPerPage_));
+        break;
+    case MENU_TYPE_ACHIEVEMENTS:
+        // Limited as the scrolling limits it: a list shorter than its area
+        // rests at the lower limit.
+        if (pAchListScroll_)
+            pAchListScroll_->actSetY(std::max(std::min(iAchScrollMax_ - achScrolled, iAchScrollMax_), iAchScrollMin_));
+        break;
+    default: break;
     }
 }
 

@@ -48,9 +48,14 @@ bool GAME::gameInit() {
 }
 
 void GAME::gameResize(i32 width, i32 height) {
+    const bool changed = width != iScreenW_ || height != iScreenH_;
     iScreenW_ = width;
     iScreenH_ = height;
     gfxCreateScreen();
+    if (!changed) return;
+    // What is on screen follows the new size at once. The splash and the title
+    // place their pictures from the screen's size in every frame.
+    if (iGameState_ == STATE_MENU || iGameState_ == STATE_MENU_TRANSITION) menuRelayout();
 }
 
 std::vector<u16> GAME::gfxAllocScreenPixels() {

@@ -23,6 +23,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     GAME* g() const { return pHarness_->game(); }
+    HARNESS& h() { return *pHarness_; }
     // Loads banks 14-17 and the menu actors as start-up does.
     void createMenus();
     // Presses a key, seen by the next update.

@@ -101,15 +101,19 @@ TEST_F(LayoutTest, OneItemMoreThanFitsMakesRoomForTheArrows) {
 
 TEST_F(LayoutTest, TurningTheScreenLaysTheOpenMenuOutAgain) {
     createMenus();
-    g()->menuOpen(MENU_MAIN);
-    if (g()->iTouchZoneCount_ == 0) GTEST_SKIP() << "tchLayoutMenu does not lay out the menu zones yet";
-    g()->iGameState_ = STATE_MENU;
+    g()->menuOpen(MENU_OPTIONS);
+    g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
+    ASSERT_GT(g()->iTouchZoneCount_, 0);
     const i32 portraitRowY = g()->tchZone(0)->iY_;
-    g()->iScreenW_ = 800;
-    g()->iScreenH_ = 480;
-    g()->menuLayout();
+    // The platform turns the screen; nothing else lays the menu out.
+    h().turn(800, 480);
+    EXPECT_EQ(g()->iScreenW_, 800);
     EXPECT_EQ(g()->bMenuPortrait_, 0);
     EXPECT_NE(g()->tchZone(0)->iY_, portraitRowY);
     EXPECT_EQ(g()->tchZone(0)->iW_, g()->iMenuPanelW_);
     EXPECT_EQ(g()->iMaxSubitemsOnScreen_, g()->menuRowsOnScreen());
+    // The right soft key sits in the corner of the turned screen.
+    const TOUCHZONE* back = g()->tchZone(g()->iTouchZoneCount_ - 1);
+    EXPECT_EQ(back->iX_ + back->iW_, 800);
+    EXPECT_EQ(back->iY_ + back->iH_, 480);
 }

@@ -2,7 +2,6 @@
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/canvas.h"
-#include "shell/shell.h"
 
 #include <algorithm>
 
@@ -57,10 +56,7 @@ void RENDERTEST::TearDown() {
 CANVAS* RENDERTEST::screen() const { return g()->pScreen_.get(); }
 
 void RENDERTEST::turn(i32 w, i32 h) {
-    hlSetScreenSize(w, h);
-    PLATEVENT ev;
-    ev.type = PLATEV_ACTIVATE;
-    sysWndProc(ev);
+    pHarness_->turn(w, h);
     pHarness_->tick();
     for (int i = 0; i < 100 && g()->iGameState_ != STATE_MENU; ++i) pHarness_->tick();
 }

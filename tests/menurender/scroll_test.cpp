@@ -10,7 +10,12 @@ protected:
     void show(i32 menu) {
         g()->menuOpen(MENU_MAIN);
         g()->menuOpen(menu);
-        for (int i = 0; i < 60 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == menu); ++i) h().tick();
+        // Settled: no transition running or still to come.
+        auto shown = [&] {
+            return g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU && g()->iMenu_ == menu;
+        };
+        for (int i = 0; i < 60 && !shown(); ++i) h().tick();
+        h().tick();
         ASSERT_EQ(g()->iMenu_, menu);
         ASSERT_EQ(g()->iGameState_, STATE_MENU);
     }

@@ -83,6 +83,11 @@ i32 HARNESS::menuRowOf(i32 word) const {
     return -1;
 }
 
+void HARNESS::turn(i32 w, i32 h) {
+    hlSetScreenSize(w, h);
+    send(PLATEV_ACTIVATE, 0, 0);
+}
+
 u16 HARNESS::pixel(i32 x, i32 y) const {
     const CANVAS* c = game()->pScreen_.get();
     return c->pPixels_[static_cast<size_t>(y) * static_cast<size_t>(c->iPitch_ / 2) +

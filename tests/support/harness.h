@@ -44,6 +44,9 @@ public:
     void tap(i32 x, i32 y) { down(x, y); up(x, y); }
     void focusLost();
     void focusGained();
+    // Turns the device to a screen of w x h: the platform's new size and its
+    // activation, handled at once as between two frames.
+    void turn(i32 w, i32 h);
 
     // A tap at the centre of a zone of the current layout, after the input
     // block of a screen that has just come up, then two ticks; false when

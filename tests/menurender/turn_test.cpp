@@ -1,0 +1,207 @@
+// The device turned while a menu is settled on screen: the menu is laid out
+// for the new screen as an opening in it lays it out, with the selection,
+// the scroll position and the history kept, and taps reach what is shown.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/actor.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using LAYOUT = std::vector<std::pair<std::string, i32>>;
+
+void add(LAYOUT* out, const char* name, const ACTOR* a) {
+    out->emplace_back(std::string(name) + ".anim", a ? a->actGetAnimation() : -1);
+    out->emplace_back(std::string(name) + ".x", a ? a->actGetX() : -1);
+    out->emplace_back(std::string(name) + ".y", a ? a->actGetY() : -1);
+}
+
+// Everything the drawing and the touch layer place the menu from.
+LAYOUT layoutOf(const GAME* g) {
+    LAYOUT out = {
+        {"portrait", g->bMenuPortrait_},      {"panelX", g->iMenuPanelX_},
+        {"panelW", g->iMenuPanelW_},          {"listY", g->iMenuListY_},
+        {"listH", g->iMenuListH_},            {"titleY", g->iMenuTitleY_},
+        {"boxX", g->iMenuBoxX_},              {"boxY", g->iMenuBoxY_},
+        {"boxW", g->iMenuBoxW_},              {"boxH", g->iMenuBoxH_},
+        {"frameW", g->iMenuFrameW_},          {"frameH", g->iMenuFrameH_},
+        {"confirmW", g->iConfirmTextW_},      {"confirmH", g->iConfirmTextH_},
+        {"rowsFit", g->iMaxSubitemsOnScreen_}, {"rowsShown", g->iMenuRowsShown_},
+        {"lastPageTop", g->iMenuLastPageTop_}, {"textLines", g->iTextLines_},
+        {"linesPerPage", g->iTextLinesPerPage_}, {"linesShown", g->iTextLinesShown_},
+        {"arrowUpY", g->iArrowUpY_},          {"arrowDownY", g->iArrowDownY_},
+        {"achListY", g->iAchListY_},          {"achListH", g->iAchListH_},
+        {"achMin", g->iAchScrollMin_},        {"achMax", g->iAchScrollMax_},
+        {"zones", g->iTouchZoneCount_},
+    };
+    add(&out, "back", g->pMenuBack_.get());
+    add(&out, "back2", g->pMenuBack2_.get());
+    for (i32 s = 0; s < g->iTouchZoneCount_; ++s) {
+        const TOUCHZONE* z = g->tchZone(s);
+        const std::string n = "zone" + std::to_string(s);
+        out.emplace_back(n + ".kind", z ? z->iKind_ : -1);
+        out.emplace_back(n + ".x", z ? z->iX_ : -1);
+        out.emplace_back(n + ".y", z ? z->iY_ : -1);
+        out.emplace_back(n + ".w", z ? z->iW_ : -1);
+        out.emplace_back(n + ".h", z ? z->iH_ : -1);
+    }
+    return out;
+}
+
+void expectSame(const LAYOUT& turned, const LAYOUT& opened) {
+    ASSERT_EQ(turned.size(), opened.size());
+    for (size_t i = 0; i < turned.size(); ++i)
+        EXPECT_EQ(turned[i].second, opened[i].second) << turned[i].first;
+}
+
+} // namespace
+
+class TURN : public RENDERTEST {
+protected:
+    // Opens a menu from the main menu and lets it settle: no transition
+    // running, no state change pending.
+    void settle(i32 menu, i32 selection = -1) {
+        g()->menuOpen(MENU_MAIN);
+        if (selection < 0) g()->menuOpen(menu);
+        else g()->menuOpenAt(menu, selection);
+        for (int i = 0; i < 100 && !settled(menu); ++i) h().tick();
+        h().tick(3);
+        ASSERT_TRUE(settled(menu));
+    }
+    bool settled(i32 menu) const {
+        return g()->iMenu_ == menu && g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU;
+    }
+    // The turn as a user makes it, then one frame.
+    void turnSettled(i32 w, i32 hgt) {
+        h().turn(w, hgt);
+        h().tick();
+    }
+    // The same menu opened afresh on the current screen, as its opening lays
+    // it out (selection as it is now, history untouched).
+    LAYOUT reopened() {
+        g()->menuOpenEx(g()->iMenu_, g()->iMenuSelection_, false);
+        h().tick(2);
+        return layoutOf(g());
+    }
+};
+
+TEST_F(TURN, EveryKindOfMenuIsLaidOutAsAnOpeningOnTheTurnedScreen) {
+    const struct {
+        const char* name;
+        i32 menu;
+    } menus[] = {
+        {"full-screen list", MENU_OPTIONS},   {"list that scrolls", MENU_MINIGAME_SELECT},
+        {"confirm", MENU_EXIT_CONFIRM},       {"text page", MENU_HELP_OPTIONS},
+        {"instructions", MENU_INSTRUCTIONS},  {"achievements", MENU_ACHIEVEMENTS},
+    };
+    for (const auto& m : menus) {
+        for (auto [w, hgt] : {std::pair{800, 480}, std::pair{480, 800}}) {
+            SCOPED_TRACE(testing::Message() << m.name << " turned to " << w << "x" << hgt);
+            settle(m.menu);
+            turnSettled(w, hgt);
+            ASSERT_EQ(g()->iMenu_, m.menu);
+            const LAYOUT turned = layoutOf(g());
+            expectSame(turned, reopened());
+            // The next case starts from the other side.
+            turnSettled(hgt, w);
+        }
+    }
+}
+
+TEST_F(TURN, SelectionScrollAndHistoryAreKept) {
+    // A list scrolled down to its last item.
+    settle(MENU_MINIGAME_SELECT);
+    GAME* game = g();
+    for (int i = 0; i < 40 && game->iMenuSelection_ != game->iMenuLastItem_; ++i) {
+        game->inpPressKeys(KEY_DOWN);
+        h().tick();
+    }
+    ASSERT_EQ(game->iMenuSelection_, game->iMenuLastItem_);
+    const i32 selection = game->iMenuSelection_;
+    const std::vector<i32> history = game->piMenuHistory_;
+    const std::vector<i32> historySel = game->piMenuHistorySel_;
+    turnSettled(800, 480);
+    EXPECT_EQ(game->iMenuSelection_, selection);
+    EXPECT_EQ(game->piMenuHistory_, history);
+    EXPECT_EQ(game->piMenuHistorySel_, historySel);
+    // The window still shows the selection.
+    EXPECT_LE(game->iMenuTop_, selection);
+    EXPECT_GE(game->menuLastShownItem(), selection);
+
+    // A text page scrolled by two lines keeps them.
+    settle(MENU_HELP_OPTIONS);
+    ASSERT_GT(game->iTextLines_, game->iTextLinesPerPage_ + 2) << "the sample page overflows in landscape";
+    game->inpPressKeys(KEY_DOWN);
+    h().tick();
+    game->inpPressKeys(KEY_DOWN);
+    h().tick();
+    ASSERT_EQ(game->iTextScroll_, 2);
+    turnSettled(480, 800);
+    EXPECT_EQ(game->iTextScroll_, std::min(2, std::max(0, game->iTextLines_ - game->iTextLinesPerPage_)));
+
+    // The achievements list scrolled by two steps keeps its distance from
+    // the top.
+    settle(MENU_ACHIEVEMENTS);
+    ACTOR* list = game->pAchListScroll_.get();
+    ASSERT_NE(list, nullptr);
+    game->inpHoldKeys(KEY_DOWN);
+    h().tick(2);
+    game->inpReleaseKeys(KEY_DOWN);
+    h().tick();
+    const i32 scrolled = game->iAchScrollMax_ - list->actGetY();
+    ASSERT_EQ(scrolled, 64);
+    turnSettled(800, 480);
+    EXPECT_EQ(game->iAchScrollMax_ - list->actGetY(), scrolled);
+}
+
+TEST_F(TURN, TapsReachTheItemsShownAfterTheTurn) {
+    settle(MENU_OPTIONS);
+    turnSettled(800, 480);
+    // The back key where it is drawn now, at the bottom right of the
+    // landscape screen, goes back to the main menu.
+    h().tap(800 - 20, 480 - 20);
+    for (int i = 0; i < 60 && !settled(MENU_MAIN); ++i) h().tick();
+    EXPECT_EQ(g()->iMenu_, MENU_MAIN);
+    // A tap on the first row, where the landscape layout shows "Play",
+    // plays.
+    const TOUCHZONE* row = g()->tchZone(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->iKind_, TOUCH_ZONE_BUTTON);
+    ASSERT_LE(row->iY_ + row->iH_, 480);
+    h().tap(row->iX_ + row->iW_ / 2, row->iY_ + row->iH_ / 2);
+    for (int i = 0; i < 60 && !settled(MENU_GAME_MODE); ++i) h().tick();
+    EXPECT_EQ(g()->iMenu_, MENU_GAME_MODE);
+}
+
+TEST_F(TURN, SplashAndTitleFollowTheTurnedScreen) {
+    GAME* game = g();
+    // Sound off: the splash comes up.
+    game->inpPressKeys(KEY_SELECT);
+    ASSERT_TRUE(h().tickUntilState(STATE_SPLASH, 20));
+    h().tick();
+    turnSettled(800, 480);
+    ASSERT_EQ(game->iGameState_, STATE_SPLASH);
+    ASSERT_NE(game->pSplash_, nullptr);
+    EXPECT_EQ(game->pSplash_->actGetX(), 400);
+    EXPECT_EQ(game->pSplash_->actGetY(), 240);
+
+    ASSERT_TRUE(h().tickUntilState(STATE_TITLE, 100));
+    h().tick();
+    // Landscape: the landscape art stands on the bottom of the screen.
+    ASSERT_NE(game->pTitleArtLandscape_, nullptr);
+    EXPECT_EQ(game->pTitleArtLandscape_->actGetX(), 400);
+    EXPECT_EQ(game->pTitleFront_->actGetX(), 400);
+    turnSettled(480, 800);
+    EXPECT_EQ(game->pTitleArtPortrait_->actGetX(), 240);
+    EXPECT_EQ(game->pTitleFront_->actGetX(), 240);
+    // A tap opens the main menu laid out for the portrait screen.
+    h().tap(240, 400);
+    for (int i = 0; i < 60 && !settled(MENU_MAIN); ++i) h().tick();
+    ASSERT_EQ(game->iMenu_, MENU_MAIN);
+    EXPECT_EQ(game->bMenuPortrait_, 1);
+    EXPECT_EQ(game->pMenuBack_->actGetX(), 240);
+    EXPECT_EQ(game->pMenuBack_->actGetY(), 800);
+}
