@@ -84,8 +84,9 @@ void GAME::menuUpdateTransition() {
     ++iMenuTransitionFrames_;
     bool ended = !pMenuBack_ || pMenuBack_->actIsAnimationFinished();
     if (!ended) {
-        // An animation that loops or that the bank lacks never finishes.
-        ended = pMenuBack_->bAnimLoops_ || pMenuBack_->actGetStepCount() == 0 ||
+        // A looping animation never reports its end: it ends once it has
+        // played through. One that the bank lacks ends at once.
+        ended = (pMenuBack_->bAnimLoops_ && pMenuBack_->bAnimEnded_) || pMenuBack_->actGetStepCount() == 0 ||
                 iMenuTransitionFrames_ >= kTransitionMaxFrames;
     }
     if (!ended) return;

@@ -201,6 +201,15 @@ TEST_F(TransitionTest, FullScreenChangeAlwaysEnds) {
         game->gameApplyState();
         ASSERT_EQ(game->iGameState_, STATE_MENU);
         const i32 rest = game->pMenuBack_->actGetAnimation();
+        if (c.kind == LOOPS) {
+            // The transition's held last step made a step of one update: the
+            // animation loops, playing through in 5 updates.
+            SPRITEBANK* bank = game->gameGetBank(14);
+            ASSERT_NE(bank, nullptr);
+            std::vector<s16>& times = bank->pStepTime_[size_t(rest + 2)];
+            ASSERT_EQ(times.back(), 0);
+            times.back() = 1;
+        }
         game->menuOpen(MENU_GAME_MODE);
         ASSERT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
         game->gameApplyState();
@@ -208,8 +217,7 @@ TEST_F(TransitionTest, FullScreenChangeAlwaysEnds) {
         // The sample's animation: four steps of one update, then its held end.
         int expect = 5;
         if (c.kind == LOOPS) {
-            game->pMenuBack_->bAnimLoops_ = 1;
-            expect = 1;
+            ASSERT_EQ(game->pMenuBack_->bAnimLoops_, 1);
         } else if (c.kind == NO_ACTOR) {
             game->pMenuBack_.reset();
             expect = 1;
