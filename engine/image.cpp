@@ -13,7 +13,7 @@ void IMAGE::imgInit(i32 w, i32 h, u8* pixels, bool indexed, i32 bits) {
     wHeight_ = static_cast<u16>(h);
     pPixels_ = pixels;
     bIndexed_ = indexed ? 1 : 0;
-    wPitch_ = static_cast<u16>(bits == 8 ? w : 2 * w);
+    wPitch_ = bits == 8 ? w : 2 * w;
     wPixelShift_ = bits == 8 ? 0 : 1;
 }
 

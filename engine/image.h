@@ -24,7 +24,8 @@ public:
     u8 bIndexed_ = 0;
     u16 wWidth_ = 0;
     u16 wHeight_ = 0;
-    u16 wPitch_ = 0;
+    // Bytes per row: twice the width of an RGB565 image needs 17 bits.
+    i32 wPitch_ = 0;
     u16 wPixelShift_ = 0;
     u8* pPixels_ = nullptr;
     u16 wPaletteSize_ = 0;

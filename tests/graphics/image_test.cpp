@@ -89,6 +89,37 @@ TEST(Image, RgbaAndPngTransparency) {
     EXPECT_FALSE(imgCreateFromPng(nullptr, 0));
 }
 
+// Rows of an RGB565 image wider than 32767 pixels (their pitch needs 17
+// bits) are drawn from their own bytes, made in memory or decoded.
+TEST(Image, WideImagesKeepTheirRows) {
+    const i32 w = 40000;
+    PNGWRITEOPTS o;
+    o.colorType = 2;
+    std::vector<u16> samples(size_t(w) * 2 * 3, 0);
+    for (size_t i = size_t(w) * 3; i < samples.size(); ++i) samples[i] = 255; // row 1 white
+    const std::vector<u8> png = pngWrite(u32(w), 2, samples, o);
+    auto made = imgCreate(w, 2);
+    ASSERT_TRUE(made);
+    std::fill(made->imgPixels16() + w, made->imgPixels16() + 2 * w, u16(0xFFFF));
+    auto decoded = imgCreateFromPng(png.data(), png.size());
+    ASSERT_TRUE(decoded);
+    for (IMAGE* img : {made.get(), decoded.get()}) {
+        EXPECT_EQ(img->wPitch_, 2 * w);
+        // Both ends of the image, and its own canvas drawn into in row 1.
+        for (i32 x : {0, 4 - w}) {
+            TestCanvas t(4, 2);
+            t.c.gfxDrawImage(img, x, 0, 0);
+            EXPECT_EQ(t.mask(0, 1), (std::vector<std::string>{"....", "####"})) << x;
+        }
+        CANVAS* own = img->imgGetCanvas();
+        own->gfxSetColor(0x000000);
+        own->gfxFillRect(2, 1, 1, 1);
+        EXPECT_EQ(img->imgPixels16()[w + 2], 0);
+        EXPECT_EQ(img->imgPixels16()[w + 1], 0xFFFF);
+        EXPECT_EQ(img->imgPixels16()[2], 0);
+    }
+}
+
 std::vector<u32> grey(int n, u32 base = 0x010101) {
     std::vector<u32> v;
     for (int i = 0; i < n; ++i) v.push_back(base * u32(i));
