@@ -158,20 +158,16 @@ void CANVAS::gfxDrawRect(i32 x, i32 y, i32 w, i32 h) {
     drawRect(i64(x) + iOriginX_, i64(y) + iOriginY_, w, h);
 }
 
-// Filled rounded rectangle: outline pairs along a midpoint circle cover the
-// band between the core and the curved border, then the core is filled. The
-// radius never exceeds half the smaller side, and an empty box draws nothing,
-// so the shape stays inside its w x h box whatever the corner size.
-void CANVAS::gfxFillRoundRect(i32 x, i32 y, i32 w, i32 h, i32 corner) {
-    if (w <= 0 || h <= 0) return;
-    i64 X = i64(x) + iOriginX_, Y = i64(y) + iOriginY_;
-    i64 W = i64(w) - 1, H = i64(h) - 1;
-    i64 r = std::max<i64>(i64(corner) - 2, 0) >> 1;
-    r = std::min<i64>(r, std::min(w, h) / 2);
+namespace {
+
+// The outlines of a rounded rectangle of radius r along the midpoint circle,
+// each handed to f(x, y, w, h) relative to the box's corner, for a box whose
+// last column and row are W and H.
+template <class F> void roundRectOutlines(i64 r, i64 W, i64 H, F&& f) {
     i64 d = 1 - r, i = 0, j = r, dE = 3, dSE = 5 - 2 * r;
     auto pair = [&] {
-        drawRect(X + r - i, Y + r - j, W - 2 * (r - i), H - 2 * (r - j));
-        drawRect(X + r - j, Y + r - i, W - 2 * (r - j), H - 2 * (r - i));
+        f(r - i, r - j, W - 2 * (r - i), H - 2 * (r - j));
+        f(r - j, r - i, W - 2 * (r - j), H - 2 * (r - i));
     };
     pair();
     while (j > i) {
@@ -188,6 +184,38 @@ void CANVAS::gfxFillRoundRect(i32 x, i32 y, i32 w, i32 h, i32 corner) {
         i += 1;
         pair();
     }
+}
+
+// Whether the outline from (x, y) to (x + w, y + h), drawn as drawRect draws
+// it (also with a negative w or h), covers only columns 0..W and rows 0..H.
+bool outlineInside(i64 x, i64 y, i64 w, i64 h, i64 W, i64 H) {
+    auto within = [](i64 v, i64 last) { return v >= 0 && v <= last; };
+    // The two rows: the half-open span between x and x + w + 1.
+    const i64 c0 = std::min(x, x + w + 1), c1 = std::max(x, x + w + 1);
+    if (c0 < c1 && !(within(c0, W) && within(c1 - 1, W) && within(y, H) && within(y + h, H))) return false;
+    const i64 r0 = std::min(y, y + h + 1), r1 = std::max(y, y + h + 1);
+    if (r0 < r1 && !(within(r0, H) && within(r1 - 1, H) && within(x, W) && within(x + w, W))) return false;
+    return true;
+}
+
+} // namespace
+
+// Filled rounded rectangle: outline pairs along a midpoint circle cover the
+// band between the core and the curved border, then the core is filled.
+// Where a corner too large for the box would draw outside it, the radius is
+// cut to half the smaller side, which always stays inside; an empty box draws
+// nothing.
+void CANVAS::gfxFillRoundRect(i32 x, i32 y, i32 w, i32 h, i32 corner) {
+    if (w <= 0 || h <= 0) return;
+    const i64 X = i64(x) + iOriginX_, Y = i64(y) + iOriginY_;
+    const i64 W = i64(w) - 1, H = i64(h) - 1;
+    i64 r = std::max<i64>(i64(corner) - 2, 0) >> 1;
+    bool inside = true;
+    roundRectOutlines(r, W, H, [&](i64 ox, i64 oy, i64 ow, i64 oh) {
+        inside = inside && outlineInside(ox, oy, ow, oh, W, H);
+    });
+    if (!inside) r = std::min<i64>(r, std::min(w, h) / 2);
+    roundRectOutlines(r, W, H, [&](i64 ox, i64 oy, i64 ow, i64 oh) { drawRect(X + ox, Y + oy, ow, oh); });
     fillRectAbs(X + r, Y + r, w - 2 * r, h - 2 * r);
 }
 

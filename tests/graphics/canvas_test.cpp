@@ -148,6 +148,81 @@ TEST(CanvasShapes, RoundRectCorners) {
     }
 }
 
+// The steps of the rounded rectangle as they are laid down, drawn with the
+// canvas's own outlines and fill, with no clamp of any kind.
+void referenceRoundRect(CANVAS* c, i32 x, i32 y, i32 w, i32 h, i32 corner) {
+    const i32 W = w - 1, H = h - 1, r = std::max(corner - 2, 0) >> 1;
+    i32 d = 1 - r, i = 0, j = r, dE = 3, dSE = 5 - 2 * r;
+    auto pair = [&] {
+        c->gfxDrawRect(x + r - i, y + r - j, W - 2 * (r - i), H - 2 * (r - j));
+        c->gfxDrawRect(x + r - j, y + r - i, W - 2 * (r - j), H - 2 * (r - i));
+    };
+    pair();
+    while (j > i) {
+        if (d < 0) {
+            d += dE, dE += 2, dSE += 2;
+        } else {
+            d += dSE, dE += 2, dSE += 4, j -= 1;
+        }
+        i += 1;
+        pair();
+    }
+    c->gfxFillRect(x + r, y + r, w - 2 * r, h - 2 * r);
+}
+
+bool onlyInside(const TestCanvas& t, i32 x, i32 y, i32 w, i32 h) {
+    for (i32 py = 0; py < t.h; ++py)
+        for (i32 px = 0; px < t.w; ++px)
+            if (t.at(px, py) && !(px >= x && px < x + w && py >= y && py < y + h)) return false;
+    return true;
+}
+
+// Wherever the steps keep to the box, their shape is drawn exactly; where
+// they would not, the shape still keeps to the box.
+TEST(CanvasShapes, RoundRectDrawsTheStepsWhereverTheyKeepToTheBox) {
+    // Boxes whose radius is more than half their smaller side, drawn as laid down.
+    i32 beyondHalf = 0;
+    for (i32 w = 1; w <= 24; ++w)
+        for (i32 h = 1; h <= 24; ++h)
+            for (i32 corner = 0; corner <= 40; ++corner) {
+                TestCanvas got(40, 40), want(40, 40);
+                got.c.gfxSetColor(0xFFFFFF);
+                want.c.gfxSetColor(0xFFFFFF);
+                got.c.gfxFillRoundRect(8, 8, w, h, corner);
+                referenceRoundRect(&want.c, 8, 8, w, h, corner);
+                ASSERT_TRUE(onlyInside(got, 8, 8, w, h)) << w << "x" << h << " corner " << corner;
+                if (!onlyInside(want, 8, 8, w, h)) continue;
+                if ((std::max(corner - 2, 0) >> 1) > std::min(w, h) / 2) ++beyondHalf;
+                ASSERT_EQ(got.pixels(), want.pixels()) << w << "x" << h << " corner " << corner;
+            }
+    EXPECT_GT(beyondHalf, 0);
+}
+
+// Radii of 5 and more, and a corner bigger than its box, pixel by pixel.
+TEST(CanvasShapes, RoundRectLargeRadii) {
+    struct {
+        i32 w, h, corner;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {3, 3, 6, {"###", "###", "###"}}, // r = 2 in a 3 x 3 box: a full square
+        {14, 12, 12,                     // r = 5
+         {"...########...", "..##########..", ".############.", "##############", "##############",
+          "##############", "##############", "##############", "##############", ".############.",
+          "..##########..", "...########..."}},
+        {16, 14, 14, // r = 6
+         {"....########....", "...##########...", "..############..", ".##############.",
+          "################", "################", "################", "################",
+          "################", "################", ".##############.", "..############..",
+          "...##########...", "....########...."}},
+    };
+    for (const auto& c : cases) {
+        TestCanvas t(c.w, c.h);
+        t.c.gfxSetColor(0xFFFFFF);
+        t.c.gfxFillRoundRect(0, 0, c.w, c.h, c.corner);
+        EXPECT_EQ(t.mask(0, c.h - 1), c.rows) << c.w << "x" << c.h << " corner " << c.corner;
+    }
+}
+
 // A box smaller than its corners, or empty, draws only inside itself.
 TEST(CanvasShapes, RoundRectStaysInsideItsBox) {
     for (i32 w = -2; w <= 12; ++w)
