@@ -13,15 +13,30 @@ void PALIMAGEDELETE::operator()(PALIMAGE* p) const { delete p; }
 
 // Reads one entry of the set "fn" or "txts", opening and closing the set on
 // the game's pack reader.
-bool GAME::txtReadEntry(const char* set, i32 entry, std::vector<u8>* out) {
+namespace {
+
+// Runs f on the set "fn" or "txts" opened in the game's pack (or a pack of
+// its own before the game has one), and closes it again.
+template <class F> auto withTextSet(PACK* gamePack, const char* set, F&& f) {
     PACK local;
-    PACK* pack = pPack_ ? pPack_.get() : &local;
+    PACK* pack = gamePack ? gamePack : &local;
     const bool fonts = set[0] == 'f';
     pack->pakOpen(set, fonts ? 3 : 6, fonts ? PAK_LIST_FN : PAK_LIST_TXTS);
-    const bool ok = pack->pakRead(entry, out);
+    const auto result = f(pack);
     pack->pakClose();
+    return result;
+}
+
+} // namespace
+
+bool GAME::txtReadEntry(const char* set, i32 entry, std::vector<u8>* out) {
+    const bool ok = withTextSet(pPack_.get(), set, [&](PACK* pack) { return pack->pakRead(entry, out); });
     if (!ok) sysDebugPrint("-- FONT: entry %d of the set \"%s\" cannot be read", entry, set);
     return ok;
+}
+
+i32 GAME::txtEntrySize(const char* set, i32 entry) {
+    return withTextSet(pPack_.get(), set, [&](PACK* pack) { return pack->pakGetSize(entry); });
 }
 
 // Empties the six slot tables and gives each n places.

@@ -137,5 +137,7 @@ bool txtLoadPackData(i32 pack, const u8* data, size_t size);
 // Internal helpers of the module.
 void txtResetFontSlots(size_t n);
 bool txtReadEntry(const char* set, i32 entry, std::vector<u8>* out);
+// The size of an entry of "fn" or "txts", -1 when it cannot be read.
+i32 txtEntrySize(const char* set, i32 entry);
 void txtDrawGlyphAt(CANVAS* canvas, u16 glyph, i32 x, i32 y, i32 depth);
 i32 txtGlyphWidth(u16 glyph) const;

@@ -100,8 +100,9 @@ i32 GAME::txtGetLanguageAt(i32 position) {
 }
 
 void GAME::txtSetLanguage(i32 language) {
-    // A language the set cannot hold counts as the first of the list.
-    if (language < 0 || language >= TEXT_LANGUAGE_IDS) {
+    // A language the set cannot hold, or whose texts it lacks, counts as the
+    // first of the list.
+    if (language < 0 || language >= TEXT_LANGUAGE_IDS || txtEntrySize("txts", language + 1) <= 0) {
         const i32 first = txtGetLanguageAt(0);
         sysDebugPrint("-- TEXT: language %d does not exist, using %d", language, first < 0 ? 0 : first);
         language = first < 0 ? 0 : first;
@@ -140,6 +141,10 @@ bool GAME::txtLoadPackData(i32 pack, const u8* data, size_t size) {
     for (i32 i = 0; i < parsed.iCount_; ++i) {
         const i32 id = parsed.iFirst_ + i;
         papTxtTexts_[size_t(id)].reset();
+        // A layout made while the text was missing (or was another text) is
+        // of no use any more.
+        const i32 slot = txtFindLayoutSlot(id, false);
+        if (slot >= 0) txtDropLayoutSlot(slot);
         auto text = std::make_unique<GLYPHSTRING>(std::move(parsed.texts[size_t(i)]));
         if (!holdsPlaceholder(*text)) {
             papTxtTexts_[size_t(id)] = std::move(text);
@@ -156,11 +161,9 @@ bool GAME::txtLoadPackData(i32 pack, const u8* data, size_t size) {
             place = iTxtTemplateCount_++;
             psTxtTemplateIds_[size_t(place)] = static_cast<s16>(id);
         }
-        // The new template text replaces the old one and its cached results.
+        // The new template text replaces the old one and its cached expansion.
         papTxtTemplates_[size_t(place)] = std::move(text);
         papTxtExpansions_[size_t(place)].reset();
-        const i32 slot = txtFindLayoutSlot(id, false);
-        if (slot >= 0) txtDropLayoutSlot(slot);
     }
     asTxtPackLanguage_[pack] = byTxtLanguage_;
     return true;

@@ -65,6 +65,47 @@ TEST(Texts, LoadsPacksAndLanguages) {
     EXPECT_EQ(t->byTxtLanguage_, 0);
 }
 
+// A language of the list whose texts the set lacks falls back to the first
+// of the list too, and shows its texts.
+TEST(Texts, ALanguageWithoutItsTextsFallsBackToTheFirst) {
+    TESTLANG fr{2, "Francais", {{3, u"Bonjour"}}};
+    TEXTGAME t(TESTFONT{}, {english(), fr});
+    // The list names German (id 3) too, whose entry 4 is empty.
+    std::vector<std::vector<u8>> entries(6);
+    entries[0] = txtsWriteLanguageList({{0, "English"}, {2, "Francais"}, {3, "Deutsch"}});
+    entries[1] = testLanguageEntry(english());
+    entries[3] = testLanguageEntry(fr);
+    packWriteFile(t.dir() + "/RES/txts0.bar", entries);
+    t->txtLoadLanguages();
+    ASSERT_EQ(t->txtGetLanguageAt(2), 3);
+    t->txtUnloadAllPacks();
+    t->txtSetLanguage(t->txtGetLanguageAt(2));
+    t->txtLoadAllPacks();
+    EXPECT_EQ(t->byTxtLanguage_, 0);
+    EXPECT_EQ(wide(t.game(), 3), u"Hello");
+    // A language whose texts are there is taken as it is.
+    t->txtUnloadAllPacks();
+    t->txtSetLanguage(2);
+    t->txtLoadAllPacks();
+    EXPECT_EQ(wide(t.game(), 3), u"Bonjour");
+}
+
+// Wrapping a text while its pack is unloaded gives no lines; once the pack is
+// loaded again the text is wrapped anew.
+TEST(Texts, ReloadingAPackDropsTheLayoutsMadeWithoutIt) {
+    TEXTGAME t(TESTFONT{}, {english()});
+    const i32 lines = t->txtCountLines(3, 200);
+    ASSERT_GT(lines, 0);
+    t->txtUnloadPack(0);
+    EXPECT_EQ(t->txtCountLines(3, 200), 0);
+    t->txtLoadPack(0);
+    EXPECT_EQ(t->txtCountLines(3, 200), lines);
+    // Drawn, it shows its glyphs.
+    t.clear();
+    t->txtDrawTextWrapped(t.screen(), 3, 0, 0, 200, 100, 0, 0);
+    EXPECT_TRUE(t.anyNonBlack());
+}
+
 TEST(Texts, PackIsReadOnceAndPauseDetectionIsAnnouncedOnce) {
     hlClearDebugLines();
     TEXTGAME t(TESTFONT{}, {english()});
