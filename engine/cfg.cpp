@@ -71,11 +71,9 @@ i32 cfgParseInt(const char* value) {
     const char* p = value;
     while (*p == ' ') ++p;
     // Trailing blanks cannot change the digits read from the start, so the
-    // trimmed copy is not needed.
-    i64 n = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        n = n * 10 + (*p - '0');
-        if (n > INT32_MAX) return INT32_MAX;
-    }
+    // trimmed copy is not needed. The number is taken modulo 2^32, as 32-bit
+    // arithmetic without an overflow check gives it.
+    u32 n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) n = n * 10u + u32(*p - '0');
     return static_cast<i32>(n);
 }

@@ -66,8 +66,9 @@ TEST(OptionFile, ParseInt) {
         i32 value;
     } cases[] = {
         {"  42  ", 42}, {"12ab", 12}, {"-5", 0},  {"\t7", 0}, {"", 0}, {"   ", 0},
-        {"250\r\n", 250}, {"2147483647", 2147483647}, {"2147483648", 2147483647},
-        {"99999999999999999999999", 2147483647},
+        // Beyond 32 bits the digits wrap around.
+        {"250\r\n", 250}, {"2147483647", 2147483647}, {"2147483648", INT32_MIN}, {"4294967298", 2},
+        {"99999999999999999999999", -159383553},
     };
     for (const auto& c : cases) EXPECT_EQ(cfgParseInt(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(cfgParseInt(nullptr), 0);

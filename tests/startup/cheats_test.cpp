@@ -30,7 +30,8 @@ const CHEATCASE kCases[] = {
     {"non-numeric", "Cheat-Player1MoveXSquares=abc\nCheat-WinMinigame=x1\n", 77, 66, 0, 0, 0, 0, -2},
     {"lower case", "cheat-player1movexsquares=3\ncheat-startpcookies=9\n", 77, 9, 0, 3, 0, -1, -2},
     {"too long", "Cheat-Player0MoveXSquares=00000000000000000005\n", 77, 66, 0, 0, 0, -1, -2},
-    {"cut to 16 bits", "Cheat-StartCookies=65541\nCheat-StartPCookies=99999999999999\n", 5, -1, 0, 0, 0, -1, -2},
+    // 99999999999999 is 0x5AF3107A3FFF: its low 16 bits are 16383.
+    {"cut to 16 bits", "Cheat-StartCookies=65541\nCheat-StartPCookies=99999999999999\n", 5, 16383, 0, 0, 0, -1, -2},
 };
 
 class CHEATS : public ::testing::TestWithParam<CHEATCASE> {};
