@@ -136,10 +136,16 @@ void GAME::savReadProgress(BYTESTREAM* stream) {
     for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = stream->bsReadS8();
     bMatchupTipShown_ = static_cast<s8>(stream->bsReadS8());
     iMgUnlockedMask_ = static_cast<u32>(stream->bsReadU32());
-    byStoryBoard_ = static_cast<u8>(inRangeOrZero(stream->bsReadS8(), kLastBoard));
-    bySingleBoard_ = static_cast<u8>(inRangeOrZero(stream->bsReadS8(), kLastBoard));
-    bStorySaved_ = static_cast<u8>(stream->bsReadS8());
-    bSingleSaved_ = static_cast<u8>(stream->bsReadS8());
+    // A board outside the table is board 0, and the saved game said to be on
+    // it is no game to continue.
+    const i32 story = stream->bsReadS8();
+    const i32 single = stream->bsReadS8();
+    const i32 storySaved = stream->bsReadS8();
+    const i32 singleSaved = stream->bsReadS8();
+    byStoryBoard_ = static_cast<u8>(inRangeOrZero(story, kLastBoard));
+    bySingleBoard_ = static_cast<u8>(inRangeOrZero(single, kLastBoard));
+    bStorySaved_ = story == byStoryBoard_ ? static_cast<u8>(storySaved) : 0;
+    bSingleSaved_ = single == bySingleBoard_ ? static_cast<u8>(singleSaved) : 0;
     bNewStoryBoard_ = static_cast<u8>(stream->bsReadS8());
     // Board 0 is always open.
     const i32 unlocked = stream->bsReadS8();

@@ -126,6 +126,7 @@ TEST_F(SaveTest, ADamagedFieldTakesItsDefaultAndTheRestIsKept) {
     goodProgress.storyBoard = 2;
     goodProgress.singleBoard = 1;
     goodProgress.storySaved = 1;
+    goodProgress.singleSaved = 1;
     goodProgress.boardsUnlocked = 7;
     SAVESTATSFIELDS goodStats;
     goodStats.stats[STAT_COOKIES] = 123;
@@ -176,7 +177,10 @@ TEST_F(SaveTest, ADamagedFieldTakesItsDefaultAndTheRestIsKept) {
         EXPECT_EQ(g.iMgIntroSeenMask_, p.introSeenMask);
         EXPECT_EQ(g.byStoryBoard_, p.storyBoard >= 0 && p.storyBoard <= 2 ? p.storyBoard : 0);
         EXPECT_EQ(g.bySingleBoard_, p.singleBoard >= 0 && p.singleBoard <= 2 ? p.singleBoard : 0);
-        EXPECT_EQ(g.bStorySaved_, p.storySaved);
+        // A damaged board takes the saved game on it with it.
+        const bool storyOk = p.storyBoard >= 0 && p.storyBoard <= 2, singleOk = p.singleBoard >= 0 && p.singleBoard <= 2;
+        EXPECT_EQ(g.bStorySaved_, storyOk ? p.storySaved : 0);
+        EXPECT_EQ(g.bSingleSaved_, singleOk ? p.singleSaved : 0);
         EXPECT_EQ(g.byBoardsUnlocked_, p.boardsUnlocked >= 1 ? p.boardsUnlocked : 1);
 
         EXPECT_EQ(g.psStats_[STAT_COOKIES], 123);
