@@ -4,6 +4,7 @@
 
 #include "engine/bytestream.h"
 #include "engine/path.h"
+#include "engine/strings.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -60,12 +61,15 @@ i32 GAME::savCreateOrVerify(i32 slotCount, const i32* slotSizes) {
     // A short file is not written at start-up; the save that raises the
     // prompt then writes it whole, keeping every byte it had.
     if (fileSize < imageSize) return SAVE_STATUS_READ_FAILED;
-    // A file that exists but cannot be opened for writing is never replaced.
-    if (!writable) return SAVE_STATUS_WRITE_FAILED;
-    // Writing the same bytes back checks that the file can be written.
-    if (savReplaceFile(sSavePath_, aSaveImage_)) return SAVE_STATUS_OK;
+    // Writing the same bytes back checks that the file can be written; a file
+    // that cannot be opened for writing is never replaced. When the first
+    // attempt fails, ten more are made, and the last one decides.
+    if (writable && savReplaceFile(sSavePath_, aSaveImage_)) return SAVE_STATUS_OK;
     bool written = false;
-    for (i32 attempt = 0; attempt < 10; ++attempt) written = savReplaceFile(sSavePath_, aSaveImage_);
+    for (i32 attempt = 1; attempt <= SAVE_REWRITE_ATTEMPTS; ++attempt) {
+        written = savFileWritable(sSavePath_) && savReplaceFile(sSavePath_, aSaveImage_);
+        if (!written) sysDebugPrint("-- SAVE: the file cannot be written (attempt %d of %d)", attempt, SAVE_REWRITE_ATTEMPTS);
+    }
     return written ? SAVE_STATUS_OK : SAVE_STATUS_WRITE_FAILED;
 }
 

@@ -49,6 +49,13 @@ SAVEFILEREAD savReadFile(const std::string& path, std::vector<u8>* out, bool* wr
     return result;
 }
 
+bool savFileWritable(const std::string& path) {
+    PLATFILE f = platFileOpen(path.c_str(), PLATOPEN_READWRITE, nullptr);
+    if (!f) return false;
+    platFileClose(f);
+    return true;
+}
+
 bool savReplaceFile(const std::string& path, const std::vector<u8>& bytes) {
     const std::string temp = path + ".tmp";
     // A temporary file left by an interrupted save (or a link in its place)

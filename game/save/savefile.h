@@ -19,6 +19,8 @@ constexpr i32 SAVE_SLOT_SIZE = 500;
 // Header: the written flag, the slot count and one size per slot.
 constexpr i32 SAVE_HEADER_SIZE = 2 * SAVE_SLOT_COUNT + 3;
 constexpr i32 SAVE_FILE_SIZE = SAVE_HEADER_SIZE + SAVE_SLOT_COUNT * SAVE_SLOT_SIZE;
+// Attempts at start-up after the first rewrite of the file failed.
+constexpr i32 SAVE_REWRITE_ATTEMPTS = 10;
 
 // The image of a file that was never written: zeros, the slot count at byte 1
 // and the slot sizes from byte 3, little-endian 16-bit; the written flag 0.
@@ -35,6 +37,9 @@ enum SAVEFILEREAD : int {
 // replaced). Files longer than SAVE_FILE_MAX_READ are read that far only.
 constexpr size_t SAVE_FILE_MAX_READ = 1 << 16;
 SAVEFILEREAD savReadFile(const std::string& path, std::vector<u8>* out, bool* writable);
+
+// Whether the file can be opened for writing now.
+bool savFileWritable(const std::string& path);
 
 // Replaces the file by these bytes in one step (temporary file beside it,
 // flushed, renamed over it). False, with the old file untouched and no

@@ -158,6 +158,34 @@ TEST_F(SaveTest, AFileThatCannotBeWrittenAtStartUpGivesStatus2) {
     EXPECT_EQ(fileBytes(), whole);
 }
 
+// A file that can be read but not opened for writing at start-up is tried ten
+// more times before it gives status 2, and is never replaced.
+TEST_F(SaveTest, AFileThatCannotBeOpenedForWritingIsTriedTenMoreTimes) {
+    // Its rights taken away; where they do not bind (the superuser), a link
+    // to the running test program, which nothing may write while it runs.
+    putFile(patternedFile());
+    fs::permissions(savePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (savFileWritable(savePath())) {
+        fs::remove(savePath());
+        fs::create_symlink(fs::read_symlink("/proc/self/exe"), savePath());
+    }
+    if (savFileWritable(savePath())) GTEST_SKIP() << "no file here refuses to be written";
+    // What it holds where the save's bytes would be.
+    auto head = [&] {
+        std::vector<u8> bytes = fileBytes();
+        bytes.resize(std::min<size_t>(bytes.size(), 2513));
+        return bytes;
+    };
+    const std::vector<u8> before = head();
+    hlClearDebugLines();
+    GAME& g = start();
+    EXPECT_EQ(g.iSaveStatus_, SAVE_STATUS_WRITE_FAILED);
+    i32 attempts = 0;
+    for (const std::string& line : hlDebugLines()) attempts += line.find("cannot be written (attempt") != std::string::npos;
+    EXPECT_EQ(attempts, 10);
+    EXPECT_EQ(head(), before);
+}
+
 TEST_F(SaveTest, AFileDeletedWhileRunningIsMadeAgainWithEveryRecord) {
     GAME& g = start();
     ASSERT_TRUE(g.savSaveSlot(0, streamOf({1, 1}).get()));
