@@ -1,14 +1,16 @@
 // A screenful of colour-keyed sprite draws (480 x 800, 64 x 64 sprites with a
 // quarter of their pixels transparent): the game's blitters, plain and
 // mirrored, beside SDL's own colour-keyed surface blit of the same pixels.
-// Prints the time ratio of the game's keyed blit to SDL's.
+// Prints the time ratios of the game's keyed blits to SDL's, from the
+// medians of the runs. SDL has no mirrored blit: the mirrored game blit is set
+// against SDL's plain one, and labelled so.
+#include "bench/ratios.h"
 #include "engine/canvas.h"
 #include "engine/image.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -107,27 +109,17 @@ BENCHMARK(BM_GameIndexedKeyedMirrored);
 BENCHMARK(BM_SdlKeyed);
 BENCHMARK(BM_SdlIndexedKeyed);
 
-template <typename F>
-double seconds(F f) {
-    f();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 300; ++i) f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    Scene& s = scene();
-    const double game = seconds([&] { s.game(s.rgb.get(), 0); });
-    const double mirrored = seconds([&] { s.game(s.rgb.get(), DRAW_FLIP_X | DRAW_FLIP_Y); });
-    const double sdl = seconds([&] { s.sdl(s.sprite); });
-    const double game8 = seconds([&] { s.game(s.indexed.get(), 0); });
-    const double sdl8 = seconds([&] { s.sdl(s.sprite8); });
-    std::printf("keyed RGB565 screenful: game/SDL time ratio %.2f (mirrored %.2f)\n", game / sdl, mirrored / sdl);
-    std::printf("keyed indexed screenful: game/SDL time ratio %.2f\n", game8 / sdl8);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RATIOREPORTER reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("keyed RGB565 screenful, game / SDL", "BM_GameKeyed", "BM_SdlKeyed");
+    reporter.printRatio("keyed RGB565 screenful, mirrored game / unmirrored SDL", "BM_GameKeyedMirrored",
+                        "BM_SdlKeyed");
+    reporter.printRatio("keyed indexed screenful, game / SDL", "BM_GameIndexedKeyed", "BM_SdlIndexedKeyed");
     benchmark::Shutdown();
     return 0;
 }

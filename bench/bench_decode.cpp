@@ -1,7 +1,8 @@
 // The inflate decoder against zlib and the PNG decoder against libpng, on the
 // same inputs: the pictures of the sample data (whole PNG entries of the
 // image pack, and PNG parts inside its entries) and larger generated ones.
-// After the runs it prints, for each pair, the ratio of the times.
+// After the runs it prints, for each pair, the ratio of the median times.
+#include "bench/ratios.h"
 #include "engine/inflate.h"
 #include "engine/png.h"
 #include "tools/writers/pngfile.h"
@@ -43,20 +44,36 @@ std::vector<u8> idatOf(const std::vector<u8>& png) {
     return z;
 }
 
+// The size of the PNG file that starts at pack[at], found by walking its
+// chunks up to IEND; 0 when the chunks run past the pack.
+size_t pngLength(const std::vector<u8>& pack, size_t at) {
+    for (size_t pos = at + 8; pos + 12 <= pack.size();) {
+        const u32 len = (u32(pack[pos]) << 24) | (u32(pack[pos + 1]) << 16) | (u32(pack[pos + 2]) << 8) | pack[pos + 3];
+        if (len > pack.size() - pos - 12) return 0;
+        const bool end = std::memcmp(&pack[pos + 4], "IEND", 4) == 0;
+        pos += 12 + len;
+        if (end) return pos - at;
+    }
+    return 0;
+}
+
 // PNG files found in the sample data's packs: whole PNG entries, and PNG
-// parts inside entries, each up to the end of its IEND chunk.
+// parts inside entries, each with all its chunks up to IEND, that decode.
 void samplePngs(INPUTS* in) {
     for (const char* name : {"i0.bar", "s0.bar", "fn0.bar", "t0.bar", "l0.bar"}) {
         std::ifstream f(std::string(GLIMBO_GAME_DIR) + "/RES/" + name, std::ios::binary);
         std::vector<u8> pack((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (size_t at = 0; at + 8 <= pack.size(); ++at) {
             if (std::memcmp(&pack[at], kSig, 8) != 0) continue;
-            for (size_t k = at + 8; k + 8 <= pack.size(); ++k) {
-                if (std::memcmp(&pack[k], "IEND", 4) != 0) continue;
-                in->pngs.emplace_back(pack.begin() + static_cast<long>(at), pack.begin() + static_cast<long>(k + 8));
-                at = k;
-                break;
-            }
+            const size_t n = pngLength(pack, at);
+            if (n == 0) continue;
+            std::vector<u8> png(pack.begin() + static_cast<long>(at), pack.begin() + static_cast<long>(at + n));
+            at += n - 1;
+            // Only whole pictures: some formats keep the pixels of a PNG
+            // header elsewhere.
+            u32 w = 0, h = 0;
+            std::vector<u8> rgba;
+            if (pngRefDecode(png.data(), png.size(), &w, &h, &rgba)) in->pngs.push_back(std::move(png));
         }
     }
     in->sampleCount = in->pngs.size();
@@ -176,19 +193,6 @@ BENCHMARK(BM_Zlib)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Png)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libpng)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's CPU time per iteration (steadier than the wall time
-// on a busy machine) to print the ratios at the end.
-class RATIOREPORTER : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -217,12 +221,8 @@ int main(int argc, char** argv) {
     }
     RATIOREPORTER reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        if (reporter.times.count(a) && reporter.times.count(b) && reporter.times[b] > 0)
-            std::printf("%s / %s CPU time ratio: %.2f\n", a, b, reporter.times[a] / reporter.times[b]);
-    };
-    ratio("BM_Inflate", "BM_Zlib");
-    ratio("BM_Png", "BM_Libpng");
+    reporter.printRatio("inflate, game / zlib", "BM_Inflate", "BM_Zlib");
+    reporter.printRatio("PNG decode, game / libpng", "BM_Png", "BM_Libpng");
     benchmark::Shutdown();
     return 0;
 }
