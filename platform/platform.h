@@ -37,6 +37,10 @@ struct PLATEVENT {
 // Screen sizes outside these bounds are refused (the last valid size stays).
 constexpr int32_t PLAT_SCREEN_MIN = 64;
 constexpr int32_t PLAT_SCREEN_MAX = 4096;
+// The smallest device screen the game's art fills: its shorter side at least
+// 480 pixels, its longer side at least 800. GLIMBO_SCREEN refuses smaller ones.
+constexpr int32_t PLAT_SCREEN_SHORT_MIN = 480;
+constexpr int32_t PLAT_SCREEN_LONG_MIN = 800;
 
 // Opens the one window, titled as given. False when no window can be made.
 bool platWindowOpen(const char16_t* title);

@@ -77,12 +77,23 @@ void readScreenSize() {
     if (s.screenRead) return;
     s.screenRead = true;
     const char* env = std::getenv("GLIMBO_SCREEN");
-    if (env && *env && !parseSize(env, &s.screenW, &s.screenH)) {
-        char msg[160];
+    if (!env || !*env) return;
+    int32_t w = 0, h = 0;
+    char msg[200];
+    if (!parseSize(env, &w, &h)) {
         std::snprintf(msg, sizeof msg,
                       "glimbo: GLIMBO_SCREEN must be WxH with sides from %d to %d; using %dx%d.\n",
                       PLAT_SCREEN_MIN, PLAT_SCREEN_MAX, s.screenW, s.screenH);
         posixWriteStderr(msg);
+    } else if (std::min(w, h) < PLAT_SCREEN_SHORT_MIN || std::max(w, h) < PLAT_SCREEN_LONG_MIN) {
+        std::snprintf(msg, sizeof msg,
+                      "glimbo: GLIMBO_SCREEN=%dx%d is smaller than the game's art: it needs at least %d x %d, "
+                      "either way up; using %dx%d.\n",
+                      w, h, PLAT_SCREEN_SHORT_MIN, PLAT_SCREEN_LONG_MIN, s.screenW, s.screenH);
+        posixWriteStderr(msg);
+    } else {
+        s.screenW = w;
+        s.screenH = h;
     }
 }
 

@@ -314,7 +314,9 @@ TEST_F(WINDOW, ScreenSizeSetting) {
         bool message;
     } cases[] = {{"GLIMBO_SCREEN=800x480", 800, 480, false},
                  {"GLIMBO_SCREEN=0x0", 480, 800, true},
-                 {"GLIMBO_SCREEN=480", 480, 800, true}};
+                 {"GLIMBO_SCREEN=480", 480, 800, true},
+                 // Smaller than the art fills.
+                 {"GLIMBO_SCREEN=320x480", 480, 800, true}};
     int n = 3;
     for (const CASE& c : cases) {
         GAMEPROC game;

@@ -70,7 +70,10 @@ TEST_F(SAMPLE, FiveLanguagesEveryTextInTheFont) {
         g()->txtSetVariableString(18, u"150");
         EXPECT_NE(g()->txtGetWideText(102).find(u"150"), std::u16string::npos);
         EXPECT_NE(g()->txtGetWideText(284).find(u"1.0.0\nInternal-Version: 100"), std::u16string::npos);
-        EXPECT_NE(g()->txtGetWideText(344).find(u"W, E, R, S, D, F, Z, X, C"), std::u16string::npos);
+        // The boost line and the controls of the instruction pages speak of
+        // the stylus and the zones on the screen: no key names fill them in.
+        for (i32 id : {263, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345, 346})
+            EXPECT_LT(g()->txtFindTemplate(id), 0) << "text " << id;
     }
 }
 

@@ -128,7 +128,7 @@ void makeTitleLogo(SPRWBANK& b, ARTSHEET& s) {
     for (int i = 0; i < 2; ++i)
         steps[i] = s.add(320, 120, [i](ART& a, i32 x, i32 y) {
             plate(a, x + 4, y + 4, 312, 112, 24, i ? PX_ORANGE : PX_YELLOW, PX_OUTLINE);
-            word(a, "GLIMBO", x + 160, y + 32, 9, PX_RED, PX_DARKRED);
+            word(a, "GLIMBO", x + 160, y + 32, 8, PX_RED, PX_DARKRED);
         });
     b.modules = s.modules;
     artAnim(b, {artSheetFrame(b, s, steps[0], 160, 120), artSheetFrame(b, s, steps[1], 160, 120)}, 8);
