@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # scripts/build.sh DIR [cmake options...]: configures and builds into DIR.
+# With GLIMBO_TARGETS set (names separated by blanks) it builds only those.
 set -euo pipefail
 dir=$1; shift
 cmake -S "$(dirname "$0")/.." -B "$dir" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+targets=()
+for t in ${GLIMBO_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
