@@ -186,6 +186,8 @@ void menuStartAfterLoading();
 void menuOpenSoundMenu();
 // Reads the availability file; true when it preset the language position.
 bool menuReadLangBar();
+// The same for the file's bytes: presets the position or hides menu items.
+bool menuReadLangBarData(const u8* data, size_t size);
 void menuBuildLanguageMenu();
 void menuChooseLanguage(i32 position);
 // Unloads the texts, sets the language of the position and saves, as a

@@ -7,6 +7,7 @@
 #include "engine/path.h"
 #include "engine/strings.h"
 
+#include <algorithm>
 #include <cstring>
 
 void GAME::menuStartAfterLoading() {
@@ -32,13 +33,21 @@ void GAME::menuStartAfterLoading() {
 void GAME::menuOpenSoundMenu() { menuOpenAt(MENU_SOUND, menuFindItem(MENU_SOUND, iSoundModeText_)); }
 
 bool GAME::menuReadLangBar() {
-    // At most 255 bytes of the file, as text; a missing file reads as empty.
-    char text[256] = {};
+    // At most 255 bytes of the file; a missing file reads as empty.
+    u8 bytes[255] = {};
+    i32 got = 0;
     FILESTREAM file;
     if (file.filOpen(sysInstallPath("RES/lang.bar").c_str())) {
-        file.filRead(text, 0, 255);
+        got = file.filRead(bytes, 0, 255);
         file.filClose();
     }
+    return menuReadLangBarData(bytes, got > 0 ? size_t(got) : 0);
+}
+
+bool GAME::menuReadLangBarData(const u8* data, size_t size) {
+    // The bytes as text: it ends at the first zero byte, 255 bytes at most.
+    char text[256] = {};
+    if (data) std::memcpy(text, data, std::min<size_t>(size, 255));
     cfgToUpper(text);
     const bool en = std::strstr(text, "EN") != nullptr;
     const bool es = std::strstr(text, "ES") != nullptr;
