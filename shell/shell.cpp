@@ -17,8 +17,6 @@ GAME* g_pGame = nullptr;
 u8 g_bWndOpen = 0;
 u8 g_bSuspended = 0;
 u32 g_iLastTick = 0;
-char16_t g_aVersion[16] = {};
-char16_t g_aInternalVersion[16] = {};
 
 namespace {
 bool s_bTicked = false;        // the limiter let a frame run already

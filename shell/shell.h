@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/types.h"
+#include "game/core/core.types.h"
 #include "platform/platform.h"
 
 #include <cstddef>
@@ -18,8 +19,6 @@ extern GAME* g_pGame;           // the one game object
 extern u8 g_bWndOpen;           // the window exists
 extern u8 g_bSuspended;         // the window lost the focus: no frames run
 extern u32 g_iLastTick;         // tick at which the limiter last let a frame run
-extern char16_t g_aVersion[16];         // "Version: " of RES/config
-extern char16_t g_aInternalVersion[16]; // "Internal-Version: " of RES/config
 
 // The frames start at least this many milliseconds apart.
 constexpr u32 SHELL_FRAME_MS = 63;

@@ -29,3 +29,8 @@ constexpr i32 GAME_FLAG_SUSPENDED = 0x10;
 // The size the game object is created for.
 constexpr i32 GAME_INITIAL_WIDTH = 480;
 constexpr i32 GAME_INITIAL_HEIGHT = 800;
+
+// The two version values of RES/config, read by the shell at start-up and
+// shown by the text variables.
+extern char16_t g_aVersion[16];         // "Version: "
+extern char16_t g_aInternalVersion[16]; // "Internal-Version: "

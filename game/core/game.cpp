@@ -15,6 +15,9 @@
 
 #include <algorithm>
 
+char16_t g_aVersion[16] = {};
+char16_t g_aInternalVersion[16] = {};
+
 GAME::GAME(i32 width, i32 height) {
     bQuit_ = 0;
     iFlags_ = GAME_FLAG_RUNNING;

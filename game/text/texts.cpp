@@ -3,7 +3,6 @@
 #include "game/game.h"
 
 #include "engine/strings.h"
-#include "shell/shell.h"
 
 #include <algorithm>
 
