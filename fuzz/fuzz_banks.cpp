@@ -8,6 +8,7 @@
 #include "engine/canvas.h"
 #include "engine/pack.h"
 #include "engine/spritebank.h"
+#include "fuzz/fuzz_folder.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "tools/writers/packfile.h"
@@ -21,32 +22,6 @@
 #include <vector>
 
 namespace {
-
-char g_folder[64] = {};
-
-void removeFolder() {
-    const std::string dir = g_folder;
-    unlink((dir + "/RES/s0.bar").c_str());
-    unlink((dir + "/RES/i0.bar").c_str());
-    rmdir((dir + "/RES").c_str());
-    rmdir(dir.c_str());
-}
-
-// The install folder, made at the first input and removed at exit.
-std::string folder() {
-    if (!g_folder[0]) {
-        const char* bases[] = {"/dev/shm", "/tmp"};
-        for (const char* base : bases) {
-            std::snprintf(g_folder, sizeof g_folder, "%s/glimbo-fuzz-banks-XXXXXX", base);
-            if (mkdtemp(g_folder)) break;
-            g_folder[0] = 0;
-        }
-        if (!g_folder[0]) std::abort();
-        mkdir((std::string(g_folder) + "/RES").c_str(), 0755);
-        std::atexit(removeFolder);
-    }
-    return g_folder;
-}
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -95,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pictures[10] = picture;
     pictures[11] = sheet;
     pictures[13] = sheet;
-    const std::string dir = folder();
+    const std::string& dir = fuzzFolder("banks");
+    mkdir((dir + "/RES").c_str(), 0755);
     if (!packWriteFile(dir + "/RES/s0.bar", banks) || !packWriteFile(dir + "/RES/i0.bar", pictures)) return 0;
     hlSetProgramPath(dir + "/glimbo");
     hlClearDebugLines();

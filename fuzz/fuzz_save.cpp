@@ -4,6 +4,7 @@
 // nothing may crash, every field that picks a table entry must be in range,
 // and the file must stay whole.
 #include "engine/bytestream.h"
+#include "fuzz/fuzz_folder.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 
@@ -17,30 +18,6 @@
 namespace {
 
 // The folder of the file, made at the first input and removed at exit.
-char g_folder[64] = {};
-
-void removeFolder() {
-    const std::string dir = g_folder;
-    unlink((dir + "/save").c_str());
-    unlink((dir + "/save.tmp").c_str());
-    rmdir(dir.c_str());
-}
-
-std::string folder() {
-    if (!g_folder[0]) {
-        // Memory-backed when it exists, so the file writes cost little.
-        const char* bases[] = {"/dev/shm", "/tmp"};
-        for (const char* base : bases) {
-            std::snprintf(g_folder, sizeof g_folder, "%s/glimbo-fuzz-save-XXXXXX", base);
-            if (mkdtemp(g_folder)) break;
-            g_folder[0] = 0;
-        }
-        if (!g_folder[0]) std::abort();
-        std::atexit(removeFolder);
-    }
-    return g_folder;
-}
-
 void check(bool ok) {
     if (!ok) std::abort();
 }
@@ -53,12 +30,12 @@ off_t sizeOf(const std::string& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = folder() + "/save";
+    const std::string path = fuzzFolder("save") + "/save";
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
-    hlSetProgramPath(folder() + "/glimbo");
+    hlSetProgramPath(fuzzFolder("save") + "/glimbo");
     hlClearDebugLines(); // kept by the headless platform; not needed here
 
     GAME g(480, 800);
