@@ -8,6 +8,7 @@
 #include "minigames/platform_climb/platform_climb.h"
 #include "minigames/arena_catch/arena_catch.h"
 #include "minigames/pump_burst/pump_burst.h"
+#include "minigames/pad_race/pad_race.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "minigames/row_drop/row_drop.h"
 #include "minigames/wheel_grab/wheel_grab.h"
@@ -52,6 +53,7 @@ std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     case MINIGAME_PLATFORM_CLIMB: return std::make_unique<PLATFORMCLIMB>(game);
     case MINIGAME_PUMP_BURST: return std::make_unique<PUMPBURST>(game);
     case MINIGAME_ARENA_CATCH: return std::make_unique<ARENACATCH>(game);
+    case MINIGAME_PAD_RACE: return std::make_unique<PADRACE>(game);
     default: return nullptr;
     }
 }
