@@ -182,6 +182,38 @@ size_t brdLoadedBytes() const;
 void tchLayoutBoard();
 void tchUpdateBoard();
 
+// --- properties and markers --------------------------------------------------------
+// A property's owner and level live in its marker (PROPERTY, board.types.h);
+// markers are named by their layout actor's index (-1 none).
+i32 aVisitCount_[3] = {};       // per player: players on its property marker, itself included
+i32 aiVisitMarker_[3] = {-1, -1, -1}; // per player: the marker of its property square
+i32 aPlayerPlace_[3] = {0, 1, 2}; // per player: its place in the last ranking
+i32 iPropertyGroupCount_ = 0;
+i32 aiGroupMarker_[3] = {-1, -1, -1};
+i32 aGroupPlayers_[3][3] = {};  // the players of each group, leader first, -1 ending a shorter list
+i32 iActionCount_ = 0;          // queued property actions, taken from the end
+i32 aActionTypes_[PROPERTY_ACTION_QUEUE] = {};
+i32 aiActionObjects_[PROPERTY_ACTION_QUEUE] = {};
+i32 aActionPlayers_[PROPERTY_ACTION_QUEUE] = {};
+GAMEPTR<ACTOR> pBoardPopup_;    // the action popup (bank 4), made at its first use
+i32 iBoardPopupType_ = -1;
+i32 iPopupX_ = 0, iPopupY_ = 0;
+u8 bPopupDone_ = 0;
+u8 bPopupHalfway_ = 0;
+u8 bPopupActed_ = 0;            // this popup's middle step has been reported
+
+void brdMarkerInit(ACTOR* marker);
+void brdMarkerSetOwner(ACTOR* marker, i32 player);
+i32 brdMarkerGetOwner(const ACTOR* marker) const;
+i32 brdMarkerGetLevel(const ACTOR* marker) const;
+void brdMarkerLevelUp(ACTOR* marker);
+void brdMarkerLevelDown(ACTOR* marker);
+void brdMarkerRefresh(ACTOR* marker);
+// The marker of square s when it is a property square, else null.
+ACTOR* brdPropertyMarker(i32 square) const;
+// True when player owns the marker of every property square.
+bool brdOwnsAllProperties(i32 player) const;
+
 // --- phases and turn flow ---------------------------------------------------------
 i32 iBoardSoundFlags_ = 0;      // sound events raised this frame
 i32 aMsgListTexts_[2] = {-1, -1};

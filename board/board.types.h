@@ -159,3 +159,24 @@ struct BOARDDICE {
     i32 iBallReleaseTick_ = 0;
     i32 iCatcherRadiusX_ = 0, iCatcherRadiusY_ = 0;
 };
+
+// PROPERTY: the two integers a property marker carries as its properties.
+enum : i32 {
+    PROPERTY_OWNER = 0,         // iOwner_: the owning player 0..2, -1 none
+    PROPERTY_LEVEL = 1,         // iLevel_: 1..3 while owned, 0 while unowned
+    PROPERTY_FIELD_COUNT = 2,
+};
+
+// Property actions (aActionTypes_), and the popup type of the board event.
+enum : i32 {
+    PROPERTY_ACTION_BUY = 0,
+    PROPERTY_ACTION_UPGRADE = 1,
+    PROPERTY_ACTION_TAKEOVER = 3,
+    BOARD_POPUP_EVENT = 10,
+};
+
+// Room of the queue of property actions (a round queues at most 3).
+constexpr i32 PROPERTY_ACTION_QUEUE = 18;
+// What buying or upgrading costs: a player needs more than this.
+constexpr i32 PROPERTY_PRICE = 5;
+constexpr i32 PROPERTY_MAX_LEVEL = 3;

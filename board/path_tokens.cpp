@@ -19,6 +19,7 @@ bool GAME::brdBuildPath() {
         brdRefuse("path", why);
         return false;
     }
+    for (i32 s = 0; s < path.iSquareCount_; ++s) brdMarkerInit(brdPropertyMarker(s));
     brdCreateTokens();
     for (i32 i = 0; i < 3; ++i) {
         ACTOR* token = apTokens_[i].get();

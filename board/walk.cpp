@@ -236,11 +236,9 @@ void GAME::brdTokenAtStart(ACTOR* t, i32 stepsLeft) {
     const i32 player = prop(t, PLAYER_INDEX);
     i32 income = 0, pcookies = 0;
     for (i32 s = 0; s < path.iSquareCount_; ++s) {
-        if (!(path.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY)) continue;
-        const ACTOR* marker = brdLayoutActor(path.papSquareActors_[size_t(s)]);
-        // A marker's record: owner, level.
-        if (!marker || marker->actGetPropertyCount() < 2 || prop(marker, 0) != player) continue;
-        const i32 level = prop(marker, 1);
+        const ACTOR* marker = brdPropertyMarker(s);
+        if (!marker || brdMarkerGetOwner(marker) != player) continue;
+        const i32 level = brdMarkerGetLevel(marker);
         income += 3 * level;
         if (level == 3) ++pcookies;
         s += 2; // a property spans three squares with one marker

@@ -1,7 +1,7 @@
 // The monkey on the board: random taps, drags, confirms and screen turns
 // from the first round on, for many frames with a fixed seed each. Rounds are
 // played, nothing breaks, and the save that is left loads again.
-#include "tests/board_turn/fixture.h"
+#include "tests/support/boardgame.h"
 
 #include "game/save/savefile.h"
 

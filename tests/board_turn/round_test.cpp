@@ -3,7 +3,7 @@
 // orientations, with screenshots of each phase. The dice's rules, the sound
 // of the frame, the end of a board in the progress, the intro, the restart
 // from the pause menu and the confirm that a lifted stylus lets go of.
-#include "tests/board_turn/fixture.h"
+#include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
 
@@ -300,7 +300,7 @@ TEST(BoardTurnTouch, ALiftedStylusLetsGoOfConfirmAfterThePhaseChanged) {
     b.h().down(confirm->iX_ + 40, confirm->iY_ + 40);
     b.h().tick(2);
     EXPECT_TRUE(g->inpIsHeld(KEY_CONFIRM));
-    g->iBoardPhase_ = BOARD_PHASE_PROPERTY_NEXT;
+    g->iBoardPhase_ = QUIET_PHASE;
     b.h().up(confirm->iX_ + 40, confirm->iY_ + 40);
     b.h().tick(2);
     EXPECT_FALSE(g->inpIsHeld(KEY_CONFIRM));

@@ -2,7 +2,7 @@
 // passing and stopping on the start square, the steal power lost on the
 // wrap, cheat moves, forced moves both ways, event arrivals, the human's stop
 // at the start and a win.
-#include "tests/board_turn/fixture.h"
+#include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(BoardTurnWalk, MovesOfTheTable) {
     GAME* g = b.g();
     for (const MOVECASE& c : cases) {
         SCOPED_TRACE(c.name);
-        g->iBoardPhase_ = BOARD_PHASE_PROPERTY_NEXT; // a phase that leaves the tokens to themselves
+        g->iBoardPhase_ = QUIET_PHASE;
         g->brdTokenInit(b.token(c.player), c.player);
         b.place(c.player, c.from);
         b.setField(c.player, PLAYER_COOKIES, c.cookies);
@@ -56,7 +56,7 @@ TEST(BoardTurnWalk, TheHumanStopsAtTheStartAndIsToldWhatIsMissing) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = BOARD_PHASE_PROPERTY_NEXT;
+    g->iBoardPhase_ = QUIET_PHASE;
     b.place(0, 22);
     b.setField(0, PLAYER_COOKIES, 100);
     g->brdTokenStartMove(b.token(0), 5);
@@ -78,7 +78,7 @@ TEST(BoardTurnWalk, AComputerWithFourHundredWinsPassingTheStart) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = BOARD_PHASE_PROPERTY_NEXT;
+    g->iBoardPhase_ = QUIET_PHASE;
     b.setField(0, PLAYER_COOKIES, 0);
     b.setField(1, PLAYER_COOKIES, 0);
     b.place(2, 23);
@@ -98,7 +98,7 @@ TEST(BoardTurnWalk, ForcedMovesWrapBothWays) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = BOARD_PHASE_PROPERTY_NEXT;
+    g->iBoardPhase_ = QUIET_PHASE;
     const struct {
         i32 from, n, to;
     } jumps[] = {{2, -5, 21}, {23, 5, 4}};
@@ -117,7 +117,7 @@ TEST(BoardTurnWalk, EveryOtherEventArrivalStepsItsObjectOnce) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = BOARD_PHASE_PROPERTY_NEXT;
+    g->iBoardPhase_ = QUIET_PHASE;
     i32 before[3];
     for (i32 k = 0; k < 3; ++k) before[k] = g->brdGetEventObject(k)->actGetAnimation();
     for (i32 arrival = 1; arrival <= 8; ++arrival) {

@@ -1,10 +1,12 @@
 // A game on a board of the tests' own making: the square loop of 24 squares
 // (cookies on 1, 3, 5-7, 12-18, 23; bonus 2, move wheel 4, chance wheels 8
 // and 22, properties 9-11 and 19-21, event objects A, B, C on squares 14, 15,
-// 16), loaded as a single-board or story game through the board loading, with
-// helpers that walk tokens and step frames.
+// 16, the path object's route from square 13 to square 17), loaded as a
+// single-board or story game through the board loading, with helpers that
+// walk tokens and step frames.
 #pragma once
 
+#include "board/formats.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "tests/support/harness.h"
@@ -14,10 +16,16 @@
 #include <string>
 #include <vector>
 
+// The board phase that is never used: no handler runs and no overlay is
+// drawn, so the tokens are left to themselves.
+constexpr i32 QUIET_PHASE = 8;
+
 class TURNBOARD {
 public:
-    // w x h screen; seed of the random source.
-    explicit TURNBOARD(u64 seed = 1, i32 w = 480, i32 h = 800);
+    // w x h screen; seed of the random source; the kind of the path object
+    // (172 a road beneath the scene, 167 an animated bridge, 165 a ferry
+    // going straight from square 13 to square 17 under a hiding area).
+    explicit TURNBOARD(u64 seed = 1, i32 w = 480, i32 h = 800, i32 pathKind = ACTOR_KIND_BOARD_PATH_UNDERLAY);
     ~TURNBOARD();
     GAME* g() { return harness_->game(); }
     HARNESS& h() { return *harness_; }

@@ -1,4 +1,4 @@
-#include "tests/board_turn/fixture.h"
+#include "tests/support/boardgame.h"
 
 #include "tools/writers/boardmap.h"
 #include "tools/writers/packfile.h"
@@ -24,7 +24,17 @@ LAYOUTOBJECT object(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points = {}, 
     return o;
 }
 
-std::vector<LAYOUTOBJECT> loopLayout() {
+LAYOUTOBJECT area(s16 x, s16 y, u8 w, u8 h) {
+    LAYOUTOBJECT o = object(ACTOR_KIND_BOARD_AREA, x, y);
+    o.width = w;
+    o.height = h;
+    return o;
+}
+
+std::vector<LAYOUTOBJECT> loopLayout(i32 pathKind) {
+    const bool ferry = pathKind == ACTOR_KIND_BOARD_PATH_MOVER;
+    std::vector<BOARDPOINT> route = {{448, 512}, {448, 576}, {192, 576}, {192, 512}};
+    if (ferry) route = {{448, 512}, {192, 512}};
     return {
         object(ACTOR_KIND_BOARD_START, 128, 128, {{128, 128}, {512, 128}, {512, 512}, {128, 512}, {128, 192}}),
         object(ACTOR_KIND_BOARD_BONUS, 256, 128, {{256, 128}}),
@@ -35,8 +45,8 @@ std::vector<LAYOUTOBJECT> loopLayout() {
         object(ACTOR_KIND_BOARD_EVENT_OBJECT_A, 384, 560, {{384, 512}}, 0),
         object(ACTOR_KIND_BOARD_EVENT_OBJECT_B, 320, 560, {{320, 512}}, 1),
         object(ACTOR_KIND_BOARD_EVENT_OBJECT_C, 256, 560, {{256, 512}}, 2),
-        object(ACTOR_KIND_BOARD_PATH_UNDERLAY, 448, 576, {{448, 512}, {448, 576}, {192, 576}, {192, 512}}),
-        object(ACTOR_KIND_BOARD_AREA, 0, 0),
+        object(u8(pathKind), 448, 576, route),
+        ferry ? area(256, 480, 128, 64) : area(0, 0, 8, 8),
     };
 }
 
@@ -51,11 +61,11 @@ TILEMAPDATA plainMap(u16 w, u16 h) {
 
 } // namespace
 
-TURNBOARD::TURNBOARD(u64 seed, i32 w, i32 h) {
+TURNBOARD::TURNBOARD(u64 seed, i32 w, i32 h, i32 pathKind) {
     install_ = std::make_unique<INSTALLDIR>();
     const std::string l0 = install_->path() + "/RES/l0.bar";
     std::filesystem::remove(l0);
-    const auto layout = layoutWrite(loopLayout());
+    const auto layout = layoutWrite(loopLayout(pathKind));
     EXPECT_TRUE(packWriteFile(l0, {tilemapWrite(plainMap(32, 32)), layout, tilemapWrite(plainMap(32, 32)), layout,
                                    tilemapWrite(plainMap(32, 32)), layout}));
     SAVESETTINGSFIELDS settings;
