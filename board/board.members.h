@@ -213,6 +213,47 @@ void brdMarkerRefresh(ACTOR* marker);
 ACTOR* brdPropertyMarker(i32 square) const;
 // True when player owns the marker of every property square.
 bool brdOwnsAllProperties(i32 player) const;
+void brdCountPropertyVisits();
+void brdGroupPropertyVisits();
+void brdResolveProperties();
+void brdQueueAction(i32 type, i32 marker, i32 player);
+ACTOR* brdActionFocus(i32 i) const;
+void brdRunAction(i32 i);
+void brdBuyProperty(ACTOR* marker, i32 player);
+void brdUpgradeProperty(ACTOR* marker);
+// The handlers of BOARD_PHASE_PROPERTY_NEXT and BOARD_PHASE_PROPERTY_ACTION.
+void brdPropertyNext();
+void brdPropertyAction();
+// The popup of the last queued action at its marker, in BOARD_PHASE_PROPERTY_ACTION.
+void brdShowActionPopup();
+void brdShowPopup(i32 type, i32 x, i32 y);
+void brdHidePopup();
+void brdUpdatePopup();
+bool brdPopupHalfway() const;
+bool brdPopupDone() const;
+void brdDrawPopup(CANVAS* canvas);
+// True when the actor's bank has the animation and it ends (a wait on it ends).
+bool brdAnimEnds(const ACTOR* actor, i32 anim) const;
+
+// --- fortune wheels -------------------------------------------------------------------
+i32 iWheelTick_ = 0;            // tick count when the spin started
+const i32 (*pWheelTexts_)[2] = nullptr; // the spinning wheel's texts: per outcome its name and result
+i32 iWheelOutcomes_ = 0;
+i32 iWheelOutcome_ = 1;         // the outcome on display, 1..iWheelOutcomes_
+i32 iWheelText_ = -1;           // its name, shown in the wheel box
+
+// The entry of BOARD_PHASE_WHEEL_SPIN, the spin of each frame, and the
+// result (each frame of BOARD_PHASE_WHEEL_RESULT, and a computer player's
+// at the end of its spin).
+void brdWheelSetUp();
+void brdWheelSpin();
+void brdWheelResult();
+i32 brdWheelElapsed() const;
+// The outcome on display still changes.
+bool brdWheelTurning() const;
+void brdApplyMoveWheel(i32 outcome);
+void brdApplyChanceWheel(i32 outcome);
+void brdDrawWheel(CANVAS* canvas);
 
 // --- phases and turn flow ---------------------------------------------------------
 i32 iBoardSoundFlags_ = 0;      // sound events raised this frame

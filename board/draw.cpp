@@ -41,6 +41,10 @@ void GAME::brdRender(CANVAS* canvas) {
         }
         break;
     }
+    case BOARD_PHASE_PROPERTY_ACTION:
+        if (!moving) brdDrawPopup(canvas);
+        break;
+    case BOARD_PHASE_WHEEL_SPIN: brdDrawWheel(canvas); break;
     case BOARD_PHASE_BOARD_END:
         brdDrawSpeakerTag(canvas, false);
         menuDrawSoftkey(canvas, 0, 3);

@@ -62,8 +62,12 @@ void GAME::brdTutorialCamera() {
 
 void GAME::brdConfirmUpdate() {
     if (inpIsPressed(KEY_CONFIRM)) {
-        // The queued property action and its popup belong to the properties.
-        brdSetPhase(iConfirmChoice_ == 1 ? BOARD_PHASE_PROPERTY_ACTION : BOARD_PHASE_PROPERTY_NEXT);
+        if (iConfirmChoice_ == 1) {
+            brdShowActionPopup();
+        } else {
+            if (iActionCount_ > 0) --iActionCount_;
+            brdSetPhase(BOARD_PHASE_PROPERTY_NEXT);
+        }
     } else if (inpIsPressed(KEY_UP)) {
         iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
     } else if (inpIsPressed(KEY_DOWN)) {

@@ -275,6 +275,8 @@ void GAME::brdUnload() {
     pEventFx_.reset();
     pCookieFx_.reset();
     pJumpFx_.reset();
+    pBoardPopup_.reset();
+    iActionCount_ = 0;
     iCookieFxSquare_ = -1;
     std::fill(std::begin(aiEventObjects_), std::end(aiEventObjects_), -1);
     aBoardPath_.brdClear();

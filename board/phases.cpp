@@ -88,6 +88,10 @@ void GAME::brdRunPhase() {
         }
         break;
     case BOARD_PHASE_MOVE: brdMoveHandler(); break;
+    case BOARD_PHASE_PROPERTY_NEXT: brdPropertyNext(); break;
+    case BOARD_PHASE_PROPERTY_ACTION: brdPropertyAction(); break;
+    case BOARD_PHASE_WHEEL_SPIN: brdWheelSpin(); break;
+    case BOARD_PHASE_WHEEL_RESULT: brdWheelResult(); break;
     case BOARD_PHASE_BOARD_END: brdBoardEndHandler(); break;
     case BOARD_PHASE_INTRO: brdIntroHandler(); break;
     case BOARD_PHASE_TUTORIAL: brdTutorialHandler(); break;
@@ -178,6 +182,11 @@ void GAME::brdEnterPhase(i32 phase) {
         break;
     }
     case BOARD_PHASE_CONFIRM: bBlockInputNext_ = 1; break;
+    case BOARD_PHASE_WHEEL_SPIN: brdWheelSetUp(); break;
+    case BOARD_PHASE_WHEEL_RESULT:
+        if (pWheelTexts_ && iWheelOutcome_ >= 1 && iWheelOutcome_ <= iWheelOutcomes_)
+            brdShowMessage2(pWheelTexts_[iWheelOutcome_ - 1][0], pWheelTexts_[iWheelOutcome_ - 1][1]);
+        break;
     default: break;
     }
 }
@@ -214,9 +223,10 @@ void GAME::brdMoveHandler() {
     if (f & SQUARE_BONUS) {
         brdTokenAddCookies(t, 5);
         brdTokenAddPCookies(t, 1);
+    } else if (f & (SQUARE_MOVE_WHEEL | SQUARE_CHANCE_WHEEL)) {
+        brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
+        return;
     }
-    // The wheels spin with their own Part; until then a wheel square is a
-    // square like any other.
     if (brdTokenIsIdle(t)) brdNextToken();
 }
 
@@ -264,9 +274,10 @@ void GAME::brdSteal() {
 void GAME::brdEndOfMoves() {
     brdSteal();
     brdSpreadAllTokens();
-    // The match-ups and the properties come with their own Parts: until then
-    // the end of the moves goes on to the next round.
-    brdSetPhase(BOARD_PHASE_ROUND_START);
+    // The match-ups come with their own Part: until then the properties are
+    // resolved straight after the moves.
+    brdCountPropertyVisits();
+    brdResolveProperties();
 }
 
 void GAME::brdBoardEndHandler() {

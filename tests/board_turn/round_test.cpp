@@ -7,16 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Plays one round from the round start; the phases it went through, and the
-// screenshots of each under prefix (none when empty).
-std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant) {
+// Plays one round from the round start, confirming wheel outcomes and saying
+// yes to the board's questions; the phases it went through, the squares of
+// each player's forced moves in *jumps, and the screenshots of each phase
+// under prefix (none when empty).
+std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant, i32* jumps = nullptr) {
     GAME* g = b.g();
     std::vector<i32> phases = {g->iBoardPhase_};
+    bool jumping[3] = {false, false, false};
+    if (jumps) std::fill(jumps, jumps + 3, 0);
     if (!prefix.empty()) b.h().savePng(prefix + "_round_start");
     b.press(KEY_CONFIRM);
     *variant = g->aDice_.iDiceVariant_;
@@ -33,6 +38,19 @@ std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant
         if (g->iBoardPhase_ == BOARD_PHASE_MOVE && !shotWalk && g->iCurrentPlayer_ == 1 && !prefix.empty()) {
             b.h().savePng(prefix + "_walk");
             shotWalk = true;
+        }
+        for (i32 p = 0; p < 3 && jumps; ++p) {
+            const bool now = b.token(p)->actGetState() == TOKEN_STATE_JUMP;
+            if (now && !jumping[p]) jumps[p] += b.field(p, PLAYER_JUMP_SQUARES);
+            jumping[p] = now;
+        }
+        if (g->achIsPopupOpen() || g->iBoardPhase_ == BOARD_PHASE_WHEEL_RESULT) {
+            b.press(KEY_CONFIRM);
+            continue;
+        }
+        if (g->iBoardPhase_ == BOARD_PHASE_CONFIRM && !g->brdIsCameraMoving()) {
+            b.h().tapZone(3);
+            continue;
         }
         b.h().tick();
     }
@@ -55,18 +73,28 @@ TEST(BoardTurnRound, RoundsInBothVariantsAndOrientations) {
             i32 variant = -1;
             const std::string name = std::string(w > h ? "landscape" : "portrait");
             const bool shots = !seen[0] && !seen[1];
-            const auto phases = playRound(b, shots ? "board_turn_" + name : std::string(), &variant);
+            i32 jumps[3];
+            const auto phases = playRound(b, shots ? "board_turn_" + name : std::string(), &variant, jumps);
             ASSERT_GE(variant, 0);
             if (seen[variant]) continue;
             seen[variant] = true;
             SCOPED_TRACE("variant " + std::to_string(variant) + " " + name);
-            EXPECT_EQ(phases, (std::vector<i32>{BOARD_PHASE_ROUND_START, BOARD_PHASE_DICE, BOARD_PHASE_MOVE,
-                                                BOARD_PHASE_ROUND_START}));
+            // Round start, dice, moves (with the wheels on the way and the
+            // property actions after them), round start.
+            ASSERT_GE(phases.size(), 4u);
+            EXPECT_EQ(std::vector<i32>(phases.begin(), phases.begin() + 3),
+                      (std::vector<i32>{BOARD_PHASE_ROUND_START, BOARD_PHASE_DICE, BOARD_PHASE_MOVE}));
+            EXPECT_EQ(phases.back(), BOARD_PHASE_ROUND_START);
+            for (size_t k = 3; k + 1 < phases.size(); ++k)
+                EXPECT_TRUE(phases[k] == BOARD_PHASE_MOVE || phases[k] == BOARD_PHASE_WHEEL_SPIN ||
+                            phases[k] == BOARD_PHASE_WHEEL_RESULT || phases[k] == BOARD_PHASE_PROPERTY_NEXT ||
+                            phases[k] == BOARD_PHASE_PROPERTY_ACTION || phases[k] == BOARD_PHASE_CONFIRM)
+                    << "phase " << phases[k];
             for (i32 p = 0; p < 3; ++p) {
                 const i32 roll = g->aDice_.aDiceResult_[p];
                 EXPECT_GE(roll, 1);
                 EXPECT_LE(roll, 8);
-                EXPECT_EQ(b.field(p, PLAYER_SQUARES_MOVED) - moved[p], roll);
+                EXPECT_EQ(b.field(p, PLAYER_SQUARES_MOVED) - moved[p], roll + jumps[p]);
                 EXPECT_EQ(b.token(p)->actGetState(), TOKEN_STATE_IDLE);
             }
             // The round's auto-save wrote the board record.

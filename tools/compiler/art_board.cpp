@@ -185,7 +185,8 @@ void makeMarkers(SPRWBANK& b, ARTSHEET& s) {
 }
 
 std::vector<u8> markerPicture(const ARTSHEET& s) {
-    const u8 owners[5] = {PX_BLUE, PX_GREY, PX_RED, PX_GREEN, PX_ORANGE};
+    // The colours of the characters' bodies: 0 blue, 1 red, 2 to 4 green.
+    const u8 owners[5] = {PX_BLUE, PX_RED, PX_GREEN, PX_GREEN, PX_GREEN};
     std::vector<std::vector<u32>> banks;
     for (u8 owner : owners) {
         std::vector<u32> p = artPalette();
