@@ -10,6 +10,9 @@ u8 bNewGame_ = 0;               // the next board load starts a new game
 u8 byStoryBoard_ = 0;           // the board reached in story mode
 u8 bySingleBoard_ = 0;          // the board of single-board mode
 u8 bBossAltText_ = 0;
+// The board's tutorial and match-up tip flags, saved with the progress.
+s8 bTutorialDone_ = 0;
+s8 bMatchupTipShown_ = 0;
 i32 iBoardWinner_ = 0;
 i32 iBoardRunnerUp_ = 0;
 
@@ -117,6 +120,11 @@ void brdLoadBanks();
 void brdLoadImageSets();
 void brdStartOrRestore();
 void brdResetPlayers();
+
+// The board save record (board/save_record.h).
+void brdSave(BYTESTREAM* stream);
+void brdLoad(BYTESTREAM* stream);
+i32 brdPropertySquareCount() const;
 
 // Scene.
 i32 brdInsertActor(ACTOR* actor);
@@ -254,6 +262,34 @@ bool brdWheelTurning() const;
 void brdApplyMoveWheel(i32 outcome);
 void brdApplyChanceWheel(i32 outcome);
 void brdDrawWheel(CANVAS* canvas);
+
+// --- match-ups, and the way out to a minigame and back ----------------------------------
+i32 iMatchupCount_ = 0;           // match-up groups, at most 3
+i32 aMatchups_[3][4] = {};        // per group up to 3 players and, fourth, the group's size
+u8 bHumanInMatchup_ = 0;          // a group holds the player of character 0
+i32 aMinigamePlays_[MATCHUP_MINIGAMES] = {}; // how often each was chosen in this run
+// The board kept over a minigame, sized by the board: event count and flag,
+// the event objects' animations, per player its position and record, per
+// property square its owner and level.
+std::vector<i32> aBoardSnapshot_;
+
+bool brdFindMatchups();
+void brdAfterMatchups();
+void brdSimulateRanking();
+i32 brdPickMinigame();
+// brdPickMinigame, the event minigame while it is locked, counted.
+i32 brdChooseMatchupMinigame();
+void brdMatchupsHandler();
+void brdResultsHandler();
+void brdMatchupTipHandler();
+void brdShowMatchupTip();
+void brdBossHandler();
+void brdLeaveForEventMinigame();
+void brdLeaveForBoss();
+void brdLeaveForMinigame();
+void brdSnapshot();
+void brdRestoreSnapshot();
+void brdDrawMatchups(CANVAS* canvas);
 
 // --- phases and turn flow ---------------------------------------------------------
 i32 iBoardSoundFlags_ = 0;      // sound events raised this frame

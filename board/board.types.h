@@ -180,3 +180,19 @@ constexpr i32 PROPERTY_ACTION_QUEUE = 18;
 // What buying or upgrading costs: a player needs more than this.
 constexpr i32 PROPERTY_PRICE = 5;
 constexpr i32 PROPERTY_MAX_LEVEL = 3;
+// Minigames 0 to 9 may be chosen for a match-up (10, the boss, never is).
+constexpr i32 MATCHUP_MINIGAMES = 10;
+
+// Number of first-time square tips whose shown flags the progress keeps.
+constexpr i32 SQUARE_TIP_COUNT = 5;
+
+// One first-time square tip of the board: the square kinds it is shown for,
+// its text and whether it was shown.
+struct SQUARETIP {
+    i32 iMask_ = 0;
+    i32 iTextId_ = 0;
+    i32 iShown_ = 0;
+};
+
+// The board's first-time square tips, in the order the progress saves them.
+extern SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT];

@@ -45,6 +45,7 @@ void GAME::brdRender(CANVAS* canvas) {
         if (!moving) brdDrawPopup(canvas);
         break;
     case BOARD_PHASE_WHEEL_SPIN: brdDrawWheel(canvas); break;
+    case BOARD_PHASE_MATCHUPS: brdDrawMatchups(canvas); break;
     case BOARD_PHASE_BOARD_END:
         brdDrawSpeakerTag(canvas, false);
         menuDrawSoftkey(canvas, 0, 3);

@@ -185,6 +185,7 @@ void GAME::brdStartOrRestore() {
     iBoardMsgText_ = iBoardMsgText2_ = -1;
     ACTOR* token0 = apTokens_[0].get();
     if (iBoardReturn_ != BOARD_RETURN_NONE) {
+        brdRestoreSnapshot();
         // Back from a minigame: the camera looks at the path object after the
         // event and the boss (at token 0 on a board without one).
         if (iBoardReturn_ == BOARD_RETURN_EVENT || iBoardReturn_ == BOARD_RETURN_BOSS)
@@ -192,6 +193,10 @@ void GAME::brdStartOrRestore() {
         if (iBoardReturn_ == BOARD_RETURN_EVENT) brdSetPhase(BOARD_PHASE_BOSS);
         if (iBoardReturn_ == BOARD_RETURN_BOSS)
             for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
+        if (iBoardReturn_ == BOARD_RETURN_MATCHUP) {
+            brdCountPropertyVisits();
+            brdResolveProperties();
+        }
         iBoardReturn_ = BOARD_RETURN_NONE;
     } else {
         if (bNewGame_ || (bStoryMode_ && bNewStoryBoard_ == 1)) {

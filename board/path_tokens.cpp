@@ -2,6 +2,7 @@
 // waypoints, the tokens put on their squares, and the board's effects.
 #include "game/game.h"
 
+#include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 
@@ -20,6 +21,11 @@ bool GAME::brdBuildPath() {
         return false;
     }
     for (i32 s = 0; s < path.iSquareCount_; ++s) brdMarkerInit(brdPropertyMarker(s));
+    // The game on a board must fit its save record.
+    if (brdPropertySquareCount() > BOARD_RECORD_MAX_PROPERTIES) {
+        brdRefuse("path", "more than " + std::to_string(BOARD_RECORD_MAX_PROPERTIES) + " property squares");
+        return false;
+    }
     brdCreateTokens();
     for (i32 i = 0; i < 3; ++i) {
         ACTOR* token = apTokens_[i].get();

@@ -92,6 +92,10 @@ void GAME::brdRunPhase() {
     case BOARD_PHASE_PROPERTY_ACTION: brdPropertyAction(); break;
     case BOARD_PHASE_WHEEL_SPIN: brdWheelSpin(); break;
     case BOARD_PHASE_WHEEL_RESULT: brdWheelResult(); break;
+    case BOARD_PHASE_MATCHUPS: brdMatchupsHandler(); break;
+    case BOARD_PHASE_RESULTS: brdResultsHandler(); break;
+    case BOARD_PHASE_MATCHUP_TIP: brdMatchupTipHandler(); break;
+    case BOARD_PHASE_BOSS: brdBossHandler(); break;
     case BOARD_PHASE_BOARD_END: brdBoardEndHandler(); break;
     case BOARD_PHASE_INTRO: brdIntroHandler(); break;
     case BOARD_PHASE_TUTORIAL: brdTutorialHandler(); break;
@@ -187,6 +191,7 @@ void GAME::brdEnterPhase(i32 phase) {
         if (pWheelTexts_ && iWheelOutcome_ >= 1 && iWheelOutcome_ <= iWheelOutcomes_)
             brdShowMessage2(pWheelTexts_[iWheelOutcome_ - 1][0], pWheelTexts_[iWheelOutcome_ - 1][1]);
         break;
+    case BOARD_PHASE_MATCHUP_TIP: brdShowMatchupTip(); break;
     default: break;
     }
 }
@@ -274,10 +279,9 @@ void GAME::brdSteal() {
 void GAME::brdEndOfMoves() {
     brdSteal();
     brdSpreadAllTokens();
-    // The match-ups come with their own Part: until then the properties are
-    // resolved straight after the moves.
-    brdCountPropertyVisits();
-    brdResolveProperties();
+    if (!brdFindMatchups()) brdResolveProperties();
+    else if (bStoryMode_ && !bMatchupTipShown_) brdSetPhase(BOARD_PHASE_MATCHUP_TIP);
+    else brdAfterMatchups();
 }
 
 void GAME::brdBoardEndHandler() {

@@ -241,6 +241,8 @@ void menuShowResults(i32 first, i32 second, i32 third);
 void menuLoadResults();
 void menuFreeResults();
 void menuAnimateResults();
+void menuDrawResults(CANVAS* canvas);
+i32 iResultsTextW_ = 0;                // width of the results screen's message panel
 void menuScrollAchievements();
 // Limits of the achievements list's scroll actor.
 i32 iAchScrollMin_ = 0;

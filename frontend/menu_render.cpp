@@ -99,10 +99,7 @@ void GAME::menuRender(CANVAS* canvas) {
         menuDrawAchievements(canvas);
         menuDrawParticles(canvas);
         break;
-    case MENU_TYPE_RESULTS: // placeholder: no podium yet, only the screen and its left key
-        hudFillScreen(canvas, kMenuFill, 0);
-        menuDrawSoftkey(canvas, 0, 3);
-        break;
+    case MENU_TYPE_RESULTS: menuDrawResults(canvas); break;
     default: break; // no menu of the player-select type is ever opened
     }
     menuDrawScrollArrows(canvas);

@@ -1,8 +1,11 @@
 // Fuzz target for the save file and its records: the input is the file as
-// the game finds it at start-up. The game checks it, reads every record,
-// evaluates the achievements and writes the records back; whatever the bytes,
-// nothing may crash, every field that picks a table entry must be in range,
-// and the file must stay whole.
+// the game finds it at start-up. The game checks it, reads every record (the
+// board game's of both modes onto a small board of its own), evaluates the
+// achievements and writes the records back; whatever the bytes, nothing may
+// crash, every field that picks a table entry must be in range, and the file
+// must stay whole.
+#include "board/tokens.h"
+#include "engine/actor.h"
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_folder.h"
 #include "game/game.h"
@@ -20,6 +23,47 @@ namespace {
 // The folder of the file, made at the first input and removed at exit.
 void check(bool ok) {
     if (!ok) std::abort();
+}
+
+// Six squares on a row: the start, a property of three squares under one
+// marker, a plain square and a property of one square; three event objects.
+void makeBoard(GAME& g) {
+    BOARDPATH& path = g.aBoardPath_;
+    path.iSquareCount_ = 6;
+    path.paSquareFlags_ = {SQUARE_START, SQUARE_PROPERTY, SQUARE_PROPERTY, SQUARE_PROPERTY, 0, SQUARE_PROPERTY};
+    path.papSquareActors_ = {-1, 0, 0, 0, -1, 1};
+    path.paSquareX_ = {0, 64, 128, 192, 256, 320};
+    path.paSquareY_.assign(6, 32);
+    for (i32 m = 0; m < 2; ++m) {
+        g.aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_PROPERTY, 7));
+        g.brdMarkerInit(g.aBoardScene_.apLayoutActors_.back().get());
+    }
+    for (i32 e = 0; e < 3; ++e) {
+        g.aiEventObjects_[e] = i32(g.aBoardScene_.apLayoutActors_.size());
+        g.aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_EVENT_OBJECT_A, 8));
+    }
+    g.brdCreateTokens();
+}
+
+// What a board game read back may hold: a phase to go on from, players and
+// characters that index their tables, squares on the path, owners and
+// levels of a property.
+void checkBoardGame(GAME& g) {
+    check(g.iBoardPhase_ == BOARD_PHASE_ROUND_START || g.iBoardPhase_ == BOARD_PHASE_TIP);
+    check(g.iCurrentPlayer_ >= 0 && g.iCurrentPlayer_ <= 3);
+    check(g.iEventCount_ >= 0);
+    for (i32 p = 0; p < 3; ++p) {
+        check(g_aCharacters[p] >= 0 && g_aCharacters[p] <= 4);
+        const i32 square = g.brdTokenGetSquare(g.apTokens_[p].get());
+        check(square >= 0 && square < g.aBoardPath_.iSquareCount_);
+        check(g.apTokens_[p]->actGetProperty(PLAYER_INDEX) == p);
+    }
+    for (i32 m = 0; m < 2; ++m) {
+        const ACTOR* marker = g.brdLayoutActor(m);
+        const i32 owner = g.brdMarkerGetOwner(marker), level = g.brdMarkerGetLevel(marker);
+        check(owner >= -1 && owner <= 2);
+        check(owner == -1 ? level == 0 : level >= 1 && level <= 3);
+    }
 }
 
 off_t sizeOf(const std::string& path) {
@@ -57,6 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(static_cast<s8>(g.byBoardsUnlocked_) >= 1);
     for (u8 state : g.pbyAchievements_) check(state <= ACH_SHOWN);
 
+    makeBoard(g);
+    for (u8 story : {1, 0}) {
+        g.bStoryMode_ = story;
+        g.savReadRecord(SAVE_RECORD_BOARD_GAME);
+        checkBoardGame(g);
+    }
+
     g.iGameState_ = STATE_BOARD;
     g.achEvaluate();
     for (int i = 0; i < ACH_COUNT + 1 && g.achIsPopupOpen(); ++i) {
@@ -67,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g.savWriteRecord(SAVE_RECORD_SETTINGS);
     g.savWriteRecord(SAVE_RECORD_PROGRESS);
     g.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+    g.savWriteRecord(SAVE_RECORD_BOARD_GAME);
     // Whatever the file was, a regular file is whole after a good save, and
     // no temporary file is left beside it.
     if (g.iSaveStatus_ == SAVE_STATUS_OK) check(sizeOf(path) >= SAVE_FILE_SIZE);

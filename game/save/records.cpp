@@ -1,16 +1,9 @@
 // The save records: settings, progress, statistics and achievements, and the
-// place of the board game; what a missing record means, and the resets.
+// slot of the board game's record (the board writes and reads its fields);
+// what a missing record means, and the resets.
 #include "game/game.h"
 
 #include "engine/bytestream.h"
-
-SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT] = {
-    {16, 70, 0}, // property squares
-    {1, 71, 0},  // bonus squares
-    {8, 72, 0},  // chance wheels
-    {2, 73, 0},  // move wheels
-    {4, 74, 0},  // the start square
-};
 
 namespace {
 
@@ -43,10 +36,8 @@ void GAME::savWriteRecord(i32 type) {
     case SAVE_RECORD_SETTINGS: savWriteSettings(&stream); break;
     case SAVE_RECORD_PROGRESS: savWriteProgress(&stream); break;
     case SAVE_RECORD_ACHIEVEMENTS: savWriteAchievements(&stream); break;
-    default:
-        // The board game's record comes with the board; nothing else is a
-        // record, and nothing is written over its slot.
-        return;
+    case SAVE_RECORD_BOARD_GAME: brdSave(&stream); break;
+    default: return; // no record: nothing is written over a slot
     }
     savSaveSlot(savRecordSlot(type), &stream);
 }
@@ -60,7 +51,7 @@ void GAME::savReadRecord(i32 type) {
         case SAVE_RECORD_SETTINGS: savReadSettings(stream.get()); break;
         case SAVE_RECORD_PROGRESS: savReadProgress(stream.get()); break;
         case SAVE_RECORD_ACHIEVEMENTS: savReadAchievements(stream.get()); break;
-        case SAVE_RECORD_BOARD_GAME: brdResetPlayers(); break; // a saved board is not read back yet
+        case SAVE_RECORD_BOARD_GAME: brdLoad(stream.get()); break;
         default: break;
         }
         return;

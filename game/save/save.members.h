@@ -32,9 +32,6 @@ SAVEFILEREAD savRefreshImage(bool* writable, size_t* fileSize);
 u8 bStorySaved_ = 0;                 // a story board game is saved in slot 3
 u8 bSingleSaved_ = 0;                // a single-board game is saved in slot 4
 u8 bNewStoryBoard_ = 0;              // the next story board starts fresh
-// The board's tutorial and match-up tip flags, saved with the progress.
-s8 bTutorialDone_ = 0;
-s8 bMatchupTipShown_ = 0;
 
 void savWriteRecord(i32 type);
 void savReadRecord(i32 type);

@@ -31,17 +31,3 @@ enum : i32 {
     SAVE_RECORD_BOARD_GAME = 3,
     SAVE_RECORD_LANGUAGE = 4,
 };
-
-// Number of first-time square tips whose shown flags the progress keeps.
-constexpr i32 SQUARE_TIP_COUNT = 5;
-
-// One first-time square tip of the board: the square kinds it is shown for,
-// its text and whether it was shown.
-struct SQUARETIP {
-    i32 iMask_ = 0;
-    i32 iTextId_ = 0;
-    i32 iShown_ = 0;
-};
-
-// The board's first-time square tips, in the order the progress saves them.
-extern SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT];

@@ -190,6 +190,7 @@ struct FRAMES {
     int lifted = 0; // the air pose one jump higher (drawn by the step offset)
     int head = 0;    // the standing figure centred, for the speaker boxes
     int picture = 0; // the standing figure on its bottom left, for the dice event
+    int versus = 0;  // the mark between the heads of a match-up
 };
 
 FRAMES makeFrames(SPRWBANK& b) {
@@ -335,12 +336,15 @@ std::map<int, ANIMDEF> boardAnims(const FRAMES& f) {
         {18, {{P(POSE_CHEER), P(POSE_STAND)}, 4}}, // first place
         {19, {{f.cookie}, 0, true}},               // the cookie icon
         {20, {{f.plus}, 0, true}},
+        {21, {{f.versus}, 0, true}},
     };
 }
 
 void makeCharacterBank(SPRWBANK& b, const ARTSHEET& s, int sets, bool board) {
     b.modules = s.modules;
-    const FRAMES f = makeFrames(b);
+    FRAMES f = makeFrames(b);
+    // The versus mark follows the colour sets on the sheet.
+    f.versus = artModuleFrame(b, sets * kSetModules, 12, 8);
     if (board) putAnims(b, 22, boardAnims(f), f.pose[POSE_STAND]);
     else putAnims(b, 70, minigameAnims(f), f.pose[POSE_STAND]);
     // Skin k draws the modules of colour set k.
@@ -358,6 +362,13 @@ void artAvatars(ARTPACKS& art, const GENCONTEXT&) {
     drawSet(others, {PX_GREY, PX_BLACK});
     drawSet(others, {PX_RED, PX_DARKRED});
     drawSet(others, {PX_GREEN, PX_DARKGREEN});
+    for (ARTSHEET* sheet : {&human, &others})
+        sheet->add(24, 16, [](ART& a, i32 x, i32 y) {
+            a.rect(x, y, 24, 16, PX_OUTLINE);
+            a.rect(x + 1, y + 1, 22, 14, PX_RED);
+            a.glyph('V', x + 5, y + 3, 2, PX_WHITE);
+            a.glyph('S', x + 13, y + 3, 2, PX_WHITE);
+        });
     makeCharacterBank(art.bank(12), human, 1, true);
     makeCharacterBank(art.bank(9), human, 1, false);
     makeCharacterBank(art.bank(13), others, 3, true);

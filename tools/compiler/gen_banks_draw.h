@@ -56,7 +56,7 @@ struct ART {
     void ellipse(i32 cx, i32 cy, i32 rx, i32 ry, u8 c);
     // A filled triangle.
     void tri(i32 x0, i32 y0, i32 x1, i32 y1, i32 x2, i32 y2, u8 c);
-    // A glyph of the 3 x 5 pixel font ('0'-'9', '-', '+', 'P', '?'), each
+    // A glyph of the 3 x 5 pixel font ('0'-'9', '-', '+', 'P', '?', 'V', 'S'), each
     // pixel scale x scale.
     void glyph(char ch, i32 x, i32 y, i32 scale, u8 c);
     // A decimal number of such glyphs.

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Slot 0: six signed bytes.
@@ -43,9 +44,27 @@ struct SAVESTATSFIELDS {
     int8_t states[29] = {};
 };
 
+// Slots 3 and 4: a board game, 241 bytes and 8 per property square, every
+// number a big-endian 32-bit value but the event flag (one byte).
+struct SAVEBOARDFIELDS {
+    int32_t phase = 0;
+    int32_t currentPlayer = 0;
+    int32_t eventCount = 0;
+    int8_t eventDone = 0;
+    int32_t characters[3] = {0, 1, 2};
+    int32_t eventAnims[3] = {-1, -1, -1};
+    // The 17 values of each player's record; a fresh player by default.
+    int32_t players[3][17] = {{0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                              {0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                              {0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}};
+    // Owner and level of each property square, in square order.
+    std::vector<std::pair<int32_t, int32_t>> properties;
+};
+
 std::vector<uint8_t> writeSaveSettings(const SAVESETTINGSFIELDS& f);
 std::vector<uint8_t> writeSaveProgress(const SAVEPROGRESSFIELDS& f);
 std::vector<uint8_t> writeSaveStats(const SAVESTATSFIELDS& f);
+std::vector<uint8_t> writeSaveBoard(const SAVEBOARDFIELDS& f);
 
 struct SAVEFILEFIELDS {
     uint8_t written = 1;
