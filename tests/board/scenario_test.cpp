@@ -4,62 +4,18 @@
 // shots/.
 #include "board/tokens.h"
 #include "engine/actor.h"
-#include "tests/support/harness.h"
-#include "tests/support/installdir.h"
-#include "tools/writers/savefile.h"
+#include "tests/support/menuwalk.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 
 namespace {
 
-// A game whose save file opens every board and has its language and sound
-// chosen.
-class BOARDWALK {
+// A game whose save file opens every board.
+class BOARDWALK : public MENUWALK {
 public:
-    BOARDWALK() {
-        install_ = std::make_unique<INSTALLDIR>();
-        SAVESETTINGSFIELDS settings;
-        settings.language = 0;
-        settings.soundMode = 0;
-        SAVEPROGRESSFIELDS progress;
-        progress.boardsUnlocked = 7;
-        SAVEFILEFIELDS file;
-        file.slots[0] = writeSaveSettings(settings);
-        file.slots[1] = writeSaveProgress(progress);
-        const std::vector<uint8_t> bytes = writeSaveFile(file);
-        std::ofstream(install_->path() + "/save", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        harness_ = std::make_unique<HARNESS>(install_->path());
-    }
-    HARNESS& h() { return *harness_; }
-    GAME* g() { return harness_->game(); }
-
-    void key(KEYMASK k) {
-        for (int i = 0; i < 10 && g()->iInputBlock_ > 0; ++i) h().tick();
-        g()->inpPressKeys(k);
-        h().tick(2);
-    }
-    bool untilMenu(i32 menu, int ticks = 600) {
-        for (int i = 0; i < ticks; ++i) {
-            GAME* game = g();
-            if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU) {
-                if (game->iMenu_ == menu) return true;
-                if (game->iMenu_ == MENU_LANGUAGE || game->iMenu_ == MENU_SOUND) key(KEY_SELECT);
-            }
-            if (game->iGameState_ == STATE_TITLE && i % 20 == 19) h().tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
-            h().tick();
-        }
-        return false;
-    }
-    void choose(i32 word) {
-        for (int i = 0; i < 30 && g()->iMenuSelection_ != word; ++i) key(KEY_DOWN);
-        ASSERT_EQ(g()->iMenuSelection_, word);
-        key(KEY_SELECT);
-    }
+    BOARDWALK() : MENUWALK(7) {}
     // Main menu, play, single board, the board.
     void startBoard(i32 board) {
         ASSERT_TRUE(untilMenu(MENU_MAIN));
@@ -71,10 +27,6 @@ public:
         ASSERT_TRUE(h().tickUntilState(STATE_BOARD, 100));
         h().tick(20); // the camera settles
     }
-
-private:
-    std::unique_ptr<INSTALLDIR> install_;
-    std::unique_ptr<HARNESS> harness_;
 };
 
 } // namespace

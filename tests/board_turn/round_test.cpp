@@ -29,7 +29,10 @@ std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant
     bool shotWalk = false;
     for (int i = 0; i < 900; ++i) {
         if (g->iBoardPhase_ != phases.back()) phases.push_back(g->iBoardPhase_);
-        if (g->iBoardPhase_ == BOARD_PHASE_ROUND_START && phases.size() > 1) break;
+        // The next round, or a match-up waiting for the player.
+        if ((g->iBoardPhase_ == BOARD_PHASE_ROUND_START || g->iBoardPhase_ == BOARD_PHASE_MATCHUPS) &&
+            phases.size() > 1)
+            break;
         if (g->iBoardPhase_ == BOARD_PHASE_DICE && i == 3 && !prefix.empty()) b.h().savePng(prefix + "_dice");
         if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.abDiceRolling_[0] && i % 7 == 6) b.h().tap(w / 2, h / 2);
         if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.abDiceDone_[0] && g->aDice_.iDiceEndWait_ == 10 &&
@@ -99,9 +102,9 @@ TEST(BoardTurnRound, RoundsInBothVariantsAndOrientations) {
             }
             // The round's auto-save wrote the board record.
             EXPECT_EQ(g->bSingleSaved_, 1);
-            // A second round goes just as well.
+            // A second round goes just as well, perhaps up to a match-up.
             playRound(b, std::string(), &variant);
-            EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+            EXPECT_TRUE(g->iBoardPhase_ == BOARD_PHASE_ROUND_START || g->iBoardPhase_ == BOARD_PHASE_MATCHUPS);
         }
         EXPECT_TRUE(seen[0] && seen[1]);
     }

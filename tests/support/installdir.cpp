@@ -27,11 +27,12 @@ INSTALLDIR::~INSTALLDIR() {
     if (!sPath_.empty()) fs::remove_all(sPath_, ec);
 }
 
-WORKDIR::WORKDIR(const char* vqaset) {
+WORKDIR::WORKDIR(const char* vqaset, const char* cheats) {
     sOld_ = fs::current_path().string();
     sPath_ = makeTempDir("work");
     fs::current_path(sPath_);
     if (vqaset) std::ofstream("vqaset.bar", std::ios::binary) << vqaset;
+    if (cheats) std::ofstream("cheats.bar", std::ios::binary) << cheats;
 }
 
 WORKDIR::~WORKDIR() {

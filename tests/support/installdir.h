@@ -19,11 +19,11 @@ private:
     std::string sPath_;
 };
 
-// Runs the test in its own working directory (for "vqaset.bar"), optionally
-// holding a vqaset.bar with the text given.
+// Runs the test in its own working directory (for "vqaset.bar" and
+// "cheats.bar"), optionally holding those files with the texts given.
 class WORKDIR {
 public:
-    explicit WORKDIR(const char* vqaset = nullptr);
+    explicit WORKDIR(const char* vqaset = nullptr, const char* cheats = nullptr);
     ~WORKDIR();
     WORKDIR(const WORKDIR&) = delete;
     WORKDIR& operator=(const WORKDIR&) = delete;

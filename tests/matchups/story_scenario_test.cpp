@@ -1,0 +1,191 @@
+// A whole board game on the sample data, played from the menus as a user
+// plays it: every round from the first roll, the match-ups and the
+// minigames they lead to (each ended by the win cheat's key of the cheat
+// file, so the human wins them), the board event with its minigame and the
+// boss, the board left and put back around each of them, a save, quit and
+// continue in the middle, up to the end of the board: in story mode the
+// next board, unlocked; in single-board mode the results screen.
+// Screenshots of the match-up list, the results screen and the next board.
+#include "board/tokens.h"
+#include "engine/actor.h"
+#include "tests/support/menuwalk.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCheats = "Cheat-WinMinigame=1\r\n";
+constexpr int kMaxTicks = 200000;
+
+struct PLAYED {
+    int rounds = 0;
+    int matchups = 0;       // match-up lists shown
+    int minigames = 0;      // ways out to a match-up minigame
+    int eventMinigames = 0;
+    int bosses = 0;
+    int restored = 0;       // ways back that found the tokens where they were
+    bool continued = false; // saved, quit and continued
+};
+
+// The PLAYER records, the markers and the event of the board in progress.
+std::vector<i32> boardGame(GAME* g) {
+    std::vector<i32> v = {g->iEventCount_, g->bEventDone_, g_aCharacters[0], g_aCharacters[1], g_aCharacters[2]};
+    for (const auto& token : g->apTokens_)
+        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) v.push_back(token->actGetProperty(k));
+    for (i32 s = 0; s < g->aBoardPath_.iSquareCount_; ++s)
+        if (const ACTOR* marker = g->brdPropertyMarker(s)) {
+            v.push_back(g->brdMarkerGetOwner(marker));
+            v.push_back(g->brdMarkerGetLevel(marker));
+        }
+    return v;
+}
+
+class BOARDGAME : public MENUWALK {
+public:
+    explicit BOARDGAME(bool story) : story_(story) {}
+
+    // Main menu, play, the mode (and board 0 of single-board mode).
+    void start() {
+        ASSERT_TRUE(untilMenu(MENU_MAIN));
+        choose(2);
+        ASSERT_TRUE(untilMenu(MENU_GAME_MODE));
+        choose(story_ ? 2 : 3);
+        if (!story_) {
+            ASSERT_TRUE(untilMenu(MENU_BOARD_SELECT));
+            choose(2);
+        }
+        ASSERT_TRUE(h().tickUntilState(STATE_BOARD, 100));
+    }
+
+    // The saved game continued from the menus after the program ran again.
+    void continueSaved() {
+        restart();
+        ASSERT_TRUE(untilMenu(MENU_MAIN));
+        choose(2);
+        ASSERT_TRUE(untilMenu(MENU_GAME_MODE));
+        choose(story_ ? 2 : 3);
+        ASSERT_TRUE(untilMenu(story_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE));
+        choose(2);
+        ASSERT_TRUE(h().tickUntilState(STATE_BOARD, 100));
+    }
+
+    // Plays on until the board is left at its end (by the left soft key).
+    void playToTheEnd(PLAYED* played) {
+        i32 lastPhase = -1, lastState = -1;
+        std::array<i32, 3> squares = {};
+        for (int tick = 0; tick < kMaxTicks; ++tick) {
+            GAME* game = g();
+            const i32 state = game->iGameState_, phase = game->iBoardPhase_;
+            if (state == STATE_BOARD && (phase != lastPhase || state != lastState)) {
+                if (phase == BOARD_PHASE_ROUND_START) ++played->rounds;
+                if (phase == BOARD_PHASE_MATCHUPS && ++played->matchups == 1) {
+                    h().tick(3);
+                    h().savePng(std::string(story_ ? "story" : "single") + "_matchup_list");
+                }
+                if (lastState == STATE_BOARD_LOADING && lastPhase != -1) {
+                    bool same = true;
+                    for (i32 p = 0; p < 3; ++p) same &= game->brdTokenGetSquare(game->apTokens_[p].get()) == squares[p];
+                    played->restored += same ? 1 : 0;
+                }
+                // A save, quit and continue at the round start after the first
+                // minigame.
+                if (phase == BOARD_PHASE_ROUND_START && played->minigames >= 1 && !played->continued) {
+                    const std::vector<i32> before = boardGame(game);
+                    continueSaved();
+                    played->continued = true;
+                    EXPECT_EQ(boardGame(g()), before);
+                    lastPhase = g()->iBoardPhase_;
+                    lastState = g()->iGameState_;
+                    continue;
+                }
+            }
+            if (state == STATE_MINIGAME_LOADING && lastState == STATE_BOARD) {
+                switch (game->iBoardReturn_) {
+                case BOARD_RETURN_MATCHUP: ++played->minigames; break;
+                case BOARD_RETURN_EVENT: ++played->eventMinigames; break;
+                case BOARD_RETURN_BOSS: ++played->bosses; break;
+                default: ADD_FAILURE() << "left for a minigame without a reason"; break;
+                }
+                for (i32 p = 0; p < 3; ++p) squares[p] = game->brdTokenGetSquare(game->apTokens_[p].get());
+            }
+            lastPhase = phase;
+            lastState = state;
+            if (state == STATE_BOARD && phase == BOARD_PHASE_BOARD_END && !game->achIsPopupOpen()) {
+                h().tick(3);
+                h().savePng(std::string(story_ ? "story" : "single") + "_board_end");
+                key(KEY_SOFT_LEFT);
+                return;
+            }
+            act(tick);
+            h().tick();
+        }
+        ADD_FAILURE() << "the board did not end";
+    }
+
+private:
+    bool story_;
+
+    // What the player does in this frame.
+    void act(int tick) {
+        GAME* game = g();
+        if (game->iInputBlock_ > 0) return;
+        if (game->iGameState_ == STATE_MINIGAME) {
+            const bool results = game->iMgPhase_ == MG_PHASE_RESULTS || game->iMgPhase_ == MG_PHASE_ACHIEVEMENTS;
+            game->inpPressKeys(results ? KEY_CONFIRM : KEY_9);
+        } else if (game->iGameState_ == STATE_BOARD) {
+            if (game->iBoardPhase_ == BOARD_PHASE_DICE) {
+                if (game->aDice_.abDiceRolling_[0] && tick % 7 == 6) h().tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
+            } else if (tick % 2 == 0) {
+                game->inpPressKeys(KEY_CONFIRM);
+            }
+        }
+    }
+};
+
+TEST(StoryScenario, AStoryBoardFromTheFirstRollToTheNextBoard) {
+    WORKDIR work(nullptr, kCheats);
+    BOARDGAME game(true);
+    game.start();
+    PLAYED played;
+    game.playToTheEnd(&played);
+    GAME* g = game.g();
+    EXPECT_EQ(g->iBoardWinner_, 0);
+    EXPECT_TRUE(played.continued);
+    EXPECT_GE(played.matchups, 1);
+    EXPECT_GE(played.minigames, 1);
+    EXPECT_EQ(played.restored, played.minigames + played.eventMinigames + played.bosses);
+    // The next board, unlocked.
+    ASSERT_TRUE(game.h().tickUntilState(STATE_BOARD_LOADING, 20));
+    ASSERT_TRUE(game.h().tickUntilState(STATE_BOARD, 200));
+    EXPECT_EQ(g->iBoardIndex_, 1);
+    EXPECT_EQ(g->byStoryBoard_, 1);
+    EXPECT_TRUE(g->byBoardsUnlocked_ & 2);
+    game.h().tick(20);
+    game.h().savePng("story_next_board");
+    std::printf("story board 0: %d rounds, %d match-up lists, %d minigames, %d event, %d boss\n", played.rounds,
+                played.matchups, played.minigames, played.eventMinigames, played.bosses);
+}
+
+TEST(StoryScenario, ASingleBoardGameFromTheFirstRollToTheResults) {
+    WORKDIR work(nullptr, kCheats);
+    BOARDGAME game(false);
+    game.start();
+    PLAYED played;
+    game.playToTheEnd(&played);
+    GAME* g = game.g();
+    EXPECT_EQ(g->iBoardWinner_, 0);
+    EXPECT_TRUE(played.continued);
+    EXPECT_GE(played.minigames, 1);
+    ASSERT_TRUE(game.untilMenu(MENU_RESULTS, 200));
+    EXPECT_EQ(g_aPlaces[0], 0);
+    game.h().tick(30);
+    game.h().savePng("single_results_screen");
+    EXPECT_EQ(g->bSingleSaved_, 0);
+}
+
+} // namespace
