@@ -28,7 +28,6 @@ constexpr i32 kSoundOrder[6] = {BOARD_SOUND_EVENT, BOARD_SOUND_PROPERTY, BOARD_S
 constexpr i32 kStoryLostText = 43;
 constexpr i32 kSingleWonText = 44;
 constexpr i32 kSingleLostText = 45;
-constexpr i32 kAtStartText = 102;
 constexpr i32 kMarkBank = 4;
 constexpr i32 kMarkAnim = 13;
 constexpr i32 kPropertyMarkAnim = 14;

@@ -162,7 +162,11 @@ TEST(Matchups, OptionTwoSettlesAMatchUpWithoutTheHumanSilently) {
     matchUpWithoutTheHuman(b);
     hlQueueRandom({50, 50});
     g->brdEndOfMoves();
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+    // Nothing is shown: the property goes straight to its action, the buy of
+    // the better placed of the two.
+    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
+    ASSERT_EQ(g->iActionCount_, 1);
+    EXPECT_EQ(g->aActionPlayers_[0], 1);
     EXPECT_EQ(std::vector<i32>(g_aPlaces, g_aPlaces + 3), (std::vector<i32>{1, 2, 0}));
     EXPECT_EQ(b.field(1, PLAYER_COOKIES), 40);
     EXPECT_EQ(b.field(2, PLAYER_COOKIES), 25);
@@ -196,9 +200,11 @@ TEST(Matchups, OptionOneShowsTheSettledResultsOnTheBoard) {
             b.h().tick(60);
             b.h().savePng("matchups_results_on_the_board");
         }
-        // The tokens stand on their squares again.
+        // The tokens stand on their squares again, and the property's
+        // action follows.
         b.press(KEY_CONFIRM);
-        EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+        EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
+        EXPECT_EQ(g->iActionCount_, 1);
         EXPECT_EQ(b.token(1)->actGetX(), g->aBoardPath_.paSquareX_[kA]);
     }
 }
