@@ -7,12 +7,53 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The row loops below are written to be vectorised; GCC does so only at -O3.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O3")
 #endif
 
 namespace {
+
+// One row of a keyed palette blit into d[0, n), Mirror storing it right to
+// left. Eight pixels at a time: their palette values are looked up (loads
+// only, no branch) into one vector, which is merged with the destination by
+// a mask of the values that are the key; eight keyed pixels in a row store
+// nothing. The pixels that do not fill eight go one by one.
+template <bool Mirror, typename Map>
+inline void keyedIndexedRow(u16* d, const u8* src, i32 n, Map map) {
+    i32 i = 0;
+#if defined(__SSE2__)
+    const __m128i key = _mm_set1_epi16(static_cast<short>(COLOR_KEY));
+    for (; i + 8 <= n; i += 8) {
+        const u8* s = src + i;
+        // _mm_set_epi16 takes the highest lane first.
+        const __m128i v = Mirror ? _mm_set_epi16(short(map(s[0])), short(map(s[1])), short(map(s[2])),
+                                                 short(map(s[3])), short(map(s[4])), short(map(s[5])),
+                                                 short(map(s[6])), short(map(s[7])))
+                                 : _mm_set_epi16(short(map(s[7])), short(map(s[6])), short(map(s[5])),
+                                                 short(map(s[4])), short(map(s[3])), short(map(s[2])),
+                                                 short(map(s[1])), short(map(s[0])));
+        const __m128i keyed = _mm_cmpeq_epi16(v, key);
+        const int mask = _mm_movemask_epi8(keyed);
+        if (mask == 0xFFFF) continue;
+        __m128i* out = reinterpret_cast<__m128i*>(Mirror ? d + (n - 8 - i) : d + i);
+        if (mask == 0) {
+            _mm_storeu_si128(out, v);
+        } else {
+            const __m128i old = _mm_loadu_si128(out);
+            _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keyed, old), _mm_andnot_si128(keyed, v)));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const u16 v = map(src[i]);
+        if (v != COLOR_KEY) d[Mirror ? n - 1 - i : i] = v;
+    }
+}
 
 // One row loop for every blitter: Src is u16 (RGB565) or u8 (indexes), Map
 // turns a source value into the pixel to store, Key skips COLOR_KEY, Mirror
@@ -26,7 +67,9 @@ inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t
     const ptrdiff_t dstStep = (Mirror ? -ptrdiff_t(n) : ptrdiff_t(n)) + dstSkip / 2;
     const ptrdiff_t srcStep = ptrdiff_t(n) + srcSkip / ptrdiff_t(sizeof(Src));
     for (i32 r = 0;;) {
-        if constexpr (Mirror) {
+        if constexpr (Key && sizeof(Src) == 1) {
+            keyedIndexedRow<Mirror>(Mirror ? dst - (n - 1) : dst, src, n, map);
+        } else if constexpr (Mirror) {
             u16* d = dst - (n - 1); // leftmost pixel of the row
             for (i32 i = 0; i < n; ++i) {
                 const u16 v = map(src[i]);
@@ -35,21 +78,10 @@ inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t
                 else out = v;
             }
         } else {
-            if constexpr (Key && sizeof(Src) == 1) {
-                // Palette lookups do not vectorise: store only what shows.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC unroll 8
-#endif
-                for (i32 i = 0; i < n; ++i) {
-                    const u16 v = map(src[i]);
-                    if (v != COLOR_KEY) dst[i] = v;
-                }
-            } else {
-                for (i32 i = 0; i < n; ++i) {
-                    const u16 v = map(src[i]);
-                    if constexpr (Key) dst[i] = (v == COLOR_KEY) ? dst[i] : v;
-                    else dst[i] = v;
-                }
+            for (i32 i = 0; i < n; ++i) {
+                const u16 v = map(src[i]);
+                if constexpr (Key) dst[i] = (v == COLOR_KEY) ? dst[i] : v;
+                else dst[i] = v;
             }
         }
         if (++r == rows) break;

@@ -28,6 +28,7 @@ struct HEADLESS {
     std::vector<HLPRESENT> presents;
     std::vector<uint16_t> lastPicture;
     POSIXRANDOM random;
+    uint64_t seed = 1;
     std::deque<uint32_t> randomQueue;
     uint64_t randomCount = 0;
     std::vector<std::string> debugLines;
@@ -98,7 +99,11 @@ int hlMinimizeCount() { return hl().minimized; }
 const std::vector<HLPRESENT>& hlPresents() { return hl().presents; }
 const std::vector<uint16_t>& hlLastPicture() { return hl().lastPicture; }
 
-void hlSeedRandom(uint64_t seed) { hl().random.seed(seed); }
+void hlSeedRandom(uint64_t seed) {
+    hl().random.seed(seed);
+    hl().seed = seed;
+}
+uint64_t hlRandomSeed() { return hl().seed; }
 void hlQueueRandom(const std::vector<uint32_t>& values) {
     hl().randomQueue.insert(hl().randomQueue.end(), values.begin(), values.end());
 }

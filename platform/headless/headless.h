@@ -58,6 +58,8 @@ const std::vector<uint16_t>& hlLastPicture();
 
 // --- random source -------------------------------------------------------------
 void hlSeedRandom(uint64_t seed);
+// The seed last given (1 after a reset).
+uint64_t hlRandomSeed();
 // Values handed out before the seeded generator is asked again.
 void hlQueueRandom(const std::vector<uint32_t>& values);
 // How many values the source has handed out since the reset.

@@ -105,6 +105,42 @@ TEST(Blit, ImageAndRegionMatchThePerPixelReference) {
     }
 }
 
+// Wide keyed palette images, at widths around the blitter's eight-pixel
+// steps and odd ones: rows of runs (all keyed, all shown, mixed) over a
+// 256-entry palette of which a third is the key, drawn plain and mirrored
+// under a random clip, pixel for pixel as the reference draws them.
+TEST(Blit, WideKeyedPaletteRowsMatchThePerPixelReference) {
+    std::mt19937 rng(29);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<u16> pal(256);
+    for (size_t i = 0; i < pal.size(); ++i) pal[i] = i % 3 == 0 ? COLOR_KEY : u16(0x0841 * (i % 31) + i);
+    for (i32 w : {1, 7, 8, 9, 15, 16, 17, 31, 63, 64, 65, 127, 255, 301}) {
+        for (int n = 0; n < 12; ++n) {
+            const i32 h = rnd(1, 9);
+            std::vector<u8> px(size_t(w) * size_t(h));
+            for (size_t i = 0; i < px.size();) {
+                // A run of keyed, of shown or of mixed indexes.
+                const int kind = rnd(0, 2), len = rnd(1, 40);
+                for (int k = 0; k < len && i < px.size(); ++k, ++i) {
+                    const int v = rnd(0, 84);
+                    px[i] = u8(kind == 0 ? 3 * v : kind == 1 ? 3 * v + 1 : rnd(0, 255));
+                }
+            }
+            Src s;
+            s.img = imgCreateIndexed(w, h, px, pal, 256, 1, true);
+            const i32 cw = w + 20, ch = h + 4;
+            TestCanvas got(cw, ch, 0x1234), want(cw, ch, 0x1234);
+            const i32 clip[4] = {rnd(-2, 12), rnd(-1, 2), rnd(cw / 2, cw + 4), rnd(1, ch)};
+            for (TestCanvas* t : {&got, &want}) t->c.gfxSetClip(clip[0], clip[1], clip[2], clip[3]);
+            const i32 x = rnd(-w / 2, 20), y = rnd(-2, 3);
+            const i32 flags = n % 4 == 0 ? 0 : n % 4 == 1 ? DRAW_FLIP_X : n % 4 == 2 ? DRAW_FLIP_Y : DRAW_FLIP_X | DRAW_FLIP_Y;
+            got.c.gfxDrawImage(s.img.get(), x, y, flags);
+            refDrawImage(want, s, x, y, flags);
+            ASSERT_EQ(got.pixels(), want.pixels()) << "width " << w << " case " << n;
+        }
+    }
+}
+
 // A 100-wide strip whose pixel value is its column.
 std::unique_ptr<IMAGE> ramp(i32 w, i32 h) {
     auto img = imgCreate(w, h);

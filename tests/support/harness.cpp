@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 std::string harnessGameDir() { return GLIMBO_GAME_DIR; }
 
@@ -20,6 +21,9 @@ HARNESS::HARNESS(const std::string& installDir) {
         pOwnInstall_ = std::make_unique<INSTALLDIR>();
         dir = pOwnInstall_->path();
     }
+    sDir_ = dir;
+    if (std::ifstream in{dir + "/save", std::ios::binary})
+        aRecording_.startSave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     sysResetShell();
     hlReset();
     hlSetProgramPath(dir + "/glimbo");
@@ -34,6 +38,12 @@ HARNESS::~HARNESS() {
 
 void HARNESS::tick(int n, u32 ms) {
     for (int i = 0; i < n; ++i) {
+        // The seed of the first frame is the recording's; a later one is an
+        // event of its own.
+        if (aRecording_.frameMs.empty()) aRecording_.seed = hlRandomSeed();
+        else if (hlRandomSeed() != qwSeedSeen_) record(REC_SEED, 0, 0, hlRandomSeed());
+        qwSeedSeen_ = hlRandomSeed();
+        aRecording_.frameMs.push_back(ms);
         hlAdvance(ms);
         sysTick();
     }
@@ -47,7 +57,7 @@ bool HARNESS::tickUntilState(i32 state, int maxTicks) {
     return game()->iGameState_ == state;
 }
 
-static void send(PLATEVENTTYPE type, i32 x, i32 y) {
+static void sendPlat(PLATEVENTTYPE type, i32 x, i32 y) {
     PLATEVENT ev;
     ev.type = type;
     ev.x = x;
@@ -55,11 +65,51 @@ static void send(PLATEVENTTYPE type, i32 x, i32 y) {
     sysWndProc(ev);
 }
 
-void HARNESS::down(i32 x, i32 y) { send(PLATEV_TOUCH_DOWN, x, y); }
-void HARNESS::move(i32 x, i32 y) { send(PLATEV_TOUCH_MOVE, x, y); }
-void HARNESS::up(i32 x, i32 y) { send(PLATEV_TOUCH_UP, x, y); }
-void HARNESS::focusLost() { send(PLATEV_FOCUS_LOST, 0, 0); }
-void HARNESS::focusGained() { send(PLATEV_FOCUS_GAINED, 0, 0); }
+void HARNESS::record(RECKIND kind, i32 x, i32 y, u64 seed) {
+    aRecording_.events.push_back(RECEVENT{u32(aRecording_.frameMs.size()), kind, x, y, seed});
+}
+
+void HARNESS::down(i32 x, i32 y) {
+    record(REC_TOUCH_DOWN, x, y);
+    sendPlat(PLATEV_TOUCH_DOWN, x, y);
+}
+void HARNESS::move(i32 x, i32 y) {
+    record(REC_TOUCH_MOVE, x, y);
+    sendPlat(PLATEV_TOUCH_MOVE, x, y);
+}
+void HARNESS::up(i32 x, i32 y) {
+    record(REC_TOUCH_UP, x, y);
+    sendPlat(PLATEV_TOUCH_UP, x, y);
+}
+void HARNESS::focusLost() {
+    record(REC_FOCUS_LOST, 0, 0);
+    sendPlat(PLATEV_FOCUS_LOST, 0, 0);
+}
+void HARNESS::focusGained() {
+    record(REC_FOCUS_GAINED, 0, 0);
+    sendPlat(PLATEV_FOCUS_GAINED, 0, 0);
+}
+
+void HARNESS::send(const RECEVENT& ev) {
+    switch (ev.kind) {
+    case REC_TOUCH_DOWN: down(ev.x, ev.y); break;
+    case REC_TOUCH_MOVE: move(ev.x, ev.y); break;
+    case REC_TOUCH_UP: up(ev.x, ev.y); break;
+    case REC_FOCUS_LOST: focusLost(); break;
+    case REC_FOCUS_GAINED: focusGained(); break;
+    case REC_TURN: turn(ev.x, ev.y); break;
+    case REC_SEED: hlSeedRandom(ev.seed); break;
+    }
+}
+
+GAMEEND HARNESS::end() const {
+    GAMEEND e;
+    if (std::ifstream in{sDir_ + "/save", std::ios::binary})
+        e.save.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    e.frameHash = recPictureHash(hlLastPicture());
+    e.frames = aRecording_.frameMs.size();
+    return e;
+}
 
 bool HARNESS::tapZone(i32 slot) {
     const TOUCHZONE* z = game()->tchZone(slot);
@@ -84,8 +134,9 @@ i32 HARNESS::menuRowOf(i32 word) const {
 }
 
 void HARNESS::turn(i32 w, i32 h) {
+    record(REC_TURN, w, h);
     hlSetScreenSize(w, h);
-    send(PLATEV_ACTIVATE, 0, 0);
+    sendPlat(PLATEV_ACTIVATE, 0, 0);
 }
 
 u16 HARNESS::pixel(i32 x, i32 y) const {

@@ -7,6 +7,7 @@
 #include "engine/types.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "tests/support/recording.h"
 
 #include <memory>
 #include <string>
@@ -48,6 +49,14 @@ public:
     // activation, handled at once as between two frames.
     void turn(i32 w, i32 h);
 
+    // What this game was driven with so far, and how it stands now (its
+    // save file's bytes, the hash of the last picture shown): a test that
+    // plays by input only can be replayed from it (tests/support/recording.h).
+    const RECORDING& recording() const { return aRecording_; }
+    GAMEEND end() const;
+    // Sends one recorded event as its own input method does.
+    void send(const RECEVENT& ev);
+
     // A tap at the centre of a zone of the current layout, after the input
     // block of a screen that has just come up, then two ticks; false when
     // there is no such zone in use.
@@ -65,5 +74,10 @@ public:
     std::string savePng(const std::string& name) const;
 
 private:
+    void record(RECKIND kind, i32 x, i32 y, u64 seed = 0);
+
     std::unique_ptr<INSTALLDIR> pOwnInstall_;
+    std::string sDir_;
+    RECORDING aRecording_;
+    u64 qwSeedSeen_ = 1;
 };

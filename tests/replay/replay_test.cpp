@@ -1,0 +1,91 @@
+// A long game recorded as its inputs and played again: from the start
+// through the menus to a single board, rounds of it, out through the pause
+// menu, then a minigame from the minigame menu to its results and back. Two
+// replays in one run end with the same save file, byte for byte, and the
+// same last picture as the game that was recorded; on another seed the same
+// taps end otherwise.
+#include "game/save/savefile.h"
+#include "tests/support/human.h"
+#include "tests/support/installdir.h"
+#include "tests/support/recording.h"
+#include "tools/writers/savefile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// A save with the language chosen and every minigame unlocked.
+void writeStartSave(const std::string& dir) {
+    SAVEFILEFIELDS save;
+    SAVESETTINGSFIELDS settings;
+    settings.language = 0;
+    save.slots[0] = writeSaveSettings(settings);
+    SAVEPROGRESSFIELDS progress;
+    progress.unlockedMask = 0x1FFF;
+    save.slots[1] = writeSaveProgress(progress);
+    const std::vector<uint8_t> bytes = writeSaveFile(save);
+    std::ofstream(dir + "/save", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The game played by the scripted human; its recording and how it ended.
+void playLongGame(RECORDING* rec, GAMEEND* end) {
+    WORKDIR work;
+    INSTALLDIR install;
+    writeStartSave(install.path());
+    HARNESS h(install.path());
+    hlSeedRandom(20251219);
+    HUMAN human(&h);
+    GAME* g = h.game();
+    ASSERT_TRUE(human.untilMenu(MENU_SOUND));
+    ASSERT_TRUE(human.choose(3)); // music
+    ASSERT_TRUE(human.untilMenu(MENU_MAIN));
+    ASSERT_TRUE(human.choose(2));
+    ASSERT_TRUE(human.untilMenu(MENU_GAME_MODE));
+    ASSERT_TRUE(human.choose(3)); // a single board
+    ASSERT_TRUE(human.untilMenu(MENU_BOARD_SELECT));
+    ASSERT_TRUE(human.choose(2));
+    ASSERT_TRUE(human.untilState(STATE_BOARD));
+    EXPECT_EQ(human.playRounds(3, 3000), 3);
+    ASSERT_TRUE(human.leaveBoard());
+    ASSERT_TRUE(human.untilMenu(MENU_SINGLE_CONTINUE));
+    ASSERT_TRUE(human.back());
+    ASSERT_TRUE(human.untilMenu(MENU_GAME_MODE));
+    ASSERT_TRUE(human.choose(4));
+    ASSERT_TRUE(human.untilMenu(MENU_MINIGAME_SELECT));
+    ASSERT_TRUE(human.choose(MINIGAME_FLOOR_PAINT + 2));
+    ASSERT_TRUE(human.untilState(STATE_MINIGAME, 200));
+    ASSERT_TRUE(human.playMinigame(3000));
+    EXPECT_EQ(g->iMenu_, MENU_MINIGAME_SELECT);
+    h.tick(30);
+    *rec = h.recording();
+    *end = h.end();
+}
+
+TEST(Replay, ALongGameEndsTheSameEveryTime) {
+    RECORDING rec;
+    GAMEEND recorded;
+    playLongGame(&rec, &recorded);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(rec.frameMs.size(), 1500u);
+    EXPECT_GT(rec.events.size(), 100u);
+    ASSERT_EQ(recorded.save.size(), size_t(SAVE_FILE_SIZE));
+
+    WORKDIR work;
+    for (int run = 0; run < 2; ++run) {
+        RECORDING again;
+        const GAMEEND replayed = replayRecording(rec, &again);
+        EXPECT_EQ(again, rec) << "replay " << run << " was driven otherwise";
+        EXPECT_EQ(replayed.frames, recorded.frames);
+        EXPECT_EQ(replayed.save, recorded.save) << "replay " << run;
+        EXPECT_EQ(replayed.frameHash, recorded.frameHash) << "replay " << run;
+    }
+    // The seed counts: the same taps on another seed end otherwise.
+    RECORDING changed = rec;
+    changed.seed += 1;
+    EXPECT_NE(replayRecording(changed), recorded);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// The scripted human: plays the game through HARNESS's input only (taps on
+// the zones the touch layer laid out, frames of the fake clock), so a game
+// it plays is a recording that replays (tests/support/recording.h). Each
+// step returns false when the screen it waits for does not come.
+#pragma once
+
+#include "tests/support/harness.h"
+
+class HUMAN {
+public:
+    explicit HUMAN(HARNESS* h) : h_(h) {}
+    GAME* g() const { return h_->game(); }
+
+    // Frames until the menu is shown and takes input (the title is tapped
+    // away on the way).
+    bool untilMenu(i32 menu, int maxTicks = 600);
+    bool untilState(i32 state, int maxTicks = 600);
+    // Taps the list row of an item word, scrolling the list down to it.
+    bool choose(i32 word);
+    // The right soft key (back in the menus).
+    bool back();
+    // A tap on a zone of the current screen once its input block is over.
+    bool tapZone(i32 slot) { return h_->tapZone(slot); }
+
+    // Board play: taps the confirm key (dice, messages) and answers yes,
+    // until 'rounds' more rounds have started or maxTicks frames passed;
+    // returns the rounds started.
+    int playRounds(int rounds, int maxTicks);
+    // From the board: the pause key, quit, yes; true once a menu is shown.
+    bool leaveBoard();
+    // A minigame from its demo or countdown to the menu it returns to:
+    // confirms the instructions, taps its play zones in turn every few
+    // frames, confirms the results. True once back in the menus.
+    bool playMinigame(int maxTicks);
+
+private:
+    HARNESS* h_;
+};

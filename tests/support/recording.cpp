@@ -1,0 +1,37 @@
+// Recording and replaying a game.
+#include "tests/support/recording.h"
+
+#include "tests/support/harness.h"
+#include "tests/support/installdir.h"
+
+#include <fstream>
+
+u64 recPictureHash(const std::vector<u16>& pixels) {
+    u64 h = 1469598103934665603ULL;
+    for (u16 p : pixels) {
+        h = (h ^ (p & 0xFF)) * 1099511628211ULL;
+        h = (h ^ (p >> 8)) * 1099511628211ULL;
+    }
+    return h;
+}
+
+GAMEEND replayRecording(const RECORDING& rec, RECORDING* again) {
+    INSTALLDIR install;
+    if (!rec.startSave.empty()) {
+        std::ofstream out(install.path() + "/save", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(rec.startSave.data()), std::streamsize(rec.startSave.size()));
+    }
+    HARNESS h(install.path());
+    hlSeedRandom(rec.seed);
+    size_t e = 0;
+    auto sendUpTo = [&](size_t frame) {
+        for (; e < rec.events.size() && rec.events[e].frame <= frame; ++e) h.send(rec.events[e]);
+    };
+    for (size_t f = 0; f < rec.frameMs.size(); ++f) {
+        sendUpTo(f);
+        h.tick(1, rec.frameMs[f]);
+    }
+    sendUpTo(rec.frameMs.size());
+    if (again) *again = h.recording();
+    return h.end();
+}
