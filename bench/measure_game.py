@@ -2,12 +2,16 @@
 """Measures the real game at rest: idle CPU, peak memory and frame pacing.
 
   bench/measure_game.py [--build DIR] [--seconds S] [--sound off|music|effects] [--display WxH]
-                        [--fullscreen]
+                        [--fullscreen] [--screen menu|board|minigame|all] [--long-game [CMD ...]]
 
 Starts DIR/game/glimbo (default build/) on a virtual X display (Xvfb) with a fixed seed, in a
 temporary install folder of its own (the program copied, RES linked), so the played game's save and
 lock are never touched. It walks the first start as a user does (English, the sound choice, the title)
-to the main menu, lets it rest there for S seconds (default 30) and prints:
+to the main menu, and on with taps to the screen asked for (--screen, default menu): the main menu;
+a new single game on board 0, waiting for the dice; or the floor paint minigame from the minigame
+menu (on the sample save that unlocks the minigames), in play with the human idle. It lets the game
+rest there for S seconds (default 30) and prints, for each screen (all: the three in turn, each in a
+game of its own):
 
   - idle CPU: the game process's own CPU time (all its threads, from /proc/PID/stat) over the rest,
     in per cent of one core; the X server's share is printed beside it, since drawing it asks of the
@@ -21,6 +25,11 @@ to the main menu, lets it rest there for S seconds (default 30) and prints:
 With --fullscreen the game runs with GLIMBO_FULLSCREEN=1 and its window is made as large as the
 display (Xvfb has no window manager to do it), so the picture is scaled as in full screen.
 The environment passes through, so SDL_RENDER_DRIVER, SDL_VIDEO_X11_* and the like can be compared.
+
+--long-game runs the longest game that plays headless today, the replay test's (menus, rounds of a
+board, a minigame from the menu, four times over), or the command given after it, and prints its peak
+resident memory (the process's maxrss): the game's memory over a whole game, without the window.
+
 Needs Xvfb and xdotool (scripts/setup.sh installs both)."""
 import argparse, ctypes, ctypes.util, os, select, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -30,6 +39,19 @@ LANGUAGE_ENGLISH = (240, 374)
 SOUND_ROWS = {'off': (240, 379), 'music': (240, 459), 'effects': (240, 539)}
 TITLE_TAP = (240, 400)
 SCREEN_W, SCREEN_H = 480, 800
+# On from the main menu, the rows of the sample's menus at 480 x 800: the game modes, a single
+# board, board 0; the minigames, floor paint, the instructions' confirm key. Each with the seconds
+# to wait after it (the board's loading; the minigame's demo, then its countdown).
+MAIN_PLAY = (240, 294)
+SCREENS = {
+    'menu': [],
+    'board': [(MAIN_PLAY, 1.5), ((240, 460), 1.5), ((240, 380), 10)],
+    'minigame': [(MAIN_PLAY, 1.5), ((240, 540), 1.5), ((240, 425), 9), ((240, 760), 6)],
+}
+SCREEN_NAMES = {'menu': 'the main menu', 'board': 'board 0, waiting for the dice',
+                'minigame': 'floor paint in play, the human idle'}
+# The longest game that plays headless today; the story scenario takes its place once it stands.
+LONG_GAME = ['{build}/test_replay', '--gtest_filter=Replay.*']
 
 
 def fail(msg):
@@ -159,22 +181,15 @@ def walk_to_main_menu(env, window, sound):
     tap(env, window, *TITLE_TAP, after=3)          # the main menu opens and settles
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--build', default='build')
-    ap.add_argument('--seconds', type=float, default=30.0)
-    ap.add_argument('--sound', choices=sorted(SOUND_ROWS), default='music')
-    ap.add_argument('--display', default='1280x1024', help='size of the virtual X display')
-    ap.add_argument('--fullscreen', action='store_true')
-    a = ap.parse_args()
-    for tool in ('Xvfb', 'xdotool'):
-        if not shutil.which(tool): fail(tool + ' is missing (scripts/setup.sh installs it)')
+def measure(a, screen):
+    """Starts a game, walks it to the screen, rests there and prints the figures."""
     exe = os.path.join(a.build, 'game', 'glimbo')
-    if not os.access(exe, os.X_OK): fail('no %s: build the game first' % exe)
-
     work = tempfile.mkdtemp(prefix='glimbo-measure-')
     shutil.copy2(exe, work)
-    os.symlink(os.path.abspath(os.path.join(a.build, 'game', 'RES')), os.path.join(work, 'RES'))
+    res = os.path.abspath(os.path.join(a.build, 'game', 'RES'))
+    os.symlink(res, os.path.join(work, 'RES'))
+    if screen == 'minigame':  # the sample save that unlocks every minigame
+        shutil.copy2(os.path.join(res, 'unlocked.save'), os.path.join(work, 'save'))
     xvfb, display = start_xvfb(a.display)
     env = dict(os.environ, DISPLAY=display, GLIMBO_SEED='1')
     for k in ('GLIMBO_SCREEN', 'GLIMBO_FULLSCREEN', 'GLIMBO_DEBUG', 'SDL_VIDEODRIVER'):
@@ -189,6 +204,8 @@ def main():
             xdotool(env, 'windowmove', str(window), '0', '0', 'windowsize', str(window), dw, dh)
             time.sleep(1)
         walk_to_main_menu(env, window, a.sound)
+        for (x, y), wait in SCREENS[screen]:
+            tap(env, window, x, y, after=wait)
         if game.poll() is not None: fail('the game ended (exit %d)' % game.returncode)
 
         damage = DAMAGE(display, window)
@@ -216,10 +233,11 @@ def main():
     span = t1 - t0
     cores = os.cpu_count() or 1
     pct = lambda sec: 100.0 * sec / span
+    print('== %s%s' % (SCREEN_NAMES[screen], ' (full screen)' if a.fullscreen else ''))
     print('machine: %d cores, load average %.2f, %.0f %% of all cores busy during the rest'
           % (cores, load, 100.0 * (busy1 - busy0) / max(1, total1 - total0)))
-    print('idle CPU in the main menu%s: %.2f %% of one core over %.1f s (user %.2f %%, system %.2f %%);'
-          ' X server %.2f %%' % (' (full screen)' if a.fullscreen else '', pct(u1 - u0 + s1 - s0), span, pct(u1 - u0), pct(s1 - s0), pct(x1 - x0)))
+    print('idle CPU: %.2f %% of one core over %.1f s (user %.2f %%, system %.2f %%); X server %.2f %%'
+          % (pct(u1 - u0 + s1 - s0), span, pct(u1 - u0), pct(s1 - s0), pct(x1 - x0)))
     print('peak resident memory (VmHWM): %.1f MB (resident at the end %.1f MB)' % (hwm / 1024, rss / 1024))
     gaps = sorted(1000.0 * (b - a) for a, b in zip(frames, frames[1:]))
     if len(gaps) >= 2:
@@ -228,6 +246,40 @@ def main():
               % (statistics.median(gaps), q[0], q[-1], len(frames)))
     else:
         print('frame interval: %d window updates in %.1f s' % (len(frames), span))
+    sys.stdout.flush()
+
+
+def long_game(a):
+    """The peak resident memory of a whole headless game."""
+    cmd = a.long_game or [c.format(build=a.build) for c in LONG_GAME]
+    if not os.access(cmd[0], os.X_OK): fail('no %s: build it first' % cmd[0])
+    start = time.monotonic()
+    proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    if status != 0: fail('%s failed (status %d)' % (' '.join(cmd), status))
+    print('== a long headless game: %s' % ' '.join(cmd))
+    print('peak resident memory (maxrss): %.1f MB over %.1f s' % (usage.ru_maxrss / 1024, time.monotonic() - start))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--build', default='build')
+    ap.add_argument('--seconds', type=float, default=30.0)
+    ap.add_argument('--sound', choices=sorted(SOUND_ROWS), default='music')
+    ap.add_argument('--display', default='1280x1024', help='size of the virtual X display')
+    ap.add_argument('--fullscreen', action='store_true')
+    ap.add_argument('--screen', choices=sorted(SCREENS) + ['all'], default='menu')
+    ap.add_argument('--long-game', nargs='*', metavar='CMD',
+                    help='also the peak memory of a long headless game (default: the replay test)')
+    a = ap.parse_args()
+    for tool in ('Xvfb', 'xdotool'):
+        if not shutil.which(tool): fail(tool + ' is missing (scripts/setup.sh installs it)')
+    exe = os.path.join(a.build, 'game', 'glimbo')
+    if not os.access(exe, os.X_OK): fail('no %s: build the game first' % exe)
+    for screen in (['menu', 'board', 'minigame'] if a.screen == 'all' else [a.screen]):
+        measure(a, screen)
+    if a.long_game is not None:
+        long_game(a)
 
 
 if __name__ == '__main__':

@@ -8,33 +8,17 @@
 #include "tests/support/human.h"
 #include "tests/support/installdir.h"
 #include "tests/support/recording.h"
-#include "tools/writers/savefile.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace {
-
-// A save with the language chosen and every minigame unlocked.
-void writeStartSave(const std::string& dir) {
-    SAVEFILEFIELDS save;
-    SAVESETTINGSFIELDS settings;
-    settings.language = 0;
-    save.slots[0] = writeSaveSettings(settings);
-    SAVEPROGRESSFIELDS progress;
-    progress.unlockedMask = 0x1FFF;
-    save.slots[1] = writeSaveProgress(progress);
-    const std::vector<uint8_t> bytes = writeSaveFile(save);
-    std::ofstream(dir + "/save", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // The game played by the scripted human; its recording and how it ended.
 void playLongGame(RECORDING* rec, GAMEEND* end) {
     WORKDIR work;
     INSTALLDIR install;
-    writeStartSave(install.path());
+    writeInstallSave(install.path(), unlockedSaveInEnglish());
     HARNESS h(install.path());
     hlSeedRandom(20251219);
     HUMAN human(&h);

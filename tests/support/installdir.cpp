@@ -3,6 +3,7 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/tempdir.h"
+#include "tools/writers/savefile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -39,4 +40,20 @@ WORKDIR::~WORKDIR() {
     std::error_code ec;
     fs::current_path(sOld_, ec);
     if (!sPath_.empty()) fs::remove_all(sPath_, ec);
+}
+
+void writeInstallSave(const std::string& dir, const std::vector<uint8_t>& bytes) {
+    std::ofstream(dir + "/save", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> unlockedSaveInEnglish() {
+    SAVEFILEFIELDS save;
+    SAVESETTINGSFIELDS settings;
+    settings.language = 0;
+    save.slots[0] = writeSaveSettings(settings);
+    SAVEPROGRESSFIELDS progress;
+    progress.unlockedMask = 0x1FFF;
+    save.slots[1] = writeSaveProgress(progress);
+    return writeSaveFile(save);
 }

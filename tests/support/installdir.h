@@ -2,7 +2,9 @@
 // has its own save file) and a working directory of its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // A temporary install folder whose RES holds the sample data; lang.bar is
 // written with the text given (none: the sample's own). Removed with the
@@ -32,3 +34,9 @@ private:
     std::string sPath_;
     std::string sOld_;
 };
+
+// Writes a save file into an install folder.
+void writeInstallSave(const std::string& dir, const std::vector<uint8_t>& bytes);
+// A save of a game that has been started before: English chosen, every
+// minigame unlocked (their introductions unseen).
+std::vector<uint8_t> unlockedSaveInEnglish();

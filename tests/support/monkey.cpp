@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -131,10 +130,6 @@ std::string screenOf(const GAME* g) {
     }
 }
 
-void writeFile(const std::string& path, const std::vector<u8>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 // Stops the process when the frame counter stands still for longer than
 // the limit while a run is on.
 class WATCHDOG {
@@ -189,7 +184,7 @@ MONKEYREPORT monkeyRun(const MONKEYOPTIONS& options) {
         // monkey may well erase the progress, which would lock them again).
         install = std::make_unique<INSTALLDIR>();
         const bool unlocked = folder % 3 != 0;
-        if (unlocked) writeFile(install->path() + "/save", writeUnlockedSaveFile());
+        if (unlocked) writeInstallSave(install->path(), writeUnlockedSaveFile());
         for (int again = 0; again < (unlocked ? 1 : 3) && beat.load() < options.frames; ++again) {
             const u64 before = beat.load();
             {

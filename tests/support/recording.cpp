@@ -4,7 +4,6 @@
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 
-#include <fstream>
 
 u64 recPictureHash(const std::vector<u16>& pixels) {
     u64 h = 1469598103934665603ULL;
@@ -17,10 +16,7 @@ u64 recPictureHash(const std::vector<u16>& pixels) {
 
 GAMEEND replayRecording(const RECORDING& rec, RECORDING* again) {
     INSTALLDIR install;
-    if (!rec.startSave.empty()) {
-        std::ofstream out(install.path() + "/save", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(rec.startSave.data()), std::streamsize(rec.startSave.size()));
-    }
+    if (!rec.startSave.empty()) writeInstallSave(install.path(), rec.startSave);
     HARNESS h(install.path());
     hlSeedRandom(rec.seed);
     size_t e = 0;

@@ -1,12 +1,12 @@
-// The pad race's busiest play frame: all three players in flight at once,
-// each launched again from a pad of the bottom floor as soon as it lands,
-// the pads' launch animations running.
-#include "bench/mg_frame.h"
+// The pad race: all three players in flight at once, each launched again
+// from a pad of the bottom floor as soon as it lands, the pads' launch
+// animations running.
+#include "bench/frames.h"
 #include "minigames/pad_race/pad_race.h"
 
 namespace {
 
-void busiest(GAME* game, MINIGAME* minigame, int frame) {
+bool busiest(GAME* game, MINIGAME* minigame, int frame) {
     auto* mg = dynamic_cast<PADRACE*>(minigame);
     for (i32 p = 0; p < 3; ++p) {
         ACTOR* a = game->papMgAvatars_[p].get();
@@ -23,11 +23,9 @@ void busiest(GAME* game, MINIGAME* minigame, int frame) {
         mg->iMg9TopLaunches_ = 0;
         mg->mg9Launch(p);
     }
+    return true;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    MGBENCH bench(MINIGAME_PAD_RACE, busiest);
-    return bench.main(argc, argv, "pad race");
-}
+GLIMBO_MINIGAME_FRAME(MINIGAME_PAD_RACE, "pad race", busiest)

@@ -1,12 +1,11 @@
-// The wheel grab's busiest play frame: the wheel spinning fast with a full
-// set and its markers, a computer player's boost running, all three players
-// grabbing, the clock kept from running out.
-#include "bench/mg_frame.h"
+// The wheel grab: the wheel spinning fast with every slot marked, the
+// human grabbing every fifth frame, the clock held.
+#include "bench/frames.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 
 namespace {
 
-void busiest(GAME* game, MINIGAME* minigame, int frame) {
+bool busiest(GAME* game, MINIGAME* minigame, int frame) {
     auto* mg = dynamic_cast<WHEELGRAB*>(minigame);
     game->iMgTimeLeft_ = 30000;
     if (frame < 0 || mg->iMg3WheelState_ != MG3_WHEEL_SPIN) {
@@ -17,11 +16,9 @@ void busiest(GAME* game, MINIGAME* minigame, int frame) {
         for (i32 i = 0; i < MG3_SLOTS; ++i) mg->papMg3SymbolActors_[size_t(i)]->actSetAnimation(MG3_ANIM_MARKER);
     }
     if (frame % 5 == 0) game->inpPressKeys(KEY_CONFIRM);
+    return true;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    MGBENCH bench(MINIGAME_WHEEL_GRAB, busiest);
-    return bench.main(argc, argv, "wheel grab");
-}
+GLIMBO_MINIGAME_FRAME(MINIGAME_WHEEL_GRAB, "wheel grab", busiest)

@@ -1,11 +1,11 @@
-// The block tower's busiest play frame: all three players on the tower and
-// floating with their glows, the pusher running at it.
-#include "bench/mg_frame.h"
+// The block tower: all three players on the tower and floating with their
+// glows, the pusher running at it.
+#include "bench/frames.h"
 #include "minigames/block_tower/block_tower.h"
 
 namespace {
 
-void busiest(GAME* game, MINIGAME* minigame, int) {
+bool busiest(GAME* game, MINIGAME* minigame, int) {
     auto* mg = dynamic_cast<BLOCKTOWER*>(minigame);
     for (i32 p = 0; p < 3; ++p) {
         ACTOR* a = game->papMgAvatars_[p].get();
@@ -17,11 +17,9 @@ void busiest(GAME* game, MINIGAME* minigame, int) {
         game->abMgBoost_[p] = 1;
     }
     if (mg->iMg1PusherState_ == MG1_PUSHER_IDLE) mg->iMg1PusherState_ = MG1_PUSHER_FEINT;
+    return true;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    MGBENCH bench(MINIGAME_BLOCK_TOWER, busiest);
-    return bench.main(argc, argv, "block tower");
-}
+GLIMBO_MINIGAME_FRAME(MINIGAME_BLOCK_TOWER, "block tower", busiest)

@@ -1,15 +1,15 @@
-// The ring throw's busiest play frame: every ring full of markers, all
-// three flyers and both projectiles in the air, a piece in flight and its
-// splash, the human aiming with the meter; the rounds kept from running out.
-#include "bench/mg_frame.h"
+// The ring throw: every ring full of markers, all three flyers and both
+// projectiles in the air, a piece in flight and its splash, the human aiming
+// with the meter; the rounds kept from running out.
+#include "bench/frames.h"
 #include "minigames/ring_throw/ring_throw.h"
 
 namespace {
 
-void busiest(GAME*, MINIGAME* minigame, int frame) {
+bool busiest(GAME*, MINIGAME* minigame, int frame) {
     auto* mg = dynamic_cast<RINGTHROW*>(minigame);
     mg->iMg4RoundsLeft_ = 5;
-    if (frame >= 0 && frame % 12 != 0) return;
+    if (frame >= 0 && frame % 12 != 0) return true;
     for (i32 r = 0; r < MG4_RINGS; ++r)
         for (i32 j = 0; j < mg->paMg4SlotCounts_[r]; ++j) mg->paMg4Markers_[size_t(r)][size_t(j)] = {j % 3, j * 1024};
     for (i32 p = 0; p < 3; ++p) mg->mg4StartFlyer(p, {0, -40});
@@ -21,11 +21,9 @@ void busiest(GAME*, MINIGAME* minigame, int frame) {
     mg->pMg4Splash_->actSetAnimation(MG4_ANIM_SPLASH);
     mg->byMg4RoundState_ = MG4_ROUND_AIM;
     mg->iMg4WaitPlayer_ = 0;
+    return true;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    MGBENCH bench(MINIGAME_RING_THROW, busiest);
-    return bench.main(argc, argv, "ring throw");
-}
+GLIMBO_MINIGAME_FRAME(MINIGAME_RING_THROW, "ring throw", busiest)
