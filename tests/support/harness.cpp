@@ -15,6 +15,16 @@
 
 std::string harnessGameDir() { return GLIMBO_GAME_DIR; }
 
+// The bytes of the install folder's save file; none when it is no file
+// (missing, or a folder that a test put in its place).
+static std::vector<u8> saveBytes(const std::string& dir) {
+    const std::string path = dir + "/save";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<u8>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 HARNESS::HARNESS(const std::string& installDir) {
     std::string dir = installDir;
     if (dir.empty()) {
@@ -22,8 +32,7 @@ HARNESS::HARNESS(const std::string& installDir) {
         dir = pOwnInstall_->path();
     }
     sDir_ = dir;
-    if (std::ifstream in{dir + "/save", std::ios::binary})
-        aRecording_.startSave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    aRecording_.startSave = saveBytes(dir);
     sysResetShell();
     hlReset();
     hlSetProgramPath(dir + "/glimbo");
@@ -104,8 +113,7 @@ void HARNESS::send(const RECEVENT& ev) {
 
 GAMEEND HARNESS::end() const {
     GAMEEND e;
-    if (std::ifstream in{sDir_ + "/save", std::ios::binary})
-        e.save.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    e.save = saveBytes(sDir_);
     e.frameHash = recPictureHash(hlLastPicture());
     e.frames = aRecording_.frameMs.size();
     return e;

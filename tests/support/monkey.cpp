@@ -34,6 +34,7 @@ i32 towardsPlay(MONKEY* m) {
     case MENU_GAME_MODE: return m->h->menuRowOf(m->coin(4) < 2 ? 4 : 2 + m->coin(2));
     case MENU_OPTIONS:
     case MENU_HELP: return back;
+    case MENU_PAUSE: return m->h->menuRowOf(2); // resume: play goes on
     default: break;
     }
     switch (g->menuGetType(g->iMenu_)) {
@@ -130,6 +131,18 @@ std::string screenOf(const GAME* g) {
     }
 }
 
+// The sample save that unlocks every minigame, with every board open too;
+// the language is still to be chosen.
+std::vector<u8> unlockedSave() {
+    SAVEPROGRESSFIELDS progress;
+    progress.unlockedMask = 0x1FFF;
+    progress.boardsUnlocked = 3;
+    SAVEFILEFIELDS file;
+    file.slots[0] = writeSaveSettings(SAVESETTINGSFIELDS{});
+    file.slots[1] = writeSaveProgress(progress);
+    return writeSaveFile(file);
+}
+
 // Stops the process when the frame counter stands still for longer than
 // the limit while a run is on.
 class WATCHDOG {
@@ -180,11 +193,11 @@ MONKEYREPORT monkeyRun(const MONKEYOPTIONS& options) {
     for (int folder = 0; beat.load() < options.frames; ++folder) {
         // A fresh install folder now and then: one in three starts with no
         // save and is started three times on the save it left; the others
-        // start once from the sample save that unlocks every minigame (the
+        // start once from a save that unlocks every minigame and board (the
         // monkey may well erase the progress, which would lock them again).
         install = std::make_unique<INSTALLDIR>();
         const bool unlocked = folder % 3 != 0;
-        if (unlocked) writeInstallSave(install->path(), writeUnlockedSaveFile());
+        if (unlocked) writeInstallSave(install->path(), unlockedSave());
         for (int again = 0; again < (unlocked ? 1 : 3) && beat.load() < options.frames; ++again) {
             const u64 before = beat.load();
             {
