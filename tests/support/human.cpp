@@ -33,8 +33,20 @@ bool HUMAN::back() { return tapZone(g()->iTouchZoneCount_ - 1); }
 int HUMAN::playRounds(int rounds, int maxTicks) {
     int started = 0;
     i32 phase = g()->iBoardPhase_;
-    for (int i = 0; i < maxTicks && started < rounds && g()->iGameState_ == STATE_BOARD; ++i) {
-        const i32 now = g()->iBoardPhase_;
+    int n = 0;
+    for (int i = 0; i < maxTicks && started < rounds; ++i) {
+        GAME* game = g();
+        if (game->iGameState_ == STATE_MINIGAME) { // a match-up's minigame, back to the board after it
+            minigameStep(i, &n);
+            phase = -1;
+            continue;
+        }
+        if (game->iGameState_ != STATE_BOARD) {
+            if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU) break;
+            h_->tick();
+            continue;
+        }
+        const i32 now = game->iBoardPhase_;
         if (now != phase && now == BOARD_PHASE_ROUND_START) ++started;
         phase = now;
         if (now == BOARD_PHASE_CONFIRM) tapZone(3); // yes
@@ -42,6 +54,26 @@ int HUMAN::playRounds(int rounds, int maxTicks) {
         else h_->tick();
     }
     return started;
+}
+
+void HUMAN::minigameStep(int i, int* n) {
+    GAME* game = g();
+    switch (game->iMgPhase_) {
+    case MG_PHASE_INSTRUCTIONS: tapZone(1); break;
+    case MG_PHASE_RESULTS:
+    case MG_PHASE_ACHIEVEMENTS:
+        if (i % 10 == 0) tapZone(0);
+        else h_->tick();
+        break;
+    case MG_PHASE_PLAY: {
+        // The minigame's own zones follow the session's first three.
+        const i32 zones = game->iTouchZoneCount_;
+        if (++*n % 5 == 0 && zones > 3) tapZone(3 + (*n / 5) % (zones - 3));
+        else h_->tick();
+        break;
+    }
+    default: h_->tick(); break;
+    }
 }
 
 bool HUMAN::leaveBoard() {
@@ -55,28 +87,10 @@ bool HUMAN::leaveBoard() {
 bool HUMAN::playMinigame(int maxTicks) {
     int n = 0;
     for (int i = 0; i < maxTicks; ++i) {
-        GAME* game = g();
+        const GAME* game = g();
         if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU) return true;
-        if (game->iGameState_ != STATE_MINIGAME) {
-            h_->tick();
-            continue;
-        }
-        switch (game->iMgPhase_) {
-        case MG_PHASE_INSTRUCTIONS: tapZone(1); break;
-        case MG_PHASE_RESULTS:
-        case MG_PHASE_ACHIEVEMENTS:
-            if (i % 10 == 0) tapZone(0);
-            else h_->tick();
-            break;
-        case MG_PHASE_PLAY: {
-            // The minigame's own zones follow the session's first three.
-            const i32 zones = game->iTouchZoneCount_;
-            if (++n % 5 == 0 && zones > 3) tapZone(3 + (n / 5) % (zones - 3));
-            else h_->tick();
-            break;
-        }
-        default: h_->tick(); break;
-        }
+        if (game->iGameState_ == STATE_MINIGAME) minigameStep(i, &n);
+        else h_->tick();
     }
     return false;
 }

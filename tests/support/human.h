@@ -23,8 +23,8 @@ public:
     bool tapZone(i32 slot) { return h_->tapZone(slot); }
 
     // Board play: taps the confirm key (dice, messages) and answers yes,
-    // until 'rounds' more rounds have started or maxTicks frames passed;
-    // returns the rounds started.
+    // plays the match-ups' minigames, until 'rounds' more rounds have
+    // started or maxTicks frames passed; returns the rounds started.
     int playRounds(int rounds, int maxTicks);
     // From the board: the pause key, quit, yes; true once a menu is shown.
     bool leaveBoard();
@@ -34,5 +34,8 @@ public:
     bool playMinigame(int maxTicks);
 
 private:
+    // One step of a minigame's session: frame i, n counts its frames of play.
+    void minigameStep(int i, int* n);
+
     HARNESS* h_;
 };
