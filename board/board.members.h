@@ -68,9 +68,6 @@ void brdTokenLand(ACTOR* token);
 void brdTokenEventStep(ACTOR* token);
 void brdTokenBoardPath(ACTOR* token);
 void brdTokenRide(ACTOR* token);
-// The path object takes a token standing on its first point; nothing before
-// the board event changes the path.
-bool brdTokenTryBoard(ACTOR* token);
 u8 bEventFxStepped_ = 0;        // the event effect's middle step was acted on
 
 // --- the board world: loading, scene, tile map and camera, path, drawing -----
@@ -290,6 +287,28 @@ void brdLeaveForMinigame();
 void brdSnapshot();
 void brdRestoreSnapshot();
 void brdDrawMatchups(CANVAS* canvas);
+// --- the board event and the path object ----------------------------------------------
+void brdStartBoardEvent();
+// The entry of BOARD_PHASE_EVENT and its handler; the announcement waits
+// until the event has been shown (the popup, or the bridge coming down).
+void brdEnterEvent();
+void brdEventHandler();
+bool brdEventShown() const;
+void brdApplyPathChange();
+void brdSwitchPathObject(ACTOR* path);
+ACTOR* brdGetPathObject() const;
+bool brdIsActive(const ACTOR* actor) const;
+void brdUpdatePathObject(ACTOR* path);
+void brdPathObjectIdle(ACTOR* path);
+void brdPatrolPathObject(ACTOR* path);
+// The path object takes a token standing on its first point; nothing before
+// the board event changes the path.
+bool brdTokenTryBoard(ACTOR* token);
+void brdPathWaitRider();
+bool brdPathReadyToRide() const;
+void brdPathStartRide();
+bool brdPathReadyToLeave() const;
+void brdPathRelease();
 
 // --- phases and turn flow ---------------------------------------------------------
 i32 iBoardSoundFlags_ = 0;      // sound events raised this frame

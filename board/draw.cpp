@@ -46,6 +46,12 @@ void GAME::brdRender(CANVAS* canvas) {
         break;
     case BOARD_PHASE_WHEEL_SPIN: brdDrawWheel(canvas); break;
     case BOARD_PHASE_MATCHUPS: brdDrawMatchups(canvas); break;
+    case BOARD_PHASE_EVENT:
+        if (!moving) brdDrawPopup(canvas);
+        if (!brdEventShown()) break;
+        brdDrawMessage(canvas);
+        menuDrawSoftkey(canvas, 1, 7);
+        break;
     case BOARD_PHASE_BOARD_END:
         brdDrawSpeakerTag(canvas, false);
         menuDrawSoftkey(canvas, 0, 3);

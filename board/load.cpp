@@ -225,6 +225,7 @@ void GAME::brdStartOrRestore() {
         brdCentreCameraOn(token0);
     }
     brdSpreadAllTokens();
+    if (bEventDone_) brdApplyPathChange();
     brdUpdateCamera();
 }
 

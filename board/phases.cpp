@@ -54,7 +54,7 @@ void GAME::brdUpdate() {
         hudUpdateIcons();
         brdUpdateCamera();
         brdCullActors(false);
-        if (pPathObject_ && pPathObject_->actGetState() > 0) pPathObject_->actUpdate();
+        brdUpdatePathObject(pPathObject_.get());
     }
     // A token's square may have ended the board in the actor update.
     if (bBoardLeft_) return;
@@ -90,6 +90,7 @@ void GAME::brdRunPhase() {
     case BOARD_PHASE_PROPERTY_NEXT: brdPropertyNext(); break;
     case BOARD_PHASE_PROPERTY_ACTION: brdPropertyAction(); break;
     case BOARD_PHASE_WHEEL_SPIN: brdWheelSpin(); break;
+    case BOARD_PHASE_EVENT: brdEventHandler(); break;
     case BOARD_PHASE_WHEEL_RESULT: brdWheelResult(); break;
     case BOARD_PHASE_MATCHUPS: brdMatchupsHandler(); break;
     case BOARD_PHASE_RESULTS: brdResultsHandler(); break;
@@ -186,6 +187,7 @@ void GAME::brdEnterPhase(i32 phase) {
     }
     case BOARD_PHASE_CONFIRM: bBlockInputNext_ = 1; break;
     case BOARD_PHASE_WHEEL_SPIN: brdWheelSetUp(); break;
+    case BOARD_PHASE_EVENT: brdEnterEvent(); break;
     case BOARD_PHASE_WHEEL_RESULT:
         if (pWheelTexts_ && iWheelOutcome_ >= 1 && iWheelOutcome_ <= iWheelOutcomes_)
             brdShowMessage2(pWheelTexts_[iWheelOutcome_ - 1][0], pWheelTexts_[iWheelOutcome_ - 1][1]);

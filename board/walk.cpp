@@ -17,11 +17,6 @@ namespace {
 constexpr i32 kWinCookies = 400;
 constexpr i32 kAtStartText = 102;
 constexpr i32 kNeedVariable = 18;
-constexpr i32 kPathStates165Ride = 3;  // the mover waits for its rider to come aboard
-constexpr i32 kPathStates165Leave = 4; // the mover lets its rider off
-constexpr i32 kPathState165Wait = 6;
-constexpr i32 kPathState165Carry = 5;
-constexpr i32 kPathState165Patrol = 1;
 
 i32 prop(const ACTOR* t, i32 i) {
     return t && t->aProps_ && i < t->actGetPropertyCount() ? t->actGetProperty(i) : 0;
@@ -36,8 +31,6 @@ void tokenHook(ACTOR* actor) {
 }
 
 bool isMover(const ACTOR* path) { return path && path->actGetKind() == ACTOR_KIND_BOARD_PATH_MOVER; }
-bool pathReadyToRide(const ACTOR* path) { return !isMover(path) || path->actGetState() == kPathStates165Ride; }
-bool pathReadyToLeave(const ACTOR* path) { return !isMover(path) || path->actGetState() == kPathStates165Leave; }
 
 } // namespace
 
@@ -204,8 +197,11 @@ bool GAME::brdTokenEnterSquare(ACTOR* t) {
     // One board event a game: once it has run, event squares are plain.
     if ((f & SQUARE_EVENT) && !bEventDone_) {
         ++iEventCount_;
-        // The arrival past the sixth starts the board event (its own Part).
-        if (iEventCount_ <= 6 && iEventCount_ % 2 == 0) {
+        if (iEventCount_ > 6) {
+            brdStartBoardEvent();
+            return true;
+        }
+        if (iEventCount_ % 2 == 0) {
             brdQueueSound(BOARD_SOUND_EVENT);
             const ACTOR* second = brdGetEventObject(1);
             t->actSetAnimation(second && t->actGetY() < second->actGetY() ? 1 : 0);
@@ -352,33 +348,13 @@ void GAME::brdTokenEventStep(ACTOR* t) {
     }
 }
 
-bool GAME::brdTokenTryBoard(ACTOR* t) {
-    const ACTOR* path = pPathObject_.get();
-    if (!bEventDone_ || !path) return false;
-    const i32 n = path->actGetPropertyCount();
-    if (n < 4) return false; // a route needs two points
-    const BOARDPATH& squares = aBoardPath_;
-    const i32 s = prop(t, PLAYER_SQUARE);
-    if (s < 0 || s >= squares.iSquareCount_) return false;
-    // Only a route that starts and ends on squares can be ridden.
-    if (squares.brdFindSquareAt(path->actGetProperty(n - 2), path->actGetProperty(n - 1), 0) < 0) return false;
-    if (squares.paSquareX_[size_t(s)] != path->actGetProperty(0) || squares.paSquareY_[size_t(s)] != path->actGetProperty(1))
-        return false;
-    set(t, PLAYER_PATH_POINT, 2);
-    if (isMover(path)) t->actSetAnimation(1);
-    t->actSetState(TOKEN_STATE_BOARD);
-    if (isMover(path)) pPathObject_->actSetState(kPathState165Wait);
-    brdSpreadTokens(prop(t, PLAYER_INDEX) + 1);
-    return true;
-}
-
 void GAME::brdTokenBoardPath(ACTOR* t) {
     ACTOR* path = pPathObject_.get();
     if (!path) {
         t->actSetState(TOKEN_STATE_WALK);
         return;
     }
-    if (!pathReadyToRide(path)) return;
+    if (!brdPathReadyToRide()) return;
     if (isMover(path)) {
         if (iCookieFxSquare_ != -1) return;
         t->actSetAnimation(18);
@@ -440,10 +416,10 @@ void GAME::brdTokenRide(ACTOR* t) {
     }
     const i32* r = aBoardScene_.aRideHideRect_;
     if (x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3]) {
-        if (pathReadyToRide(path) && isMover(path)) path->actSetState(kPathState165Carry);
+        if (brdPathReadyToRide()) brdPathStartRide();
         t->actSetAnimation(ACTOR_ANIM_NONE);
-    } else if (pathReadyToLeave(path) && isMover(path)) {
-        path->actSetState(kPathState165Patrol);
+    } else if (brdPathReadyToLeave()) {
+        brdPathRelease();
     }
     brdCameraFollow(t);
 }

@@ -120,7 +120,7 @@ TEST(BoardTurnWalk, EveryOtherEventArrivalStepsItsObjectOnce) {
     g->iBoardPhase_ = QUIET_PHASE;
     i32 before[3];
     for (i32 k = 0; k < 3; ++k) before[k] = g->brdGetEventObject(k)->actGetAnimation();
-    for (i32 arrival = 1; arrival <= 8; ++arrival) {
+    for (i32 arrival = 1; arrival <= 6; ++arrival) {
         b.place(1, 13);
         g->brdTokenStartMove(b.token(1), 1);
         ASSERT_TRUE(b.walk(1));

@@ -28,7 +28,8 @@ struct PLAYED {
     int minigames = 0;      // ways out to a match-up minigame
     int eventMinigames = 0;
     int bosses = 0;
-    int restored = 0;       // ways back that found the tokens where they were
+    int restored = 0;       // ways back that found the tokens where they were (or, after the
+                            // event, at the end of the route that took their squares over)
     bool continued = false; // saved, quit and continued
 };
 
@@ -88,8 +89,18 @@ public:
                     h().savePng(std::string(story_ ? "story" : "single") + "_matchup_list");
                 }
                 if (lastState == STATE_BOARD_LOADING && lastPhase != -1) {
+                    // The route of the changed board: from its first square to its last.
+                    i32 first = -1, last = -1;
+                    if (const ACTOR* path = game->brdGetPathObject(); path && game->bEventDone_) {
+                        const i32 n = path->actGetPropertyCount();
+                        first = game->aBoardPath_.brdFindSquareAt(path->actGetProperty(0), path->actGetProperty(1), 0);
+                        last = game->aBoardPath_.brdFindSquareAt(path->actGetProperty(n - 2), path->actGetProperty(n - 1), 0);
+                    }
                     bool same = true;
-                    for (i32 p = 0; p < 3; ++p) same &= game->brdTokenGetSquare(game->apTokens_[p].get()) == squares[p];
+                    for (i32 p = 0; p < 3; ++p) {
+                        const i32 at = game->brdTokenGetSquare(game->apTokens_[p].get());
+                        same &= at == squares[p] || (at == last && squares[p] > first && squares[p] < last);
+                    }
                     played->restored += same ? 1 : 0;
                 }
                 // A save, quit and continue at the round start after the first

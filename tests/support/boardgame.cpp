@@ -63,11 +63,13 @@ TILEMAPDATA plainMap(u16 w, u16 h) {
 
 TURNBOARD::TURNBOARD(u64 seed, i32 w, i32 h, i32 pathKind) {
     install_ = std::make_unique<INSTALLDIR>();
-    const std::string l0 = install_->path() + "/RES/l0.bar";
-    std::filesystem::remove(l0);
-    const auto layout = layoutWrite(loopLayout(pathKind));
-    EXPECT_TRUE(packWriteFile(l0, {tilemapWrite(plainMap(32, 32)), layout, tilemapWrite(plainMap(32, 32)), layout,
-                                   tilemapWrite(plainMap(32, 32)), layout}));
+    if (pathKind != SAMPLE_BOARDS) {
+        const std::string l0 = install_->path() + "/RES/l0.bar";
+        std::filesystem::remove(l0);
+        const auto layout = layoutWrite(loopLayout(pathKind));
+        EXPECT_TRUE(packWriteFile(l0, {tilemapWrite(plainMap(32, 32)), layout, tilemapWrite(plainMap(32, 32)),
+                                       layout, tilemapWrite(plainMap(32, 32)), layout}));
+    }
     SAVESETTINGSFIELDS settings;
     settings.language = 0;
     settings.soundMode = 0;

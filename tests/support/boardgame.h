@@ -22,9 +22,13 @@ constexpr i32 QUIET_PHASE = 8;
 
 class TURNBOARD {
 public:
+    // The kind of path object that keeps the sample boards in place of the
+    // test board.
+    static constexpr i32 SAMPLE_BOARDS = 0;
     // w x h screen; seed of the random source; the kind of the path object
     // (172 a road beneath the scene, 167 an animated bridge, 165 a ferry
-    // going straight from square 13 to square 17 under a hiding area).
+    // going straight from square 13 to square 17 under a hiding area), or
+    // SAMPLE_BOARDS.
     explicit TURNBOARD(u64 seed = 1, i32 w = 480, i32 h = 800, i32 pathKind = ACTOR_KIND_BOARD_PATH_UNDERLAY);
     ~TURNBOARD();
     GAME* g() { return harness_->game(); }

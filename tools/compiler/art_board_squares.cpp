@@ -1,9 +1,14 @@
 // What the board's squares add to the effects bank (bank 4 on picture 5):
 // the fortune wheels' pictures, the move wheel (animation 15) and the chance
 // wheel (16), each four steps of a turn by 30 degrees under a fixed pointer
-// (the wedges' colours repeat every 120 degrees, so the turn runs on).
+// (the wedges' colours repeat every 120 degrees, so the turn runs on); and
+// the popups in their place: the property action's (8), a golden burst round
+// a house, and the board event's (12), a red burst round an exclamation
+// mark. Both grow and shrink in six steps and end on the last; the sheet
+// grows to hold them.
 #include "tools/compiler/art.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,7 +51,65 @@ void addWheel(ARTPACKS& art, int anim, const u8 (&colours)[3]) {
     art.setAnim(4, anim, frames, 1);
 }
 
+// A star of eight points of radius r (inner radius r / 3).
+void burst(ART& a, i32 cx, i32 cy, i32 r, u8 c) {
+    a.tri(cx, cy - r, cx - r / 3, cy, cx + r / 3, cy, c);
+    a.tri(cx, cy + r, cx - r / 3, cy, cx + r / 3, cy, c);
+    a.tri(cx - r, cy, cx, cy - r / 3, cx, cy + r / 3, c);
+    a.tri(cx + r, cy, cx, cy - r / 3, cx, cy + r / 3, c);
+    const i32 d = r * 7 / 10;
+    a.tri(cx - d, cy - d, cx - r / 4, cy + r / 8, cx + r / 8, cy - r / 4, c);
+    a.tri(cx + d, cy + d, cx + r / 4, cy - r / 8, cx - r / 8, cy + r / 4, c);
+    a.tri(cx + d, cy - d, cx - r / 8, cy - r / 4, cx + r / 4, cy + r / 8, c);
+    a.tri(cx - d, cy + d, cx + r / 8, cy + r / 4, cx - r / 4, cy - r / 8, c);
+}
+
+constexpr i32 kPopupSize = 112;
+constexpr i32 kPopupRadius[6] = {20, 34, 46, 52, 46, 38};
+
+// The sheet taller, to at least h rows, keeping what it holds.
+void grow(ARTSHEET& s, i32 h) {
+    if (s.art.h >= h) return;
+    ART taller(s.art.w, h);
+    std::copy(s.art.px.begin(), s.art.px.end(), taller.px.begin());
+    s.art = std::move(taller);
+}
+
+void addPopup(ARTPACKS& art, int anim, u8 rim, u8 body, void (*sign)(ART&, i32, i32, i32)) {
+    SPRWBANK& b = art.extendBank(4);
+    ARTSHEET& s = art.extendSheet(5);
+    grow(s, s.usedH + 3 * kPopupSize);
+    std::vector<int> frames;
+    for (i32 r : kPopupRadius) {
+        const int m = s.add(kPopupSize, kPopupSize, [=](ART& a, i32 x, i32 y) {
+            const i32 cx = x + kPopupSize / 2, cy = y + kPopupSize / 2;
+            burst(a, cx, cy, r + 2, PX_OUTLINE);
+            burst(a, cx, cy, r, rim);
+            a.disc(cx, cy, r / 2, body);
+            sign(a, cx, cy, r);
+        });
+        // Standing on its bottom centre, above the object it is about.
+        frames.push_back(artSheetFrame(b, s, m, kPopupSize / 2, kPopupSize - 8));
+    }
+    art.setAnim(4, anim, frames, 2, 0);
+}
+
+void house(ART& a, i32 cx, i32 cy, i32 r) {
+    const i32 w = r / 2 + 4;
+    a.rect(cx - w / 2, cy - w / 4, w, w / 2 + 2, PX_WHITE);
+    a.tri(cx - w / 2 - 3, cy - w / 4, cx, cy - w / 4 - w / 2, cx + w / 2 + 3, cy - w / 4, PX_RED);
+    a.rect(cx - 2, cy, 4, w / 4 + 2, PX_BRONZE);
+}
+
+void exclamation(ART& a, i32 cx, i32 cy, i32 r) {
+    const i32 t = r / 8 + 2;
+    a.rect(cx - t / 2, cy - r / 2, t, r * 2 / 3, PX_WHITE);
+    a.rect(cx - t / 2, cy + r / 4, t, t, PX_WHITE);
+}
+
 void artBoardSquares(ARTPACKS& art, const GENCONTEXT&) {
+    addPopup(art, 8, PX_GOLD, PX_YELLOW, house);
+    addPopup(art, 12, PX_RED, PX_DARKRED, exclamation);
     addWheel(art, 15, {PX_DARKBLUE, PX_CYAN, PX_WHITE});
     addWheel(art, 16, {PX_PURPLE, PX_PINK, PX_YELLOW});
 }

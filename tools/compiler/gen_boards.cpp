@@ -174,9 +174,11 @@ bool buildMap(const BOARDSOURCE& b, TILEMAPDATA* out, std::string* why) {
         return u8(kFirstPlate + 4 * (it == kinds.end() ? PLATE_PLAIN : it->second));
     };
     for (const BOARDPOINT& p : squares) g.plate(p, plateAt(p));
+    // Water under the route before the event; where the event floods the
+    // route, the river runs beside it (and its tiles are in the map, so the
+    // patch can use them).
     const bool flood = b.patch == "flood";
-    if (!flood)
-        for (const BOARDPOINT& p : route) g.water(p);
+    for (const BOARDPOINT& p : route) g.water(flood ? BOARDPOINT{p.x, s16(p.y + 2 * TILE_SIZE)} : p);
     out->layerCount = 1;
     out->map = TILELAYER{0, u16(b.width), u16(b.height), 0, 0, g.cells, {}};
     if (route.empty() || b.patch.empty()) return true;
