@@ -5,6 +5,7 @@
 #include "minigames/block_dodge/block_dodge.h"
 #include "minigames/block_tower/block_tower.h"
 #include "minigames/floor_paint/floor_paint.h"
+#include "minigames/hole_whack/hole_whack.h"
 #include "minigames/platform_climb/platform_climb.h"
 #include "minigames/arena_catch/arena_catch.h"
 #include "minigames/pump_burst/pump_burst.h"
@@ -54,6 +55,7 @@ std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     case MINIGAME_PUMP_BURST: return std::make_unique<PUMPBURST>(game);
     case MINIGAME_ARENA_CATCH: return std::make_unique<ARENACATCH>(game);
     case MINIGAME_PAD_RACE: return std::make_unique<PADRACE>(game);
+    case MINIGAME_HOLE_WHACK: return std::make_unique<HOLEWHACK>(game);
     default: return nullptr;
     }
 }

@@ -210,7 +210,9 @@ void GAME::tchUpdateMinigame() {
                     inpHoldKeys(key);
                     bTouchOnArrow_ = 1;
                 }
-            } else if (slot != kSlotPause && slot != kSlotWin) {
+            } else if (slot != kSlotPause) {
+                // The win zone acts on release only; a minigame whose own
+                // zone has slot 2 (the hole whack's pad) takes its press.
                 if (mgPlayable()) pMgRunning_->touchPressed(slot);
                 else if (slot == kSlotPower) inpPressKeys(KEY_0);
             }

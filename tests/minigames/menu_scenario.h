@@ -23,20 +23,23 @@ public:
     // the zone of that slot.
     using TAPS = bool (*)(GAME* game, int n, i32* slot);
 
-    MGSCENARIO(i32 id, bool landscape) : id_(id), landscape_(landscape) {
+    // look: the boss minigame's look 0 .. 2 (its own entry of the menu).
+    MGSCENARIO(i32 id, bool landscape, i32 look = 0)
+        : id_(id), look_(look), entry_(id == MINIGAME_HOLE_WHACK ? 10 + look : id), landscape_(landscape),
+          name_("mg" + std::to_string(id) + (id == MINIGAME_HOLE_WHACK ? "_look" + std::to_string(look) : "")) {
         SAVEFILEFIELDS save;
         SAVESETTINGSFIELDS settings;
         settings.language = 0;
         save.slots[0] = writeSaveSettings(settings);
         SAVEPROGRESSFIELDS progress;
-        progress.unlockedMask = 1u << id;
+        progress.unlockedMask = 1u << entry_; // the menu's entries are the unlock bits
         save.slots[1] = writeSaveProgress(progress);
         const std::vector<uint8_t> bytes = writeSaveFile(save);
         // The same save beside the build's game, to try the minigame with:
         // copied to build/game/save, it opens the minigame in the menu.
         const std::string saves = std::string(GLIMBO_GAME_DIR) + "/../saves";
         std::filesystem::create_directories(saves);
-        for (const std::string& path : {install_.path() + "/save", saves + "/mg" + std::to_string(id) + ".save"})
+        for (const std::string& path : {install_.path() + "/save", saves + "/" + name_ + ".save"})
             if (FILE* f = std::fopen(path.c_str(), "wb")) {
                 std::fwrite(bytes.data(), 1, bytes.size(), f);
                 std::fclose(f);
@@ -87,7 +90,7 @@ public:
         harness_->tick(2);
     }
     void shot(const char* phase) {
-        EXPECT_FALSE(harness_->savePng("mg" + std::to_string(id_) + (landscape_ ? "_landscape_" : "_portrait_") + phase)
+        EXPECT_FALSE(harness_->savePng(name_ + (landscape_ ? "_landscape_" : "_portrait_") + phase)
                          .empty());
     }
 
@@ -102,10 +105,13 @@ public:
         ASSERT_TRUE(untilMenu(MENU_GAME_MODE));
         choose(4);
         ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT));
-        choose(id_ + 2);
+        choose(entry_ + 2);
         ASSERT_TRUE(untilPhase(MG_PHASE_DEMO, 200)) << g()->iGameState_ << " menu " << g()->iMenu_ << " selection "
                                                     << g()->iMenuSelection_ << " top " << g()->iMenuTop_;
         EXPECT_EQ(g()->iMinigame_, id_);
+        if (id_ == MINIGAME_HOLE_WHACK) {
+            EXPECT_EQ(g()->iMgVariant_, look_);
+        }
         harness_->tick(40);
         shot("1_demo");
         ASSERT_TRUE(untilPhase(MG_PHASE_INSTRUCTIONS, 200));
@@ -129,7 +135,13 @@ public:
         shot("5_results");
         tapZone(0);
         if (g()->iMgPhase_ == MG_PHASE_RESULTS) tapZone(0);
-        ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT));
+        // An achievement the game unlocked pops up before the way back.
+        for (int i = 0; i < 10 && g()->iGameState_ == STATE_MINIGAME && g()->iMgPhase_ == MG_PHASE_ACHIEVEMENTS; ++i) {
+            harness_->tick(10);
+            if (i == 0) shot("5_achievement");
+            tapZone(1);
+        }
+        ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT)) << g()->iGameState_ << " phase " << g()->iMgPhase_;
         EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
         shot("6_back");
     }
@@ -138,6 +150,9 @@ private:
     WORKDIR work_;
     INSTALLDIR install_;
     i32 id_;
+    i32 look_;
+    i32 entry_;
     bool landscape_;
+    std::string name_;
     std::unique_ptr<HARNESS> harness_;
 };
