@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
                                            MINIGAMEMONKEY{5, 2}, MINIGAMEMONKEY{6, 1}, MINIGAMEMONKEY{6, 2},
                                            MINIGAMEMONKEY{7, 1}, MINIGAMEMONKEY{7, 2, 1}, MINIGAMEMONKEY{8, 1},
                                            MINIGAMEMONKEY{8, 2, 1}, MINIGAMEMONKEY{9, 1},
-                                           MINIGAMEMONKEY{9, 2}),
+                                           MINIGAMEMONKEY{9, 2},
+                                           MINIGAMEMONKEY{10, 1}, MINIGAMEMONKEY{10, 2, 1}, MINIGAMEMONKEY{10, 3, 2}),
                          [](const auto& info) {
                              return "Minigame" + std::to_string(info.param.id) + "Seed" +
                                     std::to_string(info.param.seed) + (info.param.variant ? "Event" : "");
