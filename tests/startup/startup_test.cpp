@@ -58,11 +58,11 @@ TEST(STARTUP, LoadedInFrame38WithSlotsAndPicturesFilled) {
     std::vector<i32> widths(12, 12);
     widths[1] = 10;
     EXPECT_EQ(h->paDigitWidths_, widths);
-    // The sample's panel frame: 88 x 40, cookie badge (piece 1) at (74, 4),
-    // P-cookie badge (piece 0) at (74, 24).
+    // The sample's panel frame: 88 x 40 on its bottom left, cookie badge
+    // (piece 1) at (74, 4), P-cookie badge (piece 0) at (74, 24).
     EXPECT_EQ(std::vector<i32>({h->iCharWidth_, h->iCharHeight_, h->iHudPanelH_, h->iCharPart1X_, h->iCharPart1Y_,
                                 h->iCharPart0X_, h->iCharPart0Y_}),
-              std::vector<i32>({88, 40, 42, 74, 4, 74, 24}));
+              std::vector<i32>({88, 40, 42, 74, 4 - 40, 74, 24 - 40}));
     EXPECT_EQ(h->hudGetBoxBorder(), 8);
 
     for (i32 i = 0; i < 3; ++i) {

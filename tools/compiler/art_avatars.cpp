@@ -202,9 +202,11 @@ FRAMES makeFrames(SPRWBANK& b) {
     f.picture = artModuleFrame(b, POSE_STAND, 0, 40);
     f.plus = artModuleFrame(b, kCookiePlus, 10, 20);
     // The panel frame: piece 0 the P-cookie badge, piece 1 the cookie badge,
-    // the figure behind them; the numbers end at the badges.
-    f.panel = artFrame(b, 88, 40, 0, 0, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_STAND, 0, 0, 0}});
-    f.boosted = artFrame(b, 88, 40, 0, 0, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_GLOW, 0, 0, 0}});
+    // the figure behind them; the numbers end at the badges. It stands on
+    // its bottom left: a row of panels at the top fills the panel height
+    // from the screen's edge, and the clock box under it stays clear.
+    f.panel = artFrame(b, 88, 40, 0, 40, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_STAND, 0, 0, 0}});
+    f.boosted = artFrame(b, 88, 40, 0, 40, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_GLOW, 0, 0, 0}});
     f.runner[0] = artModuleFrame(b, POSE_WALK_A, 0, 0);
     f.runner[1] = artModuleFrame(b, POSE_WALK_B, 0, 0);
     return f;
