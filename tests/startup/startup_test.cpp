@@ -3,6 +3,7 @@
 // save-failure prompt.
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
+#include "tests/support/shots.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -11,27 +12,16 @@
 #include "engine/pack.h"
 #include "engine/palimage.h"
 #include "engine/spritebank.h"
-#include "tools/writers/pngfile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
-// Saves the back buffer as a PNG beside the test program, for a look.
+// Saves the back buffer under shots/, for a look.
 void savePicture(const HARNESS& h, const std::string& name) {
-    const std::vector<u16> px = h.backBuffer();
-    std::vector<u8> rgba;
-    for (u16 p : px) {
-        rgba.push_back(u8((p >> 11) << 3));
-        rgba.push_back(u8(((p >> 5) & 0x3F) << 2));
-        rgba.push_back(u8((p & 0x1F) << 3));
-        rgba.push_back(255);
-    }
-    const std::vector<u8> png = pngWriteRgba(480, 800, rgba);
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    shotSave(name, h.backBuffer(), 480, 800);
 }
 
 constexpr u16 kLoadingBlue = 0x035D;
@@ -246,7 +236,7 @@ TEST(STARTUP, PausedGameShowsText107OverBlack) {
     h.focusGained();
     h.tick(1);
     ASSERT_TRUE(h->iFlags_ & GAME_FLAG_PAUSED);
-    savePicture(h, "startup_paused.png");
+    savePicture(h, "startup_paused");
     i32 black = 0, other = 0;
     for (u16 p : h.backBuffer()) (p == 0 ? black : other) += 1;
     EXPECT_GT(other, 0);          // the text
@@ -259,7 +249,7 @@ TEST(STARTUP, SaveFailurePromptShowsItsQuestionAndKeys) {
     h->bySavePrompt_ = SAVE_PROMPT_REQUESTED;
     h.tick(1);
     h->hudDrawSavePrompt(h->pScreen_.get());
-    savePicture(h, "startup_save_prompt.png");
+    savePicture(h, "startup_save_prompt");
     EXPECT_EQ(h.pixel(240, 10), kLoadingBlue);
     const u16 purple = 0x8010;
     EXPECT_EQ(h.pixel(2, 800 - 40), purple);
@@ -302,7 +292,7 @@ TEST(STARTUP, SampleArtDrawsBoxesPanelsAndIcons) {
     }
     h->tchRender(c);
     h->iGameState_ = STATE_STARTUP;
-    savePicture(h, "startup_sample_art.png");
+    savePicture(h, "startup_sample_art");
     // The box's fill and outline, and a digit glyph of the panels.
     EXPECT_EQ(h.pixel(300, 300), gfxRGB565(0xEB, 0xDB, 0x81));
     EXPECT_EQ(h.pixel(240, 200), gfxRGB565(0x4C, 0x28, 0x14));
