@@ -2,11 +2,7 @@
 // variant, over many seeds, with the human idle and with scripted keys.
 #include "tests/minigames/playthrough.h"
 
-#include <tuple>
-
 namespace {
-
-constexpr int kMaxFrames = 20000;
 
 // Steps, jumps and the ghost in turn.
 KEYMASK dodger(int n) {
@@ -14,21 +10,12 @@ KEYMASK dodger(int n) {
     return n % 4 == 0 ? kKeys[(n / 4) % 7] : 0;
 }
 
-class BlockDodgePlay : public MGPLAYTEST, public ::testing::WithParamInterface<std::tuple<i32, bool, u64>> {};
+class BlockDodgePlay : public MGVARIANTPLAYTEST {};
 
 TEST_P(BlockDodgePlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
-    // Twenty seeds in two blocks of ten.
-    const auto [variant, scripted, from] = GetParam();
-    playSeedsTheSameAgain(MINIGAME_BLOCK_DODGE, scripted ? dodger : nullptr, variant, kMaxFrames, false, from, from + 9);
+    playVariantSeeds(MINIGAME_BLOCK_DODGE, dodger, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, BlockDodgePlay,
-                         ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT), ::testing::Bool(),
-                                            ::testing::Values(u64(1), u64(11))),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Event" : "Normal") +
-                                    (std::get<1>(info.param) ? "Scripted" : "Idle") + "Seeds" +
-                                    std::to_string(std::get<2>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, BlockDodgePlay, kVariantPlayCases, variantPlayName);
 
 } // namespace

@@ -2,11 +2,7 @@
 // variant, over many seeds, with the human idle and with scripted keys held.
 #include "tests/minigames/playthrough.h"
 
-#include <tuple>
-
 namespace {
-
-constexpr int kMaxFrames = 20000;
 
 // Holds a jump, a walk or a side jump for three frames each; the boost once.
 KEYMASK climber(int n) {
@@ -19,21 +15,12 @@ KEYMASK climber(int n) {
     return n == 40 ? KEY_0 : 0;
 }
 
-class PlatformClimbPlay : public MGPLAYTEST, public ::testing::WithParamInterface<std::tuple<i32, bool, u64>> {};
+class PlatformClimbPlay : public MGVARIANTPLAYTEST {};
 
 TEST_P(PlatformClimbPlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
-    // Twenty seeds in two blocks of ten.
-    const auto [variant, scripted, from] = GetParam();
-    playSeedsTheSameAgain(MINIGAME_PLATFORM_CLIMB, scripted ? climber : nullptr, variant, kMaxFrames, true, from, from + 9);
+    playVariantSeeds(MINIGAME_PLATFORM_CLIMB, climber, true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, PlatformClimbPlay,
-                         ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT), ::testing::Bool(),
-                                            ::testing::Values(u64(1), u64(11))),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Event" : "Normal") +
-                                    (std::get<1>(info.param) ? "Scripted" : "Idle") + "Seeds" +
-                                    std::to_string(std::get<2>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, PlatformClimbPlay, kVariantPlayCases, variantPlayName);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+#include <tuple>
 
 class MGPLAYTEST : public MGTEST {
 protected:
@@ -92,3 +94,23 @@ protected:
         SetUp();
     }
 };
+
+// A minigame with an event variant played to the end: the variant, the human
+// scripted or idle, and the first of ten seeds (two blocks of ten give the
+// twenty seeds); instantiate with kVariantPlayCases and variantPlayName.
+using VARIANTPLAY = std::tuple<i32, bool, u64>;
+class MGVARIANTPLAYTEST : public MGPLAYTEST, public ::testing::WithParamInterface<VARIANTPLAY> {
+protected:
+    void playVariantSeeds(i32 id, SCRIPT script, bool fresh) {
+        const auto [variant, scripted, from] = GetParam();
+        playSeedsTheSameAgain(id, scripted ? script : nullptr, variant, 20000, fresh, from, from + 9);
+    }
+};
+
+inline const auto kVariantPlayCases = ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT),
+                                                         ::testing::Bool(), ::testing::Values(u64(1), u64(11)));
+
+inline std::string variantPlayName(const ::testing::TestParamInfo<VARIANTPLAY>& info) {
+    return std::string(std::get<0>(info.param) ? "Event" : "Normal") + (std::get<1>(info.param) ? "Scripted" : "Idle") +
+           "Seeds" + std::to_string(std::get<2>(info.param));
+}
