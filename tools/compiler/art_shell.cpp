@@ -43,21 +43,20 @@ void makeIcons(SPRWBANK& b, ARTSHEET& s) {
     for (int i = 0; i < n; ++i) artAnim(b, {i, n + i});
 }
 
-void drawDie(ART& a, i32 x, i32 y, int pips) {
+// A big digit on a white plate: the end delay's 3, 2, 1, the dice results and
+// the counters.
+void drawBigDigit(ART& a, i32 x, i32 y, int digit) {
     a.rect(x, y, 28, 28, PX_OUTLINE);
     a.rect(x + 1, y + 1, 26, 26, PX_WHITE);
-    static const int kPos[9][2] = {{7, 7}, {14, 7}, {21, 7}, {7, 14}, {14, 14}, {21, 14}, {7, 21}, {14, 21}, {21, 21}};
-    static const std::vector<int> kFaces[9] = {{}, {4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8},
-                                               {0, 2, 3, 5, 6, 8}, {0, 2, 3, 4, 5, 6, 8}, {0, 1, 2, 3, 5, 6, 7, 8}};
-    for (int p : kFaces[pips]) a.disc(x + kPos[p][0], y + kPos[p][1], 2, PX_BLACK);
+    a.glyph(char('0' + digit), x + 8, y + 4, 4, PX_BLACK);
 }
 
-// Bank 40 on picture 39: dice faces 0-8, the slash of a counter 9, the reel
+// Bank 40 on picture 39: the big digits 0-8, the slash of a counter 9, the reel
 // and ball numbers 1-8 as animations 10-17, the digits 0-9 as animations
 // 18-27, the minus sign 28 and the plus sign 29.
 void makeDigits(SPRWBANK& b, ARTSHEET& s) {
-    for (int i = 0; i <= 8; ++i) artSheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawDie(a, x, y, i); }), 14, 14);
-    // 9: the slash of a "done / allowed" counter between two faces.
+    for (int i = 0; i <= 8; ++i) artSheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawBigDigit(a, x, y, i); }), 14, 14);
+    // 9: the slash of a "done / allowed" counter between two big digits.
     artSheetFrame(b, s, s.add(28, 28, [](ART& a, i32 x, i32 y) {
         for (i32 i = 0; i < 24; ++i) {
             a.rect(x + 19 - i / 2, y + 2 + i, 4, 1, PX_OUTLINE);
@@ -201,14 +200,17 @@ void makeSparkle(SPRWBANK& b, ARTSHEET& s) {
     artAnim(b, {2});
 }
 
-// Bank 11 on picture 12: the boost glows.
+// Bank 11 on picture 12: the boost glows. The glow is placed at the last
+// piece of the boosted avatar's frame, which is the 32 x 40 figure itself with
+// its top left corner there: the anchor puts the ring's centre on the
+// figure's middle (16, 22).
 void makeGlow(SPRWBANK& b, ARTSHEET& s) {
     for (int i = 0; i < 4; ++i) {
         const int m = s.add(48, 48, [=](ART& a, i32 x, i32 y) {
             a.ring(x + 24, y + 24, 22 - i, PX_YELLOW);
             a.ring(x + 24, y + 24, 20 - i, PX_ORANGE);
         });
-        artSheetFrame(b, s, m, 24, 24);
+        artSheetFrame(b, s, m, 24 - 16, 24 - 22);
     }
     b.modules = s.modules;
     artAnim(b, {0, 1, 2, 3}, 2);
