@@ -12,16 +12,14 @@ KEYMASK thrower(int n) { return n % 40 == 21 ? KEY_0 : n % 4 == 0 ? KEY_CONFIRM 
 
 constexpr int kMaxFrames = 4000;
 
-TEST_F(MGPLAYTEST, RingThrowPlaysToTheResultsTheSameForTheSameSeed) {
-    std::map<u64, std::array<i32, 3>> first;
-    for (u64 seed = 1; seed <= 20; ++seed) {
-        const OUTCOME out = playToEnd(MINIGAME_RING_THROW, seed, thrower, kMaxFrames);
-        ASSERT_TRUE(out.finished) << seed;
-        EXPECT_TRUE(out.permutation()) << seed;
-        first[seed] = out.places;
-    }
-    for (u64 seed : {4u}) EXPECT_EQ(playToEnd(MINIGAME_RING_THROW, seed, thrower, kMaxFrames).places, first[seed]);
+// Twenty seeds in blocks of five.
+class RingThrowPlay : public MGPLAYTEST, public ::testing::WithParamInterface<u64> {};
+
+TEST_P(RingThrowPlay, PlaysToTheResultsTheSameForTheSameSeed) {
+    playSeedsTheSameAgain(MINIGAME_RING_THROW, thrower, MG_VARIANT_NORMAL, kMaxFrames, false, GetParam(), GetParam() + 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RingThrowPlay, ::testing::Values(u64(1), u64(6), u64(11), u64(16)));
 
 // Nothing ends the game but the human's throws: an idle human finds it
 // waiting for him, his icons shown.
