@@ -55,8 +55,13 @@ void writeAll(int fd, const void* data, size_t n) {
 
 // The child's work: kWrites saves of the game's records during board play.
 // After write k it sends k, and with withHashes the hash of the file then.
+// Before the first it sends 0: the parent times its kill from there, so
+// that the time a loaded machine takes to start the child does not push the
+// kills past the writes.
 [[noreturn]] void writeSaves(HARNESS& h, const std::string& save, int fd, bool withHashes) {
     GAME* g = h.game();
+    const u32 ready = 0;
+    writeAll(fd, &ready, sizeof ready);
     for (u32 k = 1; k <= u32(kWrites); ++k) {
         g->psStats_[k % STAT_COUNT] = s16(g->psStats_[k % STAT_COUNT] + 1);
         g->savWriteRecord(i32(k % (SAVE_RECORD_BOARD_GAME + 1)));
@@ -72,6 +77,18 @@ void writeAll(int fd, const void* data, size_t n) {
         g->bSaveDisabled_ = 0;
     }
     _exit(0);
+}
+
+// Waits for the child's first word, the 0 it sends when it starts writing.
+bool awaitReady(int fd) {
+    u32 word = 1;
+    size_t got = 0;
+    while (got < sizeof word) {
+        const ssize_t n = read(fd, reinterpret_cast<char*>(&word) + got, sizeof word - got);
+        if (n <= 0) return false;
+        got += size_t(n);
+    }
+    return word == 0;
 }
 
 // Everything a child sent, once it has ended.
@@ -125,10 +142,11 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
         // The reference run: the file after every write.
         restore();
         std::vector<u64> after{hashOf(first)};
-        const auto start = std::chrono::steady_clock::now();
         int fd = -1;
         pid_t pid = fork(true, &fd);
         ASSERT_GT(pid, 0);
+        ASSERT_TRUE(awaitReady(fd));
+        const auto start = std::chrono::steady_clock::now();
         int status = 0;
         waitpid(pid, &status, 0);
         const double runMs =
@@ -147,12 +165,17 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
         for (size_t k = 1; k < after.size(); ++k) changed += after[k] != after[k - 1] ? 1 : 0;
         ASSERT_GE(changed, kWrites / 4);
 
+        // kKills kills, and more (up to four times as many) while fewer than
+        // half of them have come before the child's last write finished.
         std::mt19937 rng(25);
         int cut = 0; // kills that came before the child's last write had finished
-        for (int kill = 0; kill < kKills; ++kill) {
+        int kills = 0;
+        for (; kills < kKills || (cut <= kKills / 2 && kills < 4 * kKills); ++kills) {
+            const int kill = kills;
             restore();
             pid = fork(false, &fd);
             ASSERT_GT(pid, 0);
+            ASSERT_TRUE(awaitReady(fd));
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % u32(runMs * 1000 + 1)));
             ::kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
@@ -171,7 +194,7 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
         }
         EXPECT_GT(cut, kKills / 2) << "most kills should fall inside the writes";
         std::printf("%d kills, %d of them before the last write had finished; the child's %d writes take %.1f ms\n",
-                    kKills, cut, kWrites, runMs);
+                    kills, cut, kWrites, runMs);
     }
 
     // The file the last kill left loads at the next start.
