@@ -24,11 +24,11 @@ const SET kSets[] = {
      {4, 5, 6, 7, 8, 9, 10, 11, 15, 20, 29, 30, 31, 32, 33, 34, 35, 36, 37, 45, 46, 53, 66}},
     {10, 11, 70, {12, 16, 17, 18, 21, 27, 28, 38, 39, 40, 42, 44, 47, 49, 50, 51, 54, 56, 63, 64},
      {4, 5, 6, 7, 8, 9, 10, 11, 15, 20, 29, 30, 31, 32, 33, 34, 35, 36, 37, 45, 46, 53, 66}},
-    // The board set.
     // The board set: tokens standing, walking four ways, landing after a
-    // forced move, the dice event's picture and the speakers' heads.
-    {12, 10, 22, {0, 1, 7, 8, 11, 17}, {2, 3, 4, 5, 10, 18}},
-    {13, 11, 22, {0, 1, 7, 8, 11, 17}, {2, 3, 4, 5, 10, 18}},
+    // forced move, the dice event's picture, the speakers' heads, third place
+    // and the match-up list's versus mark.
+    {12, 10, 22, {0, 1, 6, 7, 8, 11, 17, 21}, {2, 3, 4, 5, 10, 18}},
+    {13, 11, 22, {0, 1, 6, 7, 8, 11, 17, 21}, {2, 3, 4, 5, 10, 18}},
 };
 
 TEST(CharacterArt, AnimationsEndOrLoopAsTheGamesNeed) {
