@@ -106,9 +106,8 @@ void GAME::mgOpenInstructions() { menuBuildInstructions(iScreenW_ - 2 * (iScreen
 
 void GAME::mgUpdate(i32 ms) {
     if (!mgPlayable()) {
-        // No minigame of this id yet, or packs that cannot play it: straight
-        // back where it came from.
-        if (!pMgRunning_ && bBoardGame_) mgStandIn();
+        // No minigame of this id, or packs that cannot play it: straight back
+        // where it came from.
         mgLeave();
         return;
     }
@@ -129,20 +128,6 @@ void GAME::mgUpdate(i32 ms) {
     const bool countdown = iMgPhase_ == MG_PHASE_COUNTDOWN;
     mgUpdatePhase(ms);
     if (!countdown) hudUpdateBoostGlows();
-}
-
-void GAME::mgStandIn() {
-    if (mgIsEventVariant()) {
-        // Survived or not, at random; the event gives nothing.
-        iMgTimeLeft_ = sysRandom(0, 1) ? 0 : 5000;
-        return;
-    }
-    const i32 first = sysRandom(0, 2);
-    const i32 second = (first + sysRandom(1, 2)) % 3;
-    g_aPlaces[0] = first;
-    g_aPlaces[1] = second;
-    g_aPlaces[2] = 3 - first - second;
-    mgGiveAwards();
 }
 
 void GAME::mgUpdatePhase(i32 ms) {

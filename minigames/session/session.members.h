@@ -78,11 +78,6 @@ bool mgBanksLoaded();
 void mgDataError(const char* why);
 // A minigame runs and its data is fit to play.
 bool mgPlayable() const { return pMgRunning_ && !bMgDataError_; }
-// A minigame id without a class of its own, played from the board, ends at
-// once: a ranking from the random source paid as a played one, or, as the
-// board's event minigame, a clock that says at random whether it was
-// survived, without awards.
-void mgStandIn();
 void mgStart(bool restart);
 void mgUpdateMinigame(i32 ms);
 void mgFree();
