@@ -136,7 +136,7 @@ std::string screenOf(const GAME* g) {
 std::vector<u8> unlockedSave() {
     SAVEPROGRESSFIELDS progress;
     progress.unlockedMask = 0x1FFF;
-    progress.boardsUnlocked = 3;
+    progress.boardsUnlocked = 7; // boards 0, 1 and 2
     SAVEFILEFIELDS file;
     file.slots[0] = writeSaveSettings(SAVESETTINGSFIELDS{});
     file.slots[1] = writeSaveProgress(progress);
