@@ -193,25 +193,33 @@ void CANVAS::drawImageAbs(const IMAGE* image, i64 x, i64 y, i32 flags) {
     const u8* src = image->pPixels_ + srcRow * image->wPitch_ + (srcCol << image->wPixelShift_);
     const i32 rowBytes = i32(B), rows = i32(ch);
 
+    // RGB565 rows: the image's own, or for an indexed image the copy it keeps
+    // of them under the current bank (the same values, without a lookup per
+    // pixel); an indexed image without such a copy looks its pixels up.
+    const u16* src16 = reinterpret_cast<const u16*>(src);
+    ptrdiff_t skip16 = srcSkip;
     if (image->bIndexed_) {
         const u16* pal = image->pPalette_;
         if (!pal) return;
-        if (image->bColorKey_) {
-            if (flipX) gfxBlitIndexedKeyMirror(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
-            else gfxBlitIndexedKey(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
-        } else {
-            if (flipX) gfxBlitIndexedMirror(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
-            else gfxBlitIndexed(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+        src16 = image->imgRgbRows(i32(srcCol), i32(cw), i32(srcRow), i32(ch));
+        skip16 = 2 * (ptrdiff_t(image->wWidth_) - ptrdiff_t(cw));
+        if (!src16) {
+            if (image->bColorKey_) {
+                if (flipX) gfxBlitIndexedKeyMirror(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+                else gfxBlitIndexedKey(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+            } else {
+                if (flipX) gfxBlitIndexedMirror(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+                else gfxBlitIndexed(dst, src, pal, rowBytes, rows, dstSkip, srcSkip);
+            }
+            return;
         }
-        return;
     }
-    const u16* src16 = reinterpret_cast<const u16*>(src);
     if (image->bColorKey_) {
-        if (flipX) gfxBlitKeyMirror(dst, src16, rowBytes, rows, dstSkip, srcSkip);
-        else gfxBlitKey(dst, src16, rowBytes, rows, dstSkip, srcSkip);
+        if (flipX) gfxBlitKeyMirror(dst, src16, rowBytes, rows, dstSkip, skip16);
+        else gfxBlitKey(dst, src16, rowBytes, rows, dstSkip, skip16);
     } else {
-        if (flipX) gfxCopyMirror(dst, src16, rowBytes, rows, dstSkip, srcSkip);
-        else gfxCopy(dst, src16, rowBytes, rows, dstSkip, srcSkip);
+        if (flipX) gfxCopyMirror(dst, src16, rowBytes, rows, dstSkip, skip16);
+        else gfxCopy(dst, src16, rowBytes, rows, dstSkip, skip16);
     }
 }
 

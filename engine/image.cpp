@@ -35,6 +35,11 @@ void IMAGE::imgRestorePalettes() {
     pPalette_ = pPalettes_ ? pPalettes_ + size_t(iBank_) * wPaletteSize_ : nullptr;
 }
 
+const u16* IMAGE::imgRgbRows(i32 col, i32 cols, i32 row, i32 rows) const {
+    if (!bIndexed_ || !pPalette_) return nullptr;
+    return aRgbCache_.rgbRows(pPixels_, wWidth_, wHeight_, pPalette_, col, cols, row, rows);
+}
+
 CANVAS* IMAGE::imgGetCanvas() {
     if (!pCanvas_) {
         pCanvas_ = std::make_unique<CANVAS>();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "engine/rgbcache.h"
 #include "engine/types.h"
 
 #include <memory>
@@ -61,6 +62,17 @@ public:
     // current bank from them.
     void imgRestorePalettes();
 
+    // Indexed images: the RGB565 values of the rectangle (col, row, cols,
+    // rows), inside the image, under the current bank, from the image's
+    // cache of them (see engine/rgbcache.h); a pointer to the value of
+    // (col, row) in rows wWidth_ values apart, or null when the image keeps
+    // no such copy.
+    const u16* imgRgbRows(i32 col, i32 cols, i32 row, i32 rows) const;
+    // Whoever writes into an indexed image's pixels calls this afterwards, so
+    // that no RGB565 copy of the old ones is drawn.
+    void imgPixelsChanged() { aRgbCache_.rgbForget(); }
+    size_t imgRgbCopyCount() const { return aRgbCache_.rgbCopyCount(); }
+
     // RGB565 pixels (null for an indexed image).
     u16* imgPixels16() { return bIndexed_ ? nullptr : aPixels16_.data(); }
     const u16* imgPixels16() const { return bIndexed_ ? nullptr : aPixels16_.data(); }
@@ -74,6 +86,7 @@ private:
     std::vector<u8> aPixels8_;
     std::vector<u16> aPaletteStore_;
     i32 iBank_ = 0;
+    mutable RGBCACHE aRgbCache_;
 };
 
 // Sizes of images are 0..65535; larger or negative sizes make no image.

@@ -141,6 +141,101 @@ TEST(Blit, WideKeyedPaletteRowsMatchThePerPixelReference) {
     }
 }
 
+// One picture drawn again and again, as the menus draw their sheets: keyed
+// and opaque, odd widths, regions clipped at every edge and mirrored, the
+// bank changed between draws. Every draw after the first reads the RGB565
+// copies the earlier ones left, with their column spans grown left and right
+// of what was converted, and must show what the per-pixel reference shows.
+TEST(Blit, RepeatedDrawsOfAPictureMatchThePerPixelReference) {
+    std::mt19937 rng(47);
+    auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int picture = 0; picture < 60; ++picture) {
+        const i32 w = rnd(1, 90), h = rnd(1, 30);
+        const bool key = picture % 3 != 0;
+        std::vector<u8> px(size_t(w) * size_t(h));
+        for (u8& p : px) p = u8(rnd(0, 7));
+        // Bank 0 keys indexes 1 and 6, bank 1 index 3 only, bank 2 nothing.
+        std::vector<u16> pal;
+        for (int bank = 0; bank < 3; ++bank)
+            for (int i = 0; i < 8; ++i)
+                pal.push_back((bank == 0 && (i == 1 || i == 6)) || (bank == 1 && i == 3) ? COLOR_KEY
+                                                                                          : u16(0x0841 * (8 * bank + i + 1)));
+        Src s;
+        s.img = imgCreateIndexed(w, h, px, pal, 8, 3, key);
+        const i32 cw = w + 24, ch = h + 24;
+        TestCanvas got(cw, ch, 0x2222), want(cw, ch, 0x2222);
+        for (int n = 0; n < 40; ++n) {
+            if (n % 5 == 0) s.img->imgSelectPalette(rnd(0, 2));
+            const i32 clip[4] = {rnd(-4, cw / 2), rnd(-4, ch / 2), rnd(0, cw + 4), rnd(0, ch + 4)};
+            for (TestCanvas* t : {&got, &want}) t->c.gfxSetClip(clip[0], clip[1], clip[2], clip[3]);
+            const i32 x = rnd(-w, cw), y = rnd(-h, ch), tr = rnd(0, 3);
+            if (n % 2 == 0) {
+                got.c.gfxDrawImage(s.img.get(), x, y, tr);
+                refDrawImage(want, s, x, y, tr);
+            } else {
+                const i32 sx = rnd(-3, w), sy = rnd(-3, h), rw = rnd(1, w + 3), rh = rnd(1, h + 3);
+                got.c.gfxDrawImageRegion(s.img.get(), sx, sy, rw, rh, tr, x, y, 0);
+                refDrawRegion(want, s, sx, sy, rw, rh, tr, x, y, 0);
+            }
+            ASSERT_EQ(got.pixels(), want.pixels()) << "picture " << picture << " draw " << n;
+        }
+        EXPECT_LE(s.img->imgRgbCopyCount(), 3u);
+    }
+}
+
+// What a picture shows follows its palette and its pixels at the time of the
+// draw, never a copy made for an earlier one.
+TEST(Blit, ADrawShowsTheCurrentPaletteAndPixels) {
+    auto img = imgCreateIndexed(3, 1, {0, 1, 2}, {0x0001, 0x0002, COLOR_KEY, 0x0011, 0x0012, 0x0013}, 3, 2, true);
+    auto row = [&] {
+        TestCanvas t(3, 1, 9);
+        t.c.gfxDrawImage(img.get(), 0, 0, 0);
+        return std::vector<u16>{t.at(0, 0), t.at(1, 0), t.at(2, 0)};
+    };
+    EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x0002, 9}));
+    img->imgSelectPalette(1);
+    EXPECT_EQ(row(), (std::vector<u16>{0x0011, 0x0012, 0x0013}));
+
+    // Banks of another array swapped in, then changed in place at the same
+    // address between two draws.
+    std::vector<u16> tint(img->imgOwnPalettes(), img->imgOwnPalettes() + img->imgPaletteLength());
+    img->pPalettes_ = tint.data();
+    img->imgSelectPalette(0);
+    EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x0002, 9}));
+    tint[1] = 0x7777;
+    tint[2] = 0x0003;
+    EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x7777, 0x0003}));
+    img->imgRestorePalettes();
+    EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x0002, 9}));
+
+    // Pixels written after the picture was drawn.
+    img->pPixels_[0] = 2;
+    img->pPixels_[2] = 1;
+    img->imgPixelsChanged();
+    EXPECT_EQ(row(), (std::vector<u16>{9, 0x0002, 0x0002}));
+}
+
+// Drawn in more palettes than it keeps copies for, a picture stays within
+// its bound and still shows each palette's colours.
+TEST(Blit, CopiesPerPictureAreBounded) {
+    auto img = imgCreateIndexed(2, 2, {0, 1, 1, 0}, std::vector<u16>(2 * 15, 0), 2, 15, true);
+    std::vector<u16> banks(img->imgPaletteLength(), COLOR_KEY);
+    for (int bank = 0; bank < 15; ++bank) {
+        banks[size_t(2 * bank)] = u16(100 + bank);
+        banks[size_t(2 * bank + 1)] = u16(200 + bank);
+    }
+    img->pPalettes_ = banks.data();
+    for (int round = 0; round < 3; ++round)
+        for (int bank = 0; bank < 15; ++bank) {
+            img->imgSelectPalette(bank);
+            TestCanvas t(2, 2);
+            t.c.gfxDrawImage(img.get(), 0, 0, 0);
+            ASSERT_EQ(t.pixels(), (std::vector<u16>{u16(100 + bank), u16(200 + bank), u16(200 + bank), u16(100 + bank)}));
+            ASSERT_LE(img->imgRgbCopyCount(), size_t(RGB_CACHE_COPIES));
+        }
+    img->imgRestorePalettes();
+}
+
 // A 100-wide strip whose pixel value is its column.
 std::unique_ptr<IMAGE> ramp(i32 w, i32 h) {
     auto img = imgCreate(w, h);

@@ -1,0 +1,64 @@
+// RGBCACHE: per-palette RGB565 copies of an indexed image, made row span by row span.
+#include "engine/rgbcache.h"
+
+#include <algorithm>
+#include <cstring>
+
+RGBCACHE::COPY* RGBCACHE::copyFor(const u16* palette, i32 w, i32 h) {
+    ++uUses_;
+    for (auto& c : aCopies_) {
+        if (std::memcmp(c->aPalette, palette, sizeof c->aPalette) != 0) continue;
+        c->uLastUse = uUses_;
+        return c.get();
+    }
+    std::unique_ptr<COPY> fresh;
+    if (i32(aCopies_.size()) >= RGB_CACHE_COPIES) {
+        // The least recently used copy makes room.
+        auto oldest = std::min_element(aCopies_.begin(), aCopies_.end(),
+                                       [](const auto& a, const auto& b) { return a->uLastUse < b->uLastUse; });
+        fresh = std::move(*oldest);
+        aCopies_.erase(oldest);
+        std::fill(fresh->aFrom.begin(), fresh->aFrom.end(), 0);
+        std::fill(fresh->aTo.begin(), fresh->aTo.end(), 0);
+    } else {
+        fresh = std::make_unique<COPY>();
+        fresh->pPixels.reset(new u16[size_t(w) * size_t(h)]);
+        fresh->aFrom.assign(size_t(h), 0);
+        fresh->aTo.assign(size_t(h), 0);
+    }
+    std::memcpy(fresh->aPalette, palette, sizeof fresh->aPalette);
+    fresh->uLastUse = uUses_;
+    aCopies_.push_back(std::move(fresh));
+    return aCopies_.back().get();
+}
+
+const u16* RGBCACHE::rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette, i32 col, i32 cols, i32 row,
+                             i32 rows) {
+    if (!indexes || !palette || w <= 0 || h <= 0 || i64(w) * h > RGB_CACHE_MAX_PIXELS) return nullptr;
+    if (cols <= 0 || rows <= 0 || col < 0 || row < 0 || col + cols > w || row + rows > h) return nullptr;
+    COPY* c = copyFor(palette, w, h);
+    const u16 left = u16(col), right = u16(col + cols);
+    for (i32 r = row; r < row + rows; ++r) {
+        u16& lo = c->aFrom[size_t(r)];
+        u16& hi = c->aTo[size_t(r)];
+        if (left >= lo && right <= hi) continue;
+        const u8* in = indexes + size_t(r) * size_t(w);
+        u16* out = c->pPixels.get() + size_t(r) * size_t(w);
+        auto convert = [&](i32 from, i32 to) {
+            for (i32 x = from; x < to; ++x) out[x] = palette[in[x]];
+        };
+        if (lo >= hi) {
+            convert(left, right);
+            lo = left;
+            hi = right;
+            continue;
+        }
+        // The row's converted columns stay one span: what lies between it
+        // and the rectangle is converted too.
+        if (left < lo) convert(left, lo);
+        if (right > hi) convert(hi, right);
+        lo = std::min(lo, left);
+        hi = std::max(hi, right);
+    }
+    return c->pPixels.get() + size_t(row) * size_t(w) + size_t(col);
+}
