@@ -55,6 +55,34 @@ inline void keyedIndexedRow(u16* d, const u8* src, i32 n, Map map) {
     }
 }
 
+// One mirrored row of RGB565 pixels: src[0, n) stored into d[0, n) right to
+// left, Key leaving COLOR_KEY undrawn. Eight pixels at a time, reversed in
+// the register and merged with the destination by the mask of keyed ones,
+// without a branch; the pixels that do not fill eight go one by one.
+template <bool Key>
+inline void mirroredRgbRow(u16* d, const u16* src, i32 n) {
+    i32 i = 0;
+#if defined(__SSE2__)
+    const __m128i key = _mm_set1_epi16(static_cast<short>(COLOR_KEY));
+    for (; i + 8 <= n; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+        v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+        v = _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+        __m128i* out = reinterpret_cast<__m128i*>(d + (n - 8 - i));
+        if constexpr (Key) {
+            const __m128i keyed = _mm_cmpeq_epi16(v, key);
+            v = _mm_or_si128(_mm_and_si128(keyed, _mm_loadu_si128(out)), _mm_andnot_si128(keyed, v));
+        }
+        _mm_storeu_si128(out, v);
+    }
+#endif
+    for (; i < n; ++i) {
+        const u16 v = src[i];
+        if (!Key || v != COLOR_KEY) d[n - 1 - i] = v;
+    }
+}
+
 // One row loop for every blitter: Src is u16 (RGB565) or u8 (indexes), Map
 // turns a source value into the pixel to store, Key skips COLOR_KEY, Mirror
 // writes the row right to left. The pointers advance between rows only, so
@@ -69,6 +97,8 @@ inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t
     for (i32 r = 0;;) {
         if constexpr (Key && sizeof(Src) == 1) {
             keyedIndexedRow<Mirror>(Mirror ? dst - (n - 1) : dst, src, n, map);
+        } else if constexpr (Mirror && sizeof(Src) == 2) {
+            mirroredRgbRow<Key>(dst - (n - 1), src, n);
         } else if constexpr (Mirror) {
             u16* d = dst - (n - 1); // leftmost pixel of the row
             for (i32 i = 0; i < n; ++i) {
