@@ -26,9 +26,10 @@ With --fullscreen the game runs with GLIMBO_FULLSCREEN=1 and its window is made 
 display (Xvfb has no window manager to do it), so the picture is scaled as in full screen.
 The environment passes through, so SDL_RENDER_DRIVER, SDL_VIDEO_X11_* and the like can be compared.
 
---long-game runs the longest game that plays headless today, the replay test's (menus, rounds of a
-board, a minigame from the menu, four times over), or the command given after it, and prints its peak
-resident memory (the process's maxrss): the game's memory over a whole game, without the window.
+--long-game runs a whole story game headless, the story scenario's (the first start, the three boards
+with every match-up, event minigame and boss, a save and continue on each, the final results), or the
+command given after it, and prints its peak resident memory (the process's maxrss): the game's memory
+over a whole game, without the window.
 
 Needs Xvfb and xdotool (scripts/setup.sh installs both)."""
 import argparse, ctypes, ctypes.util, os, select, shutil, statistics, subprocess, sys, tempfile, time
@@ -50,8 +51,8 @@ SCREENS = {
 }
 SCREEN_NAMES = {'menu': 'the main menu', 'board': 'board 0, waiting for the dice',
                 'minigame': 'floor paint in play, the human idle'}
-# The longest game that plays headless today; the story scenario takes its place once it stands.
-LONG_GAME = ['{build}/test_replay', '--gtest_filter=Replay.*']
+# A whole story game played headless, once.
+LONG_GAME = ['{build}/test_story', '--gtest_filter=Story.AWholeStoryGameFromTheFirstStartToTheFinalResults']
 
 
 def fail(msg):
@@ -270,7 +271,7 @@ def main():
     ap.add_argument('--fullscreen', action='store_true')
     ap.add_argument('--screen', choices=sorted(SCREENS) + ['all'], default='menu')
     ap.add_argument('--long-game', nargs='*', metavar='CMD',
-                    help='also the peak memory of a long headless game (default: the replay test)')
+                    help='also the peak memory of a whole headless story game (default: the story scenario)')
     a = ap.parse_args()
     for tool in ('Xvfb', 'xdotool'):
         if not shutil.which(tool): fail(tool + ' is missing (scripts/setup.sh installs it)')

@@ -8,6 +8,7 @@
 // Screenshots of the match-up list, the results screen and the next board.
 #include "board/tokens.h"
 #include "engine/actor.h"
+#include "tests/support/human.h"
 #include "tests/support/menuwalk.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +33,6 @@ struct PLAYED {
                             // event, at the end of the route that took their squares over)
     bool continued = false; // saved, quit and continued
 };
-
-// The PLAYER records, the markers and the event of the board in progress.
-std::vector<i32> boardGame(GAME* g) {
-    std::vector<i32> v = {g->iEventCount_, g->bEventDone_, g_aCharacters[0], g_aCharacters[1], g_aCharacters[2]};
-    for (const auto& token : g->apTokens_)
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) v.push_back(token->actGetProperty(k));
-    for (i32 s = 0; s < g->aBoardPath_.iSquareCount_; ++s)
-        if (const ACTOR* marker = g->brdPropertyMarker(s)) {
-            v.push_back(g->brdMarkerGetOwner(marker));
-            v.push_back(g->brdMarkerGetLevel(marker));
-        }
-    return v;
-}
 
 class BOARDGAME : public MENUWALK {
 public:
@@ -106,10 +94,10 @@ public:
                 // A save, quit and continue at the round start after the first
                 // minigame.
                 if (phase == BOARD_PHASE_ROUND_START && played->minigames >= 1 && !played->continued) {
-                    const std::vector<i32> before = boardGame(game);
+                    const BOARDSTATE before = boardGameState(game);
                     continueSaved();
                     played->continued = true;
-                    EXPECT_EQ(boardGame(g()), before);
+                    EXPECT_EQ(boardGameState(g()), before);
                     lastPhase = g()->iBoardPhase_;
                     lastState = g()->iGameState_;
                     continue;

@@ -58,14 +58,7 @@ TEST(Replay, ALongGameEndsTheSameEveryTime) {
     ASSERT_EQ(recorded.save.size(), size_t(SAVE_FILE_SIZE));
 
     WORKDIR work;
-    for (int run = 0; run < 2; ++run) {
-        RECORDING again;
-        const GAMEEND replayed = replayRecording(rec, &again);
-        EXPECT_EQ(again, rec) << "replay " << run << " was driven otherwise";
-        EXPECT_EQ(replayed.frames, recorded.frames);
-        EXPECT_EQ(replayed.save, recorded.save) << "replay " << run;
-        EXPECT_EQ(replayed.frameHash, recorded.frameHash) << "replay " << run;
-    }
+    expectReplaysEndTheSame(rec, recorded, 2);
     // The seed counts: the same taps on another seed end otherwise.
     RECORDING changed = rec;
     changed.seed += 1;

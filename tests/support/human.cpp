@@ -1,6 +1,22 @@
 // The scripted human.
 #include "tests/support/human.h"
 
+#include "board/tokens.h"
+#include "engine/actor.h"
+
+BOARDSTATE boardGameState(GAME* g) {
+    BOARDSTATE v = {g->iBoardIndex_, g->iEventCount_, g->bEventDone_, g->iCurrentPlayer_,
+                    g_aCharacters[0], g_aCharacters[1], g_aCharacters[2]};
+    for (const auto& token : g->apTokens_)
+        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) v.push_back(token->actGetProperty(k));
+    for (i32 s = 0; s < g->aBoardPath_.iSquareCount_; ++s)
+        if (const ACTOR* marker = g->brdPropertyMarker(s)) {
+            v.push_back(g->brdMarkerGetOwner(marker));
+            v.push_back(g->brdMarkerGetLevel(marker));
+        }
+    return v;
+}
+
 bool HUMAN::untilMenu(i32 menu, int maxTicks) {
     for (int i = 0; i < maxTicks; ++i) {
         const GAME* game = g();
@@ -29,6 +45,8 @@ bool HUMAN::choose(i32 word) {
 }
 
 bool HUMAN::back() { return tapZone(g()->iTouchZoneCount_ - 1); }
+
+bool HUMAN::ok() { return tapZone(g()->iTouchZoneCount_ - 2); }
 
 int HUMAN::playRounds(int rounds, int maxTicks) {
     int started = 0;
@@ -61,8 +79,8 @@ void HUMAN::minigameStep(int i, int* n) {
     switch (game->iMgPhase_) {
     case MG_PHASE_INSTRUCTIONS: tapZone(1); break;
     case MG_PHASE_RESULTS:
-    case MG_PHASE_ACHIEVEMENTS:
-        if (i % 10 == 0) tapZone(0);
+    case MG_PHASE_ACHIEVEMENTS: // the confirm zone: slot 0 of the results, 1 of the achievements
+        if (i % 3 == 0) tapZone(game->iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
         else h_->tick();
         break;
     case MG_PHASE_PLAY: {
@@ -93,4 +111,51 @@ bool HUMAN::playMinigame(int maxTicks) {
         else h_->tick();
     }
     return false;
+}
+
+bool HUMAN::playBoard(const std::function<bool(GAME*)>& stop, int maxTicks) {
+    int n = 0;
+    for (int i = 0; i < maxTicks; ++i) {
+        GAME* game = g();
+        if (stop(game)) {
+            holdConfirm(false);
+            return true;
+        }
+        if (game->iGameState_ == STATE_MINIGAME) {
+            minigameStep(i, &n);
+            continue;
+        }
+        n = 0;
+        const bool board = game->iGameState_ == STATE_BOARD && game->iNextGameState_ == STATE_BOARD;
+        const i32 phase = game->iBoardPhase_;
+        // The tokens walk fast while the confirm zone is held; the human's
+        // stop at the start and an achievement's popup wait for a tap.
+        const i32 player = game->iCurrentPlayer_;
+        const bool atStart = player >= 0 && player < 3 &&
+                             game->apTokens_[size_t(player)]->actGetState() == TOKEN_STATE_AT_START;
+        if (holdConfirm(board && phase == BOARD_PHASE_MOVE && !atStart && !game->achIsPopupOpen())) {
+            h_->tick();
+            continue;
+        }
+        if (!board || bHolding_) h_->tick();
+        else if (phase == BOARD_PHASE_CONFIRM) tapZone(3); // yes
+        else if (phase == BOARD_PHASE_BOARD_END && !game->achIsPopupOpen() && i % 3 == 0) ok();
+        else if (i % 3 == 0) tapZone(1);
+        else h_->tick();
+    }
+    holdConfirm(false);
+    return stop(g());
+}
+
+bool HUMAN::holdConfirm(bool hold) {
+    if (hold == bHolding_) return false;
+    const TOUCHZONE* z = g()->tchZone(1);
+    if (hold && !z) return false;
+    if (z) {
+        const i32 x = z->iX_ + z->iW_ / 2, y = z->iY_ + z->iH_ / 2;
+        if (hold) h_->down(x, y);
+        else h_->up(x, y);
+    }
+    bHolding_ = hold;
+    return true;
 }

@@ -6,6 +6,16 @@
 
 #include "tests/support/harness.h"
 
+#include <functional>
+#include <vector>
+
+// What a saved board game keeps of the game in progress: the board, the
+// event, the current player, the characters, the three PLAYER records and
+// every property marker's owner and level. Equal before a save and after
+// the game is continued.
+using BOARDSTATE = std::vector<i32>;
+BOARDSTATE boardGameState(GAME* g);
+
 class HUMAN {
 public:
     explicit HUMAN(HARNESS* h) : h_(h) {}
@@ -19,6 +29,8 @@ public:
     bool choose(i32 word);
     // The right soft key (back in the menus).
     bool back();
+    // The left soft key (OK on the results screen, leaving a board's end).
+    bool ok();
     // A tap on a zone of the current screen once its input block is over.
     bool tapZone(i32 slot) { return h_->tapZone(slot); }
 
@@ -33,9 +45,22 @@ public:
     // frames, confirms the results. True once back in the menus.
     bool playMinigame(int maxTicks);
 
+    // A board game played on by taps: the confirm key through every phase
+    // (dice, messages, the stop at the start, achievements), held while the
+    // tokens walk so they walk fast, yes to every question,
+    // the match-ups', event's and boss's minigames, the left soft key at the
+    // board's end. Before every frame stop(game) is asked; true once it holds,
+    // false when maxTicks frames passed first.
+    bool playBoard(const std::function<bool(GAME*)>& stop, int maxTicks);
+
 private:
     // One step of a minigame's session: frame i, n counts its frames of play.
     void minigameStep(int i, int* n);
 
+    // Puts the stylus down on the confirm zone or lifts it; true when it
+    // changed.
+    bool holdConfirm(bool hold);
+
     HARNESS* h_;
+    bool bHolding_ = false;
 };

@@ -4,6 +4,8 @@
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 
+#include <gtest/gtest.h>
+
 
 u64 recPictureHash(const std::vector<u16>& pixels) {
     u64 h = 1469598103934665603ULL;
@@ -30,4 +32,15 @@ GAMEEND replayRecording(const RECORDING& rec, RECORDING* again) {
     sendUpTo(rec.frameMs.size());
     if (again) *again = h.recording();
     return h.end();
+}
+
+void expectReplaysEndTheSame(const RECORDING& rec, const GAMEEND& recorded, int times) {
+    for (int run = 0; run < times; ++run) {
+        RECORDING again;
+        const GAMEEND replayed = replayRecording(rec, &again);
+        EXPECT_EQ(again, rec) << "replay " << run << " was driven otherwise";
+        EXPECT_EQ(replayed.frames, recorded.frames) << "replay " << run;
+        EXPECT_EQ(replayed.save, recorded.save) << "replay " << run;
+        EXPECT_EQ(replayed.frameHash, recorded.frameHash) << "replay " << run;
+    }
 }

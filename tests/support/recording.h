@@ -56,3 +56,7 @@ u64 recPictureHash(const std::vector<u16>& pixels);
 // RES, the recorded start save) and returns how it ended; *again, when
 // given, receives the replay's own recording.
 GAMEEND replayRecording(const RECORDING& rec, RECORDING* again = nullptr);
+// Replays the recording that many times in a row and expects each replay to
+// be driven as the recording was and to end as the recorded game did (a
+// test failure names the replay that differed).
+void expectReplaysEndTheSame(const RECORDING& rec, const GAMEEND& recorded, int times);
