@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 // The conversion loop is written to be vectorised; GCC does so only at -O3.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -89,65 +88,6 @@ bool convert(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, Uint32
     return SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB565, src, srcPitch, format, dst, dstPitch) == 0;
 }
 
-// The first pixel from which a[0, n) and b[0, n) differ, in steps of four,
-// then one by one; n when they are equal. lastDiffer: the last one, -1 when
-// equal.
-int32_t firstDiffer(const uint16_t* a, const uint16_t* b, int32_t n) {
-    int32_t i = 0;
-    for (uint64_t x, y; i + 4 <= n; i += 4) {
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y) break;
-    }
-    while (i < n && a[i] == b[i]) ++i;
-    return i;
-}
-int32_t lastDiffer(const uint16_t* a, const uint16_t* b, int32_t n) {
-    int32_t i = n;
-    for (uint64_t x, y; i >= 4; i -= 4) {
-        std::memcpy(&x, a + i - 4, 8);
-        std::memcpy(&y, b + i - 4, 8);
-        if (x != y) break;
-    }
-    while (i > 0 && a[i - 1] == b[i - 1]) --i;
-    return i - 1;
-}
-
-// The picture into w x h pixels of the given format at dst; with shown,
-// only the part of each row that differs from the picture shown there last.
-bool convertChanged(const uint16_t* src, int32_t w, int32_t h, int32_t srcPitch, Uint32 format,
-                    void* dst, int32_t dstPitch, const SDL_Rect& fit, SDLSHOWN* shown) {
-    if (!shown) return convert(src, w, h, srcPitch, format, dst, dstPitch);
-    auto row = [&](int32_t y) {
-        return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) + std::ptrdiff_t(y) * srcPitch);
-    };
-    const bool same = shown->target == dst && shown->w == w && shown->h == h && shown->pitch == dstPitch &&
-                      shown->format == format && SDL_RectEquals(&shown->fit, &fit);
-    if (!same) {
-        shown->forget();
-        if (!convert(src, w, h, srcPitch, format, dst, dstPitch)) return false;
-        shown->aRows.resize(size_t(w) * size_t(h));
-        for (int32_t y = 0; y < h; ++y) std::memcpy(&shown->aRows[size_t(y) * size_t(w)], row(y), size_t(w) * 2);
-        *shown = SDLSHOWN{std::move(shown->aRows), w, h, dst, dstPitch, format, fit};
-        return true;
-    }
-    const int32_t bytes = SDL_BYTESPERPIXEL(format);
-    for (int32_t y = 0; y < h; ++y) {
-        uint16_t* old = &shown->aRows[size_t(y) * size_t(w)];
-        const uint16_t* now = row(y);
-        const int32_t first = firstDiffer(old, now, w);
-        if (first == w) continue;
-        const int32_t n = lastDiffer(old, now, w) + 1 - first;
-        std::memcpy(old + first, now + first, size_t(n) * 2);
-        uint8_t* at = static_cast<uint8_t*>(dst) + std::ptrdiff_t(y) * dstPitch + std::ptrdiff_t(first) * bytes;
-        if (!convert(now + first, n, 1, srcPitch, format, at, dstPitch)) {
-            shown->forget();
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 void sdlWindowToScreen(const SDL_Rect& fit, int32_t screenW, int32_t screenH, int32_t wx,
@@ -157,7 +97,7 @@ void sdlWindowToScreen(const SDL_Rect& fit, int32_t screenW, int32_t screenH, in
 }
 
 bool sdlDrawPicture(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes,
-                    SDL_Surface* dst, const SDL_Rect& fit, SDL_Surface** scratch, SDLSHOWN* shown) {
+                    SDL_Surface* dst, const SDL_Rect& fit, SDL_Surface** scratch) {
     if (!pixels || !dst || w <= 0 || h <= 0 || pitchBytes < 2 * w) return false;
     if (fit.w <= 0 || fit.h <= 0 || fit.x < 0 || fit.y < 0 || fit.x + fit.w > dst->w ||
         fit.y + fit.h > dst->h)
@@ -167,19 +107,17 @@ bool sdlDrawPicture(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchB
         if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return false;
         Uint8* at = static_cast<Uint8*>(dst->pixels) + fit.y * dst->pitch +
                     fit.x * dst->format->BytesPerPixel;
-        bool ok = convertChanged(pixels, w, h, pitchBytes, format, at, dst->pitch, fit, shown);
+        bool ok = convert(pixels, w, h, pitchBytes, format, at, dst->pitch);
         if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
         return ok;
     }
     SDL_Surface* s = *scratch;
     if (!s || s->w != w || s->h != h || s->format->format != format) {
         SDL_FreeSurface(s);
-        if (shown) shown->forget();
         s = *scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, dst->format->BitsPerPixel, format);
         if (!s) return false;
     }
-    const SDL_Rect whole{0, 0, w, h};
-    if (!convertChanged(pixels, w, h, pitchBytes, format, s->pixels, s->pitch, whole, shown)) return false;
+    if (!convert(pixels, w, h, pitchBytes, format, s->pixels, s->pitch)) return false;
     // Linear filtering where SDL offers it (32-bit formats), else nearest.
     SDL_Rect to = fit;
     if (dst->format->BytesPerPixel == 4 && SDL_SoftStretchLinear(s, nullptr, dst, &to) == 0)

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <vector>
 
 // The rectangle that a picture of innerW x innerH takes in an area of
 // outerW x outerH: as large as fits with the aspect kept, centred, at least
@@ -18,29 +17,10 @@ SDL_Rect sdlFitRect(int32_t outerW, int32_t outerH, int32_t innerW, int32_t inne
 void sdlWindowToScreen(const SDL_Rect& fit, int32_t screenW, int32_t screenH, int32_t wx,
                        int32_t wy, int32_t* x, int32_t* y);
 
-// What a surface holds of the picture last drawn into it: a copy of that
-// picture and where its conversion went, so that the next draw into the
-// same place converts only what changed. Whoever draws into the
-// surface otherwise calls forget.
-struct SDLSHOWN {
-    std::vector<uint16_t> aRows; // the picture, w values a row
-    int32_t w = 0;
-    int32_t h = 0;
-    const void* target = nullptr; // the surface's pixels it went into
-    int32_t pitch = 0;
-    Uint32 format = 0;
-    SDL_Rect fit{};
-    void forget() { target = nullptr; }
-};
-
 // Draws a picture of w x h RGB565 pixels, rows pitchBytes apart, into fit
 // of dst (any format SDL converts to): one conversion when fit has the
 // picture's size, else a conversion into *scratch (kept between calls, made
-// again when the size or format changes) and a linear stretch. With shown,
-// only the pixels of each row between the first and the last that differ
-// from the picture drawn last into the same place are converted: what the
-// others became is still there. Reads the picture only
-// within its bounds; false when SDL refuses.
+// again when the size or format changes) and a linear stretch. Reads the
+// picture only within its bounds; false when SDL refuses.
 bool sdlDrawPicture(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchBytes,
-                    SDL_Surface* dst, const SDL_Rect& fit, SDL_Surface** scratch,
-                    SDLSHOWN* shown = nullptr);
+                    SDL_Surface* dst, const SDL_Rect& fit, SDL_Surface** scratch);

@@ -31,7 +31,6 @@ struct SDLSTATE {
     SDL_Window* window = nullptr;
     bool surfacePath = false;     // the window surface, else the renderer
     SDL_Surface* scratch = nullptr; // the converted picture, when it is scaled
-    SDLSHOWN shown;               // the picture last converted, and where to
     SDL_Rect surfaceFit{};        // where the picture went in the window surface
     bool wholeWindow = true;      // the next present updates the whole window
     SDL_Renderer* renderer = nullptr;
@@ -306,7 +305,6 @@ void platWindowClose() {
     if (s.window) SDL_DestroyWindow(s.window);
     SDL_FreeSurface(s.scratch);
     s.scratch = nullptr;
-    s.shown = SDLSHOWN{};
     s.surfacePath = false;
     s.texture = nullptr;
     s.renderer = nullptr;
@@ -352,11 +350,8 @@ void presentToSurface(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitc
     if (!surface) return;
     SDL_Rect fit = sdlFitRect(surface->w, surface->h, w, h);
     if (!SDL_RectEquals(&fit, &s.surfaceFit)) s.wholeWindow = true;
-    if (s.wholeWindow) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        s.shown.forget(); // the black went over the picture
-    }
-    if (!sdlDrawPicture(pixels, w, h, pitchBytes, surface, fit, &s.scratch, &s.shown)) return;
+    if (s.wholeWindow) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (!sdlDrawPicture(pixels, w, h, pitchBytes, surface, fit, &s.scratch)) return;
     // The black around the picture stays as it is until the window changes.
     if (s.wholeWindow ? SDL_UpdateWindowSurface(s.window) == 0
                       : SDL_UpdateWindowSurfaceRects(s.window, &fit, 1) == 0) {

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -148,74 +147,6 @@ TEST(PRESENT, AScaledPictureFillsItsRectangleTheRightWayRound) {
                 }
             }
     }
-    SDL_FreeSurface(scratch);
-}
-
-// Drawn over the picture before it, a picture is converted only where its
-// rows changed (from the first to the last pixel that did), and the surface shows it exactly as a draw into a fresh
-// surface does: at its own size and scaled, after a move and after forget.
-TEST(PRESENT, APictureOverTheLastOneConvertsOnlyWhatChanged) {
-    std::vector<uint16_t> a(5 * 6), b;
-    for (size_t i = 0; i < a.size(); ++i) a[i] = uint16_t(0x0841 * i + 3);
-    b = a;
-    b[1 * 5 + 1] = 0xFFFF; // rows 1, 3 and 4 change
-    b[1 * 5 + 4] = 0xF800;
-    b[3 * 5 + 0] = 0x07E0;
-    b[4 * 5 + 2] = 0x001F;
-    auto fresh = [&](const std::vector<uint16_t>& px, int sw, int sh, const SDL_Rect& fit) {
-        auto s = std::make_unique<SURFACE>(sw, sh, SDL_PIXELFORMAT_RGB888);
-        s->fill(0);
-        SDL_Surface* scratch = nullptr;
-        EXPECT_TRUE(sdlDrawPicture(px.data(), 5, 6, 10, s->s, fit, &scratch));
-        SDL_FreeSurface(scratch);
-        return s;
-    };
-    auto same = [](const SURFACE& x, const SURFACE& y) {
-        for (int r = 0; r < x.s->h; ++r)
-            for (int c = 0; c < x.s->w; ++c)
-                if (x.at(c, r) != y.at(c, r)) return false;
-        return true;
-    };
-    for (const SDL_Rect fit : {SDL_Rect{1, 1, 5, 6}, SDL_Rect{0, 0, 10, 12}}) {
-        SURFACE dst(10, 12, SDL_PIXELFORMAT_RGB888);
-        dst.fill(0);
-        SDL_Surface* scratch = nullptr;
-        SDLSHOWN shown;
-        ASSERT_TRUE(sdlDrawPicture(a.data(), 5, 6, 10, dst.s, fit, &scratch, &shown));
-        ASSERT_TRUE(sdlDrawPicture(b.data(), 5, 6, 10, dst.s, fit, &scratch, &shown));
-        EXPECT_TRUE(same(dst, *fresh(b, 10, 12, fit))) << fit.w;
-        ASSERT_TRUE(sdlDrawPicture(a.data(), 5, 6, 10, dst.s, fit, &scratch, &shown));
-        EXPECT_TRUE(same(dst, *fresh(a, 10, 12, fit))) << fit.w;
-        SDL_FreeSurface(scratch);
-    }
-    // Rows and pixels equal to the last picture's are left as they are; a
-    // move, or forget after the surface was drawn over, converts the whole
-    // picture.
-    SURFACE dst(7, 8, SDL_PIXELFORMAT_RGB888);
-    dst.fill(0);
-    SDL_Surface* scratch = nullptr;
-    SDLSHOWN shown;
-    ASSERT_TRUE(sdlDrawPicture(a.data(), 5, 6, 10, dst.s, SDL_Rect{1, 1, 5, 6}, &scratch, &shown));
-    dst.fill(0x123456);
-    ASSERT_TRUE(sdlDrawPicture(b.data(), 5, 6, 10, dst.s, SDL_Rect{1, 1, 5, 6}, &scratch, &shown));
-    EXPECT_EQ(dst.at(1, 1) & 0xFFFFFF, 0x123456u); // row 0 unchanged
-    EXPECT_EQ(dst.at(1, 2) & 0xFFFFFF, 0x123456u); // row 1 before its first change
-    EXPECT_EQ(dst.at(2, 2) & 0xFFFFFF, 0xFFFFFFu); // row 1 from its first change
-    EXPECT_EQ(dst.at(4, 2), fresh(b, 7, 8, SDL_Rect{1, 1, 5, 6})->at(4, 2)); // to its last
-    EXPECT_EQ(dst.at(5, 2) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(dst.at(1, 4) & 0xFFFFFF, 0x00FF00u);
-    const SDL_Rect moved{2, 2, 5, 6};
-    ASSERT_TRUE(sdlDrawPicture(b.data(), 5, 6, 10, dst.s, moved, &scratch, &shown));
-    auto want = fresh(b, 7, 8, moved);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 7; ++x)
-            if (inside(moved, x, y)) {
-                EXPECT_EQ(dst.at(x, y), want->at(x, y)) << x << "," << y;
-            }
-    dst.fill(0);
-    shown.forget();
-    ASSERT_TRUE(sdlDrawPicture(b.data(), 5, 6, 10, dst.s, moved, &scratch, &shown));
-    EXPECT_TRUE(same(dst, *fresh(b, 7, 8, moved)));
     SDL_FreeSurface(scratch);
 }
 
