@@ -102,16 +102,16 @@ u16* CANVAS::gfxPixelAddress(i32 x, i32 y) const {
 
 void CANVAS::gfxFillSpan(u16* address, i32 n) const {
     if (n <= 0) return;
-    // Long spans are copied from a block of the colour, a block at a time:
-    // as fast as a copy of the screen, where a pixel loop is several times
-    // slower.
-    constexpr i32 kBlock = 64;
-    if (n >= kBlock) {
-        u16 block[kBlock];
-        std::fill_n(block, kBlock, wColor_);
-        for (; n >= kBlock; n -= kBlock, address += kBlock) std::memcpy(address, block, sizeof block);
+    // Eight pixels of the colour, then the span doubled by copies of what is
+    // already filled: as fast as a copy, where a loop of stores is several
+    // times slower.
+    const i32 head = std::min(n, 8);
+    for (i32 i = 0; i < head; ++i) address[i] = wColor_;
+    for (i32 done = head; done < n;) {
+        const i32 k = std::min(done, n - done);
+        std::memcpy(address + done, address, size_t(k) * 2);
+        done += k;
     }
-    std::fill_n(address, n, wColor_);
 }
 
 // ---------------------------------------------------------------------------
@@ -121,8 +121,10 @@ void CANVAS::gfxFillSpan(u16* address, i32 n) const {
 void CANVAS::fillRectAbs(i64 x, i64 y, i64 w, i64 h) {
     gfxClipRect(&x, &y, &w, &h);
     if (w <= 0 || h <= 0) return;
-    for (i64 row = y; row < y + h; ++row)
-        gfxFillSpan(gfxPixelAddress(i32(x), i32(row)), i32(w));
+    // The first row filled, the others copied from it.
+    const u16* first = gfxPixelAddress(i32(x), i32(y));
+    gfxFillSpan(gfxPixelAddress(i32(x), i32(y)), i32(w));
+    for (i64 row = y + 1; row < y + h; ++row) std::memcpy(gfxPixelAddress(i32(x), i32(row)), first, size_t(w) * 2);
 }
 
 void CANVAS::gfxFillRect(i32 x, i32 y, i32 w, i32 h) {

@@ -118,6 +118,22 @@ TEST(CanvasShapes, FillRectIsClipped) {
     EXPECT_EQ(t.mask(0, 5), want);
 }
 
+// Fills of every width up to a few hundred, where the span is built from
+// copies of what it has filled, cover exactly their rows and columns.
+TEST(CanvasShapes, FillsOfEveryWidthCoverExactlyTheirPixels) {
+    for (i32 w = 1; w <= 300; ++w) {
+        const i32 x = w % 7, y = 1, h = 1 + w % 3;
+        TestCanvas t(310, 5, 0x0101);
+        t.c.gfxSetColorRGB(255, 0, 255);
+        t.c.gfxFillRect(x, y, w, h);
+        for (i32 r = 0; r < 5; ++r)
+            for (i32 c = 0; c < 310; ++c) {
+                const bool in = c >= x && c < x + w && r >= y && r < y + h;
+                ASSERT_EQ(t.at(c, r), in ? 0xF81F : 0x0101) << "width " << w << " at " << c << "," << r;
+            }
+    }
+}
+
 TEST(CanvasShapes, RoundRectCorners) {
     {
         TestCanvas a, b;
