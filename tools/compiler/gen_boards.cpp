@@ -1,6 +1,6 @@
 // RES/l0.bar and RES/t0.bar: the three sample boards from assets/boards/.
 // Each board's text gives its map, its layout objects and its patch; the
-// ground is drawn here: a theme's grass, sand or snow, a plate under every
+// ground is drawn here: a theme's grass, sand, snow or scorched earth, a plate under every
 // square coloured by the square's kind, water where the path object's route
 // runs before the event (or after it, where the route floods the path).
 #include "tools/compiler/gen_banks_draw.h"
@@ -26,7 +26,8 @@ struct THEME {
     const char* name;
     u8 ground, speck;
 };
-constexpr THEME kThemes[] = {{"meadow", PX_DARKGREEN, PX_GREEN}, {"desert", PX_YELLOW, PX_ORANGE}, {"snow", PX_WHITE, PX_CYAN}};
+constexpr THEME kThemes[] = {{"meadow", PX_DARKGREEN, PX_GREEN}, {"desert", PX_YELLOW, PX_ORANGE}, {"snow", PX_WHITE, PX_CYAN},
+                              {"lava", PX_DARKRED, PX_ORANGE}};
 
 bool fail(std::string* why, const std::string& text) {
     *why = text;
