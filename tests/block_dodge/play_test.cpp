@@ -1,0 +1,21 @@
+// Block dodge played to the end through the session, normal and event
+// variant, over many seeds, with the human idle and with scripted keys.
+#include "tests/support/playthrough.h"
+
+namespace {
+
+// Steps, jumps and the ghost in turn.
+KEYMASK dodger(int n) {
+    static constexpr KEYMASK kKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_CONFIRM, KEY_0, KEY_RIGHT, KEY_LEFT, KEY_CONFIRM};
+    return n % 4 == 0 ? kKeys[(n / 4) % 7] : 0;
+}
+
+class BlockDodgePlay : public MGVARIANTPLAYTEST {};
+
+TEST_P(BlockDodgePlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
+    playVariantSeeds(MINIGAME_BLOCK_DODGE, dodger, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, BlockDodgePlay, kVariantPlayCases, variantPlayName);
+
+} // namespace
