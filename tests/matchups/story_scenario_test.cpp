@@ -8,6 +8,7 @@
 // Screenshots of the match-up list, the results screen and the next board.
 #include "board/tokens.h"
 #include "engine/actor.h"
+#include "tests/support/boardwatch.h"
 #include "tests/support/human.h"
 #include "tests/support/menuwalk.h"
 
@@ -24,11 +25,7 @@ constexpr const char* kCheats = "Cheat-WinMinigame=1\r\n";
 constexpr int kMaxTicks = 200000;
 
 struct PLAYED {
-    int rounds = 0;
-    int matchups = 0;       // match-up lists shown
-    int minigames = 0;      // ways out to a match-up minigame
-    int eventMinigames = 0;
-    int bosses = 0;
+    BOARDWATCH watch;       // rounds, match-up lists, the minigames left for and why
     int restored = 0;       // ways back that found the tokens where they were (or, after the
                             // event, at the end of the route that took their squares over)
     bool continued = false; // saved, quit and continued
@@ -70,9 +67,10 @@ public:
         for (int tick = 0; tick < kMaxTicks; ++tick) {
             GAME* game = g();
             const i32 state = game->iGameState_, phase = game->iBoardPhase_;
+            const int matchupsBefore = played->watch.log().matchups;
+            played->watch.watch(&h());
             if (state == STATE_BOARD && (phase != lastPhase || state != lastState)) {
-                if (phase == BOARD_PHASE_ROUND_START) ++played->rounds;
-                if (phase == BOARD_PHASE_MATCHUPS && ++played->matchups == 1) {
+                if (phase == BOARD_PHASE_MATCHUPS && matchupsBefore == 0 && played->watch.log().matchups == 1) {
                     h().tick(3);
                     h().savePng(std::string(story_ ? "story" : "single") + "_matchup_list");
                 }
@@ -93,7 +91,8 @@ public:
                 }
                 // A save, quit and continue at the round start after the first
                 // minigame.
-                if (phase == BOARD_PHASE_ROUND_START && played->minigames >= 1 && !played->continued) {
+                if (phase == BOARD_PHASE_ROUND_START && played->watch.log().count(BOARD_RETURN_MATCHUP) >= 1 &&
+                    !played->continued) {
                     const BOARDSTATE before = boardGameState(game);
                     continueSaved();
                     played->continued = true;
@@ -104,12 +103,9 @@ public:
                 }
             }
             if (state == STATE_MINIGAME_LOADING && lastState == STATE_BOARD) {
-                switch (game->iBoardReturn_) {
-                case BOARD_RETURN_MATCHUP: ++played->minigames; break;
-                case BOARD_RETURN_EVENT: ++played->eventMinigames; break;
-                case BOARD_RETURN_BOSS: ++played->bosses; break;
-                default: ADD_FAILURE() << "left for a minigame without a reason"; break;
-                }
+                const i32 reason = game->iBoardReturn_;
+                EXPECT_TRUE(reason == BOARD_RETURN_MATCHUP || reason == BOARD_RETURN_EVENT || reason == BOARD_RETURN_BOSS)
+                    << "left for a minigame without a reason";
                 for (i32 p = 0; p < 3; ++p) squares[p] = game->brdTokenGetSquare(game->apTokens_[p].get());
             }
             lastPhase = phase;
@@ -153,11 +149,12 @@ TEST(StoryScenario, AStoryBoardFromTheFirstRollToTheNextBoard) {
     PLAYED played;
     game.playToTheEnd(&played);
     GAME* g = game.g();
+    const PLAYLOG& log = played.watch.log();
     EXPECT_EQ(g->iBoardWinner_, 0);
     EXPECT_TRUE(played.continued);
-    EXPECT_GE(played.matchups, 1);
-    EXPECT_GE(played.minigames, 1);
-    EXPECT_EQ(played.restored, played.minigames + played.eventMinigames + played.bosses);
+    EXPECT_GE(log.matchups, 1);
+    EXPECT_GE(log.count(BOARD_RETURN_MATCHUP), 1);
+    EXPECT_EQ(size_t(played.restored), log.minigames.size());
     // The next board, unlocked.
     ASSERT_TRUE(game.h().tickUntilState(STATE_BOARD_LOADING, 20));
     ASSERT_TRUE(game.h().tickUntilState(STATE_BOARD, 200));
@@ -166,8 +163,9 @@ TEST(StoryScenario, AStoryBoardFromTheFirstRollToTheNextBoard) {
     EXPECT_TRUE(g->byBoardsUnlocked_ & 2);
     game.h().tick(20);
     game.h().savePng("story_next_board");
-    std::printf("story board 0: %d rounds, %d match-up lists, %d minigames, %d event, %d boss\n", played.rounds,
-                played.matchups, played.minigames, played.eventMinigames, played.bosses);
+    std::printf("story board 0: %d rounds, %d match-up lists, %d minigames, %d event, %d boss\n", log.allRounds(),
+                log.matchups, log.count(BOARD_RETURN_MATCHUP), log.count(BOARD_RETURN_EVENT),
+                log.count(BOARD_RETURN_BOSS));
 }
 
 TEST(StoryScenario, ASingleBoardGameFromTheFirstRollToTheResults) {
@@ -179,7 +177,7 @@ TEST(StoryScenario, ASingleBoardGameFromTheFirstRollToTheResults) {
     GAME* g = game.g();
     EXPECT_EQ(g->iBoardWinner_, 0);
     EXPECT_TRUE(played.continued);
-    EXPECT_GE(played.minigames, 1);
+    EXPECT_GE(played.watch.log().count(BOARD_RETURN_MATCHUP), 1);
     ASSERT_TRUE(game.untilMenu(MENU_RESULTS, 200));
     EXPECT_EQ(g_aPlaces[0], 0);
     game.h().tick(30);

@@ -4,38 +4,17 @@
 // so a game it plays replays from its recording.
 #pragma once
 
+#include "tests/support/boardwatch.h"
 #include "tests/support/human.h"
 
-#include <array>
+#include <functional>
 #include <string>
-#include <vector>
-
-struct MINIGAMEPLAY {
-    i32 board = -1;        // the board it was played from
-    i32 id = -1;
-    i32 variant = 0;
-    i32 reason = 0;        // BOARD_RETURN_x
-    u32 unlockedBefore = 0;
-    int matchupsBefore = 0; // match-up minigames of this program run before it
-    bool results = false;  // its results were shown
-    i32 places[3] = {-1, -1, -1};
-    i32 timeLeft = 0;      // the clock when it ended (the event variant's survival)
-    i32 steals = 0;        // the boss: the centre piece's steals
-};
-
-struct STORYLOG {
-    std::vector<MINIGAMEPLAY> minigames;
-    std::array<int, 3> rounds = {};
-    std::array<int, 3> continues = {};
-    std::array<i32, 3> winners = {-1, -1, -1};
-    int matchups = 0;
-};
 
 class STORYPLAY {
 public:
-    STORYPLAY(HARNESS* h, std::string shotPrefix = std::string()) : h_(h), human_(h), sShots_(std::move(shotPrefix)) {}
+    STORYPLAY(HARNESS* h, std::string shotPrefix = std::string()) : h_(h), human_(h), watch_(std::move(shotPrefix)) {}
     HUMAN& human() { return human_; }
-    STORYLOG& log() { return log_; }
+    PLAYLOG& log() { return watch_.log(); }
     GAME* g() const { return h_->game(); }
 
     // The first start: language (English), sound (music), the title, to the
@@ -56,15 +35,7 @@ public:
     bool playToBoardEnd(int maxTicks = 60000);
 
 private:
-    void watch(GAME* g);
-
     HARNESS* h_;
     HUMAN human_;
-    std::string sShots_;
-    STORYLOG log_;
-    i32 iLastState_ = -1;
-    i32 iLastPhase_ = -1;
-    i32 iLastMgPhase_ = -1;
-    i32 iBoard_ = -1;
-    int iBossFrames_ = 0;
+    BOARDWATCH watch_;
 };

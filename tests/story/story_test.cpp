@@ -63,7 +63,7 @@ struct EXPECTED {
     int wins = 0;
 };
 
-EXPECTED expectedFrom(const STORYLOG& log) {
+EXPECTED expectedFrom(const PLAYLOG& log) {
     EXPECTED e;
     for (const MINIGAMEPLAY& m : log.minigames) {
         const bool boss = m.id == MINIGAME_HOLE_WHACK;
@@ -86,7 +86,7 @@ EXPECTED expectedFrom(const STORYLOG& log) {
 TEST(Story, AWholeStoryGameFromTheFirstStartToTheFinalResults) {
     WORKDIR work(nullptr, kCheats);
     INSTALLDIR install;
-    STORYLOG log;
+    PLAYLOG log;
     {
         HARNESS h(install.path());
         STORYPLAY story(&h, "story");
