@@ -234,6 +234,7 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
         // Around it, the board as the event draws it when it starts on this
         // screen: the same picture drawn again from the camera where it is.
         const std::vector<u16> shown = b->h().backBuffer();
+        b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
         g->brdFreezeBoard();
         if (variant == DICE_VARIANT_REELS) g->diceReelsLayout();
         else g->diceCatchDrawShaft(g->aBoardCam_.pScrollCanvas_);
@@ -248,7 +249,6 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
             differ += !onPause && again[i] != shown[i];
         }
         EXPECT_EQ(differ, 0);
-        b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
     }
 }
 
