@@ -155,6 +155,9 @@ void brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* canvas);
 void brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas);
 void brdPastePatch();
 void brdCacheBoard();
+// The view drawn afresh where the camera stands, with the board's picture
+// cached in it (the dice event's background).
+void brdFreezeBoard();
 
 // Camera.
 void brdUpdateCamera();
@@ -366,6 +369,9 @@ void diceDraw(CANVAS* canvas);
 void diceEnd();
 void diceDrawPlayers(CANVAS* canvas);
 void diceStopByTouch();
+// Lays the running event out again after the screen changed from oldW x oldH,
+// on a fresh picture of the board, keeping where every player stands.
+void diceFitScreen(i32 oldW, i32 oldH);
 void diceReelsStart();
 void diceReelsLayout();
 void diceReelsUpdate();
@@ -376,6 +382,10 @@ void diceReelsDraw(CANVAS* canvas);
 void diceReelsEnd();
 void diceCatchStart();
 void diceCatchLayout();
+// The shaft, the catchers' rows and ellipses and the balls' lanes for the
+// screen's size.
+void diceCatchPlaceShaft();
+void diceCatchFitScreen(i32 oldW, i32 oldH);
 void diceCatchRespawnBall(ACTOR* ball);
 void diceCatchUpdate();
 void diceCatchTurnCharacters();

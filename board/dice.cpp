@@ -88,13 +88,23 @@ bool GAME::diceUpdate() {
 
 void GAME::diceStopByTouch() {
     BOARDDICE& d = aDice_;
-    if (iTouchPhase_ != TOUCH_PRESSED || tchHitZone(0) || !d.abDiceRolling_[0]) return;
+    if (iTouchPhase_ != TOUCH_PRESSED || tchHitZone(0)) return;
     if (d.iDiceVariant_ == DICE_VARIANT_REELS) {
         d.abDiceRolling_[0] = 0;
     } else if (d.iShaftLeft_ < iTouchX_ && iTouchX_ < d.iShaftRight_) {
         if (d.papDiceCatchers_.size() > 0 && d.papDiceCatchers_[0]) d.papDiceCatchers_[0]->actSetPos(iTouchX_, iTouchY_);
         d.abDiceRolling_[0] = 0;
     }
+}
+
+void GAME::diceFitScreen(i32 oldW, i32 oldH) {
+    brdFreezeBoard();
+    if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) {
+        diceCatchFitScreen(oldW, oldH);
+        return;
+    }
+    diceReelsLayout();
+    for (i32 p = 0; p < 3; ++p) diceReelsSymbols(p);
 }
 
 void GAME::diceDraw(CANVAS* canvas) {
@@ -280,7 +290,7 @@ void GAME::diceCatchStart() {
     diceCatchLayout();
 }
 
-void GAME::diceCatchLayout() {
+void GAME::diceCatchPlaceShaft() {
     BOARDDICE& d = aDice_;
     const i32 w = iScreenW_, h = iScreenH_;
     d.iShaftHalfW_ = w / 2 - 80;
@@ -292,24 +302,51 @@ void GAME::diceCatchLayout() {
         const i32 y = (k + 1) * (h >> 2);
         d.aDiceCharX_[p] = d.iShaftLeft_ - d.iShaftWallW_;
         d.aDiceCharY_[p] = y;
-        if (ACTOR* catcher = d.papDiceCatchers_[size_t(p)].get()) {
-            catcher->actSetAnimation(g_aCharacters[p] + kCatcherAnim);
-            catcher->actSetPos(w / 2, y);
-        }
         d.paCatcherCentreY_[size_t(p)] = y;
-        d.paCatcherAngle_[size_t(p)] = sysRandom(0, 359);
-        diceCatchPlaceCharacter(p);
-        d.paCatcherBall_[size_t(p)] = -1;
     }
     d.iCatcherRadiusX_ = d.iShaftHalfW_ - stepSize(gameGetBank(kDiceBank), kCatcherAnim, 0).w;
     d.iCatcherRadiusY_ = h >> 3;
     d.iLaneLeft_ = d.iShaftLeft_ + d.iBallW_ / 2;
     d.iLaneRight_ = d.iShaftRight_ - d.iBallW_ / 2;
     d.iLaneW_ = (d.iLaneRight_ - d.iLaneLeft_) / 8;
+}
+
+void GAME::diceCatchLayout() {
+    BOARDDICE& d = aDice_;
+    diceCatchPlaceShaft();
+    for (const i32 p : kWindowPlayer) {
+        if (ACTOR* catcher = d.papDiceCatchers_[size_t(p)].get()) {
+            catcher->actSetAnimation(g_aCharacters[p] + kCatcherAnim);
+            catcher->actSetPos(iScreenW_ / 2, d.paCatcherCentreY_[size_t(p)]);
+        }
+        d.paCatcherAngle_[size_t(p)] = sysRandom(0, 359);
+        diceCatchPlaceCharacter(p);
+        d.paCatcherBall_[size_t(p)] = -1;
+    }
     for (auto& ball : d.papDiceBalls_) {
         ball->actAllocProperties(3);
         diceCatchRespawnBall(ball.get());
     }
+    if (aBoardCam_.pScrollCanvas_) diceCatchDrawShaft(aBoardCam_.pScrollCanvas_);
+    if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
+}
+
+void GAME::diceCatchFitScreen(i32 oldW, i32 oldH) {
+    BOARDDICE& d = aDice_;
+    if (d.papDiceCatchers_.size() < 3 || d.paCatcherCentreY_.size() < 3) return;
+    const i32 oldMidX = oldW / 2, oldHalfW = d.iShaftHalfW_, oldHumanRow = d.paCatcherCentreY_[0];
+    diceCatchPlaceShaft();
+    const i32 w = iScreenW_, h = iScreenH_;
+    // What was in the shaft keeps its place across it and down the screen.
+    auto across = [&](i32 x) { return w / 2 + (oldHalfW > 0 ? i32(i64(x - oldMidX) * d.iShaftHalfW_ / oldHalfW) : 0); };
+    auto down = [&](i32 y) { return oldH > 0 ? i32(i64(y) * h / oldH) : y; };
+    // The human's catcher stays where the human put it (or on its row).
+    ACTOR* human = d.papDiceCatchers_[0].get();
+    human->actSetPos(across(human->actGetX()), d.paCatcherCentreY_[0] + down(human->actGetY() - oldHumanRow));
+    for (i32 p = 1; p < 3; ++p) diceCatchPlaceCharacter(p);
+    for (auto& ball : d.papDiceBalls_)
+        ball->actSetPos(across(ball->actGetX()),
+                        ball->actGetState() == BALL_WAITING ? h + d.iBallH_ : down(ball->actGetY()));
     if (aBoardCam_.pScrollCanvas_) diceCatchDrawShaft(aBoardCam_.pScrollCanvas_);
     if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }

@@ -222,6 +222,12 @@ void GAME::brdCacheBoard() {
     if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(buffer, path);
 }
 
+void GAME::brdFreezeBoard() {
+    aBoardCam_.bScrollValid_ = 0;
+    brdUpdateCamera();
+    brdCacheBoard();
+}
+
 size_t GAME::brdLoadedBytes() const {
     const BOARDMAP& m = aBoardMap_;
     size_t n = m.pTileMap_.capacity() + m.pTileAttrs_.capacity() + m.pPatchTiles_.capacity() +

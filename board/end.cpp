@@ -63,15 +63,17 @@ void GAME::brdTutorialCamera() {
 void GAME::brdConfirmUpdate() {
     if (inpIsPressed(KEY_CONFIRM)) {
         if (iConfirmChoice_ == 1) {
+            // The camera follows the property while its popup shows.
+            brdCameraFollow(brdActionFocus(iActionCount_ - 1));
             brdShowActionPopup();
         } else {
             if (iActionCount_ > 0) --iActionCount_;
             brdSetPhase(BOARD_PHASE_PROPERTY_NEXT);
         }
-    } else if (inpIsPressed(KEY_UP)) {
-        iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
-    } else if (inpIsPressed(KEY_DOWN)) {
-        iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
+    } else {
+        // Both arrows in one frame: up, then down.
+        if (inpIsPressed(KEY_UP)) iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
+        if (inpIsPressed(KEY_DOWN)) iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
     }
     if (pMenuCursor_) pMenuCursor_->actUpdate();
 }

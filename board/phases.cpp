@@ -140,9 +140,7 @@ void GAME::brdEnterPhase(i32 phase) {
         brdAutoSave();
         break;
     case BOARD_PHASE_DICE:
-        aBoardCam_.bScrollValid_ = 0;
-        brdUpdateCamera();
-        brdCacheBoard();
+        brdFreezeBoard();
         diceStart();
         break;
     case BOARD_PHASE_MOVE:

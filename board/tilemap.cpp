@@ -161,14 +161,18 @@ void GAME::brdCreateScrollBuffer() {
 void GAME::brdFitScreen() {
     BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollImage_ || (c.iScrollW_ == iScreenW_ && c.iScrollH_ == iScreenH_)) return;
+    // The camera keeps its point of interest: the view is set up afresh
+    // around the centre it had on the old screen.
+    const i32 oldW = c.iScrollW_, oldH = c.iScrollH_;
+    c.fxCamFocusX_ = c.fxCamX_ + i32(u32(oldW / 2) << 10);
+    c.fxCamFocusY_ = c.fxCamY_ + i32(u32(oldH / 2) << 10);
     c.pScrollCanvas_ = nullptr;
     c.pScrollImage_.reset();
     brdCreateScrollBuffer();
-    // The camera keeps its point of interest: the view is set up afresh
-    // around the centre it had.
-    c.fxCamFocusX_ = c.fxCamX_ + i32(u32(c.iScrollW_ / 2) << 10);
-    c.fxCamFocusY_ = c.fxCamY_ + i32(u32(c.iScrollH_ / 2) << 10);
     if (iGameState_ == STATE_BOARD) tchLayoutState();
+    // The dice event stands over a picture of the board in the buffer just
+    // thrown away.
+    if (iBoardPhase_ == BOARD_PHASE_DICE) diceFitScreen(oldW, oldH);
 }
 
 namespace {

@@ -1,0 +1,254 @@
+// The dice event played as a person plays it: taps on the balls they see
+// in the catch variant, taps while a stop is pending, and the device turned
+// in the middle of a roll of either variant.
+#include "tests/support/boardgame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A board whose first round's dice event runs in the variant asked for, on a
+// w x h screen: the first seed from `seed` on that draws it.
+std::unique_ptr<TURNBOARD> diceIn(i32 variant, i32 w = 480, i32 h = 800, u64 seed = 1) {
+    for (; seed < 200; ++seed) {
+        auto b = std::make_unique<TURNBOARD>(seed, w, h);
+        if (!b->start()) return nullptr;
+        b->press(KEY_CONFIRM);
+        if (b->g()->iBoardPhase_ == BOARD_PHASE_DICE && b->g()->aDice_.iDiceVariant_ == variant) return b;
+    }
+    return nullptr;
+}
+
+// The rising ball a person would tap: the lowest one wholly on screen below
+// the message panel, or -1.
+i32 ballInView(GAME* g) {
+    const BOARDDICE& d = g->aDice_;
+    i32 best = -1;
+    for (size_t i = 0; i < d.papDiceBalls_.size(); ++i) {
+        const ACTOR* ball = d.papDiceBalls_[i].get();
+        if (ball->actGetState() != BALL_RISING) continue;
+        const i32 y = ball->actGetY();
+        if (y < 260 || y > g->iScreenH_ - 100) continue;
+        if (best < 0 || y > d.papDiceBalls_[size_t(best)]->actGetY()) best = i32(i);
+    }
+    return best;
+}
+
+// Where a person taps to catch a ball they see: a ball's height above its
+// centre, where it will have risen to when the catch is judged (it rises
+// 16 to 32 pixels a frame, twice, and catches within 20 pixels).
+constexpr i32 kLead = 48;
+
+// One frame of the human's play: a tap on the stop (reels: the screen's
+// centre; catch: just above a ball in view) every fourth frame while
+// rolling.
+void humanFrame(TURNBOARD& b, int frame) {
+    GAME* g = b.g();
+    const BOARDDICE& d = g->aDice_;
+    if (d.abDiceRolling_[0] && frame % 4 == 3) {
+        if (d.iDiceVariant_ == DICE_VARIANT_REELS) {
+            b.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
+        } else if (const i32 ball = ballInView(g); ball >= 0) {
+            const ACTOR* a = d.papDiceBalls_[size_t(ball)].get();
+            b.h().tap(a->actGetX(), a->actGetY() - kLead);
+        }
+    }
+    b.h().tick();
+}
+
+bool inShaft(GAME* g, const ACTOR* a) {
+    const BOARDDICE& d = g->aDice_;
+    return d.iShaftLeft_ < a->actGetX() && a->actGetX() < d.iShaftRight_ && a->actGetY() >= 0 &&
+           a->actGetY() < g->iScreenH_;
+}
+
+u16 rgb565(u32 c) { return u16(((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F)); }
+
+struct ROLL {
+    int frames = 0; // to the end of the event
+    i32 result[3] = {};
+};
+
+// Plays the dice event of b to its end (at most 900 frames), turning the
+// device to toW x toH on frame turnAt (never when -1). After the turn every
+// catcher still rolling stays in the shaft.
+ROLL playDice(TURNBOARD& b, int turnAt, i32 toW, i32 toH) {
+    GAME* g = b.g();
+    ROLL r;
+    for (; r.frames < 900 && g->iBoardPhase_ == BOARD_PHASE_DICE; ++r.frames) {
+        if (r.frames == turnAt) b.h().turn(toW, toH);
+        for (i32 p = 0; p < 3; ++p) r.result[p] = g->aDice_.aDiceResult_[p];
+        humanFrame(b, r.frames);
+        const BOARDDICE& d = g->aDice_;
+        if (turnAt < 0 || r.frames < turnAt || d.iDiceVariant_ != DICE_VARIANT_CATCH) continue;
+        for (i32 p = 0; p < 3; ++p) {
+            if (!d.abDiceDone_[p] && d.papDiceCatchers_.size() == 3) {
+                EXPECT_TRUE(inShaft(g, d.papDiceCatchers_[size_t(p)].get())) << "player " << p << " frame " << r.frames;
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(BoardDiceCatch, ATapJustAboveARisingBallCatchesIt) {
+    // A tap on the ball as it is seen is judged after it has risen past the
+    // ring; one a ball's height above it meets it. Several seeds: several
+    // speeds.
+    for (u64 seed = 1; seed < 7; ++seed) {
+        for (const i32 lead : {0, kLead}) {
+            auto b = diceIn(DICE_VARIANT_CATCH, 480, 800, seed * 10);
+            ASSERT_TRUE(b);
+            GAME* g = b->g();
+            const BOARDDICE& d = g->aDice_;
+            i32 ball = -1;
+            for (int i = 0; i < 40 && (ball = ballInView(g)) < 0; ++i) b->h().tick();
+            ASSERT_GE(ball, 0);
+            const ACTOR* a = d.papDiceBalls_[size_t(ball)].get();
+            const i32 x = a->actGetX(), y = a->actGetY() - lead, speed = a->actGetProperty(1);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " lead " + std::to_string(lead) + " speed " + std::to_string(speed));
+            b->h().tap(x, y);
+            b->h().tick();
+            // The ring is where the tap was, the human has stopped.
+            EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
+            EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
+            EXPECT_EQ(d.abDiceRolling_[0], 0);
+            b->h().tick();
+            const bool caught = a->actGetState() == BALL_CAUGHT;
+            EXPECT_EQ(caught, lead == kLead);
+            if (caught) {
+                EXPECT_EQ(d.abDiceDone_[0], 1);
+                EXPECT_EQ(d.aDiceResult_[0], a->actGetProperty(0));
+            }
+        }
+    }
+}
+
+TEST(BoardDiceCatch, OnlyATapStrictlyInsideTheShaftMovesTheRing) {
+    auto b = diceIn(DICE_VARIANT_CATCH);
+    ASSERT_TRUE(b);
+    GAME* g = b->g();
+    const BOARDDICE& d = g->aDice_;
+    const ACTOR* ring = d.papDiceCatchers_[0].get();
+    const i32 y = g->iScreenH_ - 60; // below the balls' lanes' first rows: nothing to catch there yet
+    const struct {
+        i32 x;
+        bool moves;
+    } cases[] = {{d.iShaftLeft_, false}, {d.iShaftLeft_ + 1, true}, {d.iShaftRight_ - 1, true}, {d.iShaftRight_, false}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(d.abDiceRolling_[0], 1);
+        const i32 x0 = ring->actGetX();
+        b->h().tap(c.x, y);
+        b->h().tick();
+        EXPECT_EQ(ring->actGetX() == c.x && ring->actGetX() != x0, c.moves) << "x " << c.x;
+        EXPECT_EQ(d.abDiceRolling_[0] == 0, c.moves) << "x " << c.x;
+        b->h().tick(); // a stop is judged: a miss, rolling on
+    }
+}
+
+TEST(BoardDiceCatch, EveryTapInTheShaftMovesTheRingEvenOnceStopped) {
+    // A stop is judged in the next frame before that frame's tap is read, so
+    // a tap finds the human stopped only once it has its number: the ring
+    // follows the tap all the same, and the number stays.
+    auto b = diceIn(DICE_VARIANT_CATCH);
+    ASSERT_TRUE(b);
+    GAME* g = b->g();
+    const BOARDDICE& d = g->aDice_;
+    for (int i = 0; i < 200 && !d.abDiceDone_[0]; ++i) humanFrame(*b, i);
+    ASSERT_EQ(d.abDiceDone_[0], 1);
+    const i32 number = d.aDiceResult_[0];
+    const i32 x = d.iShaftLeft_ + 30, y = 300;
+    b->h().tap(x, y);
+    b->h().tick();
+    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_DICE);
+    EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
+    EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
+    EXPECT_EQ(d.abDiceDone_[0], 1);
+    EXPECT_EQ(d.aDiceResult_[0], number);
+}
+
+TEST(BoardDiceTurn, ARollTurnedInItsMiddleEndsAsAnUnturnedOne) {
+    // One game at a time: each roll on a board of its own, turned on its
+    // sixth frame or not.
+    auto roll = [](i32 variant, i32 w, i32 h, u64 seed, bool turn) {
+        auto b = diceIn(variant, w, h, seed);
+        EXPECT_TRUE(b);
+        if (!b) return ROLL{};
+        const ROLL r = playDice(*b, turn ? 6 : -1, h, w);
+        EXPECT_EQ(b->g()->iBoardPhase_, BOARD_PHASE_MOVE) << "seed " << seed << (turn ? " turned" : "");
+        return r;
+    };
+    for (const bool portrait : {true, false}) {
+        const i32 w = portrait ? 480 : 800, h = portrait ? 800 : 480;
+        SCOPED_TRACE("from " + std::to_string(w) + "x" + std::to_string(h));
+        // Reels: nothing drawn at random changes with the turn, so the same
+        // numbers come on the same frame.
+        const ROLL u = roll(DICE_VARIANT_REELS, w, h, 1, false), t = roll(DICE_VARIANT_REELS, w, h, 1, true);
+        EXPECT_EQ(t.frames, u.frames);
+        for (i32 p = 0; p < 3; ++p) EXPECT_EQ(t.result[p], u.result[p]) << "player " << p;
+        // Catch: the computers' catchers swing in the new shaft (playDice
+        // checks it every frame), and turned rolls take about as long as
+        // rolls on either screen unturned.
+        int turnedFrames = 0, oldFrames = 0, newFrames = 0;
+        for (u64 seed = 7; seed < 49; seed += 7) {
+            oldFrames += roll(DICE_VARIANT_CATCH, w, h, seed, false).frames;
+            newFrames += roll(DICE_VARIANT_CATCH, h, w, seed, false).frames;
+            turnedFrames += roll(DICE_VARIANT_CATCH, w, h, seed, true).frames;
+        }
+        EXPECT_LT(turnedFrames * 2, std::max(oldFrames, newFrames) * 3)
+            << "turned " << turnedFrames << " unturned " << oldFrames << " and " << newFrames;
+    }
+}
+
+TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
+    for (const i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        auto b = diceIn(variant);
+        ASSERT_TRUE(b);
+        GAME* g = b->g();
+        b->h().tick(4);
+        b->h().turn(800, 480);
+        b->h().tick();
+        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_DICE);
+        const BOARDDICE& d = g->aDice_;
+        const u16 panel = rgb565(0x005411);
+        if (variant == DICE_VARIANT_REELS) {
+            // Centred across, 32 from the top on a landscape screen; the
+            // panel's colour between its edge and the first window.
+            EXPECT_EQ(d.iReelPanelX_, (800 - d.iReelPanelW_) >> 1);
+            EXPECT_EQ(d.iReelPanelY_, 32);
+            EXPECT_EQ(b->h().pixel(d.iReelPanelX_ + 6, d.iReelPanelY_ + d.iReelPanelH_ / 2), panel);
+        } else {
+            EXPECT_EQ(d.iShaftLeft_, 80);
+            EXPECT_EQ(d.iShaftRight_, 720);
+            // The shaft reaches past the old screen's right edge (400).
+            int shaft = 0, rows = 0;
+            for (i32 y = 240; y < 480; y += 8, ++rows) shaft += b->h().pixel(700, y) == panel;
+            EXPECT_GT(shaft, rows / 2);
+        }
+        // Around it, the board as the event draws it when it starts on this
+        // screen: the same picture drawn again from the camera where it is.
+        const std::vector<u16> shown = b->h().backBuffer();
+        b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
+        g->brdFreezeBoard();
+        if (variant == DICE_VARIANT_REELS) g->diceReelsLayout();
+        else g->diceCatchDrawShaft(g->aBoardCam_.pScrollCanvas_);
+        g->brdRender(g->pScreen_.get());
+        // (The pause button is drawn over it after the board.)
+        const std::vector<u16> again = b->h().backBuffer();
+        const TOUCHZONE* pause = g->tchZone(0);
+        int differ = 0;
+        for (size_t i = 0; i < again.size(); ++i) {
+            const i32 x = i32(i % 800), y = i32(i / 800);
+            const bool onPause = x >= pause->iX_ && x < pause->iX_ + pause->iW_ && y >= pause->iY_ && y < pause->iY_ + pause->iH_;
+            differ += !onPause && again[i] != shown[i];
+        }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
