@@ -18,6 +18,14 @@ constexpr i32 kHeadAnim = 17;
 constexpr i32 kSpeakerText = 196;
 constexpr u32 kBoxColour = 0xB4814B0A;
 
+// The speaker box stands where it is placed as long as it fits on a screen
+// w wide; a long label would push it past an edge, so it is moved back just
+// enough (the head and the label stay where they are, inside the box).
+i32 speakerBoxX(i32 x, i32 width, i32 w) {
+    if (x + width > w) x = w - width;
+    return x < 0 ? 0 : x;
+}
+
 } // namespace
 
 void GAME::brdRender(CANVAS* canvas) {
@@ -110,12 +118,13 @@ void GAME::brdDrawSpeakerTag(CANVAS* canvas, bool left) {
     const i32 tw = txtGetTextWidth(kSpeakerText);
     const i32 f = hw + 2 * cw, e = hh + 2 * ch;
     const i32 hy = py - e / 2;
+    const i32 bw = f + 4 * tw;
     if (left) {
-        hudDrawBox(canvas, w / 4 - f / 2 - tw, py - e, f + 4 * tw, e, kBoxColour);
+        hudDrawBox(canvas, speakerBoxX(w / 4 - f / 2 - tw, bw, w), py - e, bw, e, kBoxColour);
         brdDrawHead(canvas, w / 4, hy, g_aCharacters[0]);
         txtDrawText(canvas, kSpeakerText, w / 4 + f / 2, hy - 2, DRAW_LEFT);
     } else {
-        hudDrawBox(canvas, w - w / 4 - f - tw, py - e, f + 4 * tw, e, kBoxColour);
+        hudDrawBox(canvas, speakerBoxX(w - w / 4 - f - tw, bw, w), py - e, bw, e, kBoxColour);
         brdDrawHead(canvas, w - w / 4, hy, iRivalCharacter_);
         txtDrawText(canvas, kSpeakerText, w - w / 4 - f / 2, hy - 2, DRAW_RIGHT);
     }

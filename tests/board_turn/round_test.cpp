@@ -5,6 +5,9 @@
 // from the pause menu and the confirm that a lifted stylus lets go of.
 #include "tests/support/boardgame.h"
 
+#include "engine/image.h"
+#include "engine/spritebank.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -279,6 +282,44 @@ TEST(BoardTurnIntro, AStoryStartsWithTheIntroNamingARival) {
     b.press(KEY_CONFIRM);
     EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START); // the tutorial was seen
     EXPECT_EQ(b.token(0)->actGetAnimation(), 1);
+}
+
+// The speaker box above the intro's messages on board 0 of the sample: it
+// stands where its rule places it while that fits on the screen (the left
+// box upright, the right box sideways); the right box upright, which the
+// sample's label would carry past the right edge, ends at the edge instead.
+TEST(BoardTurnIntro, TheSpeakerBoxStaysOnTheScreen) {
+    struct CASE {
+        i32 w, h, step;
+        bool atEdge;
+    };
+    const u16 outline = gfxRGB565(0x4C, 0x28, 0x14);
+    for (const CASE c : {CASE{480, 800, 1, true}, CASE{480, 800, 0, false}, CASE{800, 480, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + ", step " + std::to_string(c.step));
+        TURNBOARD b(1, c.w, c.h, TURNBOARD::SAMPLE_BOARDS);
+        ASSERT_TRUE(b.start(true));
+        GAME* g = b.g();
+        for (i32 s = 0; s < c.step; ++s) b.press(KEY_CONFIRM);
+        b.h().tick(3);
+        ASSERT_EQ(g->iBoardStep_, c.step);
+        // The box's measures as its rule takes them: the corner, a head, the label.
+        i32 cw = 0, ch = 0;
+        g->hudGetCornerSize(&cw, &ch);
+        const SPRITEBANK* heads = g->gameGetBank(13);
+        ASSERT_TRUE(heads && heads->sprHasStep(17, 0));
+        const i32 head = heads->sprGetStepFrame(17, 0);
+        const i32 f = heads->sprGetFrameWidth(head) + 2 * cw, e = heads->sprGetFrameHeight(head) + 2 * ch;
+        const i32 tw = g->txtGetTextWidth(196);
+        const i32 width = f + 4 * tw;
+        const i32 placed = c.step % 2 ? c.w - c.w / 4 - f - tw : c.w / 4 - f / 2 - tw;
+        EXPECT_EQ(placed + width > c.w, c.atEdge) << "the sample's label no longer reaches past the edge";
+        const i32 x = c.atEdge ? c.w - width : placed;
+        // The box's left and right outlines on the row through its middle.
+        const i32 y = g->brdDrawMessage(g->pScreen_.get()) - e / 2;
+        EXPECT_EQ(b.h().pixel(x, y), outline);
+        EXPECT_EQ(b.h().pixel(x + width - 1, y), outline);
+        b.h().savePng("board_turn_speaker_" + std::to_string(c.w) + "_step" + std::to_string(c.step));
+    }
 }
 
 TEST(BoardTurnIntro, TheTutorialPointsAtItsSquares) {

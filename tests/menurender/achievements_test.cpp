@@ -63,11 +63,11 @@ TEST_F(ACHLIST, ProgressLineUntilShown) {
 
 TEST_F(ACHLIST, MedalOfTheFirstRowByState) {
     GAME* game = g();
-    // The sample medals: bronze, silver, gold; red for one not shown yet.
+    // The sample medals: bronze, silver, gold; grey for one not shown yet.
     const struct {
         u8 state;
         u32 colour;
-    } cases[] = {{ACH_LOCKED, 0xE03030}, {ACH_UNLOCKED, 0xE03030}, {ACH_SHOWN, 0xB06A30}};
+    } cases[] = {{ACH_LOCKED, 0x909090}, {ACH_UNLOCKED, 0x909090}, {ACH_SHOWN, 0xB06A30}};
     ASSERT_EQ(aAchMedals[0], 0);
     for (const auto& c : cases) {
         game->pbyAchievements_[0] = c.state;

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr u16 kBar = 0xD1E0; // 0xD33C00
+constexpr u16 kBar = 0xD1E0;   // 0xD33C00
+constexpr u16 kPanel = 0xEED0; // 0xEBDB81, the panel's fill
 
 class RESULTS : public MGTEST {
 protected:
@@ -31,11 +32,13 @@ protected:
         const i32 first = (h - total) / 2 + 2 * lh + h / 30;
         for (i32 r = 0; r < 3; ++r) rowY_[r] = first + r * ih + ih / 2;
     }
-    // The width of the bar drawn on a row: from its left edge to the last
-    // pixel of the bar's colour.
+    // The width of what a row draws, its bar with the caps at its ends: from
+    // the bar's left edge to the last pixel that is not the panel's fill, up
+    // to the panel's edge (two pixels of fill lie between the bar's full
+    // width and the panel's edge band).
     i32 barWidth(i32 row) const {
-        for (i32 x = g()->iScreenW_ - 1; x >= bx_; --x)
-            if (pHarness_->pixel(x, rowY_[row]) == kBar) return x - bx_ + 1;
+        for (i32 x = bx_ + bw_ + 1; x >= bx_; --x)
+            if (pHarness_->pixel(x, rowY_[row]) != kPanel) return x - bx_ + 1;
         return 0;
     }
     i32 bx_ = 0, bw_ = 0;
@@ -54,6 +57,7 @@ TEST_F(RESULTS, RowsAreRevealedOneAfterTheOtherAndTheirBarsGrow) {
         const i32 tick = row == 3 ? 15 : k % 15;
         ASSERT_EQ(g()->iMgRevealRow_, row) << k;
         ASSERT_EQ(g()->iMgRevealTick_, tick) << k;
+        if (k >= 45) continue; // the star particles fall over the rows
         for (i32 r = 0; r < 3; ++r) {
             i32 expected = 0;
             if (r < row) expected = bw_;

@@ -126,6 +126,50 @@ TEST_F(MGTEST, TurningTheScreenShowsTheNoticeWhoseTapPauses) {
     EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
 }
 
+// A device turned while a minigame shows its instructions: the notice stays
+// until a tap, whose pause menu offers to resume only when the device is
+// back the way round the minigame started.
+class TURNED : public MGTEST {
+protected:
+    static constexpr i32 kResume = 156;
+    // The stand-in's instructions, on a screen of w x h.
+    void toTheInstructions(i32 w, i32 h) {
+        g()->gameResize(w, h);
+        enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
+        for (int i = 0; i < 200 && g()->iMgPhase_ == MG_PHASE_DEMO; ++i) frames(1);
+        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    }
+    // Turned upright, then a tap on the notice: the pause menu's row of the
+    // resume item, or -1.
+    i32 uprightAndTap() {
+        g()->gameResize(480, 800);
+        frames(2);
+        EXPECT_EQ(g()->iGameState_, STATE_ROTATE);
+        MGTEST::h().tap(240, 400);
+        frames(2);
+        EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
+        return MGTEST::h().menuRowOf(g()->menuFindItem(MENU_PAUSE, kResume));
+    }
+};
+
+TEST_F(TURNED, TurnedBackBeforeTheTapTheMinigameResumesItsInstructions) {
+    toTheInstructions(480, 800);
+    g()->gameResize(800, 480);
+    frames(1);
+    ASSERT_EQ(g()->iGameState_, STATE_ROTATE);
+    const i32 row = uprightAndTap();
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(h().tapZone(row));
+    frames(2);
+    EXPECT_EQ(g()->iGameState_, STATE_MINIGAME);
+    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+}
+
+TEST_F(TURNED, AMinigameStartedSidewaysTurnedUprightHasNoResume) {
+    toTheInstructions(800, 480);
+    EXPECT_LT(uprightAndTap(), 0);
+}
+
 TEST_F(MGTEST, TheAchievementsStayOverATurnedScreen) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());

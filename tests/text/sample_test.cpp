@@ -90,6 +90,21 @@ TEST_F(SAMPLE, PackTwoAloneServesThePauseNoticeAndTheSavePrompt) {
     }
 }
 
+// The board's yes/no questions (buy, upgrade) stand in a panel of W - 138
+// whose yes row is three lines down: a question keeps to two lines inside
+// the panel's border (8 pixels of the sample's box) upright, in every
+// language, or its last line runs under the answers.
+TEST_F(SAMPLE, TheBoardsQuestionsKeepAboveTheirAnswers) {
+    constexpr i32 kBorder = 8;
+    const i32 width = 480 - 138 - 2 * kBorder;
+    for (i32 p = 0; p < 5; ++p) {
+        SCOPED_TRACE(p);
+        language(p);
+        g()->txtLoadAllPacks();
+        for (i32 id : {100, 101}) EXPECT_LE(g()->txtCountLines(id, width), 2) << "text " << id;
+    }
+}
+
 TEST_F(SAMPLE, PauseNoticeDrawsCentredAndReadable) {
     language(0);
     g()->txtLoadPack(2);

@@ -207,8 +207,11 @@ FRAMES makeFrames(SPRWBANK& b) {
     // from the screen's edge, and the clock box under it stays clear.
     f.panel = artFrame(b, 88, 40, 0, 40, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_STAND, 0, 0, 0}});
     f.boosted = artFrame(b, 88, 40, 0, 40, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_GLOW, 0, 0, 0}});
-    f.runner[0] = artModuleFrame(b, POSE_WALK_A, 0, 0);
-    f.runner[1] = artModuleFrame(b, POSE_WALK_B, 0, 0);
+    // The loading screen's runner climbs until its anchor is a quarter of its
+    // height above the screen: the figure hangs that far below its anchor, so
+    // that it ends its climb whole, its head at the top edge.
+    f.runner[0] = artModuleFrame(b, POSE_WALK_A, 0, -10);
+    f.runner[1] = artModuleFrame(b, POSE_WALK_B, 0, -10);
     return f;
 }
 

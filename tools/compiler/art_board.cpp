@@ -281,15 +281,14 @@ void makeScenery(SPRWBANK& b, ARTSHEET& s) {
     };
     const int shut = piece(b, s, 48, 48, 24, 48, gate(false));
     const int open = piece(b, s, 48, 48, 24, 48, gate(true));
-    auto tree = [](u8 leaves) {
-        return [=](ART& a, i32 x, i32 y) {
-            a.rect(x + 20, y + 52, 8, 20, PX_BRONZE);
-            a.tri(x + 24, y, x + 2, y + 56, x + 46, y + 56, PX_OUTLINE);
-            a.tri(x + 24, y + 4, x + 5, y + 54, x + 43, y + 54, leaves);
-        };
-    };
-    const int tree1 = piece(b, s, 48, 72, 24, 72, tree(PX_DARKGREEN));
-    const int tree2 = piece(b, s, 48, 72, 24, 72, tree(PX_GREEN));
+    // The tree's leaves are light green, with darker tiers inside, so that
+    // it stands out from every board's ground.
+    const int tree = piece(b, s, 48, 72, 24, 72, [](ART& a, i32 x, i32 y) {
+        a.rect(x + 20, y + 52, 8, 20, PX_BRONZE);
+        a.tri(x + 24, y, x + 2, y + 56, x + 46, y + 56, PX_OUTLINE);
+        a.tri(x + 24, y + 4, x + 5, y + 54, x + 43, y + 54, PX_GREEN);
+        for (i32 k = 1; k <= 3; ++k) a.rect(x + 24 - 5 * k, y + 12 * k + 8, 10 * k, 2, PX_DARKGREEN);
+    });
     const int flowers = piece(b, s, 40, 24, 20, 20, [](ART& a, i32 x, i32 y) {
         const u8 c[4] = {PX_RED, PX_YELLOW, PX_PINK, PX_WHITE};
         for (i32 k = 0; k < 4; ++k) {
@@ -327,7 +326,7 @@ void makeScenery(SPRWBANK& b, ARTSHEET& s) {
     artAnim(b, {boulders});                         // 6
     artAnim(b, {shut});                             // 7
     artAnim(b, {open});                             // 8
-    artAnim(b, {tree1, tree2}, 8);                   // 9
+    artAnim(b, {tree});                             // 9
     artAnim(b, {flowers});                          // 10
     artAnim(b, {bush});                             // 11
     artAnim(b, {cactus});                           // 12

@@ -38,7 +38,9 @@ constexpr i32 kBases[3][2] = {{-170, 150}, {170, 150}, {40, 190}};     // statio
 constexpr i32 kCharacters[3][2] = {{-36, 6}, {36, 6}, {46, 6}};       // relative to those bases
 constexpr i32 kHandX = -6, kHandY = -20;                               // the hand, from the base
 
-constexpr i32 kMeterW = 128, kMeterH = 28;
+// The meter's frame is wider than the meter by a clear margin on its right,
+// so that the meter, placed by its frame's width, keeps off the screen's edge.
+constexpr i32 kMeterW = 160, kMeterH = 28, kMeterMargin = 8;
 constexpr i32 kKnockW = 48, kKnockH = 26;
 
 // A tier standing on the one below: its side band, then its top.
@@ -154,7 +156,7 @@ void artRingThrow(ARTPACKS& art, const GENCONTEXT&) {
     }
     f[9] = {32, 40, 16, 40, {{piece[0], 16 + kHandX, 40 + kHandY, 0}}};
     for (int p = 0; p < 3; ++p) f[16 + p] = {30, 16, 15, 8, {{piece[p], 0, 0, 0}}};
-    f[27] = {kMeterW, kMeterH, 0, kMeterH, {{meterFrame, 0, 0, 0}}};
+    f[27] = {kMeterW + kMeterMargin, kMeterH, 0, kMeterH, {{meterFrame, 0, 0, 0}}};
     f[28] = {kMeterW, kMeterH, 0, kMeterH, {{meterFill, 0, 0, 0}}};
     for (int k = 0; k < 4; ++k) {
         const SPRWMODULE& m = b.modules[size_t(candle[k])];

@@ -66,8 +66,10 @@ void addResultsCaps(ARTPACKS& art) {
                     if (d <= 17 * 17) a.dot(x + i, y + j, d <= 15 * 15 ? c : u8(PX_OUTLINE));
                 }
         });
-        art.setAnim(42, 2 * place + 2, {artSheetFrame(b, s, left, 18, 18)});
-        art.setAnim(42, 2 * place + 3, {artSheetFrame(b, s, right, 0, 18)});
+        // The caps are drawn at the bar's two ends: the medal stands on its
+        // left edge, the half disc on its right edge, both inside the bar.
+        art.setAnim(42, 2 * place + 2, {artSheetFrame(b, s, left, 0, 18)});
+        art.setAnim(42, 2 * place + 3, {artSheetFrame(b, s, right, 18, 18)});
     }
 }
 

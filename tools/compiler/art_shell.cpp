@@ -70,12 +70,16 @@ void makeDigits(SPRWBANK& b, ARTSHEET& s) {
             a.number(i - 9, x + 9, y + 7, 2, PX_BLACK);
         }), 12, 0);
     const char glyphs[] = "0123456789-+";
+    // The HUD's digits are white with a dark outline all round, so that they
+    // read on snow and on a light floor as well as on dark ground.
     for (int i = 0; i < 12; ++i) {
-        const i32 w = glyphs[i] == '1' ? 10 : 12;
-        const int m = s.add(w, 16, [&](ART& a, i32 x, i32 y) {
-            const i32 gx = x + (w - 9) / 2;
-            a.glyph(glyphs[i], gx + 1, y + 1, 3, PX_OUTLINE);
-            a.glyph(glyphs[i], gx, y, 3, glyphs[i] == '-' ? PX_RED : glyphs[i] == '+' ? PX_GREEN : PX_WHITE);
+        const i32 w = glyphs[i] == '1' ? 12 : 14;
+        const int m = s.add(w, 18, [&](ART& a, i32 x, i32 y) {
+            const i32 gx = x + 1 + (w - 11) / 2, gy = y + 1;
+            for (i32 dy = -1; dy <= 1; ++dy)
+                for (i32 dx = -1; dx <= 1; ++dx) a.glyph(glyphs[i], gx + dx, gy + dy, 3, PX_OUTLINE);
+            a.glyph(glyphs[i], gx + 1, gy + 2, 3, PX_OUTLINE);
+            a.glyph(glyphs[i], gx, gy, 3, glyphs[i] == '-' ? PX_RED : glyphs[i] == '+' ? PX_GREEN : PX_WHITE);
         });
         artSheetFrame(b, s, m, 0, 0);
     }
@@ -168,14 +172,17 @@ void makeBox(SPRWBANK& b, ARTSHEET& s) {
 // Bank 41 on picture 40: the medals (animations 0 bronze, 1 silver, 2 gold)
 // and the list's ribbon (3), anchored at their bottom centre.
 void makeMedals(SPRWBANK& b, ARTSHEET& s) {
-    const u8 metal[4] = {PX_BRONZE, PX_SILVER, PX_GOLD, PX_RED};
+    // Bronze, silver and gold carry their class (1 to 3); the medal of an
+    // achievement still to be won is a grey one with a question mark.
+    const u8 metal[4] = {PX_BRONZE, PX_SILVER, PX_GOLD, PX_GREY};
     for (int i = 0; i < 4; ++i) {
         const int m = s.add(32, 40, [&](ART& a, i32 x, i32 y) {
-            a.tri(x + 8, y, x + 16, y + 14, x + 4, y + 14, PX_BLUE);
-            a.tri(x + 24, y, x + 28, y + 14, x + 16, y + 14, PX_RED);
+            a.tri(x + 8, y, x + 16, y + 14, x + 4, y + 14, i < 3 ? PX_BLUE : PX_SHADE);
+            a.tri(x + 24, y, x + 28, y + 14, x + 16, y + 14, i < 3 ? PX_RED : PX_SHADE);
             a.disc(x + 16, y + 24, 14, PX_OUTLINE);
             a.disc(x + 16, y + 24, 12, metal[i]);
-            a.number(i + 1, x + 13, y + 19, 2, PX_OUTLINE);
+            if (i < 3) a.number(i + 1, x + 13, y + 19, 2, PX_OUTLINE);
+            else a.glyph('?', x + 13, y + 19, 2, PX_OUTLINE);
         });
         artSheetFrame(b, s, m, 16, 40);
     }
