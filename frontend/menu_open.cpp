@@ -200,5 +200,5 @@ void GAME::menuLeaveScreen() {
     sndStop();
     sndStopAll(true);
     if (pPack_) pPack_->pakClose();
-    sndPlay(SOUND_ID_MUSIC + 0, SOUND_LOOP);
+    sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
 }

@@ -208,7 +208,7 @@ void GAME::menuMeasureSelected() {
     i32 width = 0;
     if (t == 134) width = txtGetTextWidth(iSoundModeText_) + txtGetStringWidth(u": ");
     if (iMenu_ == MENU_LANGUAGE) {
-        const i32 id = txtGetLanguageAt(iMenuSelection_ - 2);
+        const i32 id = txtGetLanguageAt(iMenuSelection_ - MENU_FIRST_ITEM);
         const GLYPHSTRING* name =
             id >= 0 && size_t(id) < papTxtLanguageNames_.size() ? papTxtLanguageNames_[size_t(id)].get() : nullptr;
         iMenuItemWidth_ = name ? txtGetGlyphStringWidth(name) : 0;
