@@ -70,7 +70,7 @@ void GAME::menuRunActionBody(i32 action) {
         return;
     }
     case MENU_ACTION_ERASE_DATA: menuOpenAt(MENU_ERASE_CONFIRM, 4); return;
-    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, byMinigameOption_ == 0 ? 2 : 3); return;
+    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, MENU_FIRST_ITEM + (byMinigameOption_ == 0 ? 0 : 1)); return;
     case MENU_ACTION_SET_MINIGAME_OPTION: {
         const i32 text = menuWord(iMenuSelection_) & MENU_ITEM_TEXT;
         if (text >= 206 && text <= 208) byMinigameOption_ = s8(text - 206);
@@ -89,7 +89,7 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_ACHIEVEMENTS: menuOpen(MENU_ACHIEVEMENTS); return;
     case MENU_ACTION_EXIT: menuOpenAt(MENU_EXIT_CONFIRM, 4); return;
     case MENU_ACTION_LANGUAGE: {
-        menuOpenAt(MENU_LANGUAGE, iLanguageIndex_ + 2);
+        menuOpenAt(MENU_LANGUAGE, iLanguageIndex_ + MENU_FIRST_ITEM);
         auto& words = aMenuItems[MENU_LANGUAGE];
         const i32 n = words[0];
         if (n >= 3) {
@@ -137,7 +137,7 @@ void GAME::menuRunActionBody(i32 action) {
         return;
     case MENU_ACTION_MODE_MINIGAMES:
         byGameMode_ = 3;
-        menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + 2);
+        menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + MENU_FIRST_ITEM);
         return;
     case MENU_ACTION_NEW_GAME:
         if (bStoryMode_ ? brdHasSavedStory() : brdHasSavedSingle()) {

@@ -155,7 +155,7 @@ void GAME::menuPlaceWindow() {
     // The visible items at or before the selection, nearest first (at most rows).
     std::vector<i32> recent;
     recent.reserve(size_t(rows));
-    for (i32 i = iMenuFirstItem_; i >= 2 && i <= n - 2; ++i) {
+    for (i32 i = iMenuFirstItem_; i >= MENU_FIRST_ITEM && i <= n - 2; ++i) {
         if (menuWordHidden(i)) continue;
         if (i > iMenuSelection_) {
             ++below;

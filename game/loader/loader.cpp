@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr i32 kIconBank = 43;
-constexpr i32 kIconSheet = 42;
 constexpr const char* kCheatFile = "cheats.bar";
 
 } // namespace
@@ -38,8 +36,8 @@ bool GAME::gameStartupStep() {
         tchInit();
         gameCreateBankSlots();
         gameLoadFonts();
-        gameLoadBankWithPack(kIconBank, true);
-        gameLoadBankImageWithPack(kIconBank, kIconSheet, true);
+        gameLoadBankWithPack(TOUCH_ICON_BANK, true);
+        gameLoadBankImageWithPack(TOUCH_ICON_BANK, TOUCH_ICON_SHEET, true);
         tchTakeIconPalettes();
         break;
     case 1:
