@@ -196,3 +196,7 @@ struct SQUARETIP {
 
 // The board's first-time square tips, in the order the progress saves them.
 extern SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT];
+
+// Fills in the handler records and hooks of the board (board/handlers.cpp).
+struct GAMEHANDLERS;
+void brdFillHandlers(GAMEHANDLERS* handlers);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr i32 kBallBank = 38;
 constexpr i32 kDiceBank = 39;
-constexpr i32 kDigitBank = 40;
+constexpr i32 kDigitBank = HUD_DIGIT_BANK;
 constexpr i32 kPanelAnim = 1;
 constexpr i32 kWindowAnim = 2;
 constexpr i32 kBorderAnim = 7;
@@ -210,7 +210,7 @@ void GAME::diceReelsUpdate() {
             d.abDiceDone_[p] = 1;
             d.aReelOffset_[p] -= d.aReelSnap_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
-            sndPlay(0x4005, SOUND_ONCE);
+            sndPlay(SOUND_COOKIE, SOUND_ONCE);
             mgVibrate(p, 300);
         } else {
             d.aReelOffset_[p] -= d.aReelSpeed_[p];
@@ -384,7 +384,7 @@ void GAME::diceCatchUpdate() {
         if (d.abDiceRolling_[p] || d.abDiceDone_[p]) continue;
         const i32 b = d.paCatcherBall_[size_t(p)];
         if (b < 0) {
-            sndPlay(0x400E, SOUND_ONCE);
+            sndPlay(SOUND_SWISH, SOUND_ONCE);
             d.abDiceRolling_[p] = 1;
             continue;
         }
@@ -394,7 +394,7 @@ void GAME::diceCatchUpdate() {
         d.abDiceDone_[p] = 1;
         ball->actSetState(BALL_CAUGHT);
         ball->actSetAnimation(1);
-        sndPlay(0x4014, SOUND_ONCE);
+        sndPlay(SOUND_POP, SOUND_ONCE);
         mgVibrate(p, 300);
     }
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);

@@ -30,7 +30,7 @@ constexpr i32 kBridgeLowers = 2;   // the bridge's animations: coming down, then
 constexpr i32 kBridgeDown = 3;
 constexpr i32 kPartShown = 4;      // the bridge's parts once it is down
 constexpr i32 kEventSound = 0x401D;
-constexpr i32 kBoardMusic = 0x8001;
+constexpr i32 kBoardMusic = SOUND_BOARD_MUSIC;
 
 bool isFerry(const ACTOR* path) { return path && path->actGetKind() == ACTOR_KIND_BOARD_PATH_MOVER; }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr i32 kOffView = -1000;
 constexpr i32 kSimulatedSwapChance = 20; // of the 101 values 0..100
-constexpr i32 kSoftKeyBank = 17;
+constexpr i32 kSoftKeyBank = TOUCH_SOFTKEY_BANK;
 constexpr i32 kSoftKeyAnim = 7;
 constexpr i32 kSeparatorBank = 12;
 constexpr i32 kSeparatorAnim = 21;

@@ -407,7 +407,7 @@ i32 GAME::brdSoundForEvent(i32 event) const {
         }
     }
     case BOARD_SOUND_PROPERTY: return 0x4019;
-    case BOARD_SOUND_PCOOKIE: return 0x4017;
+    case BOARD_SOUND_PCOOKIE: return SOUND_JINGLE;
     case BOARD_SOUND_COOKIES: return 0x4016;
     case BOARD_SOUND_PAY: return 0x4018;
     case BOARD_SOUND_SQUARE: return 0x4006;

@@ -46,7 +46,7 @@ void GAME::brdTokenStartMove(ACTOR* t, i32 n) {
     set(t, PLAYER_SQUARES_MOVED_BEFORE, prop(t, PLAYER_SQUARES_MOVED));
     set(t, PLAYER_STEPS_LEFT, n);
     if (n == 8) {
-        sndPlay(0x4017, SOUND_ONCE);
+        sndPlay(SOUND_JINGLE, SOUND_ONCE);
         brdTokenAddPCookies(t, 1);
     }
     const BOARDPATH& path = aBoardPath_;
@@ -142,7 +142,7 @@ void GAME::brdTokenPickUpCookie(ACTOR* t, bool sound) {
     brdShowCookieFx(s);
     add(t, PLAYER_COOKIES, 1);
     add(t, PLAYER_MOVE_COOKIES, 1);
-    if (sound) sndPlay(0x4005, SOUND_ONCE);
+    if (sound) sndPlay(SOUND_COOKIE, SOUND_ONCE);
     if (prop(t, PLAYER_INDEX) == 0) {
         achAddCookies(1);
         achEvaluate();

@@ -108,6 +108,7 @@ enum : i32 {
 // Word 0 of a record is N, the last used word; word 1 the title; words 2 ..
 // N-2 the items; N-1 and N the left and right soft-key labels.
 constexpr i32 MENU_RECORD_WORDS = 25;
+constexpr i32 MENU_FIRST_ITEM = 2; // the word of the first item: item n is word n + 2
 constexpr i32 MENU_ITEM_TEXT = 0x7FF;
 constexpr i32 MENU_ITEM_LOCKED = 0x800;
 constexpr i32 MENU_ITEM_HIDDEN = 0x1000;
@@ -147,3 +148,6 @@ constexpr i32 TEXT_PAGE_MAX_LINES = 200;
 // --- splash and title --------------------------------------------------------------
 constexpr i32 TTL_SPLASH_MS = 3000;
 
+// Fills in the handler records and hooks of the front end (its handlers.cpp).
+struct GAMEHANDLERS;
+void menuFillHandlers(GAMEHANDLERS* handlers);

@@ -5,7 +5,7 @@
 void GAME::menuRunAction(i32 action) {
     // Locked boards return without the action being recorded.
     if (action == MENU_ACTION_SET_BOARD) {
-        const i32 b = iMenuSelection_ - 2;
+        const i32 b = iMenuSelection_ - MENU_FIRST_ITEM;
         if (b < 0 || b > 2 || !((byBoardsUnlocked_ >> b) & 1)) return;
     }
     menuRunActionBody(action);
@@ -22,7 +22,7 @@ void GAME::menuRememberReturnState() {
 
 void GAME::menuGoBack() {
     if (iMenu_ == MENU_LANGUAGE && iMenuActionPrev_ == MENU_ACTION_SET_LANGUAGE)
-        sndPlay(SOUND_ID_MUSIC + 0, SOUND_LOOP);
+        sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
     // The sound menu of the start-up has no way back.
     if (iMenu_ == MENU_SOUND && iMenuPrev_ != MENU_OPTIONS) return;
     i32 menu = menuHistoryPop(piMenuHistory_);
@@ -70,7 +70,7 @@ void GAME::menuRunActionBody(i32 action) {
         return;
     }
     case MENU_ACTION_ERASE_DATA: menuOpenAt(MENU_ERASE_CONFIRM, 4); return;
-    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, byMinigameOption_ == 0 ? 2 : 3); return;
+    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, MENU_FIRST_ITEM + (byMinigameOption_ == 0 ? 0 : 1)); return;
     case MENU_ACTION_SET_MINIGAME_OPTION: {
         const i32 text = menuWord(iMenuSelection_) & MENU_ITEM_TEXT;
         if (text >= 206 && text <= 208) byMinigameOption_ = s8(text - 206);
@@ -89,7 +89,7 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_ACHIEVEMENTS: menuOpen(MENU_ACHIEVEMENTS); return;
     case MENU_ACTION_EXIT: menuOpenAt(MENU_EXIT_CONFIRM, 4); return;
     case MENU_ACTION_LANGUAGE: {
-        menuOpenAt(MENU_LANGUAGE, iLanguageIndex_ + 2);
+        menuOpenAt(MENU_LANGUAGE, iLanguageIndex_ + MENU_FIRST_ITEM);
         auto& words = aMenuItems[MENU_LANGUAGE];
         const i32 n = words[0];
         if (n >= 3) {
@@ -98,7 +98,7 @@ void GAME::menuRunActionBody(i32 action) {
         }
         return;
     }
-    case MENU_ACTION_SET_LANGUAGE: menuChooseLanguage(iMenuSelection_ - 2); return;
+    case MENU_ACTION_SET_LANGUAGE: menuChooseLanguage(iMenuSelection_ - MENU_FIRST_ITEM); return;
     case MENU_ACTION_QUIT_GAME: menuOpenAt(MENU_QUIT_GAME_CONFIRM, 4); return;
     case MENU_ACTION_PLAY: menuOpenAt(MENU_GAME_MODE, byGameMode_ + 1); return;
     case MENU_ACTION_START_BOARD:
@@ -137,7 +137,7 @@ void GAME::menuRunActionBody(i32 action) {
         return;
     case MENU_ACTION_MODE_MINIGAMES:
         byGameMode_ = 3;
-        menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + 2);
+        menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + MENU_FIRST_ITEM);
         return;
     case MENU_ACTION_NEW_GAME:
         if (bStoryMode_ ? brdHasSavedStory() : brdHasSavedSingle()) {
@@ -157,7 +157,7 @@ void GAME::menuRunActionBody(i32 action) {
         return;
     case MENU_ACTION_SET_BOARD:
         // menuRunAction has checked that the board is open.
-        iStartBoard_ = iMenuSelection_ - 2;
+        iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
         menuStartNewGame();
         return;
     case MENU_ACTION_RESULTS_OK:
@@ -232,7 +232,7 @@ void GAME::menuQuitGame() {
 }
 
 void GAME::menuStartMinigame() {
-    const i32 entry = iMenuSelection_ - 2;
+    const i32 entry = iMenuSelection_ - MENU_FIRST_ITEM;
     if (entry < 0 || entry > 12) return;
     const bool open = entry < 10 ? mgIsUnlocked(entry, 0) : mgIsUnlocked(10, entry - 10);
     if (!open) return;

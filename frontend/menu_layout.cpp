@@ -46,15 +46,15 @@ void GAME::menuInitState() {
 void GAME::menuCreate() {
     menuInitState();
     gameLoadBank(15, true, false);
-    gameLoadBank(17, false, true);
+    gameLoadBank(TOUCH_SOFTKEY_BANK, false, true);
     gameLoadBankImage(15, 14, true, false);
-    gameLoadBankImage(17, 16, false, true);
+    gameLoadBankImage(TOUCH_SOFTKEY_BANK, 16, false, true);
     pArrowUp_ = menuNewActor(ACTOR_KIND_MENU, 15, 12);
     pArrowDown_ = menuNewActor(ACTOR_KIND_MENU, 15, 13);
     pArrowLeft_ = menuNewActor(ACTOR_KIND_MENU, 15, 10);
     pArrowRight_ = menuNewActor(ACTOR_KIND_MENU, 15, 11);
     pMenuCursor_ = menuNewActor(ACTOR_KIND_MENU, 15, 9);
-    pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, 17, ACTOR_ANIM_NONE);
+    pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, TOUCH_SOFTKEY_BANK, ACTOR_ANIM_NONE);
     menuLoadBackground(-1);
 }
 

@@ -105,7 +105,7 @@ void GAME::menuRecountItems() {
     iMenuItemsVisible_ = 0;
     iMenuFirstItem_ = -1;
     iMenuLastItem_ = -1;
-    for (i32 i = 2; i <= n - 2; ++i) {
+    for (i32 i = MENU_FIRST_ITEM; i <= n - 2; ++i) {
         if (menuWordHidden(i)) continue;
         ++iMenuItemsVisible_;
         if (iMenuFirstItem_ == -1) iMenuFirstItem_ = i;
@@ -200,5 +200,5 @@ void GAME::menuLeaveScreen() {
     sndStop();
     sndStopAll(true);
     if (pPack_) pPack_->pakClose();
-    sndPlay(SOUND_ID_MUSIC + 0, SOUND_LOOP);
+    sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
 }

@@ -155,7 +155,7 @@ void GAME::menuPlaceWindow() {
     // The visible items at or before the selection, nearest first (at most rows).
     std::vector<i32> recent;
     recent.reserve(size_t(rows));
-    for (i32 i = iMenuFirstItem_; i >= 2 && i <= n - 2; ++i) {
+    for (i32 i = iMenuFirstItem_; i >= MENU_FIRST_ITEM && i <= n - 2; ++i) {
         if (menuWordHidden(i)) continue;
         if (i > iMenuSelection_) {
             ++below;
@@ -208,7 +208,7 @@ void GAME::menuMeasureSelected() {
     i32 width = 0;
     if (t == 134) width = txtGetTextWidth(iSoundModeText_) + txtGetStringWidth(u": ");
     if (iMenu_ == MENU_LANGUAGE) {
-        const i32 id = txtGetLanguageAt(iMenuSelection_ - 2);
+        const i32 id = txtGetLanguageAt(iMenuSelection_ - MENU_FIRST_ITEM);
         const GLYPHSTRING* name =
             id >= 0 && size_t(id) < papTxtLanguageNames_.size() ? papTxtLanguageNames_[size_t(id)].get() : nullptr;
         iMenuItemWidth_ = name ? txtGetGlyphStringWidth(name) : 0;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr i32 kSoftKeyBank = 17;
+constexpr i32 kSoftKeyBank = TOUCH_SOFTKEY_BANK;
 constexpr i32 kIconOk = 3;
 constexpr i32 kIconBack = 5;
 

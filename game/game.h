@@ -10,6 +10,7 @@
 #include "engine/types.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class GAME;

@@ -229,6 +229,7 @@ void sysPaint() {
 }
 
 bool sysCreateGame(i32 width, i32 height) {
+    sysRegisterHandlers();
     GAME* game = nullptr;
     try {
         game = new GAME(width, height);

@@ -36,6 +36,10 @@ void sysTick();
 void sysWndProc(const PLATEVENT& ev);
 // Copies the back buffer to the window.
 void sysPaint();
+// Registers the modules' handler records with the game core (the start-up
+// does it before the game object is made; tests that make one of their own
+// call it first).
+void sysRegisterHandlers();
 // Makes the game object for the given size and initialises it; false (and no
 // game) when it cannot be made.
 bool sysCreateGame(i32 width, i32 height);

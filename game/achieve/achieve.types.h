@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/types.h"
+#include "game/sound/sound.types.h"
 
 // The statistics counters (psStats_), all signed 16-bit.
 enum : i32 {
@@ -71,7 +72,7 @@ enum : u8 {
 constexpr s8 ACH_POPUP_NONE = -1;
 // The popup's title text and jingle.
 constexpr i32 ACH_POPUP_TITLE_TEXT = 199;
-constexpr i32 ACH_JINGLE = 0x4017;
+constexpr i32 ACH_JINGLE = SOUND_JINGLE;
 // Sprite bank of the medals; medal class m is its animation m.
 constexpr i32 ACH_MEDAL_BANK = 41;
 

@@ -13,7 +13,7 @@
 #include <cstring>
 
 i32 g_aCharacterTable[CHARACTER_COUNT][4] = {};
-i32 g_aCharacters[3] = {};
+i32 g_aCharacters[PLAYER_COUNT] = {};
 
 namespace {
 
@@ -32,7 +32,7 @@ bool ownsSheet(i32 slot) { return slot != 9 && slot != 10 && slot != 12 && slot 
 
 void gameResetCharacterTables() {
     std::memcpy(g_aCharacterTable, kCharacterTableStart, sizeof g_aCharacterTable);
-    for (i32 i = 0; i < 3; ++i) g_aCharacters[i] = i;
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) g_aCharacters[i] = i;
 }
 
 const i32* gameCharacterRow(i32 character) {
@@ -134,10 +134,10 @@ void GAME::gameLoadCharacterBanks(bool board) {
     g_aCharacterTable[0][CHAR_BANK] = a;
     for (i32 c = 1; c < CHARACTER_COUNT; ++c) g_aCharacterTable[c][CHAR_BANK] = b;
     pCharacterBank_ = gameGetBank(a);
-    for (i32 i = 0; i < 3; ++i)
+    for (i32 i = 0; i < PLAYER_COUNT; ++i)
         if (apTokens_[i]) apTokens_[i]->iBank_ = i == 0 ? a : b;
     bBoardCharacters_ = board ? 1 : 0;
-    for (i32 i = 0; i < 3; ++i) hudCreatePlayerIcon(i, g_aCharacters[i]);
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) hudCreatePlayerIcon(i, g_aCharacters[i]);
 }
 
 void GAME::gameFreeCharacterBanks() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/types.h"
+#include "game/core/core.types.h"
 
 #include <memory>
 #include <utility>
@@ -46,7 +47,7 @@ enum : i32 {
 // column, the others never change.
 extern i32 g_aCharacterTable[CHARACTER_COUNT][4];
 // The character id of players 0, 1 and 2.
-extern i32 g_aCharacters[3];
+extern i32 g_aCharacters[PLAYER_COUNT];
 
 // Actors find their banks in the slots of the game that made its slot array
 // last; that game forgets the registration when it goes (a member of GAME).

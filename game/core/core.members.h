@@ -49,4 +49,11 @@ i32 gameGetPreviousState() const;
 void gameUpdateState(i32 dt);
 void gameRenderState(CANVAS* canvas);
 void gameEnterState(i32 state);
-void gameEnterMenuTransition();
+
+// Runs one of the registered handlers with this game; nothing (a zero
+// result) when the entry is empty.
+template <class R, class... P, class... A>
+R gameRun(R (*handler)(GAME&, P...), A&&... args) {
+    if (!handler) return R();
+    return handler(*this, std::forward<A>(args)...);
+}

@@ -58,7 +58,7 @@ void GAME::gameResize(i32 width, i32 height) {
     if (!changed) return;
     // What is on screen follows the new size at once. The splash and the title
     // place their pictures from the screen's size in every frame.
-    if (iGameState_ == STATE_MENU || iGameState_ == STATE_MENU_TRANSITION) menuRelayout();
+    gameRun(gameStateHandler(iGameState_).relayout);
 }
 
 std::vector<u16> GAME::gfxAllocScreenPixels() {
@@ -162,25 +162,21 @@ void GAME::gameShutdown() {
 }
 
 void GAME::gameReleaseAll() {
+    const GAMEHOOKS& hooks = gameHooks();
     tchRelease();
-    brdUnload();
-    menuFreeBackground();
-    menuFreeAchievements();
-    menuFreePlayerSelect();
-    menuFreeData();
+    gameRun(hooks.unloadBoard);
+    gameRun(hooks.releaseMenus);
     hudFreeDigitWidths();
-    menuFreeActors();
     achRelease();
     gameFreeOverlays();
-    menuFreeParticles();
     gameFreeLoadActor();
-    for (i32 player = 0; player < 3; ++player) {
+    for (i32 player = 0; player < PLAYER_COUNT; ++player) {
         hudFreePlayer(player);
-        brdFreeToken(player);
+        gameRun(hooks.releasePlayer, player);
     }
     gameFreeBanks();
     gameFreeCharacterPictures();
-    ttlFreeAll();
+    gameRun(hooks.releaseTitles);
     // The running minigame (if any) frees what its load made.
-    mgFreeSession();
+    gameRun(hooks.releaseMinigame);
 }

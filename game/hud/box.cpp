@@ -129,8 +129,7 @@ i32 GAME::hudDrawTextPanelEx(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, i32 anc
     const i32 panel = iPanelColour_ >= 0 && iPanelColour_ < HUD_PANEL_COLOUR_COUNT ? iPanelColour_ : 0;
     hudDrawPopupBox(canvas, x, y, w, hf, kPanelColours[panel]);
     if (hudIsBoxPoppingIn()) return -1;
-    if (fit) menuDrawTextPageCentred(canvas, x + b, y + b, w - 2 * b, hf - 2 * b);
-    else menuDrawTextPage(canvas, x + b, y + b, w - 2 * b, hf - 2 * b, false);
+    gameRun(gameHooks().drawTextPage, canvas, x + b, y + b, w - 2 * b, hf - 2 * b, fit);
     return y;
 }
 
@@ -158,12 +157,12 @@ void GAME::hudOpenMessage(i32 textId, i32 w, i32 h) {
 void GAME::hudOpenMessageList(i32 count, const i32* textIds, i32 w, i32 h) {
     const i32 b = hudGetBoxBorder();
     txtSelectFont(0);
-    menuFillTextPage(count, textIds, w - 2 * b, h - 2 * b);
+    gameRun(gameHooks().fillTextPage, count, textIds, w - 2 * b, h - 2 * b);
     hudPickPanelColour(false);
     hudEndBoxPopIn();
 }
 
-void GAME::hudUpdateMessage() { menuScrollTextPage(); }
+void GAME::hudUpdateMessage() { gameRun(gameHooks().scrollTextPage); }
 
 void GAME::hudFillScreen(CANVAS* canvas, u32 colour, u32) { fill(canvas, colour, 0, 0, iScreenW_, iScreenH_); }
 

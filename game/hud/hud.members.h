@@ -28,10 +28,10 @@ void hudUpdateMessage();
 void hudGetCornerSize(i32* cw, i32* ch) const;
 
 // --- player panels and HUD numbers --------------------------------------------
-GAMEPTR<ACTOR> apHudIcons_[3];      // each player's icon (kind 149, state -1)
-s16 asHudPopupDelta_[3][2] = {};            // pending change: entry 0 P-cookies, 1 cookies
-i32 aHudPopupTime_[3][2] = {};              // its display time left, ms
-GAMEPTR<ACTOR> apHudPopups_[3][2];  // the popup actor of each change
+GAMEPTR<ACTOR> apHudIcons_[PLAYER_COUNT];      // each player's icon (kind 149, state -1)
+s16 asHudPopupDelta_[PLAYER_COUNT][2] = {};            // pending change: entry 0 P-cookies, 1 cookies
+i32 aHudPopupTime_[PLAYER_COUNT][2] = {};              // its display time left, ms
+GAMEPTR<ACTOR> apHudPopups_[PLAYER_COUNT][2];  // the popup actor of each change
 u32 iHudDigit_ = 0;                         // results of hudDivMod10
 u32 iHudRest_ = 0;
 

@@ -13,6 +13,12 @@ constexpr u32 HUD_BOX_SHADE = 0xC7BA73;
 
 constexpr i32 HUD_PANEL_COLOUR_COUNT = 6;
 
+// The HUD's number glyphs: sprite bank 40, animation 18 + d for the digit d,
+// twelve glyphs in all.
+constexpr i32 HUD_DIGIT_BANK = 40;
+constexpr i32 HUD_DIGIT_ANIM = 18;
+constexpr i32 HUD_DIGIT_GLYPHS = 12;
+
 // Frames of a pop-in, counted down to 0.
 constexpr i32 HUD_POPIN_FRAMES = 6;
 // Display time of a cookie or P-cookie change, and the time below which it

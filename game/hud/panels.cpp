@@ -9,20 +9,11 @@
 
 namespace {
 
-constexpr i32 kDigitBank = 40;
-constexpr i32 kDigitAnim = 18; // 18 + d for the digit d
 constexpr i32 kMinusGlyph = 10;
 constexpr i32 kPlusGlyph = 11;
 
-// Board phases and the minigame in which the panels change.
-constexpr i32 kBoardPhaseDice = 1;
-constexpr i32 kBoardPhaseBoardEnd = 6;
-constexpr i32 kBoardPhaseIntro = 12;
-constexpr i32 kBoardPhaseTutorial = 13;
-constexpr i32 kMinigameHoleWhack = 10;
-
 // Player 1 takes the left slot, the human the middle one, player 2 the right.
-constexpr i32 kPanelSlot[3] = {1, 0, 2};
+constexpr i32 kPanelSlot[PLAYER_COUNT] = {1, 0, 2};
 
 constexpr u8 kDigitTable[16] = {0, 1, 2, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8, 8, 9, 0};
 
@@ -35,13 +26,13 @@ void GAME::hudDivMod10(u32 n) {
 }
 
 void GAME::hudDrawNumber(CANVAS* canvas, i32 value, i32 x, i32 y, bool sign, i32 flags, i32 spacing) {
-    SPRITEBANK* bank = gameGetBank(kDigitBank);
+    SPRITEBANK* bank = gameGetBank(HUD_DIGIT_BANK);
     if (!bank) return;
     auto width = [&](i32 glyph) {
         return glyph < i32(paDigitWidths_.size()) ? paDigitWidths_[size_t(glyph)]
-                                                  : bank->sprGetStepWidth(kDigitAnim + glyph, 0);
+                                                  : bank->sprGetStepWidth(HUD_DIGIT_ANIM + glyph, 0);
     };
-    auto draw = [&](i32 glyph, i32 at) { bank->sprDrawStep(canvas, kDigitAnim + glyph, 0, at, y, 0); };
+    auto draw = [&](i32 glyph, i32 at) { bank->sprDrawStep(canvas, HUD_DIGIT_ANIM + glyph, 0, at, y, 0); };
     // The magnitude in unsigned arithmetic: the smallest integer has one too.
     u32 m = value < 0 ? 0u - u32(value) : u32(value);
     i32 digits[10] = {};
@@ -74,7 +65,7 @@ void GAME::hudDrawNumber(CANVAS* canvas, i32 value, i32 x, i32 y, bool sign, i32
 }
 
 void GAME::hudCreatePlayerIcon(i32 player, i32 character) {
-    if (player < 0 || player > 2) return;
+    if (player < 0 || player >= PLAYER_COUNT) return;
     const i32* row = gameCharacterRow(character);
     if (!apHudIcons_[player]) apHudIcons_[player] = gameNew<ACTOR>(ACTOR_KIND_BOARD_TOKEN, row[CHAR_BANK]);
     for (auto& popup : apHudPopups_[player]) {
@@ -91,16 +82,16 @@ void GAME::hudCreatePlayerIcon(i32 player, i32 character) {
 }
 
 void GAME::hudSetIconAnim(i32 player) {
-    if (player < 0 || player > 2 || !apHudIcons_[player]) return;
+    if (player < 0 || player >= PLAYER_COUNT || !apHudIcons_[player]) return;
     const bool board = iGameState_ == STATE_BOARD;
-    const bool boosted = abMgBoost_[player] || (board && brdTokenHasStealPower(apTokens_[player].get()));
+    const bool boosted = abMgBoost_[player] || (board && gameRun(gameHooks().playerStealPower, player));
     i32 anim = bBoardCharacters_ ? (boosted ? 15 : 12) : (boosted ? 61 : 58);
     if (!board) anim += 1;
     apHudIcons_[player]->actSetAnimation(anim);
 }
 
 void GAME::hudUpdateIcons() {
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         if (!apHudIcons_[i]) continue;
         hudSetIconAnim(i);
         apHudIcons_[i]->actUpdate();
@@ -111,7 +102,7 @@ void GAME::hudUpdateIcons() {
 }
 
 void GAME::hudAddChangePopup(i32 player, i32 delta, bool cookies) {
-    if (player < 0 || player > 2) return;
+    if (player < 0 || player >= PLAYER_COUNT) return;
     const i32 e = cookies ? HUD_POPUP_COOKIES : HUD_POPUP_PCOOKIES;
     asHudPopupDelta_[player][e] = s16(u16(asHudPopupDelta_[player][e]) + u16(delta));
     aHudPopupTime_[player][e] = HUD_POPUP_TIME;
@@ -119,7 +110,7 @@ void GAME::hudAddChangePopup(i32 player, i32 delta, bool cookies) {
 
 void GAME::hudTickChangePopups(i32 dt) {
     if (iGameState_ != STATE_BOARD) return;
-    for (i32 i = 0; i < 3; ++i)
+    for (i32 i = 0; i < PLAYER_COUNT; ++i)
         for (i32 e = 0; e < 2; ++e) {
             if (asHudPopupDelta_[i][e] == 0) continue;
             aHudPopupTime_[i][e] -= dt;
@@ -155,21 +146,16 @@ void GAME::hudDrawPlayerPanels(CANVAS* canvas, const i32* values) {
 }
 
 void GAME::hudDrawPlayerPanelsAt(CANVAS* canvas, const i32* values, i32 flags) {
-    if (iGameState_ == STATE_MENU || iGameState_ == STATE_MENU_TRANSITION) return;
-    if (iGameState_ == STATE_BOARD) {
-        if (iBoardPhase_ == kBoardPhaseDice || iBoardPhase_ == kBoardPhaseBoardEnd ||
-            iBoardPhase_ == kBoardPhaseIntro || iBoardPhase_ == kBoardPhaseTutorial)
-            return;
-    } else if (mgIsDemo() || mgIsInstructionsPhase() || mgIsResultsPhase() || mgIsAchievementsPhase()) {
-        return;
-    }
+    // The screen that is up says when they are hidden (the menus, some board
+    // phases, the minigame's demo, instructions and results).
+    if (gameRun(gameStateHandler(iGameState_).panelsHidden)) return;
     const i32 w = iScreenW_, h = iScreenH_;
     const i32 pw = w / 3 + 1;
     const i32 ph = iCharHeight_ + 2;
-    const bool showPCookies = iMinigame_ != kMinigameHoleWhack;
-    i32 px[3] = {}, py[3] = {};
-    for (i32 i = 0; i < 3; ++i) hudPanelPosition(kPanelSlot[i], flags, 0, 0, pw, ph, w, h, &px[i], &py[i]);
-    for (i32 i = 2; i >= 0; --i) {
+    const bool showPCookies = !gameRun(gameHooks().pcookiesHidden);
+    i32 px[PLAYER_COUNT] = {}, py[PLAYER_COUNT] = {};
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) hudPanelPosition(kPanelSlot[i], flags, 0, 0, pw, ph, w, h, &px[i], &py[i]);
+    for (i32 i = PLAYER_COUNT - 1; i >= 0; --i) {
         ACTOR* icon = apHudIcons_[i].get();
         if (!icon) continue;
         icon->actSetPos(px[i], py[i]);
@@ -178,7 +164,7 @@ void GAME::hudDrawPlayerPanelsAt(CANVAS* canvas, const i32* values, i32 flags) {
     }
     const i32 partX[2] = {iCharPart0X_, iCharPart1X_};
     const i32 partY[2] = {iCharPart0Y_, iCharPart1Y_};
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         const i32 x = px[i], y = py[i];
         if (iGameState_ == STATE_BOARD) {
             for (i32 e = 0; e < 2; ++e) {
@@ -193,14 +179,13 @@ void GAME::hudDrawPlayerPanelsAt(CANVAS* canvas, const i32* values, i32 flags) {
         }
         if (values && values[i] >= 0)
             hudDrawNumber(canvas, values[i], x + iCharPart1X_, y + iCharPart1Y_, false, DRAW_RIGHT, 0);
-        const ACTOR* token = apTokens_[i].get();
-        if (showPCookies && token) {
-            const i32 pcookies = brdTokenGetPCookies(token);
+        if (showPCookies) {
+            const i32 pcookies = gameRun(gameHooks().playerPCookies, i);
             if (pcookies >= 0)
                 hudDrawNumber(canvas, pcookies, x + iCharPart0X_, y + iCharPart0Y_, false, DRAW_RIGHT, 0);
         }
     }
-    mgClipFullScreen(canvas);
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
 }
 
 void GAME::hudFreeDigitWidths() {
@@ -209,7 +194,7 @@ void GAME::hudFreeDigitWidths() {
 }
 
 void GAME::hudFreePlayer(i32 player) {
-    if (player < 0 || player > 2) return;
+    if (player < 0 || player >= PLAYER_COUNT) return;
     for (auto& popup : apHudPopups_[player]) popup.reset();
     apHudIcons_[player].reset();
 }

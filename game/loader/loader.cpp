@@ -8,14 +8,6 @@
 
 namespace {
 
-constexpr i32 kIconBank = 43;
-constexpr i32 kIconSheet = 42;
-constexpr i32 kDigitBank = 40;
-constexpr i32 kDigitAnim = 18;
-constexpr i32 kDigitGlyphs = 12;
-constexpr i32 kMenuGameMode = 18;
-constexpr i32 kMenuStoryContinue = 20;
-constexpr i32 kMenuSingleContinue = 21;
 constexpr const char* kCheatFile = "cheats.bar";
 
 } // namespace
@@ -44,12 +36,12 @@ bool GAME::gameStartupStep() {
         tchInit();
         gameCreateBankSlots();
         gameLoadFonts();
-        gameLoadBankWithPack(kIconBank, true);
-        gameLoadBankImageWithPack(kIconBank, kIconSheet, true);
+        gameLoadBankWithPack(TOUCH_ICON_BANK, true);
+        gameLoadBankImageWithPack(TOUCH_ICON_BANK, TOUCH_ICON_SHEET, true);
         tchTakeIconPalettes();
         break;
     case 1:
-        gameLoadBank(40, true, false);
+        gameLoadBank(HUD_DIGIT_BANK, true, false);
         gameLoadBank(11, false, false);
         gameLoadBank(42, false, false);
         gameLoadBank(39, false, false);
@@ -65,7 +57,7 @@ bool GAME::gameStartupStep() {
         gameLoadBankImage(11, 12, false, false);
         break;
     case 5:
-        gameLoadBankImage(40, 39, false, false);
+        gameLoadBankImage(HUD_DIGIT_BANK, 39, false, false);
         break;
     case 6:
         gameLoadBankImage(42, 41, false, false);
@@ -73,24 +65,24 @@ bool GAME::gameStartupStep() {
         gameLoadBankImage(41, 40, false, true);
         break;
     case 7:
-        paDigitWidths_.assign(kDigitGlyphs, 0);
+        paDigitWidths_.assign(HUD_DIGIT_GLYPHS, 0);
         break;
     case 8:
         gameLoadCharacterBanks(true);
         gameInitCharacterMetrics();
         break;
     case 9:
-        if (const SPRITEBANK* digits = gameGetBank(kDigitBank))
-            for (i32 i = 0; i < kDigitGlyphs && i < i32(paDigitWidths_.size()); ++i)
-                paDigitWidths_[size_t(i)] = digits->sprGetStepWidth(kDigitAnim + i, 0);
+        if (const SPRITEBANK* digits = gameGetBank(HUD_DIGIT_BANK))
+            for (i32 i = 0; i < HUD_DIGIT_GLYPHS && i < i32(paDigitWidths_.size()); ++i)
+                paDigitWidths_[size_t(i)] = digits->sprGetStepWidth(HUD_DIGIT_ANIM + i, 0);
         break;
     case 10:
-        sndRefresh(0x8000);
-        sndRefresh(0x4028);
+        sndRefresh(SOUND_MENU_MUSIC);
+        sndRefresh(SOUND_MENU_TRANSITION);
         pPack_->pakClose();
         break;
     case 11:
-        menuCreate();
+        gameRun(gameHooks().createMenus);
         gameCreateOverlays();
         break;
     case 12:
@@ -98,7 +90,7 @@ bool GAME::gameStartupStep() {
         savReadRecord(SAVE_RECORD_SETTINGS);
         savReadRecord(SAVE_RECORD_PROGRESS);
         savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
-        brdCreateTokens();
+        gameRun(gameHooks().createPlayers);
         break;
     case 14:
         gameLoadTexts();
@@ -166,29 +158,18 @@ void GAME::gameRequestLoader(i32 target, bool leaveMinigame, bool unloadBoard, b
 }
 
 void GAME::gameLoaderStep() {
+    const GAMEHOOKS& hooks = gameHooks();
     const i32 step = iLoadStep_;
-    if (step <= 5 && (byLoaderFlags_ & LOADER_LEAVE_MINIGAME)) mgExit(step);
-    if (step == 6 && (byLoaderFlags_ & LOADER_UNLOAD_BOARD)) brdUnload();
-    if (step >= 7 && step <= 11 && (byLoaderFlags_ & LOADER_LOAD_MENUS)) menuLoadBackground(step - 7);
+    if (step <= 5 && (byLoaderFlags_ & LOADER_LEAVE_MINIGAME)) gameRun(hooks.leaveMinigame, step);
+    if (step == 6 && (byLoaderFlags_ & LOADER_UNLOAD_BOARD)) gameRun(hooks.unloadBoard);
+    if (step >= 7 && step <= 11 && (byLoaderFlags_ & LOADER_LOAD_MENUS)) gameRun(hooks.loadMenus, step - 7);
     if (!gameNextLoadStep()) return;
-    const i32 target = iLoaderTarget_;
-    if (target == MENU_RESULTS) {
-        menuShowResults(iBoardWinner_, iBoardRunnerUp_, 3 - iBoardWinner_ - iBoardRunnerUp_);
-        return;
-    }
-    if (target == MENU_MINIGAMES || target == kMenuStoryContinue || target == kMenuSingleContinue) {
-        const i32 s = target == MENU_MINIGAMES ? i32(byMinigameChoice_) : 0;
-        menuOpen(MENU_MAIN);
-        menuOpenAt(kMenuGameMode, byGameMode_ + 1);
-        menuOpenAt(target, s + 2);
-    } else {
-        menuOpen(target);
-    }
-    menuLeaveScreen();
+    // What the loader leads to (the target menu) is the front end's.
+    gameRun(gameStateHandler(STATE_LOADER).loaded);
 }
 
 bool GAME::gameMinigameLoadStep() {
-    mgLoadStep(iLoadStep_);
+    gameRun(gameStateHandler(STATE_MINIGAME_LOADING).loadStep, iLoadStep_);
     return gameNextLoadStep();
 }
 

@@ -10,7 +10,7 @@ GAMEPTR<ACTOR> pLoadActor_; // the loading screen's runner, kept until shutdown
 u8 byLoaderFlags_ = 0;          // LOADER_* bits
 i32 iLoaderTarget_ = 0;         // the menu STATE_LOADER opens, or 25
 std::vector<i32> paDigitWidths_; // widths of the 12 HUD number glyphs (bank 40)
-i32 aCheatMoveSquares_[3] = {}; // per player, squares to move instead of the dice; 0 off
+i32 aCheatMoveSquares_[PLAYER_COUNT] = {}; // per player, squares to move instead of the dice; 0 off
 i32 iCheatWinMinigame_ = -1;    // -1 off; else KEY_9 wins a running minigame
 
 void gameEnterLoading(i32 state, i32 lastStep);

@@ -62,6 +62,6 @@ void GAME::gameFillScreen(CANVAS* canvas, u32 colour) {
     canvas->gfxFillRect(0, 0, iScreenW_, iScreenH_);
 }
 
-void GAME::gameReleaseMenu() { menuFreeBackground(); }
+void GAME::gameReleaseMenu() { gameRun(gameHooks().releaseMenuBackground); }
 
 void GAME::gameFreeOverlays() { papOverlays_.clear(); }

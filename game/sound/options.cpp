@@ -25,16 +25,7 @@ void GAME::optApplySoundMode(bool restart) {
     sndSetSwitchesEx(music, modeHasEffects(iSoundMode_), restart);
     if (!restart || !music) return;
     // The music of the screen that is running starts again.
-    switch (iGameState_) {
-    case STATE_MENU:
-        if (!bMenuInGame_ && iMenuPrev_ == MENU_OPTIONS) menuLeaveScreen();
-        break;
-    case STATE_MINIGAME:
-        if (iMgPhase_ != MG_PHASE_COUNTDOWN) mgPlayMusic();
-        break;
-    case STATE_BOARD: mgPlayBoardMusic(); break;
-    default: break;
-    }
+    gameRun(gameStateHandler(iGameState_).music);
 }
 
 void GAME::optSetSoundMode(i32 mode) {

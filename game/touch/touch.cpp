@@ -8,13 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr i32 kIconBank = 43;
-constexpr i32 kSoftKeyBank = 17;
-
-} // namespace
-
 void GAME::tchInit() {
     tchFree();
     papTouchZones_.resize(TOUCH_ZONE_COUNT);
@@ -87,7 +80,7 @@ void GAME::tchSetScrollZones(bool up, bool down) {
 
 void GAME::tchSetSoftKeyZones(bool left, bool right) {
     i32 w = TOUCH_ZONE_KEY_SIZE;
-    if (const SPRITEBANK* labels = gameGetBank(kSoftKeyBank)) w = std::max(w, labels->sprGetStepWidth(0, 0));
+    if (const SPRITEBANK* labels = gameGetBank(TOUCH_SOFTKEY_BANK)) w = std::max(w, labels->sprGetStepWidth(0, 0));
     const i32 y = iScreenH_ - TOUCH_ZONE_KEY_SIZE;
     if (TOUCHZONE* z = tchZone(iTouchZoneCount_ - 2)) {
         if (left) *z = {0, y, w, TOUCH_ZONE_KEY_SIZE, TOUCH_ZONE_SOFT_LEFT, z->iIcon_, z->iLit_};
@@ -107,7 +100,7 @@ void GAME::tchSetZoneKind(bool on) {
 void GAME::tchTakeIconPalettes() {
     psZoneIcons_.clear();
     psZoneIconsTinted_.clear();
-    const SPRITEBANK* bank = gameGetBank(kIconBank);
+    const SPRITEBANK* bank = gameGetBank(TOUCH_ICON_BANK);
     if (!bank || !bank->pSheet_ || !bank->pSheet_->pImage_) return;
     const IMAGE* sheet = bank->pSheet_->pImage_.get();
     psZoneIcons_.assign(sheet->imgOwnPalettes(), sheet->imgOwnPalettes() + sheet->imgPaletteLength());
@@ -117,7 +110,7 @@ void GAME::tchTakeIconPalettes() {
 void GAME::tchRender(CANVAS* canvas) {
     canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
     if (papTouchZones_.empty()) return;
-    SPRITEBANK* bank = gameGetBank(kIconBank);
+    SPRITEBANK* bank = gameGetBank(TOUCH_ICON_BANK);
     if (!bank) return;
     IMAGE* sheet = bank->pSheet_ ? bank->pSheet_->pImage_.get() : nullptr;
     // The sets are views only while they match the sheet's shape.

@@ -6,6 +6,12 @@
 
 constexpr i32 TOUCH_ZONE_COUNT = 24;
 
+// The zones' icons: sprite bank 43 on picture 42.
+constexpr i32 TOUCH_ICON_BANK = 43;
+constexpr i32 TOUCH_ICON_SHEET = 42;
+// The soft keys' frames and labels: sprite bank 17 on picture 16.
+constexpr i32 TOUCH_SOFTKEY_BANK = 17;
+
 // Zone kinds (TOUCHZONE::iKind_).
 enum : i32 {
     TOUCH_ZONE_OFF = -1,

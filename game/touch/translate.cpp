@@ -7,14 +7,14 @@
 
 void GAME::tchLayoutMenu() {
     tchReset();
-    tchLayoutMenuZones();
+    gameRun(gameStateHandler(STATE_MENU).touchLayout);
 }
 
 void GAME::tchLayoutState() {
     tchReset();
-    // Every state but the board and the minigame has none.
-    if (iGameState_ == STATE_BOARD) tchLayoutBoard();
-    else if (iGameState_ == STATE_MINIGAME) tchLayoutMinigameState();
+    // Only the board and the minigame lay theirs out on entry; the menus lay
+    // out theirs as each screen opens.
+    if (iGameState_ != STATE_MENU) gameRun(gameStateHandler(iGameState_).touchLayout);
 }
 
 void GAME::tchUpdate() {
@@ -23,9 +23,7 @@ void GAME::tchUpdate() {
     // below it may turn a tap into a key.
     if (bySavePrompt_ != 0) return;
 
-    if (iGameState_ == STATE_MENU) tchUpdateMenu();
-    else if (iGameState_ == STATE_BOARD) tchUpdateBoard();
-    else if (iGameState_ == STATE_MINIGAME) tchUpdateMinigame();
+    gameRun(gameStateHandler(iGameState_).touchUpdate);
 
     tchSoftKeyPass();
 }

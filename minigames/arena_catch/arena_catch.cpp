@@ -29,7 +29,7 @@ constexpr i32 kAnimBurst = 12;
 constexpr i32 kAnimStrip = 3;      // of bank 39: the strip kept free below the arena
 
 constexpr i32 kClockMs = 45000;
-constexpr i32 kSoundCatch = 0x4005;
+constexpr i32 kSoundCatch = SOUND_COOKIE;
 constexpr i32 kSpecialEvery = 10;  // ordinary objects between two special ones
 constexpr i32 kSpawnMoves = 200;
 

@@ -19,7 +19,7 @@ constexpr i32 kStuckLimit = 15;
 constexpr i32 kMaxPick = 4;
 constexpr i32 kCpuPick = 2;         // a computer runs for the third-nearest object
 constexpr i32 kVibrateMs = 450;
-constexpr i32 kSoundBump = 0x4010;
+constexpr i32 kSoundBump = SOUND_BUMP;
 constexpr i32 kSoundGetUp = 0x401F;
 
 // Animations of the avatars' banks, after the base.

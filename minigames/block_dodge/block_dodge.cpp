@@ -34,8 +34,8 @@ constexpr i32 kAnimLanding = 44;
 constexpr i32 kAnimCrash = 15;
 constexpr i32 kAnimGhost = 53;
 
-constexpr i32 kSoundJump = 0x400D;
-constexpr i32 kSoundCrash = 0x4010;
+constexpr i32 kSoundJump = SOUND_JUMP;
+constexpr i32 kSoundCrash = SOUND_BUMP;
 
 constexpr i32 kClock = 45000;
 constexpr i32 kPeriodStart = 6144;

@@ -13,7 +13,7 @@ constexpr i32 kFloatStep = 5;
 constexpr i32 kFloatTicks = 150;
 
 constexpr i32 kSoundStrike = 0x400B;
-constexpr i32 kSoundKnocked = 0x401E;
+constexpr i32 kSoundKnocked = SOUND_KNOCKED_OUT;
 
 i32 state(const ACTOR* a) { return a->actGetProperty(MG1_PROP_STATE); }
 void setState(ACTOR* a, i32 s) { a->actSetProperty(MG1_PROP_STATE, s); }

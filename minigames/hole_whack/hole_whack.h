@@ -98,7 +98,7 @@ enum : i32 {
 // The background's animation of the look's second bank.
 constexpr i32 MG10_ANIM_BACKDROP = 1;
 
-constexpr i32 MG10_SOUND_STRIKE = 0x400E;
+constexpr i32 MG10_SOUND_STRIKE = SOUND_SWISH;
 
 // A point of the tables, in pixels.
 struct MG10POINT {

@@ -20,9 +20,9 @@ constexpr i32 kAnimAir = 55;
 constexpr i32 kAnimLanding = 56;
 constexpr i32 kAnimStunned = 15;
 
-constexpr i32 kSoundJump = 0x400D;
-constexpr i32 kSoundHit = 0x4010;
-constexpr i32 kSoundOut = 0x401E;
+constexpr i32 kSoundJump = SOUND_JUMP;
+constexpr i32 kSoundHit = SOUND_BUMP;
+constexpr i32 kSoundOut = SOUND_KNOCKED_OUT;
 
 constexpr i32 kWalkRaw = 16 * 1024;
 constexpr i32 kGravityRaw = 6 * 1024;

@@ -17,7 +17,7 @@ constexpr i32 kBank = 22;        // balloon, hose, pump, floor
 constexpr i32 kPicture = 21;
 constexpr i32 kHumanBank = 9;
 constexpr i32 kCpuBank = 10;
-constexpr i32 kDigitBank = 40;   // the turn counter's digits
+constexpr i32 kDigitBank = HUD_DIGIT_BANK;   // the turn counter's digits
 
 // Animations of bank 22.
 constexpr i32 kAnimBurst = 10;
@@ -44,7 +44,7 @@ constexpr i32 kTurnMaxPumps = 3;
 
 constexpr i32 kSoundPump = 0x400C;
 constexpr i32 kSoundPumpHigh = 0x4020;
-constexpr i32 kSoundBurst = 0x4014;
+constexpr i32 kSoundBurst = SOUND_POP;
 
 constexpr i32 kWalkStep = 10 * 1024; // raw units a tick
 constexpr i32 kHighLevel = 3;        // poses change from this level on

@@ -10,14 +10,6 @@
 #include "engine/strings.h"
 #include "engine/sysmath.h"
 
-namespace {
-
-// The board phases in which the board keeps its own music (event, boss).
-constexpr i32 kBoardPhaseEvent = 7;
-constexpr i32 kBoardPhaseBoss = 9;
-
-} // namespace
-
 void GAME::mgCreate() {
     for (i32 p = 0; p < 3; ++p) {
         papMgAvatars_[p].reset();
@@ -173,7 +165,8 @@ void GAME::mgPlayMusic() {
 }
 
 void GAME::mgPlayBoardMusic() {
-    if (iBoardPhase_ == kBoardPhaseEvent || iBoardPhase_ == kBoardPhaseBoss) return;
+    // The board's event and its boss keep the music they play.
+    if (iBoardPhase_ == BOARD_PHASE_EVENT || iBoardPhase_ == BOARD_PHASE_BOSS) return;
     sndStop();
     sndPlay(MG_BOARD_MUSIC, SOUND_LOOP);
 }

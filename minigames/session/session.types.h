@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/types.h"
+#include "game/hud/hud.types.h"
+#include "game/sound/sound.types.h"
 
 #include <memory>
 
@@ -52,14 +54,14 @@ constexpr i32 MG_COUNTDOWN_MS = 3999;
 
 // Banks the session draws from (loaded at start-up).
 constexpr i32 MG_GLOW_BANK = 11;
-constexpr i32 MG_DIGIT_BANK = 40;
+constexpr i32 MG_DIGIT_BANK = HUD_DIGIT_BANK;
 constexpr i32 MG_RESULTS_BANK = 42;
 
 // Sounds of the session.
 constexpr i32 MG_SOUND_BOOST = 0x4007;
 constexpr i32 MG_JINGLE_RESULTS = 0x8008;
 constexpr i32 MG_JINGLE_COUNTDOWN = 0x8009;
-constexpr i32 MG_BOARD_MUSIC = 0x8001;
+constexpr i32 MG_BOARD_MUSIC = SOUND_BOARD_MUSIC;
 
 // Rewards of the boss minigame by grade 0 .. 4, for each of the three players.
 struct MGBOSSREWARD {
@@ -78,3 +80,7 @@ extern i32 g_aPlaces[3];
 
 // True when the two rectangles overlap or touch (edges count).
 bool mgRectsOverlap(i32 x1, i32 y1, i32 w1, i32 h1, i32 x2, i32 y2, i32 w2, i32 h2);
+
+// Fills in the handler records and hooks of the minigame session (its handlers.cpp).
+struct GAMEHANDLERS;
+void mgFillHandlers(GAMEHANDLERS* handlers);

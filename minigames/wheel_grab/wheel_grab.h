@@ -70,7 +70,7 @@ constexpr i32 MG3_GRAB_ANIMS[3] = {63, 63, 64};
 constexpr i32 MG3_ANIM_DAZED = 15;
 constexpr i32 MG3_PLAYER_ANGLES[3] = {270, 150, 30};
 
-constexpr i32 MG3_SOUND_GRAB = 0x4005;
+constexpr i32 MG3_SOUND_GRAB = SOUND_COOKIE;
 constexpr i32 MG3_SOUND_BAD_GRAB = 0x4011;
 
 class WHEELGRAB : public MINIGAME {

@@ -3,6 +3,7 @@
 #include "tests/sound/sound_fixture.h"
 
 #include "game/game.h"
+#include "shell/shell.h"
 
 #include <atomic>
 #include <thread>
@@ -14,6 +15,7 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         for (int n = 0; n < SOUND_COUNT; ++n) writeRes("a" + std::to_string(n) + ".wav", ramp16(100));
+        sysRegisterHandlers(); // the game is made without the shell
         game_ = std::make_unique<GAME>(480, 800);
         game_->sndInit();
     }

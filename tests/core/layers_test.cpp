@@ -1,0 +1,71 @@
+// The layers depend downward only: shell -> board, minigames, frontend ->
+// game -> engine. Read from the sources' own #include lines, so a header of
+// a module above that a lower file starts to include fails here at once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The project files under a folder that include a header of one of the
+// folders above it.
+std::vector<std::string> upwardIncludes(const std::string& folder, const std::vector<std::string>& above,
+                                        const std::vector<std::string>& allowed) {
+    std::vector<std::string> found;
+    const fs::path root = GLIMBO_SOURCE_DIR;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t at = line.find("#include \"");
+            if (at == std::string::npos || line.find_first_not_of(" \t") != at) continue;
+            const std::string name = line.substr(at + 10, line.find('"', at + 10) - at - 10);
+            bool up = false;
+            for (const auto& a : above) up = up || name.rfind(a + "/", 0) == 0;
+            for (const auto& ok : allowed) up = up && name != ok;
+            if (up) found.push_back(fs::relative(entry.path(), root).string() + ": " + name);
+        }
+    }
+    return found;
+}
+
+TEST(Layers, NoFolderIncludesAHeaderOfALayerAboveIt) {
+    // game/game.h alone takes in the upper modules' fragments: the members
+    // and types of the one game object.
+    const std::vector<std::string> fragments = {
+        "board/board.types.h",       "board/board.members.h",
+        "minigames/session/session.types.h", "minigames/session/session.members.h",
+        "frontend/frontend.types.h", "frontend/frontend.members.h",
+    };
+    const struct {
+        const char* folder;
+        std::vector<std::string> above;
+        std::vector<std::string> allowed;
+    } cases[] = {
+        {"engine", {"game", "board", "minigames", "frontend", "shell"}, {}},
+        {"game", {"board", "minigames", "frontend", "shell"}, fragments},
+        {"board", {"shell"}, {}},
+        {"minigames", {"shell"}, {}},
+        {"frontend", {"shell"}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto found = upwardIncludes(c.folder, c.above, c.allowed);
+        EXPECT_TRUE(found.empty()) << c.folder << " includes upward: " << testing::PrintToString(found);
+    }
+}
+
+TEST(Layers, OnlyTheGameObjectTakesInTheUpperModulesFragments) {
+    const auto found = upwardIncludes("game", {"board", "minigames", "frontend"}, {});
+    for (const auto& f : found) EXPECT_EQ(f.rfind("game/game.h: ", 0), 0u) << f;
+    EXPECT_EQ(found.size(), 6u) << testing::PrintToString(found);
+}
+
+} // namespace
