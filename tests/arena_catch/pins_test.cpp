@@ -199,13 +199,14 @@ TEST_F(ARENAPINS, PlayersStartInTheirThirdsOfTheArena) {
     start();
     struct CASE {
         i32 w, h;
-        std::vector<u32> draws; // column (where there is a choice), row, mark
+        std::vector<u32> draws; // column (where there is a choice), row, mark; each range's
+                                // size wraps round to its first value
         i32 cols[3], rows[3], marks[3];
     } cases[] = {
         // 6 x 5 cells: columns 0..1 of each third, rows 2..3.
-        {800, 480, {1, 1, 0, 0, 0, 11250, 1, 1, 5}, {3, 0, 5}, {3, 2, 3}, {11250, 22500, 11255}},
+        {800, 480, {1, 1, 0, 2, 2, 11250, 1, 1, 5}, {3, 0, 5}, {3, 2, 3}, {11250, 22500, 11255}},
         // 4 x 9 cells: a third is one column; rows 2..7.
-        {480, 800, {5, 0, 0, 11250, 3, 11251}, {1, 0, 2}, {7, 2, 5}, {11250, 22500, 11250}},
+        {480, 800, {5, 0, 6, 11250, 3, 11251}, {1, 0, 2}, {7, 2, 5}, {11250, 22500, 11250}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.w);

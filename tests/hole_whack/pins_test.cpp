@@ -1,14 +1,13 @@
 // Hole whack, rule by rule: the entry and hole points, the hammers' and the
 // centre piece's places in both orientations, each of a target's state
 // changes with its timer and draws, and how often a computer hammer decides.
-#include "platform/headless/headless.h"
 #include "tests/hole_whack/hole_whack_test.h"
 
 #include <vector>
 
 namespace {
 
-class HoleWhackPoints : public MGTEST, public ::testing::WithParamInterface<bool> {};
+class HoleWhackPoints : public HOLEWHACKTURNED {};
 
 // What a target does when its timer runs out in a state.
 struct STEPCASE {
@@ -29,14 +28,7 @@ struct STEPCASE {
 // row's top edge.
 TEST_P(HoleWhackPoints, ThePointTablesAndStartPlacesFollowTheField) {
     const bool landscape = GetParam();
-    if (landscape) {
-        hlSetScreenSize(800, 480);
-        hlPushEvent(PLATEVENT{PLATEV_ACTIVATE, 0, 0});
-        frames(2);
-    }
-    enter(MINIGAME_HOLE_WHACK);
-    ASSERT_TRUE(untilPlay());
-    auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+    HOLEWHACK* mg = enterTurned();
     ASSERT_NE(mg, nullptr);
     mg->reset();
     const i32 w = g()->iScreenW_, h = g()->iScreenH_;
@@ -94,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Orientations, HoleWhackPoints, ::testing::Values(false,
 // ticks, a stay in the hole 20; the centre goes to one target at a time.
 TEST_F(HOLEWHACKTEST, EachStateOfATargetEndsAsItsTimerRunsOut) {
     const STEPCASE cases[] = {
-        {"waits at 5", MG10_TARGET_WAIT, true, false, {5, 0}, MG10_TARGET_WAIT, 10, true, false},
+        {"waits at 5", MG10_TARGET_WAIT, true, false, {5, 20}, MG10_TARGET_WAIT, 30, true, false},
         {"comes out at 6", MG10_TARGET_WAIT, true, false, {6, 20}, MG10_TARGET_READY, 30, true, false},
         {"comes out at 10", MG10_TARGET_WAIT, true, false, {10, 21}, MG10_TARGET_READY, 10, true, false},
-        {"not while the piece is taken", MG10_TARGET_WAIT, false, false, {10, 5}, MG10_TARGET_WAIT, 15, false, false},
+        {"not while the piece is taken", MG10_TARGET_WAIT, false, false, {10, 21}, MG10_TARGET_WAIT, 10, false, false},
         {"ready rises", MG10_TARGET_READY, true, false, {}, MG10_TARGET_RISE, 10, true, false},
         {"risen, up", MG10_TARGET_RISE, true, false, {}, MG10_TARGET_UP, 20, true, false},
         {"up, to the free centre", MG10_TARGET_UP, true, false, {}, MG10_TARGET_TO_CENTRE, 10, true, true},

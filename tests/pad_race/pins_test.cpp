@@ -269,3 +269,35 @@ TEST_F(PADPINS, FlyingPlayersAreDrawnLast) {
         EXPECT_EQ((std::array<i32, 3>{g()->paMgDrawOrder_[0], g()->paMgDrawOrder_[1], g()->paMgDrawOrder_[2]}), c.order);
     }
 }
+
+// A launched player is held hidden for 7 frames at its start point, the
+// 7th ending the hold; its flight moves it from the 8th on.
+TEST_F(PADPINS, ALaunchedPlayerIsHeldHiddenForSevenFrames) {
+    parkComputers();
+    const i32 k = 12;
+    ready(0, k, 3, mg()->mg9PadX(k), MG9_DIR_UP);
+    ASSERT_TRUE(mg()->mg9Launch(0));
+    ACTOR* a = avatar(0);
+    const i32 x = a->actGetX(), y = a->actGetY();
+    EXPECT_EQ(a->actGetProperty(MG9_PROP_HOLD), 7);
+    // Hidden in the hold: the picture is the one without the player.
+    auto picture = [&] {
+        g()->mgRenderMinigame(g()->pScreen_.get());
+        return h().backBuffer();
+    };
+    const std::vector<u16> held = picture();
+    a->actSetX(-1000);
+    EXPECT_EQ(picture(), held);
+    a->actSetX(x);
+    a->actSetProperty(MG9_PROP_HOLD, 0);
+    EXPECT_NE(picture(), held);
+    a->actSetProperty(MG9_PROP_HOLD, 7);
+    for (int n = 1; n <= 7; ++n) {
+        mg()->update(63);
+        EXPECT_EQ(a->actGetProperty(MG9_PROP_HOLD), 7 - n) << n;
+        EXPECT_EQ(a->actGetX(), x) << n;
+        EXPECT_EQ(a->actGetY(), y) << n;
+    }
+    mg()->update(63);
+    EXPECT_NE(a->actGetY(), y);
+}

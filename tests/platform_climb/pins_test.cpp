@@ -266,3 +266,66 @@ TEST_F(MG8PINS, TheRowLayoutsPlaceTheirPlatformsByTheTable) {
         }
     }
 }
+
+// A rising avatar goes on rising while its speed is 0 or less and it is more
+// than 10 px below the top; otherwise it falls on, its speed mirrored, from
+// rest at or above the top edge or when hit, gravity already in that tick.
+TEST_F(MG8PINS, ARisingAvatarTurnsWithinTheTopTenPixels) {
+    start();
+    only(0, 0, 0, g()->iScreenH_ - 10);
+    struct CASE {
+        i32 y, speed;
+        bool hit;
+        i32 state, speedAfter;
+    } cases[] = {
+        {10241, -20480, false, MG8_STATE_RISE, -20480 + 6144},
+        {10240, -20480, false, MG8_STATE_FALL, 20480 + 6144},
+        {0, -20480, false, MG8_STATE_FALL, 6144},
+        {-3000, -20480, false, MG8_STATE_FALL, 6144},
+        {50000, 0, false, MG8_STATE_RISE, 6144},
+        {50000, 6144, false, MG8_STATE_FALL, 12288},
+        {50000, -20480, true, MG8_STATE_FALL, 6144},
+    };
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* a = avatar(p);
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(testing::Message() << "player " << p << " y " << c.y << " speed " << c.speed);
+            a->actSetState(MG8_STATE_RISE);
+            a->actSetAnimation(55);
+            a->actSetProperty(MG8_PROP_HIT, c.hit ? MG8_HIT_PENDING : -1);
+            a->actSetProperty(MG8_PROP_INPUT, 0);
+            a->actSetPosRaw(240 * 1024, c.y);
+            a->actSetProperty(MG8_PROP_VSPEED, c.speed);
+            a->actUpdate();
+            EXPECT_EQ(a->actGetState(), c.state);
+            EXPECT_EQ(prop(a, MG8_PROP_VSPEED), c.speedAfter);
+            EXPECT_EQ(a->actGetYRaw(), c.y + c.speedAfter);
+        }
+    }
+}
+
+// The boost starts in any state but stunned or hit in the air.
+TEST_F(MG8PINS, TheBoostStartsUnlessStunnedOrHitInTheAir) {
+    start();
+    struct CASE {
+        i32 state, hit;
+        bool boosted;
+    } cases[] = {
+        {MG8_STATE_STAND, -1, true},          {MG8_STATE_RISE, -1, true},  {MG8_STATE_FALL, -1, true},
+        {MG8_STATE_STUNNED, -1, false},       {MG8_STATE_FALL, MG8_HIT_PENDING, false},
+    };
+    for (i32 p = 0; p < 3; ++p) {
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(testing::Message() << "player " << p << " state " << c.state << " hit " << c.hit);
+            ACTOR* a = avatar(p);
+            g()->mgClearBoost(p);
+            g()->mgSetAllPCookies(3);
+            a->actSetState(c.state);
+            a->actSetProperty(MG8_PROP_HIT, c.hit);
+            a->actSetProperty(MG8_PROP_INPUT, 0);
+            mg->mg8UseBoost(a);
+            EXPECT_EQ(g()->mgIsBoosted(p), c.boosted);
+            EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST) != 0, c.boosted);
+        }
+    }
+}
