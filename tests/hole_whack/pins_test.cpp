@@ -2,7 +2,9 @@
 // centre piece's places in both orientations, each of a target's state
 // changes with its timer and draws, and how often a computer hammer decides.
 #include "tests/hole_whack/hole_whack_test.h"
+#include "tests/support/panels.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -144,5 +146,26 @@ TEST_F(HOLEWHACKTEST, AComputerHammerDecidesEverySeventhTick) {
         EXPECT_EQ(hm->actGetProperty(MG10_HAMMER_COUNTDOWN), 7);
         EXPECT_EQ(hm->actGetProperty(MG10_HAMMER_REQUEST), -1);
         hm->actSetProperty(MG10_HAMMER_COUNTDOWN, 100000);
+    }
+}
+
+// Each player's hits stand in that player's panel: changing one player's
+// count changes the picture where the HUD draws that panel's value, and
+// nowhere else.
+TEST_F(HOLEWHACKTEST, EachPanelShowsItsPlayersHits) {
+    quiet();
+    const i32 w = g()->iScreenW_;
+    auto frame = [&](const std::array<i32, 3>& hits) {
+        for (i32 p = 0; p < 3; ++p) hammer(p)->actSetProperty(MG10_HAMMER_HITS, hits[size_t(p)]);
+        g()->mgRenderMinigame(g()->pScreen_.get());
+        return h().backBuffer();
+    };
+    const std::array<i32, 3> base = {2, 2, 2};
+    for (i32 p = 0; p < 3; ++p) {
+        std::array<i32, 3> more = base;
+        more[size_t(p)] = 7;
+        const CHANGEDBOX drawn = changedBox(frame(base), frame(more), w);
+        EXPECT_NE(drawn.iLeft_, -1) << p;
+        EXPECT_EQ(drawn, changedBox(panelsAlone(g(), base), panelsAlone(g(), more), w)) << p;
     }
 }
