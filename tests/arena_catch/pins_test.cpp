@@ -410,18 +410,10 @@ TEST_F(ARENAPINS, TheArenaIsACheckerboardOnItsFrame) {
 // value, and nowhere else.
 TEST_F(ARENAPINS, EachPanelShowsItsPlayersCatches) {
     start();
-    const i32 w = g()->iScreenW_;
-    auto frame = [&](const std::array<i32, 3>& catches) {
-        for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG6_PROP_CATCHES, catches[size_t(p)]);
-        g()->mgRenderMinigame(g()->pScreen_.get());
-        return h().backBuffer();
-    };
-    const std::array<i32, 3> base = {4, 4, 4};
-    for (i32 p = 0; p < 3; ++p) {
-        std::array<i32, 3> more = base;
-        more[size_t(p)] = 9;
-        const CHANGEDBOX drawn = changedBox(frame(base), frame(more), w);
-        EXPECT_NE(drawn.iLeft_, -1) << p;
-        EXPECT_EQ(drawn, changedBox(panelsAlone(g(), base), panelsAlone(g(), more), w)) << p;
-    }
+    expectEachPanelShows(
+        h(),
+        [&](const std::array<i32, 3>& catches) {
+            for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG6_PROP_CATCHES, catches[size_t(p)]);
+        },
+        {4, 4, 4}, 9);
 }

@@ -154,18 +154,10 @@ TEST_F(HOLEWHACKTEST, AComputerHammerDecidesEverySeventhTick) {
 // nowhere else.
 TEST_F(HOLEWHACKTEST, EachPanelShowsItsPlayersHits) {
     quiet();
-    const i32 w = g()->iScreenW_;
-    auto frame = [&](const std::array<i32, 3>& hits) {
-        for (i32 p = 0; p < 3; ++p) hammer(p)->actSetProperty(MG10_HAMMER_HITS, hits[size_t(p)]);
-        g()->mgRenderMinigame(g()->pScreen_.get());
-        return h().backBuffer();
-    };
-    const std::array<i32, 3> base = {2, 2, 2};
-    for (i32 p = 0; p < 3; ++p) {
-        std::array<i32, 3> more = base;
-        more[size_t(p)] = 7;
-        const CHANGEDBOX drawn = changedBox(frame(base), frame(more), w);
-        EXPECT_NE(drawn.iLeft_, -1) << p;
-        EXPECT_EQ(drawn, changedBox(panelsAlone(g(), base), panelsAlone(g(), more), w)) << p;
-    }
+    expectEachPanelShows(
+        h(),
+        [&](const std::array<i32, 3>& hits) {
+            for (i32 p = 0; p < 3; ++p) hammer(p)->actSetProperty(MG10_HAMMER_HITS, hits[size_t(p)]);
+        },
+        {2, 2, 2}, 7);
 }

@@ -5,6 +5,9 @@
 
 #include "engine/canvas.h"
 #include "game/game.h"
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -43,4 +46,26 @@ inline std::vector<u16> panelsAlone(GAME* game, const std::array<i32, 3>& values
     for (i32 y = 0; y < h; ++y)
         for (i32 x = 0; x < w; ++x) out.push_back(*canvas.gfxPixelAddress(x, y));
     return out;
+}
+
+// Each player's value stands in that player's panel of the minigame's
+// picture: changing one player's value from base to other changes the
+// picture where the HUD alone draws that panel's value, and nowhere else.
+// set writes the three values where the minigame keeps them.
+template <class SET>
+void expectEachPanelShows(HARNESS& harness, SET set, const std::array<i32, 3>& base, i32 other) {
+    GAME* game = harness.game();
+    const i32 w = game->iScreenW_;
+    auto frame = [&](const std::array<i32, 3>& values) {
+        set(values);
+        game->mgRenderMinigame(game->pScreen_.get());
+        return harness.backBuffer();
+    };
+    for (size_t p = 0; p < 3; ++p) {
+        std::array<i32, 3> more = base;
+        more[p] = other;
+        const CHANGEDBOX drawn = changedBox(frame(base), frame(more), w);
+        EXPECT_NE(drawn.iLeft_, -1) << p;
+        EXPECT_EQ(drawn, changedBox(panelsAlone(game, base), panelsAlone(game, more), w)) << p;
+    }
 }
