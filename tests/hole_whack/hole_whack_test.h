@@ -4,6 +4,7 @@
 #pragma once
 
 #include "minigames/hole_whack/hole_whack.h"
+#include "platform/headless/headless.h"
 #include "tests/support/mgsession.h"
 
 class HOLEWHACKTEST : public MGTEST {
@@ -49,5 +50,22 @@ protected:
     bool until(i32 i, i32 s, int n) {
         for (int k = 0; k < n && state(i) != s; ++k) tick();
         return state(i) == s;
+    }
+};
+
+// The hole whack in either orientation: the parameter says landscape.
+class HOLEWHACKTURNED : public MGTEST, public ::testing::WithParamInterface<bool> {
+protected:
+    // Turns the screen to 800 x 480 when the parameter says landscape, then
+    // enters the hole whack and brings it to play; null when play never comes.
+    HOLEWHACK* enterTurned() {
+        if (GetParam()) {
+            hlSetScreenSize(800, 480);
+            hlPushEvent(PLATEVENT{PLATEV_ACTIVATE, 0, 0});
+            frames(2);
+        }
+        enter(MINIGAME_HOLE_WHACK);
+        if (!untilPlay()) return nullptr;
+        return dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
     }
 };

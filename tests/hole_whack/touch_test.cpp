@@ -5,20 +5,13 @@
 
 namespace {
 
-class HoleWhackPad : public MGTEST, public ::testing::WithParamInterface<bool> {};
+class HoleWhackPad : public HOLEWHACKTURNED {};
 
 TEST_P(HoleWhackPad, EachCellOfThePadStrikesTheHoleOfItsDigit) {
     const bool landscape = GetParam();
-    if (landscape) {
-        hlSetScreenSize(800, 480);
-        hlPushEvent(PLATEVENT{PLATEV_ACTIVATE, 0, 0});
-        frames(2);
-    }
-    enter(MINIGAME_HOLE_WHACK);
-    ASSERT_TRUE(untilPlay());
-    frames(12); // the frozen start
-    auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+    HOLEWHACK* mg = enterTurned();
     ASSERT_NE(mg, nullptr);
+    frames(12); // the frozen start
     const i32 w = g()->iScreenW_, hh = g()->iScreenH_;
     ASSERT_EQ(g()->iTouchZoneCount_, 11);
     // Pause in the top right (portrait, below the panels' row) or the
