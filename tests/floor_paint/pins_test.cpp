@@ -1,8 +1,10 @@
 // Minigame 2, floor paint: the computer players' timed boost (who gets one,
-// its range, the tick it fires), and both sides of the edge turns with the
-// turning sense of every direction the rules split on.
+// its range, the tick it fires), both sides of the edge turns with the
+// turning sense of every direction the rules split on, and the drawing order.
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
+
+#include <array>
 
 namespace {
 
@@ -134,5 +136,32 @@ TEST_F(MG2PINS, EdgeTurnsStartOnTheTenthPixelAndTurnEachDirectionItsWay) {
         m->actSetProperty(MG2_PROP_DIRECTION, c.a);
         m->actUpdate();
         EXPECT_EQ(m->actGetProperty(MG2_PROP_DIRECTION), c.turned) << c.x << "," << c.y << " heading " << c.a;
+    }
+}
+
+TEST_F(MG2PINS, ThePlayersAreDrawnTopToBottomAnEqualHeightKeepingTheLowerPlayerFirst) {
+    FLOORPAINT* fp = start();
+    ASSERT_NE(fp, nullptr);
+    struct CASE {
+        i32 y[3];
+        std::array<s8, 3> order;
+    };
+    const CASE cases[] = {
+        {{300, 100, 200}, {1, 2, 0}}, {{200, 200, 100}, {2, 0, 1}}, {{100, 300, 300}, {0, 1, 2}},
+        {{500, 400, 300}, {2, 1, 0}}, {{300, 300, 300}, {0, 1, 2}},
+    };
+    for (const CASE& c : cases) {
+        spread(fp);
+        g()->iMgTimeLeft_ = 30000;
+        // Side by side, all running right: the step changes no y.
+        for (i32 p = 0; p < 3; ++p) {
+            ACTOR* m = mover(fp, p);
+            m->actSetPos(60 + 150 * p, c.y[p]);
+            m->actSetProperty(MG2_PROP_PREV_X, 60 + 150 * p);
+            m->actSetProperty(MG2_PROP_PREV_Y, c.y[p]);
+            m->actSetProperty(MG2_PROP_DIRECTION, 4);
+        }
+        fp->update(63);
+        EXPECT_EQ(fp->paMg2DrawOrder_, c.order) << c.y[0] << " " << c.y[1] << " " << c.y[2];
     }
 }

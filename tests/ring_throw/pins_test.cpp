@@ -1,7 +1,7 @@
 // Minigame 4, ring throw: the computer players' ring draw and boost
 // decision on both sides of their conditions, who is given a boost round at
-// the set-up, both sides of the knock box, and the ring weights in the
-// scores.
+// the set-up, both sides of the knock box, the ring weights in the scores,
+// and the throw that decides the outcome.
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mgsession.h"
 
@@ -147,4 +147,27 @@ TEST_F(MG4PINS, AScoreWeighsEachMarkerByItsRingAndCountsOnlyTheRingsSlots) {
     EXPECT_EQ(station(m, 0)->actGetProperty(MG4_ST_SCORE), 1 + 4);
     EXPECT_EQ(station(m, 1)->actGetProperty(MG4_ST_SCORE), 4);
     EXPECT_EQ(station(m, 2)->actGetProperty(MG4_ST_SCORE), 2 + 3 + 3);
+}
+
+TEST_F(MG4PINS, TheOutcomeIsDecidedWhenTheHumanStartsTheLastThrowOfTheLastRound) {
+    RINGTHROW* m = start();
+    ASSERT_NE(m, nullptr);
+    struct CASE {
+        i32 roundsLeft;
+        i32 setting;     // station 0's property 6: -1 no boost running
+        i32 boostThrows; // its property 5
+        bool decided;
+    };
+    const CASE cases[] = {
+        {1, -1, 3, true}, {2, -1, 3, false}, {1, 1, 1, true}, {1, 1, 2, false}, {1, 1, 3, false}, {2, 1, 1, false},
+    };
+    for (const CASE& c : cases) {
+        g()->bMgDecided_ = 0;
+        m->iMg4RoundsLeft_ = c.roundsLeft;
+        station(m, 0)->actSetProperty(MG4_ST_BOOST, c.setting);
+        station(m, 0)->actSetProperty(MG4_ST_BOOST_THROWS, c.boostThrows);
+        m->byMg4RoundState_ = MG4_ROUND_AIM;
+        m->mg4SetRoundState(MG4_ROUND_HUMAN_THROW);
+        EXPECT_EQ(g()->bMgDecided_ != 0, c.decided) << c.roundsLeft << " " << c.setting << " " << c.boostThrows;
+    }
 }

@@ -1,6 +1,6 @@
 // Minigame 0, row drop: the computer players' decision draw by draw (depth,
-// hesitation, staying, boosts, the overlap of the two platforms) and the
-// top strip's edge for every player.
+// hesitation, staying, boosts, the overlap of the two platforms), the top
+// strip's edge and the float's catch for every player, and the drop's ticks.
 #include "tests/support/mgsession.h"
 
 #include "minigames/row_drop/row_drop.h"
@@ -253,5 +253,39 @@ TEST_F(MG0PINS, APlatformShowsTheStripOnceItsMiddleIsAbovePastTheStripsEdge) {
         platform->actSetY(c.y);
         m->mg0UpdateRows();
         EXPECT_EQ(platform->actGetAnimation(), c.anim) << c.special << " " << c.y - l;
+    }
+}
+
+TEST_F(MG0PINS, ADropTakesTwelveTicksInPortraitAndTenInLandscapeOfAnEqualShareOfTheSpacing) {
+    struct CASE {
+        i32 w, h;
+        i32 ticks; // H x 2 / 320 + 7
+    };
+    for (const CASE& c : {CASE{480, 800, 12}, CASE{800, 480, 10}}) {
+        g()->gameResize(c.w, c.h);
+        ROWDROP* m = play();
+        ASSERT_NE(m, nullptr);
+        ACTOR* a = avatar(0);
+        const i32 row = a->actGetProperty(MG0_PROP_ROW);
+        ACTOR* p = m->mg0Platform(row, 1);
+        ACTOR* q = m->mg0Platform(row + 1, 1);
+        m->mg0SetPlatformSpecial(p, 0);
+        m->mg0SetPlatformSpecial(q, 0);
+        const i32 ph = m->mg0GetPlatformHeight(q);
+        // High enough on the screen for the next row to be on it.
+        p->actSetY(c.h / 4);
+        q->actSetY(c.h / 4 + m->mg0RowSpacing());
+        a->actSetPosRaw(p->actGetXRaw(), p->actGetYRaw());
+        a->actSetProperty(MG0_PROP_INPUT, 0);
+        m->mg0RequestDrop(a);
+        m->mg0UpdateAvatar(a);
+        ASSERT_EQ(a->actGetProperty(MG0_PROP_DROPPING), 1) << c.h;
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_DROP_TICKS), c.ticks) << c.h;
+        const i32 y0 = a->actGetYRaw();
+        m->mg0UpdateAvatar(a);
+        EXPECT_EQ(a->actGetYRaw() - y0, (ph * 5 / 2) / c.ticks * 1024) << c.h;
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_DROP_TICKS), c.ticks - 1) << c.h;
+        g()->mgExit(-1);
+        g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

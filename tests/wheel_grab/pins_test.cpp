@@ -1,6 +1,7 @@
 // Minigame 3, wheel grab: the computer players' boost and grab draws by what
-// stands in front of them, the human in the demo and off the spin, and the
-// spin's speed ramp value by value.
+// stands in front of them, the human in the demo and off the spin, the
+// spin's speed ramp value by value, and when the special symbols' marker is
+// drawn.
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
 
@@ -146,4 +147,26 @@ TEST_F(MG3PINS, TheSpinRampsByTwoBetweenTwoAndEightAndTurnsOnDrawsAbove90Or60) {
         EXPECT_EQ(m->iMg3SpinRamp_, c.rampAfter) << c.ramp << " " << c.speed;
         EXPECT_EQ(m->iMg3SpinSpeed_, c.speedAfter) << c.ramp << " " << c.speed;
     }
+}
+
+TEST_F(MG3PINS, TheMarkerOverASpecialSymbolIsDrawnUnlessTheHumanIsTheBooster) {
+    WHEELGRAB* m = start();
+    ASSERT_NE(m, nullptr);
+    m->mg3SetWheelState(MG3_WHEEL_SPIN);
+    m->iMg3SlideOffset_ = 0;
+    m->paMg3Symbols_ = {6, 7, 8, 9, 6, 7, 8, 9};
+    m->mg3PlaceSymbols();
+    for (auto& slot : m->papMg3SymbolActors_) slot->actSetAnimation(-1);
+    // The frame as drawn with slot 0's marker on or off, for a booster.
+    auto frame = [&](i32 booster, bool marker) {
+        m->iMg3BoostPlayer_ = booster;
+        m->papMg3SymbolActors_[0]->actSetAnimation(marker ? MG3_ANIM_MARKER : -1);
+        m->render(g()->pScreen_.get());
+        return h().backBuffer();
+    };
+    for (i32 booster : {-1, 0, 1, 2}) {
+        const bool shown = frame(booster, true) != frame(booster, false);
+        EXPECT_EQ(shown, booster != 0) << booster;
+    }
+    m->iMg3BoostPlayer_ = -1;
 }
