@@ -12,6 +12,6 @@ bool dropper(GAME*, int n, i32* slot) {
 }
 
 GLIMBO_SCENARIO_CASES(RowDrop, SCENARIOCASE{.name = "RowDrop", .id = MINIGAME_ROW_DROP, .taps = dropper, .maxPlay = 3000,
-                                            .firstStart = true, .turnAt = 21, .humanLast = true});
+                                            .firstStart = true, .turnAt = 21, .humanLast = true, .seed = 7});
 
 } // namespace

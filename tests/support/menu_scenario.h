@@ -36,6 +36,7 @@ struct SCENARIOCASE {
     bool firstStart = false;  // a first start's save, every minigame unlocked
     int turnAt = -1;          // the frame of play at which the device is turned and back
     bool humanLast = false;   // the human ends last
+    u64 seed = 0;             // the random source's seed once the game has started (0: as it starts)
 };
 
 inline void PrintTo(const SCENARIOCASE& c, std::ostream* os) { *os << c.name; }
@@ -64,6 +65,7 @@ public:
                 std::fclose(f);
             }
         harness_ = std::make_unique<HARNESS>(install_.path());
+        if (c.seed) hlSeedRandom(c.seed);
         if (landscape) {
             hlSetScreenSize(800, 480);
             hlPushEvent(PLATEVENT{PLATEV_ACTIVATE, 0, 0});
