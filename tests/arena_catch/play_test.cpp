@@ -44,22 +44,11 @@ KEYMASK busyHuman(int n) {
 // 45 seconds at 63 ms a frame, the countdown and the frozen start.
 constexpr int kMaxFrames = 45000 / 63 + 200;
 
-class ArenaCatchSeeds : public MGPLAYTEST, public ::testing::WithParamInterface<u64> {};
+GLIMBO_PLAY_CASES(ArenaCatch,
+                  playBlocks({{.name = "Idle", .id = MINIGAME_ARENA_CATCH, .from = 1, .to = 20, .maxFrames = kMaxFrames,
+                               .again = {5, 10, 15, 20}},
+                              {.name = "Busy", .id = MINIGAME_ARENA_CATCH, .script = busyHuman, .from = 1, .to = 20,
+                               .maxFrames = kMaxFrames, .again = {5, 10, 15, 20}}},
+                             5));
 
 } // namespace
-
-TEST_P(ArenaCatchSeeds, EndsOnTheClockWithAWholeRankingAndRepeatsForTheSameSeed) {
-    const u64 seed = GetParam();
-    for (SCRIPT script : {SCRIPT(nullptr), SCRIPT(busyHuman)}) {
-        const OUTCOME out = playToEnd(MINIGAME_ARENA_CATCH, seed, script, kMaxFrames);
-        ASSERT_TRUE(out.finished) << seed;
-        EXPECT_TRUE(out.permutation()) << seed;
-        if (seed % 5 == 0) {
-            const OUTCOME again = playToEnd(MINIGAME_ARENA_CATCH, seed, script, kMaxFrames);
-            EXPECT_EQ(again.frames, out.frames);
-            EXPECT_EQ(again.places, out.places);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, ArenaCatchSeeds, ::testing::Range(u64(1), u64(21)));

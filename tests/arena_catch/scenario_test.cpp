@@ -22,14 +22,6 @@ bool catcher(GAME* g, int n, i32* slot) {
     return false;
 }
 
-class ArenaCatchScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(ArenaCatchScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_ARENA_CATCH, GetParam());
-    s.run(catcher, 45000 / 63 + 60);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, ArenaCatchScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(ArenaCatch, SCENARIOCASE{.name = "ArenaCatch", .id = MINIGAME_ARENA_CATCH, .taps = catcher, .maxPlay = 45000 / 63 + 60});
 
 } // namespace

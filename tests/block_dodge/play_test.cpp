@@ -10,12 +10,6 @@ KEYMASK dodger(int n) {
     return n % 4 == 0 ? kKeys[(n / 4) % 7] : 0;
 }
 
-class BlockDodgePlay : public MGVARIANTPLAYTEST {};
-
-TEST_P(BlockDodgePlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
-    playVariantSeeds(MINIGAME_BLOCK_DODGE, dodger, false);
-}
-
-INSTANTIATE_TEST_SUITE_P(Variants, BlockDodgePlay, kVariantPlayCases, variantPlayName);
+GLIMBO_PLAY_CASES(BlockDodge, variantPlayCases(MINIGAME_BLOCK_DODGE, dodger, false));
 
 } // namespace

@@ -11,14 +11,6 @@ bool dodger(GAME*, int n, i32* slot) {
     return n == 40 || n % 9 == 0;
 }
 
-class BlockDodgeScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(BlockDodgeScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_BLOCK_DODGE, GetParam());
-    s.run(dodger, 6000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, BlockDodgeScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(BlockDodge, SCENARIOCASE{.name = "BlockDodge", .id = MINIGAME_BLOCK_DODGE, .taps = dodger, .maxPlay = 6000});
 
 } // namespace

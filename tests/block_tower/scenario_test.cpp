@@ -12,14 +12,6 @@ bool jumper(GAME* g, int n, i32* slot) {
     return t && n < 400 && t->iMg1PusherState_ == MG1_PUSHER_CHARGE && t->mg1PlayerState(0) == MG1_PLAYER_STAND;
 }
 
-class BlockTowerScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(BlockTowerScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_BLOCK_TOWER, GetParam());
-    s.run(jumper, 6000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, BlockTowerScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(BlockTower, SCENARIOCASE{.name = "BlockTower", .id = MINIGAME_BLOCK_TOWER, .taps = jumper, .maxPlay = 6000});
 
 } // namespace

@@ -1,5 +1,5 @@
-// Floor paint played through the session to its end over many seeds, with
-// the human idle and steering with held turn keys.
+// Floor paint played through the session to its end on the clock over many
+// seeds, with the human idle and steering with held turn keys.
 #include "tests/support/playthrough.h"
 
 namespace {
@@ -10,24 +10,14 @@ KEYMASK steerer(int n) {
     return k < 12 ? KEY_LEFT : k < 30 ? 0 : k < 45 ? KEY_RIGHT : 0;
 }
 
-class MG2PLAY : public MGPLAYTEST, public testing::WithParamInterface<u64> {};
+// 45 s of 63 ms frames, the countdown and the frozen start.
+constexpr int kMaxFrames = 45000 / 63 + 200;
 
-TEST_P(MG2PLAY, EveryGameEndsOnTheClockWithThePlacesAPermutationAndTheSameForTheSameSeed) {
-    const u64 seed = GetParam();
-    // 45 s of 63 ms frames, the countdown and the frozen start.
-    constexpr int kMaxFrames = 45000 / 63 + 200;
-    for (SCRIPT script : {SCRIPT(nullptr), SCRIPT(steerer)}) {
-        SCOPED_TRACE(testing::Message() << "scripted " << (script != nullptr) << " seed " << seed);
-        const OUTCOME first = playToEnd(MINIGAME_FLOOR_PAINT, seed, script, kMaxFrames, MG_VARIANT_NORMAL, true);
-        ASSERT_TRUE(first.finished) << first.frames;
-        EXPECT_TRUE(first.permutation());
-        if (seed > 4) continue;
-        const OUTCOME again = playToEnd(MINIGAME_FLOOR_PAINT, seed, script, kMaxFrames, MG_VARIANT_NORMAL, true);
-        EXPECT_EQ(again.frames, first.frames);
-        EXPECT_EQ(again.places, first.places);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, MG2PLAY, testing::Range<u64>(1, 21));
+GLIMBO_PLAY_CASES(FloorPaint,
+                  playBlocks({{.name = "Idle", .id = MINIGAME_FLOOR_PAINT, .from = 1, .to = 20,
+                               .maxFrames = kMaxFrames, .hold = true, .again = {1, 2, 3, 4}},
+                              {.name = "Steering", .id = MINIGAME_FLOOR_PAINT, .script = steerer, .from = 1, .to = 20,
+                               .maxFrames = kMaxFrames, .hold = true, .again = {1, 2, 3, 4}}},
+                             5));
 
 } // namespace

@@ -9,14 +9,6 @@ bool steerer(GAME*, int n, i32* slot) {
     return n == 200 || n % 5 == 0;
 }
 
-class FloorPaintScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(FloorPaintScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_FLOOR_PAINT, GetParam());
-    s.run(steerer, 45000 / 63 + 60);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, FloorPaintScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(FloorPaint, SCENARIOCASE{.name = "FloorPaint", .id = MINIGAME_FLOOR_PAINT, .taps = steerer, .maxPlay = 45000 / 63 + 60});
 
 } // namespace

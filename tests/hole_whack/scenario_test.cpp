@@ -3,8 +3,6 @@
 #include "minigames/hole_whack/hole_whack.h"
 #include "tests/support/menu_scenario.h"
 
-#include <tuple>
-
 namespace {
 
 // The human strikes the hole of a target that is up, or the centre when
@@ -24,18 +22,9 @@ bool whacker(GAME* g, int n, i32* slot) {
     return false;
 }
 
-class HoleWhackScenario : public ::testing::TestWithParam<std::tuple<i32, bool>> {};
-
-TEST_P(HoleWhackScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_HOLE_WHACK, std::get<1>(GetParam()), std::get<0>(GetParam()));
-    s.run(whacker, 1200);
-}
-
-INSTANTIATE_TEST_SUITE_P(LooksAndOrientations, HoleWhackScenario,
-                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(false, true)),
-                         [](const auto& info) {
-                             return "Look" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Landscape" : "Portrait");
-                         });
+GLIMBO_SCENARIO_CASES(HoleWhack,
+                      SCENARIOCASE{.name = "Look0", .id = MINIGAME_HOLE_WHACK, .taps = whacker, .maxPlay = 1200, .look = 0},
+                      SCENARIOCASE{.name = "Look1", .id = MINIGAME_HOLE_WHACK, .taps = whacker, .maxPlay = 1200, .look = 1},
+                      SCENARIOCASE{.name = "Look2", .id = MINIGAME_HOLE_WHACK, .taps = whacker, .maxPlay = 1200, .look = 2});
 
 } // namespace

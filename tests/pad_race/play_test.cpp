@@ -1,9 +1,6 @@
 // The pad race played through the session to its end over many seeds, the
 // human idle and the human walking and launching.
-#include "minigames/pad_race/pad_race.h"
 #include "tests/support/playthrough.h"
-
-#include <map>
 
 namespace {
 
@@ -19,17 +16,10 @@ KEYMASK racer(int n) {
 // There is no clock: the computers' routes of at most 23 launches end it.
 constexpr int kMaxFrames = 6000;
 
-TEST_F(MGPLAYTEST, PadRacePlaysToTheResultsTheSameForTheSameSeed) {
-    for (SCRIPT script : {SCRIPT(nullptr), SCRIPT(racer)}) {
-        std::map<u64, std::array<i32, 3>> first;
-        for (u64 seed = 1; seed <= 20; ++seed) {
-            const OUTCOME out = playToEnd(MINIGAME_PAD_RACE, seed, script, kMaxFrames);
-            ASSERT_TRUE(out.finished) << seed;
-            EXPECT_TRUE(out.permutation()) << seed;
-            first[seed] = out.places;
-        }
-        for (u64 seed : {7u}) EXPECT_EQ(playToEnd(MINIGAME_PAD_RACE, seed, script, kMaxFrames).places, first[seed]);
-    }
-}
+GLIMBO_PLAY_CASES(PadRace, playBlocks({{.name = "Idle", .id = MINIGAME_PAD_RACE, .from = 1, .to = 20,
+                                        .maxFrames = kMaxFrames, .again = {7}},
+                                       {.name = "Racing", .id = MINIGAME_PAD_RACE, .script = racer, .from = 1,
+                                        .to = 20, .maxFrames = kMaxFrames, .again = {7}}},
+                                      10));
 
 } // namespace

@@ -28,14 +28,6 @@ bool climber(GAME* g, int n, i32* slot) {
     return true;
 }
 
-class PadRaceScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(PadRaceScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_PAD_RACE, GetParam());
-    s.run(climber, 4000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, PadRaceScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(PadRace, SCENARIOCASE{.name = "PadRace", .id = MINIGAME_PAD_RACE, .taps = climber, .maxPlay = 4000});
 
 } // namespace

@@ -1,5 +1,6 @@
 // Platform climb played to the end through the session, normal and event
-// variant, over many seeds, with the human idle and with scripted keys held.
+// variant, over many seeds, with the human idle and with scripted keys held;
+// each seed in a fresh game, since its pace follows the frame counter.
 #include "tests/support/playthrough.h"
 
 namespace {
@@ -15,12 +16,6 @@ KEYMASK climber(int n) {
     return n == 40 ? KEY_0 : 0;
 }
 
-class PlatformClimbPlay : public MGVARIANTPLAYTEST {};
-
-TEST_P(PlatformClimbPlay, EndsWithThePlacesAPermutationTheSameForTheSameSeed) {
-    playVariantSeeds(MINIGAME_PLATFORM_CLIMB, climber, true);
-}
-
-INSTANTIATE_TEST_SUITE_P(Variants, PlatformClimbPlay, kVariantPlayCases, variantPlayName);
+GLIMBO_PLAY_CASES(PlatformClimb, variantPlayCases(MINIGAME_PLATFORM_CLIMB, climber, true));
 
 } // namespace

@@ -12,14 +12,6 @@ bool climber(GAME*, int n, i32* slot) {
     return n == 30 || n % 5 == 0;
 }
 
-class PlatformClimbScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(PlatformClimbScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_PLATFORM_CLIMB, GetParam());
-    s.run(climber, 6000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, PlatformClimbScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(PlatformClimb, SCENARIOCASE{.name = "PlatformClimb", .id = MINIGAME_PLATFORM_CLIMB, .taps = climber, .maxPlay = 6000});
 
 } // namespace

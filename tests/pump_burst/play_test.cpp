@@ -31,25 +31,14 @@ KEYMASK pumpingHuman(int n) {
 
 constexpr int kMaxFrames = 4000;
 
-class PumpBurstSeeds : public MGPLAYTEST, public ::testing::WithParamInterface<u64> {};
+GLIMBO_PLAY_CASES(PumpBurst,
+                  playBlocks({{.name = "Least", .id = MINIGAME_PUMP_BURST, .script = leastHuman, .from = 1, .to = 20,
+                               .maxFrames = kMaxFrames, .again = {5, 10, 15, 20}},
+                              {.name = "Pumping", .id = MINIGAME_PUMP_BURST, .script = pumpingHuman, .from = 1, .to = 20,
+                               .maxFrames = kMaxFrames, .again = {5, 10, 15, 20}}},
+                             5));
 
 } // namespace
-
-TEST_P(PumpBurstSeeds, EndsWithAWholeRankingAndRepeatsForTheSameSeed) {
-    const u64 seed = GetParam();
-    for (SCRIPT script : {SCRIPT(leastHuman), SCRIPT(pumpingHuman)}) {
-        const OUTCOME out = playToEnd(MINIGAME_PUMP_BURST, seed, script, kMaxFrames);
-        ASSERT_TRUE(out.finished) << seed;
-        EXPECT_TRUE(out.permutation()) << seed;
-        if (seed % 5 == 0) {
-            const OUTCOME again = playToEnd(MINIGAME_PUMP_BURST, seed, script, kMaxFrames);
-            EXPECT_EQ(again.frames, out.frames);
-            EXPECT_EQ(again.places, out.places);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, PumpBurstSeeds, ::testing::Range(u64(1), u64(21)));
 
 TEST_F(MGPLAYTEST, PumpBurstWaitsForAHumanWhoDoesNothing) {
     // There is no clock: the balloon waits for the human's first pump.

@@ -15,15 +15,7 @@ bool pumper(GAME* g, int n, i32* slot) {
     return true;
 }
 
-class PumpBurstScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(PumpBurstScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_PUMP_BURST, GetParam());
-    s.run(pumper, 4000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, PumpBurstScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(PumpBurst, SCENARIOCASE{.name = "PumpBurst", .id = MINIGAME_PUMP_BURST, .taps = pumper, .maxPlay = 4000});
 
 // The save that unlocks pump burst and arena catch, written beside the
 // shots to try them in the game (copied to build/game/save, or given to the

@@ -4,22 +4,14 @@
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/playthrough.h"
 
-#include <map>
-
 namespace {
 
 KEYMASK thrower(int n) { return n % 40 == 21 ? KEY_0 : n % 4 == 0 ? KEY_CONFIRM : 0; }
 
-constexpr int kMaxFrames = 4000;
-
-// Twenty seeds in blocks of five.
-class RingThrowPlay : public MGPLAYTEST, public ::testing::WithParamInterface<u64> {};
-
-TEST_P(RingThrowPlay, PlaysToTheResultsTheSameForTheSameSeed) {
-    playSeedsTheSameAgain(MINIGAME_RING_THROW, thrower, MG_VARIANT_NORMAL, kMaxFrames, false, GetParam(), GetParam() + 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RingThrowPlay, ::testing::Values(u64(1), u64(6), u64(11), u64(16)));
+GLIMBO_PLAY_CASES(RingThrow, playBlocks({{.name = "Throwing", .id = MINIGAME_RING_THROW, .script = thrower, .from = 1,
+                                          .to = 20, .maxFrames = 4000, .again = {1, 5, 6, 10, 11, 15, 16, 20},
+                                          .againFresh = true}},
+                                        5));
 
 // Nothing ends the game but the human's throws: an idle human finds it
 // waiting for him, his icons shown.

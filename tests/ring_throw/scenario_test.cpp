@@ -17,14 +17,6 @@ bool thrower(GAME* g, int, i32* slot) {
     return mg->byMg4Ring_ == (10 - mg->iMg4RoundsLeft_) % 4;
 }
 
-class RingThrowScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(RingThrowScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_RING_THROW, GetParam());
-    s.run(thrower, 3000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, RingThrowScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(RingThrow, SCENARIOCASE{.name = "RingThrow", .id = MINIGAME_RING_THROW, .taps = thrower, .maxPlay = 3000});
 
 } // namespace

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
-#include <tuple>
+#include <vector>
+
+// Keys the human gives before frame n of play (0 for none).
+using PLAYSCRIPT = KEYMASK (*)(int n);
 
 class MGPLAYTEST : public MGTEST {
 protected:
@@ -23,8 +27,7 @@ protected:
             return sorted == std::array<i32, 3>{0, 1, 2};
         }
     };
-    // Keys the human gives before frame n of play (0 for none).
-    using SCRIPT = KEYMASK (*)(int n);
+    using SCRIPT = PLAYSCRIPT;
 
     // Seeds the random source, enters the minigame (variant as given) and
     // plays it for at most maxFrames, then leaves it again. With hold, the
@@ -65,29 +68,6 @@ protected:
         g()->gameRequestState(STATE_MENU);
         frames(2);
     }
-    // Seeds from..to played to their end (each in a fresh game when fresh
-    // is set, for minigames paced by the frame counter), the places a
-    // permutation but in an event variant (which goes back to the board
-    // without results); the first and the last again, each in a fresh game,
-    // end the same in as many frames.
-    void playSeedsTheSameAgain(i32 id, SCRIPT script, i32 variant, int maxFrames, bool fresh, u64 from, u64 to) {
-        std::map<u64, OUTCOME> first;
-        for (u64 seed = from; seed <= to; ++seed) {
-            if (fresh) restart();
-            const OUTCOME out = playToEnd(id, seed, script, maxFrames, variant);
-            ASSERT_TRUE(out.finished) << seed;
-            if (variant == MG_VARIANT_NORMAL) {
-                EXPECT_TRUE(out.permutation()) << seed;
-            }
-            first[seed] = out;
-        }
-        for (u64 seed : {from, to}) {
-            restart();
-            const OUTCOME again = playToEnd(id, seed, script, maxFrames, variant);
-            EXPECT_EQ(again.places, first[seed].places) << seed;
-            EXPECT_EQ(again.frames, first[seed].frames) << seed;
-        }
-    }
     // A fresh game, as for the next test.
     void restart() {
         TearDown();
@@ -95,22 +75,94 @@ protected:
     }
 };
 
-// A minigame with an event variant played to the end: the variant, the human
-// scripted or idle, and the first of ten seeds (two blocks of ten give the
-// twenty seeds); instantiate with kVariantPlayCases and variantPlayName.
-using VARIANTPLAY = std::tuple<i32, bool, u64>;
-class MGVARIANTPLAYTEST : public MGPLAYTEST, public ::testing::WithParamInterface<VARIANTPLAY> {
+// One row of the table of play-throughs: a minigame played to its end over
+// a block of seeds with one human script (none: idle). A minigame's folder
+// gives its rows with GLIMBO_PLAY_CASES.
+struct PLAYCASE {
+    const char* name;                 // the row's part of the test name
+    i32 id = 0;
+    PLAYSCRIPT script = nullptr;
+    u64 from = 1, to = 1;             // the seeds
+    int maxFrames = 0;
+    i32 variant = MG_VARIANT_NORMAL;  // the variant, or the boss's look
+    bool hold = false;                // the script's keys are held down
+    bool fresh = false;               // each seed in a fresh game (minigames paced by the frame counter)
+    bool permutation = true;          // the places are a permutation (not in an event variant)
+    bool humanLast = false;           // the human ends last
+    std::vector<u64> again = {};      // seeds of the block played again after it, ending the same
+    bool againFresh = false;          // each of them in a fresh game (else in the same one)
+};
+
+inline void PrintTo(const PLAYCASE& c, std::ostream* os) { *os << c.name << " seeds " << c.from << ".." << c.to; }
+
+// The rows cut into blocks of at most block seeds, one test each.
+inline std::vector<PLAYCASE> playBlocks(std::vector<PLAYCASE> rows, u64 block) {
+    std::vector<PLAYCASE> out;
+    for (const PLAYCASE& row : rows)
+        for (u64 from = row.from; from <= row.to; from += block) {
+            PLAYCASE c = row;
+            c.from = from;
+            c.to = std::min(row.to, from + block - 1);
+            out.push_back(c);
+        }
+    return out;
+}
+
+inline std::string playCaseName(const ::testing::TestParamInfo<PLAYCASE>& info) {
+    return std::string(info.param.name) + "Seeds" + std::to_string(info.param.from);
+}
+
+class MGPLAYCASES : public MGPLAYTEST, public ::testing::WithParamInterface<PLAYCASE> {
 protected:
-    void playVariantSeeds(i32 id, SCRIPT script, bool fresh) {
-        const auto [variant, scripted, from] = GetParam();
-        playSeedsTheSameAgain(id, scripted ? script : nullptr, variant, 20000, fresh, from, from + 9);
+    void playCase() {
+        const PLAYCASE& c = GetParam();
+        std::map<u64, OUTCOME> first;
+        for (u64 seed = c.from; seed <= c.to; ++seed) {
+            if (c.fresh) restart();
+            const OUTCOME out = playToEnd(c.id, seed, c.script, c.maxFrames, c.variant, c.hold);
+            ASSERT_TRUE(out.finished) << seed << " after " << out.frames << " frames";
+            if (c.permutation) {
+                EXPECT_TRUE(out.permutation()) << seed;
+            }
+            if (c.humanLast) {
+                EXPECT_EQ(out.places[2], 0) << seed;
+            }
+            first[seed] = out;
+        }
+        for (u64 seed : c.again) {
+            if (seed < c.from || seed > c.to) continue;
+            if (c.againFresh) restart();
+            const OUTCOME again = playToEnd(c.id, seed, c.script, c.maxFrames, c.variant, c.hold);
+            EXPECT_EQ(again.places, first[seed].places) << seed;
+            EXPECT_EQ(again.frames, first[seed].frames) << seed;
+        }
     }
 };
 
-inline const auto kVariantPlayCases = ::testing::Combine(::testing::Values(MG_VARIANT_NORMAL, MG_VARIANT_EVENT),
-                                                         ::testing::Bool(), ::testing::Values(u64(1), u64(11)));
-
-inline std::string variantPlayName(const ::testing::TestParamInfo<VARIANTPLAY>& info) {
-    return std::string(std::get<0>(info.param) ? "Event" : "Normal") + (std::get<1>(info.param) ? "Scripted" : "Idle") +
-           "Seeds" + std::to_string(std::get<2>(info.param));
+// A minigame with an event variant: both variants, the human idle and
+// scripted, twenty seeds in blocks of ten, the first and the last of each
+// block again in a fresh game.
+inline std::vector<PLAYCASE> variantPlayCases(i32 id, PLAYSCRIPT script, bool fresh) {
+    std::vector<PLAYCASE> rows;
+    for (i32 variant : {MG_VARIANT_NORMAL, MG_VARIANT_EVENT})
+        for (bool scripted : {false, true})
+            rows.push_back({.name = variant == MG_VARIANT_EVENT ? (scripted ? "EventScripted" : "EventIdle")
+                                                               : (scripted ? "NormalScripted" : "NormalIdle"),
+                            .id = id,
+                            .script = scripted ? script : nullptr,
+                            .from = 1,
+                            .to = 20,
+                            .maxFrames = 20000,
+                            .variant = variant,
+                            .fresh = fresh,
+                            .permutation = variant == MG_VARIANT_NORMAL,
+                            .again = {1, 10, 11, 20},
+                            .againFresh = true});
+    return playBlocks(rows, 10);
 }
+
+// A minigame folder's rows of the table: GLIMBO_PLAY_CASES(Name, cases), the
+// cases a std::vector<PLAYCASE> (see playBlocks).
+#define GLIMBO_PLAY_CASES(name, cases)                          \
+    TEST_P(MGPLAYCASES, PlaysToTheEndTheSameForTheSameSeed) { playCase(); } \
+    INSTANTIATE_TEST_SUITE_P(name, MGPLAYCASES, ::testing::ValuesIn(cases), playCaseName)

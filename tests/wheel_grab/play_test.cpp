@@ -2,9 +2,6 @@
 // tapping, over many seeds.
 #include "tests/support/playthrough.h"
 
-#include <string>
-#include <tuple>
-
 namespace {
 
 KEYMASK tapper(int n) { return n % 150 == 7 ? KEY_0 : n % 3 == 0 ? KEY_CONFIRM : 0; }
@@ -12,20 +9,14 @@ KEYMASK tapper(int n) { return n % 150 == 7 ? KEY_0 : n % 3 == 0 ? KEY_CONFIRM :
 // 45 seconds at 63 ms a frame, the countdown and the frozen start.
 constexpr int kMaxFrames = 45000 / 63 + 200;
 
-// Twenty seeds in blocks of five, idle and tapping.
-class WheelGrabPlay : public MGPLAYTEST, public ::testing::WithParamInterface<std::tuple<bool, u64>> {};
+// The first and the last seed of each block again, each in a fresh game.
+const std::vector<u64> kAgain = {1, 5, 6, 10, 11, 15, 16, 20};
 
-TEST_P(WheelGrabPlay, PlaysToTheResultsTheSameForTheSameSeed) {
-    const auto [scripted, from] = GetParam();
-    playSeedsTheSameAgain(MINIGAME_WHEEL_GRAB, scripted ? tapper : nullptr, MG_VARIANT_NORMAL, kMaxFrames, false, from,
-                          from + 4);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, WheelGrabPlay,
-                         ::testing::Combine(::testing::Bool(), ::testing::Values(u64(1), u64(6), u64(11), u64(16))),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Tapping" : "Idle") + "Seeds" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+GLIMBO_PLAY_CASES(WheelGrab,
+                  playBlocks({{.name = "Idle", .id = MINIGAME_WHEEL_GRAB, .from = 1, .to = 20, .maxFrames = kMaxFrames,
+                               .again = kAgain, .againFresh = true},
+                              {.name = "Tapping", .id = MINIGAME_WHEEL_GRAB, .script = tapper, .from = 1, .to = 20,
+                               .maxFrames = kMaxFrames, .again = kAgain, .againFresh = true}},
+                             5));
 
 } // namespace

@@ -13,14 +13,6 @@ bool grabber(GAME* g, int n, i32* slot) {
     return n == 60 || n % 4 == 0;
 }
 
-class WheelGrabScenario : public ::testing::TestWithParam<bool> {};
-
-TEST_P(WheelGrabScenario, PlayedFromTheMinigameMenu) {
-    MGSCENARIO s(MINIGAME_WHEEL_GRAB, GetParam());
-    s.run(grabber, 45000 / 63 + 60);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orientations, WheelGrabScenario, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Landscape" : "Portrait"; });
+GLIMBO_SCENARIO_CASES(WheelGrab, SCENARIOCASE{.name = "WheelGrab", .id = MINIGAME_WHEEL_GRAB, .taps = grabber, .maxPlay = 45000 / 63 + 60});
 
 } // namespace

@@ -1,0 +1,92 @@
+// Minigame 5, pump burst: the pump step for every draw, the computer
+// players' orders draw by draw at each level, and the poses on both sides
+// of the high meter.
+#include "minigames/pump_burst/pump_burst.h"
+#include "tests/support/mgsession.h"
+
+#include <vector>
+
+namespace {
+
+class MG5PINS : public MGTEST {
+protected:
+    PUMPBURST* start() {
+        hlSeedRandom(6);
+        enter(MINIGAME_PUMP_BURST);
+        EXPECT_TRUE(untilPlay());
+        return dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
+    }
+};
+
+} // namespace
+
+TEST_F(MG5PINS, ThePumpStepIsAThousandOver27PlusTheDraw) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    const i32 steps[9] = {37, 35, 34, 33, 32, 31, 30, 29, 28};
+    // A draw of 9 is 0 of 0..8 again.
+    for (u32 r = 0; r < 10; ++r) {
+        m->iMg5Meter_ = 500; // a new game starts the meter from empty
+        hlQueueRandom({r});
+        m->mg5StartGame();
+        EXPECT_EQ(m->iMgPumpStep_, steps[r % 9]) << r;
+        EXPECT_EQ(m->iMg5Meter_, 0);
+    }
+}
+
+TEST_F(MG5PINS, AComputerOrdersByItsDrawsAtEachLevel) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    struct CASE {
+        i32 meter;
+        bool pcookie;
+        std::vector<u32> draws;
+        i32 order;
+        bool boosted;
+    };
+    const CASE cases[] = {
+        {800, true, {0}, 3, true},       // level 4: a boost on 0 of 0..1 orders three
+        {800, true, {1, 0}, 1, false},   // else one or two
+        {999, true, {1, 1}, 2, false},
+        {800, false, {0, 1}, 2, false},  // the boost refused: one or two all the same
+        {799, false, {0}, 2, false},     // level 3: two or three
+        {600, true, {1}, 3, false},
+        {599, true, {}, 3, false},       // levels 0 to 2: three, nothing drawn
+        {0, true, {}, 3, false},
+    };
+    for (const CASE& c : cases) {
+        g()->mgClearBoost(1);
+        g()->brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
+        m->iMgTurnPlayer_ = 1;
+        m->iMg5Meter_ = c.meter;
+        hlQueueRandom(c.draws);
+        const u64 before = hlRandomCount();
+        EXPECT_EQ(m->mg5CpuDecide(), c.order) << c.meter << " " << c.pcookie;
+        EXPECT_EQ(hlRandomCount() - before, c.draws.size()) << c.meter << " " << c.pcookie;
+        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted) << c.meter << " " << c.pcookie;
+    }
+}
+
+TEST_F(MG5PINS, FromLevelThreeThePlayersPoseAtTheHighMeterUnlessBoosted) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    struct CASE {
+        i32 meter;
+        bool boosted;
+        i32 idle, pass;
+    };
+    const CASE cases[] = {{599, false, 3, 3}, {600, false, 19, 18}, {999, false, 19, 18}, {600, true, 3, 18}};
+    for (i32 p = 0; p < 3; ++p)
+        for (const CASE& c : cases) {
+            g()->mgClearBoost(p);
+            if (c.boosted) {
+                g()->brdTokenSetPCookies(g()->mgToken(p), 1);
+                ASSERT_TRUE(g()->mgUsePCookie(p));
+            }
+            m->iMg5Meter_ = c.meter;
+            m->mg5IdlePose(p);
+            EXPECT_EQ(m->avatar(p)->actGetAnimation(), c.idle) << p << " " << c.meter << " " << c.boosted;
+            m->mg5PassPose(p);
+            EXPECT_EQ(m->avatar(p)->actGetAnimation(), c.pass) << p << " " << c.meter << " " << c.boosted;
+        }
+}
