@@ -49,10 +49,12 @@ void GAME::savWriteRecord(i32 type) {
     if (bSaveDisabled_) return;
     // Record 4 is only read, and no other type has a record: nothing is
     // written over a slot.
-    if (type < 0 || type > SAVE_RECORD_BOARD_GAME || !aSaveRecords_[type].pWrite_) return;
+    if (type < 0 || type > SAVE_RECORD_BOARD_GAME) return;
+    const auto write = aSaveRecords_[type].pWrite_;
+    if (!write) return;
     BYTESTREAM stream;
     stream.bsConstructSized(SAVE_SLOT_SIZE);
-    (this->*aSaveRecords_[type].pWrite_)(&stream);
+    (this->*write)(&stream);
     savSaveSlot(savRecordSlot(type), &stream);
 }
 
