@@ -121,6 +121,13 @@ void brdResetPlayers();
 // The board save record (board/save_record.h).
 void brdSave(BYTESTREAM* stream);
 void brdLoad(BYTESTREAM* stream);
+// The board game's save record: brdSave, brdLoad and, for a missing record,
+// brdResetPlayers.
+static SAVERECORD brdSaveRecord();
+// The board's state as its record keeps it, and a record put on the board
+// (restoring: only what the snapshot's restore puts back).
+BOARDRECORD brdGatherRecord() const;
+void brdApplyRecord(const BOARDRECORD& record, bool restoring);
 i32 brdPropertySquareCount() const;
 
 // Scene.
@@ -268,10 +275,9 @@ i32 iMatchupCount_ = 0;           // match-up groups, at most 3
 i32 aMatchups_[3][4] = {};        // per group up to 3 players and, fourth, the group's size
 u8 bHumanInMatchup_ = 0;          // a group holds the player of character 0
 i32 aMinigamePlays_[MATCHUP_MINIGAMES] = {}; // how often each was chosen in this run
-// The board kept over a minigame, sized by the board: event count and flag,
-// the event objects' animations, per player its position and record, per
-// property square its owner and level.
-std::vector<i32> aBoardSnapshot_;
+// The board kept over a minigame (the record's fields that its restore puts
+// back, and the tokens' positions); none before the first minigame.
+std::optional<BOARDSNAPSHOT> aBoardSnapshot_;
 
 bool brdFindMatchups();
 void brdAfterMatchups();

@@ -4,6 +4,7 @@
 
 #include "board/formats.h"
 #include "board/path.h"
+#include "board/save_record.h"
 
 #include "engine/types.h"
 #include "game/banks/banks.types.h"

@@ -111,7 +111,7 @@ void GAME::brdApplyPathChange() {
         const i32 at = brdTokenGetSquare(token.get());
         if (s < 0 || at <= s || at >= e) continue;
         token->actSetProperty(PLAYER_SQUARE, e);
-        token->actSetProperty(PLAYER_SQUARES_MOVED, brdTokenGetMoved(token.get()) + e - at);
+        token->actSetProperty(PLAYER_SQUARES_MOVED, brdCountAdd(brdTokenGetMoved(token.get()), i64(e) - at));
         token->actSetPos(squares.paSquareX_[size_t(e)], squares.paSquareY_[size_t(e)]);
     }
     for (ACTOR* a : aBoardScene_.apBoardActors_)

@@ -27,10 +27,6 @@ constexpr i32 kSeparatorAnim = 21;
 constexpr i32 kSimulatedText = 209;
 constexpr i32 kMatchupTipText = 69;
 constexpr u32 kBoxColour = 0xB4814B0A;
-// The snapshot's fixed entries: event count, event flag, three event
-// animations, then per player its position and its record.
-constexpr i32 kSnapshotPlayer = 2 + PLAYER_FIELD_COUNT;
-constexpr i32 kSnapshotFixed = 5 + 3 * kSnapshotPlayer;
 
 } // namespace
 
@@ -204,66 +200,24 @@ void GAME::brdLeaveForMinigame() {
 }
 
 void GAME::brdSnapshot() {
-    std::vector<i32>& s = aBoardSnapshot_;
-    s.clear();
-    s.reserve(size_t(kSnapshotFixed + 2 * brdPropertySquareCount()));
-    s.push_back(iEventCount_);
-    s.push_back(bEventDone_ ? 1 : 0);
-    for (i32 e = 0; e < 3; ++e) {
-        const ACTOR* object = brdGetEventObject(e);
-        s.push_back(object ? object->actGetAnimation() : ACTOR_ANIM_NONE);
-    }
-    for (const auto& token : apTokens_) {
-        s.push_back(token ? token->actGetX() : 0);
-        s.push_back(token ? token->actGetY() : 0);
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
-            s.push_back(token && k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0);
-    }
-    for (i32 sq = 0; sq < aBoardPath_.iSquareCount_; ++sq) {
-        if (!(aBoardPath_.paSquareFlags_[size_t(sq)] & SQUARE_PROPERTY)) continue;
-        const ACTOR* marker = brdPropertyMarker(sq);
-        s.push_back(brdMarkerGetOwner(marker));
-        s.push_back(brdMarkerGetLevel(marker));
-    }
+    BOARDSNAPSHOT snapshot;
+    snapshot.record = brdGatherRecord();
+    for (i32 i = 0; i < 3; ++i)
+        if (const ACTOR* token = apTokens_[i].get()) snapshot.aTokenPos_[size_t(i)] = {token->actGetX(), token->actGetY()};
+    aBoardSnapshot_ = std::move(snapshot);
 }
 
 void GAME::brdRestoreSnapshot() {
-    const std::vector<i32>& s = aBoardSnapshot_;
     // The snapshot was taken on this board; one of another size is none.
-    if (s.size() != size_t(kSnapshotFixed + 2 * brdPropertySquareCount())) {
-        sysDebugPrint("Board snapshot of %d entries does not fit board %d: not restored", i32(s.size()), iBoardIndex_);
+    if (!aBoardSnapshot_ || aBoardSnapshot_->record.properties.size() != size_t(brdPropertySquareCount())) {
+        sysDebugPrint("Board snapshot does not fit board %d: not restored", iBoardIndex_);
         return;
     }
-    size_t k = 0;
-    iEventCount_ = s[k++];
-    bEventDone_ = s[k++] == 1 ? 1 : 0;
-    for (i32 e = 0; e < 3; ++e) {
-        const i32 anim = s[k++];
-        if (ACTOR* object = brdGetEventObject(e)) object->actSetAnimation(anim);
-    }
-    for (const auto& token : apTokens_) {
-        if (!token) {
-            k += kSnapshotPlayer;
-            continue;
-        }
-        token->actSetPos(s[k], s[k + 1]);
-        k += 2;
-        // What the minigame paid and the P-cookies it took stay.
-        const i32 cookies = brdTokenGetCookies(token.get()), pcookies = brdTokenGetPCookies(token.get());
-        token->actAllocProperties(PLAYER_FIELD_COUNT);
-        for (i32 f = 0; f < PLAYER_FIELD_COUNT; ++f) token->actSetProperty(f, s[k++]);
-        token->actSetProperty(PLAYER_COOKIES, cookies);
-        token->actSetProperty(PLAYER_PCOOKIES, pcookies);
-    }
-    for (i32 sq = 0; sq < aBoardPath_.iSquareCount_; ++sq) {
-        if (!(aBoardPath_.paSquareFlags_[size_t(sq)] & SQUARE_PROPERTY)) continue;
-        ACTOR* marker = brdPropertyMarker(sq);
-        const i32 owner = s[k++], level = s[k++];
-        if (!marker) continue;
-        marker->actSetProperty(PROPERTY_OWNER, owner);
-        marker->actSetProperty(PROPERTY_LEVEL, level);
-        brdMarkerRefresh(marker);
-    }
+    // What the minigame paid and the P-cookies it took stay.
+    brdApplyRecord(aBoardSnapshot_->record, true);
+    for (i32 i = 0; i < 3; ++i)
+        if (ACTOR* token = apTokens_[i].get())
+            token->actSetPos(aBoardSnapshot_->aTokenPos_[size_t(i)].first, aBoardSnapshot_->aTokenPos_[size_t(i)].second);
 }
 
 // --- the list of match-ups ----------------------------------------------------------------

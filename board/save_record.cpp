@@ -24,7 +24,6 @@ SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT] = {
 
 namespace {
 
-constexpr i32 kCharacters = 5;
 constexpr i32 kLastPhase = BOARD_PHASE_MATCHUP_TIP;
 
 } // namespace
@@ -45,69 +44,112 @@ i32 GAME::brdPropertySquareCount() const {
     return n;
 }
 
-void GAME::brdSave(BYTESTREAM* stream) {
-    stream->bsWriteU32(u32(iBoardPhase_));
-    stream->bsWriteU32(u32(iCurrentPlayer_));
-    stream->bsWriteU32(u32(iEventCount_));
-    stream->bsWriteS8(bEventDone_ ? 1 : 0);
-    for (i32 c : g_aCharacters) stream->bsWriteU32(u32(c));
+BOARDRECORD GAME::brdGatherRecord() const {
+    BOARDRECORD r;
+    r.phase = iBoardPhase_;
+    r.currentPlayer = iCurrentPlayer_;
+    r.eventCount = iEventCount_;
+    r.eventDone = bEventDone_ ? 1 : 0;
+    for (i32 i = 0; i < 3; ++i) r.characters[i] = g_aCharacters[i];
     for (i32 e = 0; e < 3; ++e) {
         const ACTOR* object = brdGetEventObject(e);
-        stream->bsWriteU32(u32(object ? object->actGetAnimation() : ACTOR_ANIM_NONE));
+        r.eventAnims[e] = object ? object->actGetAnimation() : ACTOR_ANIM_NONE;
     }
-    for (const auto& token : apTokens_)
+    for (i32 i = 0; i < 3; ++i) {
+        const ACTOR* token = apTokens_[i].get();
         for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
-            stream->bsWriteU32(u32(token && k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0));
+            r.players[i][k] = token && k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0;
+    }
     for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s) {
         if (!(aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY)) continue;
         const ACTOR* marker = brdPropertyMarker(s);
-        stream->bsWriteU32(u32(brdMarkerGetOwner(marker)));
-        stream->bsWriteU32(u32(brdMarkerGetLevel(marker)));
-    }
-}
-
-BOARDRECORD brdReadRecord(BYTESTREAM* stream, i32 propertySquares) {
-    BOARDRECORD r;
-    r.iPhase_ = stream->bsReadU32();
-    r.iCurrentPlayer_ = stream->bsReadU32();
-    r.iEventCount_ = stream->bsReadU32();
-    r.bEventDone_ = stream->bsReadS8() == 1 ? 1 : 0;
-    for (i32& c : r.aCharacters_) c = stream->bsReadU32();
-    for (i32& a : r.aEventAnims_) a = stream->bsReadU32();
-    for (auto& player : r.aPlayers_)
-        for (i32& v : player) v = stream->bsReadU32();
-    r.aProperties_.resize(size_t(std::max(propertySquares, 0)));
-    for (auto& property : r.aProperties_) {
-        property[0] = stream->bsReadU32();
-        property[1] = stream->bsReadU32();
+        r.properties.emplace_back(brdMarkerGetOwner(marker), brdMarkerGetLevel(marker));
     }
     return r;
 }
 
+void GAME::brdApplyRecord(const BOARDRECORD& r, bool restoring) {
+    // Back from a minigame only what the snapshot's restore keeps is put back.
+    auto applies = [restoring](const RECORDFIELD& field) { return !restoring || field.bRestored_; };
+    if (applies(RECORD_PHASE)) iBoardPhase_ = brdSavedPhase(r.phase);
+    if (applies(RECORD_CURRENT_PLAYER)) iCurrentPlayer_ = r.currentPlayer;
+    if (applies(RECORD_EVENT_COUNT)) iEventCount_ = r.eventCount;
+    if (applies(RECORD_EVENT_DONE)) bEventDone_ = r.eventDone == 1 ? 1 : 0;
+    if (applies(RECORD_CHARACTER))
+        for (i32 i = 0; i < 3; ++i) g_aCharacters[i] = r.characters[i];
+    if (applies(RECORD_EVENT_ANIM))
+        for (i32 e = 0; e < 3; ++e)
+            if (ACTOR* object = brdGetEventObject(e)) object->actSetAnimation(r.eventAnims[e]);
+    for (i32 i = 0; i < 3; ++i) {
+        ACTOR* token = apTokens_[i].get();
+        if (!token) continue;
+        i32 kept[PLAYER_FIELD_COUNT] = {};
+        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
+            kept[k] = k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0;
+        token->actAllocProperties(PLAYER_FIELD_COUNT);
+        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
+            token->actSetProperty(k, applies(PLAYER_RECORD_FIELDS[k]) ? r.players[i][k] : kept[k]);
+    }
+    size_t k = 0;
+    for (i32 s = 0; s < aBoardPath_.iSquareCount_ && k < r.properties.size(); ++s) {
+        if (!(aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY)) continue;
+        const auto& [owner, level] = r.properties[k++];
+        ACTOR* marker = brdPropertyMarker(s);
+        if (!marker) continue;
+        marker->actSetProperty(PROPERTY_OWNER, owner);
+        marker->actSetProperty(PROPERTY_LEVEL, level);
+        brdMarkerRefresh(marker);
+    }
+}
+
+void GAME::brdSave(BYTESTREAM* stream) { brdWriteRecord(brdGatherRecord(), stream); }
+
+SAVERECORD GAME::brdSaveRecord() { return {&GAME::brdSave, &GAME::brdLoad, &GAME::brdResetPlayers}; }
+
+namespace {
+
+// Reads or writes one value of the record: a 32-bit number, or the one byte
+// of the event flag.
+template <class T>
+void readField(BYTESTREAM* stream, T& value) {
+    if constexpr (sizeof(T) == 1) value = T(stream->bsReadS8());
+    else value = stream->bsReadU32();
+}
+
+template <class T>
+void writeField(BYTESTREAM* stream, T value) {
+    if constexpr (sizeof(T) == 1) stream->bsWriteS8(value);
+    else stream->bsWriteU32(u32(value));
+}
+
+} // namespace
+
+BOARDRECORD brdReadRecord(BYTESTREAM* stream, i32 propertySquares) {
+    BOARDRECORD r;
+    r.properties.resize(size_t(std::max(propertySquares, 0)));
+    brdEachRecordField(r, [stream](const RECORDFIELD&, auto& value) { readField(stream, value); });
+    return r;
+}
+
+void brdWriteRecord(const BOARDRECORD& r, BYTESTREAM* stream) {
+    brdEachRecordField(r, [stream](const RECORDFIELD&, const auto& value) { writeField(stream, value); });
+}
+
 const char* brdCheckRecord(const BOARDRECORD& r, i32 squareCount) {
-    if (brdSavedPhase(r.iPhase_) < 0) return "no such phase";
-    if (r.iCurrentPlayer_ < 0 || r.iCurrentPlayer_ > 3) return "no such current player";
-    if (r.iEventCount_ < 0) return "a negative event count";
-    for (i32 i = 0; i < 3; ++i) {
-        const i32 c = r.aCharacters_[i];
-        if (c < 0 || c >= kCharacters) return "no such character";
+    if (brdSavedPhase(r.phase) < 0) return "no such phase";
+    const char* why = nullptr;
+    brdEachRecordField(r, [&](const RECORDFIELD& field, const auto& value) {
+        const i32 last = field.bSquare_ ? squareCount - 1 : field.iMax_;
+        if (!why && (value < field.iMin_ || value > last)) why = field.sWhy_;
+    });
+    if (why) return why;
+    for (i32 i = 0; i < 3; ++i)
         for (i32 j = 0; j < i; ++j)
-            if (r.aCharacters_[j] == c) return "a character twice";
-    }
-    for (i32 a : r.aEventAnims_)
-        if (a < ACTOR_ANIM_NONE || a > 0x7FFF) return "no such event animation";
-    for (i32 i = 0; i < 3; ++i) {
-        const auto& p = r.aPlayers_[size_t(i)];
-        if (p[PLAYER_INDEX] != i) return "a record of another player";
-        if (p[PLAYER_SQUARE] < 0 || p[PLAYER_SQUARE] >= squareCount) return "a square off the path";
-        if (p[PLAYER_PREV_SQUARE] < 0 || p[PLAYER_PREV_SQUARE] >= squareCount) return "a square off the path";
-        if (p[PLAYER_STEAL_POWER] != 0 && p[PLAYER_STEAL_POWER] != 1) return "no such steal power";
-    }
-    for (const auto& property : r.aProperties_) {
-        const i32 owner = property[0], level = property[1];
-        if (owner < -1 || owner > 2) return "no such owner";
-        if (owner == -1 ? level != 0 : level < 1 || level > PROPERTY_MAX_LEVEL) return "no such level";
-    }
+            if (r.characters[j] == r.characters[i]) return "a character twice";
+    for (i32 i = 0; i < 3; ++i)
+        if (r.players[i][PLAYER_INDEX] != i) return "a record of another player";
+    for (const auto& [owner, level] : r.properties)
+        if (owner == -1 ? level != 0 : level < 1) return "no such level";
     return nullptr;
 }
 
@@ -118,37 +160,19 @@ void GAME::brdLoad(BYTESTREAM* stream) {
         brdResetPlayers();
         return;
     }
-    iBoardPhase_ = brdSavedPhase(r.iPhase_);
-    iCurrentPlayer_ = r.iCurrentPlayer_;
+    brdApplyRecord(r, false);
     // A tip is left into the move of the current player.
     if (iBoardPhase_ == BOARD_PHASE_TIP && iCurrentPlayer_ > 2) iBoardPhase_ = BOARD_PHASE_ROUND_START;
-    iEventCount_ = r.iEventCount_;
-    bEventDone_ = r.bEventDone_;
-    for (i32 i = 0; i < 3; ++i) g_aCharacters[i] = r.aCharacters_[i];
-    for (i32 e = 0; e < 3; ++e)
-        if (ACTOR* object = brdGetEventObject(e)) object->actSetAnimation(r.aEventAnims_[e]);
     const BOARDPATH& path = aBoardPath_;
     for (i32 i = 0; i < 3; ++i) {
         ACTOR* token = apTokens_[i].get();
         if (!token) continue;
-        token->actAllocProperties(PLAYER_FIELD_COUNT);
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) token->actSetProperty(k, r.aPlayers_[size_t(i)][size_t(k)]);
-        const size_t s = size_t(r.aPlayers_[size_t(i)][PLAYER_SQUARE]);
+        const size_t s = size_t(r.players[i][PLAYER_SQUARE]);
         token->actSetPos(path.paSquareX_[s], path.paSquareY_[s]);
         token->actSetState(TOKEN_STATE_IDLE);
         token->actSetAnimation(1);
         const i32 skin = gameCharacterRow(g_aCharacters[i])[CHAR_SKIN];
         token->actSetSkin(skin);
         if (apHudIcons_[i]) apHudIcons_[i]->actSetSkin(skin);
-    }
-    size_t k = 0;
-    for (i32 s = 0; s < path.iSquareCount_; ++s) {
-        if (!(path.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY)) continue;
-        ACTOR* marker = brdPropertyMarker(s);
-        const auto& property = r.aProperties_[k++];
-        if (!marker) continue;
-        marker->actSetProperty(PROPERTY_OWNER, property[0]);
-        marker->actSetProperty(PROPERTY_LEVEL, property[1]);
-        brdMarkerRefresh(marker);
     }
 }

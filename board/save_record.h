@@ -1,12 +1,22 @@
-// The board save record as read, before it is applied, and the pure steps
-// of reading it: parsing the fields, checking them against the board, and
-// the phase a saved phase restores as.
+// The board's record: the board game in progress as the save keeps it and
+// as the board keeps it over a minigame. One list of its fields, in the
+// order of their bytes, serves everyone who reads or writes it: the save's
+// writer and reader, the check of a record read back, the snapshot and its
+// restore, the writer of test saves and the tests' state compare. A field
+// added or moved is a line of brdEachRecordField and a member here.
 #pragma once
 
+class GAME; // named by the character table's header
+
+#include "board/path.h"
 #include "board/tokens.h"
 #include "engine/types.h"
+#include "game/banks/banks.types.h"
 
 #include <array>
+#include <climits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class BYTESTREAM;
@@ -17,19 +27,94 @@ constexpr i32 BOARD_RECORD_PROPERTY_BYTES = 8;
 // The most property squares whose record fits a save slot of 500 bytes.
 constexpr i32 BOARD_RECORD_MAX_PROPERTIES = 32;
 
+// One field of the record: the values the game itself can give it, and
+// whether the board kept over a minigame is put back with it.
+struct RECORDFIELD {
+    const char* sWhy_ = ""; // the check's reason for a value out of range
+    i32 iMin_ = 0;
+    i32 iMax_ = 0;
+    u8 bSquare_ = 0;   // a square of the path: iMax_ is the board's last square
+    u8 bRestored_ = 1; // the snapshot's restore puts it back
+};
+
+// The phase is checked by brdSavedPhase.
+constexpr RECORDFIELD RECORD_PHASE = {"no such phase", INT_MIN, INT_MAX, 0, 0};
+// 3: after the last move of a round.
+constexpr RECORDFIELD RECORD_CURRENT_PLAYER = {"no such current player", 0, 3, 0, 0};
+// The seventh arrival on an event square starts the board event; later
+// arrivals are not counted.
+constexpr RECORDFIELD RECORD_EVENT_COUNT = {"an event count out of range", 0, 7};
+constexpr RECORDFIELD RECORD_EVENT_DONE = {"", SCHAR_MIN, SCHAR_MAX}; // set only by a 1
+constexpr RECORDFIELD RECORD_CHARACTER = {"no such character", 0, CHARACTER_COUNT - 1, 0, 0};
+constexpr RECORDFIELD RECORD_EVENT_ANIM = {"no such event animation", -1, 0x7FFF};
+constexpr RECORDFIELD RECORD_OWNER = {"no such owner", -1, 2};
+constexpr RECORDFIELD RECORD_LEVEL = {"no such level", 0, 3};
+
+// The PLAYER record's fields, in index order (board/tokens.h).
+constexpr RECORDFIELD PLAYER_RECORD_FIELDS[PLAYER_FIELD_COUNT] = {
+    {"move cookies out of range", 0, PLAYER_COUNT_LIMIT},
+    {"cookies out of range", 0, PLAYER_COUNT_LIMIT, 0, 0}, // a minigame's awards stay
+    {"P-cookies out of range", 0, PLAYER_COUNT_LIMIT, 0, 0}, // and so do the boosts it spent
+    // Backward forced moves count down.
+    {"squares moved out of range", -PLAYER_COUNT_LIMIT, PLAYER_COUNT_LIMIT},
+    {"squares moved before out of range", -PLAYER_COUNT_LIMIT, PLAYER_COUNT_LIMIT},
+    {"a square off the path", 0, 0, 1},
+    {"a square off the path", 0, 0, 1},
+    {"no such facing", -1, 5},                 // a walking animation, -1 none
+    {"steps left out of range", 0, INT_MAX},   // the cheat option sets any move
+    {"a step out of range", 0, SQUARE_STEP},   // pixels since the last square
+    {"a step out of range", 0, SQUARE_STEP},
+    {"a speed out of range", -32, 32},         // the fast walk's 32 pixels a frame
+    {"a speed out of range", -32, 32},
+    {"a jump out of range", -5, 5},            // the move wheel's longest jump
+    {"no such steal power", 0, 1},
+    {"no such path point", 0, 2 * 255},        // a path object has at most 255 points
+    {"a record of another player", 0, 2},      // checked against the record's place too
+};
+
 struct BOARDRECORD {
-    i32 iPhase_ = 0;
-    i32 iCurrentPlayer_ = 0;
-    i32 iEventCount_ = 0;
-    u8 bEventDone_ = 0;
-    i32 aCharacters_[3] = {};
-    i32 aEventAnims_[3] = {};
-    std::array<std::array<i32, PLAYER_FIELD_COUNT>, 3> aPlayers_ = {};
-    std::vector<std::array<i32, 2>> aProperties_; // owner and level per property square
+    i32 phase = 0; // the round start
+    i32 currentPlayer = 0;
+    i32 eventCount = 0;
+    s8 eventDone = 0;
+    i32 characters[3] = {0, 1, 2};
+    i32 eventAnims[3] = {-1, -1, -1}; // the event objects' animations
+    // The 17 values of each player's record; a fresh player by default.
+    i32 players[3][PLAYER_FIELD_COUNT] = {{0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                          {0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                                          {0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}};
+    // Owner and level of each property square, in square order.
+    std::vector<std::pair<i32, i32>> properties;
+};
+
+// Calls visit(field, value) for every value of the record in the order of
+// its bytes; RECORD is BOARDRECORD, const or not.
+template <class RECORD, class VISIT>
+void brdEachRecordField(RECORD& r, VISIT&& visit) {
+    visit(RECORD_PHASE, r.phase);
+    visit(RECORD_CURRENT_PLAYER, r.currentPlayer);
+    visit(RECORD_EVENT_COUNT, r.eventCount);
+    visit(RECORD_EVENT_DONE, r.eventDone);
+    for (auto& c : r.characters) visit(RECORD_CHARACTER, c);
+    for (auto& a : r.eventAnims) visit(RECORD_EVENT_ANIM, a);
+    for (auto& player : r.players)
+        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) visit(PLAYER_RECORD_FIELDS[k], player[k]);
+    for (auto& property : r.properties) {
+        visit(RECORD_OWNER, property.first);
+        visit(RECORD_LEVEL, property.second);
+    }
+}
+
+// The board kept over a minigame: the record and where each token stood.
+struct BOARDSNAPSHOT {
+    BOARDRECORD record;
+    std::array<std::pair<i32, i32>, 3> aTokenPos_ = {};
 };
 
 // Reads the fields of a board with this many property squares.
 BOARDRECORD brdReadRecord(BYTESTREAM* stream, i32 propertySquares);
+// Writes the record's fields.
+void brdWriteRecord(const BOARDRECORD& record, BYTESTREAM* stream);
 // Why the record describes no game on a board of this many squares, or null.
 const char* brdCheckRecord(const BOARDRECORD& record, i32 squareCount);
 // The phase a saved phase restores as, -1 for a value that is no phase.

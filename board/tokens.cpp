@@ -61,16 +61,15 @@ void GAME::brdTokenSetStealPower(ACTOR* token, u8 flag) {
 
 namespace {
 
-// A field changed by delta, wrapping as 32-bit arithmetic does (no lower
-// limit).
-void addToField(ACTOR* token, i32 i, u32 delta) { token->actSetProperty(i, i32(u32(field(token, i)) + delta)); }
+// A count changed by delta (no lower limit but the count's own).
+void addToField(ACTOR* token, i32 i, i64 delta) { token->actSetProperty(i, brdCountAdd(field(token, i), delta)); }
 
 } // namespace
 
 void GAME::brdTokenAdd(ACTOR* token, i32 i, i32 n) {
     if (!token || !token->aProps_) return;
     const bool cookies = i == PLAYER_COOKIES;
-    addToField(token, i, u32(n));
+    addToField(token, i, n);
     brdQueueSound(cookies ? BOARD_SOUND_COOKIES : BOARD_SOUND_PCOOKIE);
     const i32 player = field(token, PLAYER_INDEX);
     hudAddChangePopup(player, n, cookies);
@@ -86,6 +85,6 @@ void GAME::brdTokenAddPCookies(ACTOR* token, i32 n) { brdTokenAdd(token, PLAYER_
 
 void GAME::brdTokenSpendPCookies(ACTOR* token, i32 n) {
     if (!token || !token->aProps_) return;
-    addToField(token, PLAYER_PCOOKIES, 0u - u32(n));
+    addToField(token, PLAYER_PCOOKIES, -i64(n));
     hudAddChangePopup(field(token, PLAYER_INDEX), -n, false);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/types.h"
 
+#include <algorithm>
+
 // PLAYER: 17 signed 32-bit values in this index order; the board save record
 // and the minigame snapshot read and write them as a whole.
 enum : i32 {
@@ -26,6 +28,17 @@ enum : i32 {
     PLAYER_INDEX = 16,          // iPlayer_
     PLAYER_FIELD_COUNT = 17,
 };
+
+// The largest count a player's record holds either way (cookies, P-cookies,
+// squares moved). A board is won at 400 cookies and a round moves a token a
+// few dozen squares, so no game comes near it; every sum or difference the
+// turn makes of such counts stays far inside 32 bits.
+constexpr i32 PLAYER_COUNT_LIMIT = 1000000;
+
+// A count changed by delta, held at the limit.
+constexpr i32 brdCountAdd(i32 count, i64 delta) {
+    return i32(std::clamp<i64>(i64(count) + delta, -PLAYER_COUNT_LIMIT, PLAYER_COUNT_LIMIT));
+}
 
 // What a fresh record holds besides zeros.
 constexpr i32 PLAYER_START_COOKIES = 10;

@@ -9,6 +9,7 @@
 #include "engine/strings.h"
 #include "engine/sysmath.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,8 @@ i32 prop(const ACTOR* t, i32 i) {
 }
 void set(ACTOR* t, i32 i, i32 v) { t->actSetProperty(i, v); }
 void add(ACTOR* t, i32 i, i32 d) { t->actSetProperty(i, i32(u32(prop(t, i)) + u32(d))); }
+// A count of the record (cookies, squares moved) changed by d.
+void addCount(ACTOR* t, i32 i, i64 d) { t->actSetProperty(i, brdCountAdd(prop(t, i), d)); }
 
 // Token updates run on the game while the board is the current screen.
 void tokenHook(ACTOR* actor) {
@@ -140,8 +143,8 @@ void GAME::brdTokenWalk(ACTOR* t) {
 void GAME::brdTokenPickUpCookie(ACTOR* t, bool sound) {
     const i32 s = prop(t, PLAYER_SQUARE);
     brdShowCookieFx(s);
-    add(t, PLAYER_COOKIES, 1);
-    add(t, PLAYER_MOVE_COOKIES, 1);
+    addCount(t, PLAYER_COOKIES, 1);
+    addCount(t, PLAYER_MOVE_COOKIES, 1);
     if (sound) sndPlay(SOUND_COOKIE, SOUND_ONCE);
     if (prop(t, PLAYER_INDEX) == 0) {
         achAddCookies(1);
@@ -153,7 +156,7 @@ bool GAME::brdTokenEnterSquare(ACTOR* t) {
     const BOARDPATH& path = aBoardPath_;
     if (path.iSquareCount_ < 1) return true;
     add(t, PLAYER_SQUARE, 1);
-    add(t, PLAYER_SQUARES_MOVED, 1);
+    addCount(t, PLAYER_SQUARES_MOVED, 1);
     if (prop(t, PLAYER_SQUARE) >= path.iSquareCount_ || prop(t, PLAYER_SQUARE) < 0) {
         set(t, PLAYER_STEAL_POWER, 0);
         set(t, PLAYER_SQUARE, 0);
@@ -196,7 +199,8 @@ bool GAME::brdTokenEnterSquare(ACTOR* t) {
     }
     // One board event a game: once it has run, event squares are plain.
     if ((f & SQUARE_EVENT) && !bEventDone_) {
-        ++iEventCount_;
+        // The seventh arrival starts the event; later ones are not counted.
+        iEventCount_ = std::min(iEventCount_ + 1, 7);
         if (iEventCount_ > 6) {
             brdStartBoardEvent();
             return true;
@@ -284,7 +288,7 @@ void GAME::brdTokenJump(ACTOR* t) {
             i32 s = prop(t, PLAYER_SQUARE) + d;
             s = (s % path.iSquareCount_ + path.iSquareCount_) % path.iSquareCount_;
             set(t, PLAYER_SQUARE, s);
-            add(t, PLAYER_SQUARES_MOVED, d);
+            addCount(t, PLAYER_SQUARES_MOVED, d);
             if (!(path.paSquareFlags_[size_t(s)] & SQUARE_HALF_STEP)) --m;
         }
         const i32 s = prop(t, PLAYER_SQUARE);
@@ -337,7 +341,7 @@ void GAME::brdTokenEventStep(ACTOR* t) {
         bEventFxStepped_ = 1;
         if (ACTOR* object = brdGetEventObject(iEventCount_ / 2 - 1)) {
             if (object->actGetKind() == ACTOR_KIND_BOARD_EVENT_OBJECT_C) object->actSetAnimation(2);
-            else object->actSetAnimation(object->actGetAnimation() + 1);
+            else object->actSetAnimation(std::min(object->actGetAnimation() + 1, 0x7FFF));
         }
     }
     if (fx->actIsAnimationFinished()) {
@@ -392,7 +396,7 @@ void GAME::brdTokenRide(ACTOR* t) {
                 const i32 count = squares.iSquareCount_;
                 const i32 ahead = (j - sq + count) % count;
                 set(t, PLAYER_SQUARE, (j - 1 + count) % count);
-                add(t, PLAYER_SQUARES_MOVED, ahead - 1);
+                addCount(t, PLAYER_SQUARES_MOVED, ahead - 1);
                 set(t, PLAYER_STEP_X, SQUARE_STEP);
                 set(t, PLAYER_STEP_Y, SQUARE_STEP);
             } else {

@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_folder.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "shell/shell.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -83,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hlClearDebugLines(); // kept by the headless platform; not needed here
 
     GAME g(480, 800);
+    sysRegisterSaveRecords(&g);
     g.savInit();
     check(g.iSaveStatus_ >= SAVE_STATUS_WRITE_FAILED && g.iSaveStatus_ <= SAVE_STATUS_OK);
     g.achCreate();

@@ -234,6 +234,7 @@ bool sysCreateGame(i32 width, i32 height) {
     try {
         game = new GAME(width, height);
         g_pGame = game;
+        sysRegisterSaveRecords(game);
         game->gameInit();
     } catch (const std::bad_alloc&) {
         delete game;

@@ -43,6 +43,8 @@ void sysRegisterHandlers();
 // Makes the game object for the given size and initialises it; false (and no
 // game) when it cannot be made.
 bool sysCreateGame(i32 width, i32 height);
+// Registers every save record's handlers with the game (shell/save_records.cpp).
+void sysRegisterSaveRecords(GAME* game);
 // Shuts the game down and releases it; safe to call again.
 void sysShutdownGame();
 void sysOnFocusLost();

@@ -1,6 +1,7 @@
-// The save records: settings, progress, statistics and achievements, and the
-// slot of the board game's record (the board writes and reads its fields);
-// what a missing record means, and the resets.
+// The save records: each record type's handlers as its owner registers them,
+// the records the save owns (settings, progress, statistics and
+// achievements, the language), the slot of each type, what a missing record
+// means, and the resets.
 #include "game/game.h"
 
 #include "engine/bytestream.h"
@@ -14,6 +15,8 @@ constexpr i32 kLastMinigameChoice = 12;
 constexpr i32 kLastMinigameOption = 2;
 // Boards 0 to 2.
 constexpr i32 kLastBoard = 2;
+// The boards' bits of the unlocked boards and the story's bit 3.
+constexpr i32 kBoardsUnlockedBits = 0x0F;
 
 // A value read back, or 0 when it lies outside 0 to last.
 i32 inRangeOrZero(i32 value, i32 last) { return value >= 0 && value <= last ? value : 0; }
@@ -28,45 +31,48 @@ i32 GAME::savRecordSlot(i32 type) const {
     }
 }
 
+void GAME::savRegisterRecord(i32 type, const SAVERECORD& record) {
+    if (type >= 0 && type < SAVE_RECORD_TYPES) aSaveRecords_[type] = record;
+}
+
+SAVERECORD GAME::savOwnRecord(i32 type) {
+    switch (type) {
+    case SAVE_RECORD_SETTINGS: return {&GAME::savWriteSettings, &GAME::savReadSettings, &GAME::savDefaultSettings};
+    case SAVE_RECORD_PROGRESS: return {&GAME::savWriteProgress, &GAME::savReadProgress, &GAME::savKeepFirstBoardOpen};
+    case SAVE_RECORD_ACHIEVEMENTS: return {&GAME::savWriteAchievements, &GAME::savReadAchievements, nullptr};
+    case SAVE_RECORD_LANGUAGE: return {nullptr, &GAME::savReadLanguage, &GAME::savForgetLanguage};
+    default: return {};
+    }
+}
+
 void GAME::savWriteRecord(i32 type) {
     if (bSaveDisabled_) return;
+    // Record 4 is only read, and no other type has a record: nothing is
+    // written over a slot.
+    if (type < 0 || type > SAVE_RECORD_BOARD_GAME) return;
+    const auto write = aSaveRecords_[type].pWrite_;
+    if (!write) return;
     BYTESTREAM stream;
     stream.bsConstructSized(SAVE_SLOT_SIZE);
-    switch (type) {
-    case SAVE_RECORD_SETTINGS: savWriteSettings(&stream); break;
-    case SAVE_RECORD_PROGRESS: savWriteProgress(&stream); break;
-    case SAVE_RECORD_ACHIEVEMENTS: savWriteAchievements(&stream); break;
-    case SAVE_RECORD_BOARD_GAME: brdSave(&stream); break;
-    default: return; // no record: nothing is written over a slot
-    }
+    (this->*write)(&stream);
     savSaveSlot(savRecordSlot(type), &stream);
 }
 
 void GAME::savReadRecord(i32 type) {
-    std::unique_ptr<BYTESTREAM> stream;
-    if (type >= SAVE_RECORD_SETTINGS && type <= SAVE_RECORD_LANGUAGE) stream = savLoadSlot(savRecordSlot(type));
-    if (stream) {
-        switch (type) {
-        case SAVE_RECORD_LANGUAGE: savReadLanguage(stream.get()); break;
-        case SAVE_RECORD_SETTINGS: savReadSettings(stream.get()); break;
-        case SAVE_RECORD_PROGRESS: savReadProgress(stream.get()); break;
-        case SAVE_RECORD_ACHIEVEMENTS: savReadAchievements(stream.get()); break;
-        case SAVE_RECORD_BOARD_GAME: brdLoad(stream.get()); break;
-        default: break;
-        }
+    if (type < 0 || type >= SAVE_RECORD_TYPES) return;
+    const SAVERECORD& record = aSaveRecords_[type];
+    if (std::unique_ptr<BYTESTREAM> stream = savLoadSlot(savRecordSlot(type))) {
+        if (record.pRead_) (this->*record.pRead_)(stream.get());
         return;
     }
-    switch (type) {
-    case SAVE_RECORD_LANGUAGE: iLanguageIndex_ = -1; break;
-    case SAVE_RECORD_SETTINGS: savDefaultSettings(); break;
-    case SAVE_RECORD_PROGRESS:
-        // Without a progress record the first board still stays open.
-        if (static_cast<s8>(byBoardsUnlocked_) < 1) byBoardsUnlocked_ = 1;
-        break;
-    case SAVE_RECORD_BOARD_GAME: brdResetPlayers(); break;
-    default: break;
-    }
+    if (record.pReset_) (this->*record.pReset_)();
 }
+
+void GAME::savKeepFirstBoardOpen() {
+    if (static_cast<s8>(byBoardsUnlocked_) < 1) byBoardsUnlocked_ = 1;
+}
+
+void GAME::savForgetLanguage() { iLanguageIndex_ = -1; }
 
 void GAME::savWriteSettings(BYTESTREAM* stream) {
     stream->bsWriteS8(iSoundMode_);
@@ -138,9 +144,10 @@ void GAME::savReadProgress(BYTESTREAM* stream) {
     bStorySaved_ = story == byStoryBoard_ ? static_cast<u8>(storySaved) : 0;
     bSingleSaved_ = single == bySingleBoard_ ? static_cast<u8>(singleSaved) : 0;
     bNewStoryBoard_ = static_cast<u8>(stream->bsReadS8());
-    // Board 0 is always open.
+    // Board 0 is always open, and only the bits the game sets are kept: one
+    // per board, and bit 3 for the story completed.
     const i32 unlocked = stream->bsReadS8();
-    byBoardsUnlocked_ = static_cast<u8>(unlocked < 1 ? 1 : unlocked);
+    byBoardsUnlocked_ = unlocked < 1 ? 1 : static_cast<u8>((unlocked & kBoardsUnlockedBits) | 1);
 }
 
 void GAME::savReadAchievements(BYTESTREAM* stream) {

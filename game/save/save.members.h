@@ -33,6 +33,13 @@ u8 bStorySaved_ = 0;                 // a story board game is saved in slot 3
 u8 bSingleSaved_ = 0;                // a single-board game is saved in slot 4
 u8 bNewStoryBoard_ = 0;              // the next story board starts fresh
 
+// The handlers of each record type, registered at start-up by the records'
+// owners; a type without handlers is neither written nor read.
+SAVERECORD aSaveRecords_[SAVE_RECORD_TYPES] = {};
+void savRegisterRecord(i32 type, const SAVERECORD& record);
+// The handlers of the records the save owns itself: settings, progress,
+// achievements and the language.
+static SAVERECORD savOwnRecord(i32 type);
 void savWriteRecord(i32 type);
 void savReadRecord(i32 type);
 i32 savRecordSlot(i32 type) const;
@@ -44,6 +51,9 @@ void savReadProgress(BYTESTREAM* stream);
 void savReadAchievements(BYTESTREAM* stream);
 void savReadLanguage(BYTESTREAM* stream);
 void savDefaultSettings();
+// Without a progress record the first board stays open.
+void savKeepFirstBoardOpen();
+void savForgetLanguage();
 void savResetProgress();
 void savResetStory();
 void savResetSingle();

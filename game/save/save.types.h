@@ -7,6 +7,7 @@
 #include <string>
 
 class BYTESTREAM;
+class GAME;
 
 // Result of the last file operation (iSaveStatus_).
 enum : i32 {
@@ -30,4 +31,16 @@ enum : i32 {
     SAVE_RECORD_ACHIEVEMENTS = 2,
     SAVE_RECORD_BOARD_GAME = 3,
     SAVE_RECORD_LANGUAGE = 4,
+};
+
+constexpr i32 SAVE_RECORD_TYPES = 5;
+
+// What the save does with one record type, given by the module that owns the
+// record: its writer and reader of the record's fields, and what a missing
+// record means. A record without a writer is only read; one without a reset
+// changes nothing when it is missing.
+struct SAVERECORD {
+    void (GAME::*pWrite_)(BYTESTREAM* stream) = nullptr;
+    void (GAME::*pRead_)(BYTESTREAM* stream) = nullptr;
+    void (GAME::*pReset_)() = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -59,6 +60,16 @@ protected:
     }
 
     ACTOR* marker(i32 m) { return g.brdLayoutActor(m); }
+
+    // A value of its own in every field; one a game can reach when
+    // reachable_ is set (a token walking fast to the right after a forced
+    // move back, riding from point 4), else simply the field's index.
+    bool reachable_ = false;
+    i32 fieldValue(i32 p, i32 k) const {
+        constexpr i32 kInPlay[PLAYER_FIELD_COUNT] = {3, 250, 2, 41, 36, 0, 0, 5, 4, 32, 0, 32, 0, -5, 0, 4, 0};
+        return reachable_ ? kInPlay[k] + (k <= PLAYER_SQUARES_MOVED_BEFORE || k == PLAYER_STEPS_LEFT ? p : 0)
+                          : 100 * p + k;
+    }
     ACTOR* token(i32 p) { return g.apTokens_[p].get(); }
 
     // A game in progress with a value of its own in every field.
@@ -72,7 +83,7 @@ protected:
         g.brdGetEventObject(1)->actSetAnimation(3);
         g.brdGetEventObject(2)->actSetAnimation(ACTOR_ANIM_NONE);
         for (i32 p = 0; p < 3; ++p)
-            for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) token(p)->actSetProperty(k, 100 * p + k);
+            for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) token(p)->actSetProperty(k, fieldValue(p, k));
         for (i32 p = 0; p < 3; ++p) {
             token(p)->actSetProperty(PLAYER_INDEX, p);
             token(p)->actSetProperty(PLAYER_SQUARE, 4 * p + 2);
@@ -96,7 +107,7 @@ protected:
         f.characters[1] = 2, f.characters[2] = 1;
         f.eventAnims[0] = 2, f.eventAnims[1] = 3, f.eventAnims[2] = -1;
         for (i32 p = 0; p < 3; ++p) {
-            for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) f.players[p][k] = 100 * p + k;
+            for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) f.players[p][k] = fieldValue(p, k);
             f.players[p][PLAYER_INDEX] = p;
             f.players[p][PLAYER_SQUARE] = 4 * p + 2;
             f.players[p][PLAYER_PREV_SQUARE] = 4 * p + 1;
@@ -158,6 +169,7 @@ TEST_F(BoardRecord, TenPropertySquaresWriteTheirRecordIn321Bytes) {
 }
 
 TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
+    reachable_ = true;
     fillGame();
     for (u8 story : {1, 0}) {
         g.bStoryMode_ = story;
@@ -229,15 +241,64 @@ TEST_F(BoardRecord, TheEventFlagIsSetOnlyByAOne) {
     }
 }
 
-// A damaged field gives a fresh game; a phase that cannot be taken up as it
-// stands restores as the round start.
-TEST_F(BoardRecord, DamagedRecordsGiveAFreshGameOrTheRoundStart) {
+// A record read from bytes laid out by hand at their offsets, without a
+// game: every field comes out where the layout puts it, and the record
+// writes the same bytes again.
+TEST(BoardRecordCheck, EveryFieldIsReadFromItsOffset) {
+    std::vector<u8> bytes(BOARD_RECORD_FIXED_BYTES + 2 * BOARD_RECORD_PROPERTY_BYTES, 0);
+    auto put = [&](size_t at, u32 v) {
+        for (size_t i = 0; i < 4; ++i) bytes[at + i] = u8(v >> (24 - 8 * i));
+    };
+    auto playerAt = [](size_t p, size_t k) { return 37 + 68 * p + 4 * k; };
+    put(0, 14);                // the phase
+    put(4, 2);                 // the current player
+    put(8, 5);                 // the event count
+    bytes[12] = 1;             // the event flag
+    put(13, 4), put(17, 0), put(21, 2);
+    put(25, 0xFFFFFFFF), put(29, 3), put(33, 256);
+    for (size_t p = 0; p < 3; ++p) put(playerAt(p, PLAYER_INDEX), u32(p));
+    put(playerAt(1, PLAYER_COOKIES), 300);
+    put(playerAt(2, PLAYER_SQUARES_MOVED), u32(-7));
+    put(playerAt(0, PLAYER_SQUARE), 9);
+    put(241, 2), put(245, 3);          // the first property square: owner 2, level 3
+    put(249, 0xFFFFFFFF), put(253, 0); // the second: unowned
+    BYTESTREAM s;
+    s.bsConstructSized(SAVE_SLOT_SIZE);
+    for (u8 b : bytes) s.bsWriteU8(b);
+    s.iPos_ = 0;
+    const BOARDRECORD r = brdReadRecord(&s, 2);
+
+    EXPECT_EQ(r.phase, 14);
+    EXPECT_EQ(r.currentPlayer, 2);
+    EXPECT_EQ(r.eventCount, 5);
+    EXPECT_EQ(r.eventDone, 1);
+    EXPECT_EQ(std::vector<i32>(r.characters, r.characters + 3), (std::vector<i32>{4, 0, 2}));
+    EXPECT_EQ(std::vector<i32>(r.eventAnims, r.eventAnims + 3), (std::vector<i32>{-1, 3, 256}));
+    EXPECT_EQ(r.players[1][PLAYER_COOKIES], 300);
+    EXPECT_EQ(r.players[2][PLAYER_SQUARES_MOVED], -7);
+    EXPECT_EQ(r.players[0][PLAYER_SQUARE], 9);
+    EXPECT_EQ(r.players[0][PLAYER_COOKIES], 0);
+    EXPECT_EQ(r.players[2][PLAYER_INDEX], 2);
+    EXPECT_EQ(r.properties, (std::vector<std::pair<i32, i32>>{{2, 3}, {-1, 0}}));
+    EXPECT_EQ(brdCheckRecord(r, 10), nullptr);
+
+    BYTESTREAM out;
+    out.bsConstructSized(SAVE_SLOT_SIZE);
+    brdWriteRecord(r, &out);
+    EXPECT_EQ(out.iPos_, i32(bytes.size()));
+    EXPECT_EQ(std::vector<u8>(out.pData_.begin(), out.pData_.begin() + ptrdiff_t(bytes.size())), bytes);
+}
+
+// A record read from its bytes, without a game: a damaged field refuses it;
+// a phase that cannot be taken up as it stands restores as the round start.
+TEST(BoardRecordCheck, DamagedRecordsAreRefusedAndPhasesRestoreAsTheRoundStart) {
     struct CASE {
         const char* what;
         std::function<void(SAVEBOARDFIELDS&)> damage;
-        i32 phase; // -1: a fresh game
+        i32 phase; // the phase it restores as; -1: refused
     };
     auto phase = [](i32 p) { return [p](SAVEBOARDFIELDS& f) { f.phase = p; }; };
+    auto player = [](i32 p, i32 k, i32 v) { return [=](SAVEBOARDFIELDS& f) { f.players[p][k] = v; }; };
     const CASE cases[] = {
         {"round start", phase(0), 0},
         {"square tip", phase(14), 14},
@@ -256,7 +317,6 @@ TEST_F(BoardRecord, DamagedRecordsGiveAFreshGameOrTheRoundStart) {
         {"phase 8", phase(8), -1},
         {"phase 18", phase(18), -1},
         {"phase -1", phase(-1), -1},
-        {"tip after the last move", [](SAVEBOARDFIELDS& f) { f.phase = 14, f.currentPlayer = 3; }, 0},
         {"current player 4", [](SAVEBOARDFIELDS& f) { f.currentPlayer = 4; }, -1},
         {"current player -1", [](SAVEBOARDFIELDS& f) { f.currentPlayer = -1; }, -1},
         {"event count -1", [](SAVEBOARDFIELDS& f) { f.eventCount = -1; }, -1},
@@ -276,6 +336,78 @@ TEST_F(BoardRecord, DamagedRecordsGiveAFreshGameOrTheRoundStart) {
         {"owned at level 0", [](SAVEBOARDFIELDS& f) { f.properties[0] = {0, 0}; }, -1},
         {"unowned at level 1", [](SAVEBOARDFIELDS& f) { f.properties[0] = {-1, 1}; }, -1},
         {"a slot of zeros", [](SAVEBOARDFIELDS& f) { f = SAVEBOARDFIELDS{}, f.characters[1] = f.characters[2] = 0; }, -1},
+        // Counts and the fields of a move, each at the end of what a game
+        // reaches (kept) and one past it (refused).
+        {"event count 7", [](SAVEBOARDFIELDS& f) { f.eventCount = 7; }, 0},
+        {"event count 8", [](SAVEBOARDFIELDS& f) { f.eventCount = 8; }, -1},
+        {"event count 0x7FFFFFFF", [](SAVEBOARDFIELDS& f) { f.eventCount = 0x7FFFFFFF; }, -1},
+        {"a million cookies", player(1, PLAYER_COOKIES, 1000000), 0},
+        {"a million and one cookies", player(1, PLAYER_COOKIES, 1000001), -1},
+        {"cookies -1", player(2, PLAYER_COOKIES, -1), -1},
+        {"cookies -0x80000000", player(0, PLAYER_COOKIES, INT_MIN), -1},
+        {"a million P-cookies", player(1, PLAYER_PCOOKIES, 1000000), 0},
+        {"P-cookies -1", player(0, PLAYER_PCOOKIES, -1), -1},
+        {"P-cookies 0x7FFFFFFF", player(0, PLAYER_PCOOKIES, INT_MAX), -1},
+        {"move cookies -1", player(1, PLAYER_MOVE_COOKIES, -1), -1},
+        {"move cookies past a million", player(1, PLAYER_MOVE_COOKIES, 1000001), -1},
+        {"a million squares moved", player(0, PLAYER_SQUARES_MOVED, 1000000), 0},
+        {"a million squares moved back", player(0, PLAYER_SQUARES_MOVED, -1000000), 0},
+        {"squares moved 0x7FFFFFFF", player(0, PLAYER_SQUARES_MOVED, INT_MAX), -1},
+        {"squares moved -0x80000000", player(2, PLAYER_SQUARES_MOVED, INT_MIN), -1},
+        {"squares moved before -1000001", player(1, PLAYER_SQUARES_MOVED_BEFORE, -1000001), -1},
+        {"facing -1", player(0, PLAYER_FACING, -1), 0},
+        {"facing 5", player(0, PLAYER_FACING, 5), 0},
+        {"facing 6", player(0, PLAYER_FACING, 6), -1},
+        {"facing -2", player(1, PLAYER_FACING, -2), -1},
+        {"steps left 0x7FFFFFFF", player(0, PLAYER_STEPS_LEFT, INT_MAX), 0},
+        {"steps left -1", player(0, PLAYER_STEPS_LEFT, -1), -1},
+        {"step x 64", player(0, PLAYER_STEP_X, 64), 0},
+        {"step x 65", player(0, PLAYER_STEP_X, 65), -1},
+        {"step y -1", player(2, PLAYER_STEP_Y, -1), -1},
+        {"dx -32", player(0, PLAYER_DX, -32), 0},
+        {"dx 33", player(0, PLAYER_DX, 33), -1},
+        {"dy -33", player(1, PLAYER_DY, -33), -1},
+        {"a jump of 5 back", player(0, PLAYER_JUMP_SQUARES, -5), 0},
+        {"a jump of 6", player(0, PLAYER_JUMP_SQUARES, 6), -1},
+        {"a jump of 6 back", player(2, PLAYER_JUMP_SQUARES, -6), -1},
+        {"path point 510", player(0, PLAYER_PATH_POINT, 510), 0},
+        {"path point 511", player(0, PLAYER_PATH_POINT, 511), -1},
+        {"path point -1", player(1, PLAYER_PATH_POINT, -1), -1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SAVEBOARDFIELDS f;
+        f.properties.assign(10, {-1, 0});
+        c.damage(f);
+        const std::vector<uint8_t> bytes = writeSaveBoard(f);
+        BYTESTREAM s;
+        s.bsConstructSized(SAVE_SLOT_SIZE);
+        for (uint8_t byte : bytes) s.bsWriteU8(byte);
+        s.iPos_ = 0;
+        const BOARDRECORD r = brdReadRecord(&s, 10);
+        const char* why = brdCheckRecord(r, kSquares);
+        EXPECT_EQ(why == nullptr, c.phase >= 0) << (why ? why : "kept");
+        if (c.phase >= 0) {
+            EXPECT_EQ(brdSavedPhase(r.phase), c.phase);
+        }
+    }
+}
+
+// What the check refuses gives a fresh game; what it keeps is applied, in
+// the phase it restores as (a tip after the last move of a round goes on
+// from the round start).
+TEST_F(BoardRecord, ARefusedRecordGivesAFreshGameAndAKeptOneItsPhase) {
+    struct CASE {
+        const char* what;
+        std::function<void(SAVEBOARDFIELDS&)> damage;
+        i32 phase; // -1: a fresh game
+    };
+    const CASE cases[] = {
+        {"square tip", [](SAVEBOARDFIELDS& f) { f.phase = 14; }, 14},
+        {"match-up tip", [](SAVEBOARDFIELDS& f) { f.phase = 17; }, 0},
+        {"tip after the last move", [](SAVEBOARDFIELDS& f) { f.phase = 14, f.currentPlayer = 3; }, 0},
+        {"squares moved 0x7FFFFFFF", [](SAVEBOARDFIELDS& f) { f.players[1][PLAYER_SQUARES_MOVED] = 0x7FFFFFFF; }, -1},
+        {"character 5", [](SAVEBOARDFIELDS& f) { f.characters[2] = 5; }, -1},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);

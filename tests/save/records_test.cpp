@@ -119,6 +119,7 @@ TEST_F(SaveTest, ADamagedFieldTakesItsDefaultAndTheRestIsKept) {
         SAVEPROGRESSFIELDS progress;
         SAVESTATSFIELDS stats;
         i32 languages; // languages in the list (0: not loaded yet)
+        i32 unlocked = -1; // the boards open after the read, -1: as saved
     };
     SAVESETTINGSFIELDS goodSettings{3, 0, 1, 2, 12, 2};
     SAVEPROGRESSFIELDS goodProgress;
@@ -149,6 +150,11 @@ TEST_F(SaveTest, ADamagedFieldTakesItsDefaultAndTheRestIsKept) {
         {"single board -1", goodSettings, progress([](auto& p) { p.singleBoard = -1; }), goodStats, 0},
         {"no board open", goodSettings, progress([](auto& p) { p.boardsUnlocked = 0; }), goodStats, 0},
         {"boards 0x80", goodSettings, progress([](auto& p) { p.boardsUnlocked = -128; }), goodStats, 0},
+        // Board 0 stays open, and no bit above the story's bit 3 is kept.
+        {"board 0 closed", goodSettings, progress([](auto& p) { p.boardsUnlocked = 0x0A; }), goodStats, 0, 0x0B},
+        {"bits above the story's", goodSettings, progress([](auto& p) { p.boardsUnlocked = 0x73; }), goodStats, 0, 0x03},
+        {"every bit below the sign", goodSettings, progress([](auto& p) { p.boardsUnlocked = 0x7F; }), goodStats, 0,
+         0x0F},
         {"state 3", goodSettings, goodProgress, stats([](auto& s) { s.states[7] = 3; }), 0},
         {"state -1", goodSettings, goodProgress, stats([](auto& s) { s.states[0] = -1; }), 0},
     };
@@ -181,7 +187,7 @@ TEST_F(SaveTest, ADamagedFieldTakesItsDefaultAndTheRestIsKept) {
         const bool storyOk = p.storyBoard >= 0 && p.storyBoard <= 2, singleOk = p.singleBoard >= 0 && p.singleBoard <= 2;
         EXPECT_EQ(g.bStorySaved_, storyOk ? p.storySaved : 0);
         EXPECT_EQ(g.bSingleSaved_, singleOk ? p.singleSaved : 0);
-        EXPECT_EQ(g.byBoardsUnlocked_, p.boardsUnlocked >= 1 ? p.boardsUnlocked : 1);
+        EXPECT_EQ(g.byBoardsUnlocked_, c.unlocked >= 0 ? c.unlocked : p.boardsUnlocked >= 1 ? p.boardsUnlocked : 1);
 
         EXPECT_EQ(g.psStats_[STAT_COOKIES], 123);
         for (int a = 0; a < ACH_COUNT; ++a) {

@@ -5,6 +5,7 @@
 #include "engine/bytestream.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "shell/shell.h"
 #include "tools/writers/savefile.h"
 
 #include "tests/support/tempdir.h"
@@ -78,6 +79,7 @@ protected:
     // A game on this folder, its save file made or checked.
     GAME& start() {
         game_ = std::make_unique<GAME>(480, 800);
+        sysRegisterSaveRecords(game_.get());
         game_->savInit();
         return *game_;
     }

@@ -91,10 +91,11 @@ TURNBOARD::TURNBOARD(u64 seed, i32 w, i32 h, i32 pathKind) {
 
 TURNBOARD::~TURNBOARD() = default;
 
-bool TURNBOARD::start(bool story, i32 board) {
+bool TURNBOARD::start(bool story, i32 board, bool fresh) {
     g()->bStoryMode_ = story ? 1 : 0;
     g()->iStartBoard_ = board;
-    g()->bNewGame_ = 1;
+    g()->bNewGame_ = fresh ? 1 : 0;
+    if (!fresh) g()->bNewStoryBoard_ = 0;
     g()->iBoardReturn_ = BOARD_RETURN_NONE;
     g()->gameRequestState(STATE_BOARD_LOADING);
     for (int i = 0; i < 80; ++i) {

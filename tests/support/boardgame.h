@@ -37,8 +37,9 @@ public:
     // Ends the game (as the program's end does), keeping its install folder.
     void closeGame() { harness_.reset(); }
 
-    // A new game on board 0 (story or single); true when the board is shown.
-    bool start(bool story = false, i32 board = 0);
+    // A new game on board 0 (story or single), or the game saved in the
+    // mode's slot; true when the board is shown.
+    bool start(bool story = false, i32 board = 0, bool fresh = true);
     ACTOR* token(i32 p) { return g()->apTokens_[p].get(); }
     i32 field(i32 p, i32 f) { return token(p)->actGetProperty(f); }
     void setField(i32 p, i32 f, i32 v) { token(p)->actSetProperty(f, v); }

@@ -5,19 +5,9 @@
 #include "engine/actor.h"
 
 BOARDSTATE boardGameState(GAME* g) {
-    BOARDSTATE v = {g->iBoardIndex_, g->iBoardPhase_, g->iEventCount_, g->bEventDone_, g->iCurrentPlayer_,
-                    g_aCharacters[0], g_aCharacters[1], g_aCharacters[2]};
-    for (i32 e = 0; e < 3; ++e) {
-        const ACTOR* object = g->brdGetEventObject(e);
-        v.push_back(object ? object->actGetAnimation() : -1);
-    }
-    for (const auto& token : g->apTokens_)
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) v.push_back(token->actGetProperty(k));
-    for (i32 s = 0; s < g->aBoardPath_.iSquareCount_; ++s)
-        if (const ACTOR* marker = g->brdPropertyMarker(s)) {
-            v.push_back(g->brdMarkerGetOwner(marker));
-            v.push_back(g->brdMarkerGetLevel(marker));
-        }
+    BOARDSTATE v = {g->iBoardIndex_};
+    const BOARDRECORD record = g->brdGatherRecord();
+    brdEachRecordField(record, [&](const RECORDFIELD&, const auto& value) { v.push_back(value); });
     return v;
 }
 

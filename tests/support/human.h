@@ -9,11 +9,9 @@
 #include <functional>
 #include <vector>
 
-// What a saved board game keeps of the game in progress: the board, the
-// phase, the event with its objects' animations, the current player, the
-// characters, the three PLAYER records and every property marker's owner
-// and level. Equal before a save and after
-// the game is continued.
+// What a saved board game keeps of the game in progress: the board and
+// every field of the board's record. Equal before a save and after the game
+// is continued.
 using BOARDSTATE = std::vector<i32>;
 BOARDSTATE boardGameState(GAME* g);
 

@@ -49,19 +49,10 @@ std::vector<uint8_t> writeSaveStats(const SAVESTATSFIELDS& f) {
 
 std::vector<uint8_t> writeSaveBoard(const SAVEBOARDFIELDS& f) {
     std::vector<uint8_t> out;
-    auto put = [&](int32_t v) { putU32BE(out, static_cast<uint32_t>(v)); };
-    put(f.phase);
-    put(f.currentPlayer);
-    put(f.eventCount);
-    putS8(out, f.eventDone);
-    for (int32_t c : f.characters) put(c);
-    for (int32_t a : f.eventAnims) put(a);
-    for (const auto& player : f.players)
-        for (int32_t v : player) put(v);
-    for (const auto& [owner, level] : f.properties) {
-        put(owner);
-        put(level);
-    }
+    brdEachRecordField(f, [&](const RECORDFIELD&, const auto& value) {
+        if constexpr (sizeof(value) == 1) putS8(out, value);
+        else putU32BE(out, static_cast<uint32_t>(value));
+    });
     return out;
 }
 

@@ -8,6 +8,8 @@
 // the result (fileSize).
 #pragma once
 
+#include "board/save_record.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -45,21 +47,10 @@ struct SAVESTATSFIELDS {
 };
 
 // Slots 3 and 4: a board game, 241 bytes and 8 per property square, every
-// number a big-endian 32-bit value but the event flag (one byte).
-struct SAVEBOARDFIELDS {
-    int32_t phase = 0;
-    int32_t currentPlayer = 0;
-    int32_t eventCount = 0;
-    int8_t eventDone = 0;
-    int32_t characters[3] = {0, 1, 2};
-    int32_t eventAnims[3] = {-1, -1, -1};
-    // The 17 values of each player's record; a fresh player by default.
-    int32_t players[3][17] = {{0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                              {0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
-                              {0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}};
-    // Owner and level of each property square, in square order.
-    std::vector<std::pair<int32_t, int32_t>> properties;
-};
+// number a big-endian 32-bit value but the event flag (one byte). The fields
+// are the board's own record (board/save_record.h), a fresh game by default
+// and without property squares.
+using SAVEBOARDFIELDS = BOARDRECORD;
 
 std::vector<uint8_t> writeSaveSettings(const SAVESETTINGSFIELDS& f);
 std::vector<uint8_t> writeSaveProgress(const SAVEPROGRESSFIELDS& f);
