@@ -94,6 +94,8 @@ TEST_F(BOARDHUD, TheDiceTheEndTheIntroAndTheTutorialShowNoPanels) {
     for (i32 phase : {BOARD_PHASE_MOVE, BOARD_PHASE_MATCHUPS, BOARD_PHASE_DICE, BOARD_PHASE_BOARD_END,
                       BOARD_PHASE_INTRO, BOARD_PHASE_TUTORIAL}) {
         g->iBoardPhase_ = phase;
+        // The tutorial's text covers the panels' row once the camera stands.
+        if (phase == BOARD_PHASE_TUTORIAL) g->brdCameraFollow(b.token(0));
         const bool panels = phase == BOARD_PHASE_MOVE || phase == BOARD_PHASE_MATCHUPS;
         EXPECT_EQ(shows(b, 123, x + g->iCharPart1X_, y + g->iCharPart1Y_, false, DRAW_RIGHT), panels) << phase;
     }
