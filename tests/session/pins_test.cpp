@@ -1,8 +1,9 @@
 // The session's rules value by value: the statistics of the results by the
 // human's place, the result animations of every place and boss grade, the
 // end delay's placing of the others from any start, the P-cookie snapshot's
-// empty entries, the reward rows drawn in a board game, and the clock box's
-// text and placement, read back from the back buffer.
+// empty entries, the reward rows drawn in a board game, the clock box's
+// text and placement and the countdown's digits, read back from the back
+// buffer, and which minigames have an event variant.
 #include "tests/support/mgsession.h"
 
 #include "board/tokens.h"
@@ -286,5 +287,70 @@ TEST_F(MGTEST, TheClockBoxShowsWholeSecondsWhereItsFlagsPutIt) {
         clearScreen(game);
         game->mgDrawTimeBox(screen, DRAW_TOP);
         EXPECT_TRUE(h().allPixels(0)) << phase;
+    }
+}
+
+TEST_F(MGTEST, TheCountdownAndTheEndDelayShowTheirDigits) {
+    enterStandIn(MINIGAME_BLOCK_TOWER);
+    ASSERT_TRUE(untilPlay());
+    GAME* game = g();
+    CANVAS* screen = game->pScreen_.get();
+    SPRITEBANK* digits = game->gameGetBank(40);
+    ASSERT_NE(digits, nullptr);
+    const i32 w = game->iScreenW_, hh = game->iScreenH_;
+    const struct {
+        i32 countdown, endDelay;
+        i32 anim; // -1: nothing drawn
+        i32 y;
+    } cases[] = {
+        {3999, -1, -1, 0},  // the entering frame shows no digit
+        {3998, -1, 12, 300}, {3000, -1, 12, 310}, {2999, -1, 11, 320}, {1000, -1, 10, 330},
+        {999, -1, 30, 340},  // the last second before the signal
+        {-1, 4000, 4, hh / 2}, {-1, 3999, 3, hh / 2}, {-1, 1999, 1, hh / 2},
+        {-1, 0, -1, 0},      // a delay that has run out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.countdown);
+        SCOPED_TRACE(c.endDelay);
+        game->iMgCountdown_ = c.countdown;
+        game->iMgCountdownY_ = c.y;
+        game->iMgEndDelay_ = c.endDelay;
+        clearScreen(game);
+        game->mgRenderMinigame(screen);
+        const std::vector<u16> shown = h().backBuffer();
+        clearScreen(game);
+        if (c.anim >= 0) digits->sprDrawStep(screen, c.anim, 0, w / 2, c.y, 0);
+        EXPECT_TRUE(h().backBuffer() == shown);
+        EXPECT_EQ(h().allPixels(0), c.anim < 0);
+    }
+}
+
+TEST_F(MGTEST, OnlyMinigamesZeroToNineHaveAnEventVariant) {
+    const struct {
+        i32 id, variant;
+        bool results;
+    } cases[] = {
+        {MINIGAME_ROW_DROP, MG_VARIANT_EVENT, false},
+        {MINIGAME_BLOCK_DODGE, MG_VARIANT_EVENT, false},
+        {MINIGAME_ROW_DROP, MG_VARIANT_NORMAL, true},
+        {MINIGAME_HOLE_WHACK, 1, true}, // the boss's look 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        enterStandIn(c.id, c.variant, true);
+        ASSERT_TRUE(untilPlay());
+        g()->iMgUnlockedMask_ = 0;
+        g()->psStats_[STAT_PLAYED_MASK] = 0;
+        g()->psStats_[STAT_BOSS_MASK] = 0;
+        const i32 cookies = g()->brdTokenGetCookies(g()->apTokens_[1].get());
+        g()->mgFinishRanked(1, 0, 2);
+        EXPECT_EQ(g()->iMgPhase_ == MG_PHASE_RESULTS, c.results);
+        // Results unlock, count and pay; an event goes back at once with none of it.
+        const u32 bit = 1u << (c.id == MINIGAME_HOLE_WHACK ? 10 + c.variant : c.id);
+        EXPECT_EQ(g()->iMgUnlockedMask_, c.results ? bit : 0u);
+        EXPECT_EQ((g()->psStats_[STAT_PLAYED_MASK] | g()->psStats_[STAT_BOSS_MASK]) != 0, c.results);
+        EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[1].get()) > cookies, c.results);
+        if (c.results) g()->mgFree();
+        g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
