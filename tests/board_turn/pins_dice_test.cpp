@@ -19,6 +19,10 @@ namespace {
 struct DICEBOARD {
     explicit DICEBOARD(i32 variant) {
         EXPECT_TRUE(b.start());
+        roll(variant);
+    }
+    // A new dice event.
+    void roll(i32 variant) {
         // Below 50 of 0..100 is the catch.
         hlQueueRandom({variant == DICE_VARIANT_CATCH ? 49u : 50u});
         g()->brdSetPhase(BOARD_PHASE_DICE);
@@ -33,10 +37,10 @@ struct DICEBOARD {
 } // namespace
 
 TEST(BoardDicePins, TheCatchHasFiftyOfTheHundredAndOneDraws) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
     for (const auto& [draw, variant] : {std::pair{0u, DICE_VARIANT_CATCH}, std::pair{49u, DICE_VARIANT_CATCH},
                                         std::pair{50u, DICE_VARIANT_REELS}, std::pair{100u, DICE_VARIANT_REELS}}) {
-        TURNBOARD b;
-        ASSERT_TRUE(b.start());
         hlQueueRandom({draw});
         b.g()->brdSetPhase(BOARD_PHASE_DICE);
         EXPECT_EQ(b.g()->aDice_.iDiceVariant_, variant) << draw;
@@ -58,9 +62,10 @@ TEST(BoardDicePins, AComputerStopsAboveNinetyFiveOrAboveSeventyOnceTheHumanStopp
         {"71 stops player 1 once the human stopped", false, {50, 71, 50, 70}, 0, 1},
         {"71 stops player 2 once the human stopped", false, {50, 70, 50, 71}, 1, 0},
     };
+    DICEBOARD t(DICE_VARIANT_REELS);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DICEBOARD t(DICE_VARIANT_REELS);
+        t.roll(DICE_VARIANT_REELS);
         t.d().abDiceRolling_[0] = c.humanRolling ? 1 : 0;
         std::vector<u32> queued;
         for (u32 v : c.draws) queued.push_back(v - 1);
@@ -72,7 +77,7 @@ TEST(BoardDicePins, AComputerStopsAboveNinetyFiveOrAboveSeventyOnceTheHumanStopp
         EXPECT_EQ(t.d().abDiceRolling_[2], c.rolling2);
     }
     // A computer player that has stopped draws no more.
-    DICEBOARD t(DICE_VARIANT_REELS);
+    t.roll(DICE_VARIANT_REELS);
     t.d().abDiceRolling_[1] = 0;
     hlQueueRandom({94});
     const u64 before = hlRandomCount();

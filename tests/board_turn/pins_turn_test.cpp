@@ -237,13 +237,14 @@ TEST(BoardTurnPins, FourHundredCookiesAfterTheStartsIncomeWin) {
         {"the human with 397 stopping on it gets 3 and wins", 0, 23, 1, 397, {0, 5, 6}, true, 2},
         {"a computer with 396 stopping on it does not", 1, 23, 1, 396, {7, 0, 6}, false, -1},
     };
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TURNBOARD b;
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
         g->iBoardPhase_ = QUIET_PHASE;
         for (i32 p = 0; p < 3; ++p) {
+            g->brdTokenInit(b.token(p), p);
             b.place(p, p == c.player ? c.from : kPlain[p]);
             b.setField(p, PLAYER_COOKIES, p == c.player ? c.cookies : c.others[p]);
         }
@@ -266,22 +267,26 @@ TEST(BoardTurnPins, FourHundredCookiesAfterTheStartsIncomeWin) {
 
 TEST(BoardTurnPins, TheEndTextOfEachBoardAndWinner) {
     const struct {
-        bool story;
-        i32 board, winner, text;
-    } cases[] = {
-        {true, 0, 0, 40}, {true, 1, 0, 41}, {true, 2, 0, 42}, {true, 0, 1, 43}, {true, 2, 2, 43},
-        {false, 0, 0, 44}, {false, 1, 0, 44}, {false, 1, 1, 45}, {false, 2, 2, 45},
+        i32 board;
+        std::vector<std::array<i32, 3>> cases; // story (1) or single (0), winner, text
+    } boards[] = {
+        {0, {{1, 0, 40}, {1, 1, 43}, {0, 0, 44}, {0, 1, 45}}},
+        {1, {{1, 0, 41}, {1, 2, 43}, {0, 0, 44}, {0, 2, 45}}},
+        {2, {{1, 0, 42}, {1, 1, 43}, {0, 0, 44}, {0, 1, 45}}},
     };
-    for (const auto& c : cases) {
+    for (const auto& board : boards) {
         TURNBOARD b;
-        ASSERT_TRUE(b.start(c.story, c.board));
+        ASSERT_TRUE(b.start(false, board.board));
         GAME* g = b.g();
-        ASSERT_EQ(g->iBoardIndex_, c.board);
-        g->iBoardWinner_ = c.winner;
-        g->brdSetPhase(BOARD_PHASE_BOARD_END);
-        EXPECT_EQ(g->iBoardMsgText_, c.text) << (c.story ? "story" : "single") << " board " << c.board << " winner "
-                                             << c.winner;
-        EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_BOARD_END);
+        ASSERT_EQ(g->iBoardIndex_, board.board);
+        for (const auto& [story, winner, text] : board.cases) {
+            g->bStoryMode_ = u8(story);
+            g->iBoardWinner_ = winner;
+            g->brdSetPhase(BOARD_PHASE_BOARD_END);
+            EXPECT_EQ(g->iBoardMsgText_, text) << (story ? "story" : "single") << " board " << board.board
+                                               << " winner " << winner;
+            EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_BOARD_END);
+        }
     }
 }
 
