@@ -30,12 +30,15 @@ TEST(BoardSquaresPins, TheWheelsSpinTimesToTheMillisecond) {
         {"up to 2500 ms", 1, 2500, false, BOARD_PHASE_WHEEL_SPIN},
         {"and is applied after, without a message", 1, 2501, false, BOARD_PHASE_MOVE},
     };
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TURNBOARD b;
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
-        for (i32 p = 0; p < 3; ++p) b.place(p, p == c.player ? kChanceSquare : 1 + 2 * p);
+        for (i32 p = 0; p < 3; ++p) {
+            b.place(p, p == c.player ? kChanceSquare : 1 + 2 * p);
+            b.setField(p, PLAYER_COOKIES, PLAYER_START_COOKIES);
+        }
         g->iCurrentPlayer_ = c.player;
         g->brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
         ASSERT_EQ(g->iWheelOutcomes_, 4);
@@ -74,12 +77,13 @@ TEST(BoardSquaresPins, APurchaseOrAnUpgradeIsPricedAgainWhenItIsCarriedOut) {
         {"6 cookies upgrade", 1, 6, 6, true},
         {"down to 5 when carried out: no upgrade", 1, 6, 5, false},
     };
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    ACTOR* a = g->brdPropertyMarker(9);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TURNBOARD b;
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
-        ACTOR* a = g->brdPropertyMarker(9);
+        g->brdMarkerInit(a);
         if (c.owner >= 0) g->brdMarkerSetOwner(a, c.owner);
         b.place(0, 1);
         b.place(1, 10);
