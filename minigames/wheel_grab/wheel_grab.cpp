@@ -358,7 +358,8 @@ void WHEELGRAB::update(i32) {
             actor->actSetAnimation(ACTOR_ANIM_NONE);
         actor->actUpdate();
     }
-    if (!results && game_.iMgTimeLeft_ / 1000 == 0) {
+    // Under a second left; a long frame may take the clock far below 0.
+    if (!results && game_.iMgTimeLeft_ < 1000) {
         auto score = [this](i32 p) {
             const ACTOR* avatar = mg3Avatar(p);
             return avatar ? avatar->actGetProperty(MG3_PROP_SCORE) : 0;
