@@ -96,7 +96,8 @@ private:
     void mg0Balance(ACTOR* avatar, ACTOR* platform);
     void mg0Teeter(ACTOR* avatar, ACTOR* platform, i32 platformAnim, i32 avatarAnim);
     void mg0Float(ACTOR* avatar);
-    // The data the Part's arithmetic needs is there (else a data error).
+    // The bank holds what the rows' and avatars' arithmetic needs (else a
+    // data error).
     bool mg0CheckData();
     // The bank of a player's character in the loaded set.
     i32 mg0CharacterBank(i32 player) const;

@@ -104,8 +104,9 @@ public:
     // The icons of its own zones and of the power zone are hidden (the right
     // column of the icon table); they show only in play by default.
     virtual bool touchIconsHidden() const { return game_.iMgPhase_ != MG_PHASE_PLAY; }
-    // Hooks for rules a table row cannot say (minigames 2, 5, 8, 9, 10 of the
-    // touch Part); the defaults apply touchLayout()'s rows.
+    // Hooks for rules a table row cannot say (sliding holds, number pads,
+    // icons shown by turn: minigames 2, 5, 8, 9 and 10); the defaults apply
+    // touchLayout()'s rows.
     // Places the zones of phases COUNTDOWN and PLAY after the zones were
     // reset and counted from 1.
     virtual void touchPlaceZones();
