@@ -121,12 +121,7 @@ void BLOCKDODGE::resetSegments() {
 }
 
 void BLOCKDODGE::reset() {
-    // A restart on a turned screen: the grid and the strip are made anew for
-    // it, never read beyond the size they were made with.
-    if (iMg7LoadW_ != game_.iScreenW_ || iMg7LoadH_ != game_.iScreenH_) {
-        free();
-        load();
-    }
+    mgReloadForScreen(iMg7LoadW_, iMg7LoadH_);
     const i32 w = iMg7StripW_, h = iMg7LoadH_;
     game_.iMgTimeLeft_ = kClock;
     resetSegments();

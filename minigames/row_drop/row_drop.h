@@ -8,6 +8,9 @@
 #include <array>
 #include <vector>
 
+// The avatars' actor kind, with a per-tick update (mg0UpdateAvatar).
+constexpr i32 ACTOR_KIND_MG0_PLAYER = 18;
+
 class SPRITEBANK;
 
 // The platforms' one property.

@@ -127,6 +127,14 @@ protected:
     // The power zone's icon: shown in play while the human is not boosted
     // and has a P-cookie.
     void touchPowerIcon();
+    // For a reset: when the screen has turned since load made everything at
+    // loadW x loadH, everything is made anew for the new size (free, then
+    // load), so nothing is read beyond the size it was made with.
+    void mgReloadForScreen(i32 loadW, i32 loadH) {
+        if (loadW == game_.iScreenW_ && loadH == game_.iScreenH_) return;
+        free();
+        load();
+    }
 
     GAME& game_;
 };

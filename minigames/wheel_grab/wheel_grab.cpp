@@ -1,13 +1,13 @@
 // Minigame 3, wheel grab: the wheel, its symbols, the players' grabs and
 // boosts, and the drawing.
 #include "minigames/wheel_grab/wheel_grab.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
-#include "minigames/ring_throw/pieces.h"
 
 #include <cstdlib>
 
