@@ -47,7 +47,7 @@ i32 HOLEWHACK::mg10HoleOfKey(i32 digit) { return digit >= 1 && digit <= 9 ? kKey
 
 i32 HOLEWHACK::mg10Hits(i32 p) const { return mgProp(mg10Hammer(p), MG10_HAMMER_HITS); }
 
-i32 HOLEWHACK::stealCount() const { return pMg10Centre_ ? pMg10Centre_->actGetProperty(MG10_CENTRE_STEALS) : 0; }
+i32 HOLEWHACK::stealCount() const { return mgProp(pMg10Centre_.get(), MG10_CENTRE_STEALS); }
 
 // --- the contract ------------------------------------------------------------------------
 

@@ -360,10 +360,7 @@ void WHEELGRAB::update(i32) {
     }
     // Under a second left; a long frame may take the clock far below 0.
     if (!results && game_.iMgTimeLeft_ < 1000) {
-        auto score = [this](i32 p) {
-            const ACTOR* avatar = mg3Avatar(p);
-            return avatar ? avatar->actGetProperty(MG3_PROP_SCORE) : 0;
-        };
+        auto score = [this](i32 p) { return mgProp(mg3Avatar(p), MG3_PROP_SCORE); };
         game_.mgFinishByScores(score(0), score(1), score(2));
     }
 }
