@@ -88,7 +88,7 @@ void GAME::brdRender(CANVAS* canvas) {
         if (!moving) brdDrawYesNo(canvas);
         break;
     case BOARD_PHASE_RESULTS: mgDrawResults(canvas); break;
-    default: break; // match-ups, properties, wheels and the event draw with their own Parts
+    default: break; // match-ups, properties, wheels and the event draw in their own files
     }
 }
 

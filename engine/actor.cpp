@@ -2,6 +2,8 @@
 // animation clock and the property array.
 #include "engine/actor.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -9,27 +11,22 @@ namespace {
 ACTORHOOKS g_aActorKinds[256];
 ACTORBANKLOOKUP g_pActorBankLookup = nullptr;
 
-bool hasUpdate(i32 kind) {
-    switch (kind) {
-    case ACTOR_KIND_MG0_PLAYER:
-    case ACTOR_KIND_MG8_PLAYER:
-    case ACTOR_KIND_MG2_PAINTER:
-    case ACTOR_KIND_MG10_PIECE:
-    case ACTOR_KIND_MG4_PIECE:
-    case ACTOR_KIND_BOARD_TOKEN: return true;
-    default: return false;
-    }
-}
+// The kinds whose hooks the core dispatches; their owners (the modules that
+// make actors of those kinds) register the hooks.
+constexpr i32 kUpdateKinds[] = {18, 19, 20, 21, 23, 149};
+constexpr i32 kAfterDrawKind = 20;
+constexpr i32 kStateChangeKinds[] = {10, 11, 13, 14};
+
+bool hasUpdate(i32 kind) { return std::find(std::begin(kUpdateKinds), std::end(kUpdateKinds), kind) != std::end(kUpdateKinds); }
 bool hasStateChange(i32 kind) {
-    return kind == ACTOR_KIND_MG6_HUMAN || kind == ACTOR_KIND_MG6_CPU || kind == ACTOR_KIND_MG9_HUMAN ||
-           kind == ACTOR_KIND_MG9_CPU;
+    return std::find(std::begin(kStateChangeKinds), std::end(kStateChangeKinds), kind) != std::end(kStateChangeKinds);
 }
 
 } // namespace
 
 bool actRegisterKind(i32 kind, const ACTORHOOKS& hooks) {
     if (kind < 0 || kind > 255) return false;
-    if ((hooks.update && !hasUpdate(kind)) || (hooks.afterDraw && kind != ACTOR_KIND_MG2_PAINTER) ||
+    if ((hooks.update && !hasUpdate(kind)) || (hooks.afterDraw && kind != kAfterDrawKind) ||
         (hooks.stateChange && !hasStateChange(kind)))
         return false;
     g_aActorKinds[kind] = hooks;

@@ -65,9 +65,15 @@ void GAME::menuDrawResults(CANVAS* canvas) {
     canvas->gfxSetColor(kGround);
     canvas->gfxFillRect(0, h / 2, w, h / 2 + 1);
     menuDrawStrip(canvas, 3 * h / 5);
-    // Without a podium the tokens are not shown, and the message stands
-    // where a podium of no height would put it.
-    i32 firstY = 0;
+    // The message stands in front of the first place's token and behind the
+    // other two; without a podium it stands where a podium of no height
+    // would put it.
+    bool messageDrawn = false;
+    auto drawMessage = [&](i32 firstY) {
+        const i32 yp = h / 2 - (firstY * 3) / 4;
+        hudDrawTextPanel(canvas, (w - iResultsTextW_) / 2, yp, iResultsTextW_, h - yp, DRAW_VCENTER);
+        messageDrawn = true;
+    };
     SPRITEBANK* podium = gameGetBank(kPodiumBank);
     if (podium && podium->sprHasStep(0, 0)) {
         podium->sprDrawStep(canvas, 0, 0, w / 2, h / 2, 0);
@@ -80,11 +86,10 @@ void GAME::menuDrawResults(CANVAS* canvas) {
                 apTokens_[p]->actSetPos(w / 2 + px, h / 2 + py);
                 apTokens_[p]->actDraw(canvas);
             }
-            if (k == 0) firstY = py;
+            if (k == 0) drawMessage(py);
         }
     }
-    const i32 yp = h / 2 - (firstY * 3) / 4;
-    hudDrawTextPanel(canvas, (w - iResultsTextW_) / 2, yp, iResultsTextW_, h - yp, DRAW_VCENTER);
+    if (!messageDrawn) drawMessage(0);
     menuDrawParticles(canvas);
     menuDrawSoftkey(canvas, 0, 3);
 }

@@ -7,11 +7,15 @@
 // After 45 seconds the places go by catches.
 #pragma once
 
+#include "minigames/session/helpers.h"
 #include "minigames/session/minigame.h"
 
 #include <array>
 
 // The objects' kind (no kind logic: the minigame moves them).
+// Actor kinds: the avatars (a state hook each) and the objects.
+constexpr i32 ACTOR_KIND_MG6_HUMAN = 10;
+constexpr i32 ACTOR_KIND_MG6_CPU = 11;
 constexpr i32 ACTOR_KIND_MG6_OBJECT = 12;
 
 constexpr i32 MG6_OBJECTS = 5;
@@ -141,7 +145,7 @@ public:
     ACTOR* avatar(i32 p) const { return game_.papMgAvatars_[p].get(); }
     ACTOR* object(i32 i) const { return papMg6Objects_[size_t(i)].get(); }
     bool inPlay(i32 i) const { return object(i)->actGetProperty(MG6_OBJ_BOUNCES) != -1; }
-    i32 prop(i32 p, i32 i) const { return avatar(p)->actGetProperty(i); }
+    i32 prop(i32 p, i32 i) const { return mgProp(avatar(p), i); }
     void setProp(i32 p, i32 i, i32 v) { avatar(p)->actSetProperty(i, v); }
     // The avatar's animation: base + n.
     void mg6SetAnim(i32 p, i32 n) { avatar(p)->actSetAnimation(prop(p, MG6_PROP_ANIM_BASE) + n); }

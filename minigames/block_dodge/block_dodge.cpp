@@ -121,12 +121,7 @@ void BLOCKDODGE::resetSegments() {
 }
 
 void BLOCKDODGE::reset() {
-    // A restart on a turned screen: the grid and the strip are made anew for
-    // it, never read beyond the size they were made with.
-    if (iMg7LoadW_ != game_.iScreenW_ || iMg7LoadH_ != game_.iScreenH_) {
-        free();
-        load();
-    }
+    mgReloadForScreen(iMg7LoadW_, iMg7LoadH_);
     const i32 w = iMg7StripW_, h = iMg7LoadH_;
     game_.iMgTimeLeft_ = kClock;
     resetSegments();
@@ -296,9 +291,10 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
     switch (pbyMg7State_[i]) {
     case MG7_STATE_STAND:
         if (a->actIsAnimationFinished()) a->actSetAnimation(kAnimStand);
+        // The move is chosen before the hit test: a ghost begun in the
+        // tick of a crash is too late.
         chooseNextMove(p);
-        // A player who has just become a ghost passes through.
-        if (pbyMg7State_[i] != MG7_STATE_GHOST) crashed = mg7HitsBlock(a->actGetX(), a->actGetY(), MG7_LAYER_LOW);
+        crashed = mg7HitsBlock(a->actGetX(), a->actGetY(), MG7_LAYER_LOW);
         break;
     case MG7_STATE_STEP_LEFT:
     case MG7_STATE_STEP_RIGHT: {
@@ -309,7 +305,7 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
             mg7SetState(p, MG7_STATE_STAND);
             chooseNextMove(p);
         }
-        if (pbyMg7State_[i] != MG7_STATE_GHOST) crashed = mg7HitsBlock(a->actGetX(), a->actGetY(), MG7_LAYER_LOW);
+        crashed = mg7HitsBlock(a->actGetX(), a->actGetY(), MG7_LAYER_LOW);
         break;
     }
     case MG7_STATE_JUMP:
@@ -325,10 +321,9 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
                                     : 0;
             crashed = mg7HitsBlock(a->actGetX(), a->actGetY() + lift, MG7_LAYER_TALL);
         }
-        if (p == 0 && !game_.mgIsDemo() && game_.inpIsPressed(KEY_0) && pbMg7CanBoost_[i]) {
+        // A ghost begun in the air after a tall block hit is too late.
+        if (p == 0 && !game_.mgIsDemo() && game_.inpIsPressed(KEY_0) && pbMg7CanBoost_[i])
             mg7SetState(0, MG7_STATE_GHOST);
-            crashed = crashed && pbyMg7State_[i] != MG7_STATE_GHOST;
-        }
         break;
     case MG7_STATE_CRASHED: a->actMoveY(mg7ScrollStep()); break;
     case MG7_STATE_GHOST: {

@@ -187,8 +187,12 @@ void FLOORPAINT::mg2Score() {
 void FLOORPAINT::mg2PlayStep() {
     if (!game_.mgIsDemo()) {
         ACTOR* human = mover(0);
-        if (game_.inpIsHeld(KEY_LEFT)) human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_LEFT);
-        if (game_.inpIsHeld(KEY_RIGHT)) human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_RIGHT);
+        // A boost already paid for waits (while the mover is dazed or
+        // bounced) until the mover moves: a turn key never takes its place.
+        if (human->actGetProperty(MG2_PROP_INPUT) != MG2_INPUT_BOOST) {
+            if (game_.inpIsHeld(KEY_LEFT)) human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_LEFT);
+            if (game_.inpIsHeld(KEY_RIGHT)) human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_RIGHT);
+        }
         if (game_.inpIsPressed(KEY_0) && game_.mgHasPCookie(0) && human->actGetProperty(MG2_PROP_BOOST) == 0) {
             human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_BOOST);
             game_.mgUsePCookie(0);

@@ -10,6 +10,10 @@
 #include <array>
 #include <vector>
 
+// The movers' and riders' actor kind: a per-tick update (mg2UpdateMover)
+// and, for movers, a direction marker after the draw.
+constexpr i32 ACTOR_KIND_MG2_PAINTER = 20;
+
 class SPRITEBANK;
 
 // The painters' properties (a mover uses all, a rider 0, 1 and 3).

@@ -2,6 +2,7 @@
 // update that turns, bounces, boosts, moves and paints a mover, and the
 // direction marker drawn over it.
 #include "minigames/floor_paint/floor_paint.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/spritebank.h"
 #include "engine/sysmath.h"
@@ -28,10 +29,9 @@ constexpr i32 kBoostedMover = 0, kHitMover = 1, kMarker = 3, kBrush = 7, kBooste
 constexpr i32 kRiderAnim = 30, kRiderHit = 38, kRiderBoosted = 45;
 constexpr i32 kSoundCollision = 0x400F;
 
-i32 prop(const ACTOR* a, i32 i) { return a->actGetProperty(i); }
 void set(ACTOR* a, i32 i, i32 v) { a->actSetProperty(i, v); }
 bool isRider(const ACTOR* a) {
-    const i32 c = prop(a, MG2_PROP_CONTROL);
+    const i32 c = mgProp(a, MG2_PROP_CONTROL);
     return c == MG2_CONTROL_HUMAN_RIDER || c == MG2_CONTROL_CPU_RIDER;
 }
 
@@ -81,7 +81,7 @@ void FLOORPAINT::mg2InitRider(ACTOR* r, i32 x, i32 y, i32 paint, i32 control, i3
 
 void FLOORPAINT::mg2SetMoverAnimation(ACTOR* a, bool hit, i32 direction) {
     if (isRider(a)) a->actSetAnimation(hit ? kRiderHit : kRiderAnim + mg2OctantOfDirection(direction));
-    else a->actSetAnimation(hit ? kHitMover : kHeading + mg2Wrap(prop(a, MG2_PROP_DIRECTION)) / 4);
+    else a->actSetAnimation(hit ? kHitMover : kHeading + mg2Wrap(mgProp(a, MG2_PROP_DIRECTION)) / 4);
     a->actRestartAnimation();
 }
 
@@ -89,23 +89,23 @@ void FLOORPAINT::mg2DrawDirectionMarker(ACTOR* a, CANVAS* canvas) {
     if (isRider(a) || a->actGetPropertyCount() < MG2_PROP_COUNT) return;
     // In the palette the actor's own draw has just set.
     if (SPRITEBANK* b = a->actGetBank())
-        b->sprDrawStep(canvas, kMarker, mg2Wrap(prop(a, MG2_PROP_DIRECTION)), a->actGetX(), a->actGetY(), 0);
+        b->sprDrawStep(canvas, kMarker, mg2Wrap(mgProp(a, MG2_PROP_DIRECTION)), a->actGetX(), a->actGetY(), 0);
 }
 
 // --- the update ---------------------------------------------------------------------------
 
 void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
     if (actor->actGetPropertyCount() < MG2_PROP_COUNT || actor->aProps_ == nullptr) return;
-    const i32 a = mg2Wrap(prop(actor, MG2_PROP_DIRECTION));
+    const i32 a = mg2Wrap(mgProp(actor, MG2_PROP_DIRECTION));
     // The end of a hit animation.
     if (actor->actIsAnimationFinished()) mg2SetMoverAnimation(actor, false, a);
     if (isRider(actor)) return;
-    if (prop(actor, MG2_PROP_DAZE) > 0) {
-        set(actor, MG2_PROP_DAZE, prop(actor, MG2_PROP_DAZE) - 1);
+    if (mgProp(actor, MG2_PROP_DAZE) > 0) {
+        set(actor, MG2_PROP_DAZE, mgProp(actor, MG2_PROP_DAZE) - 1);
         return;
     }
-    const i32 player = prop(actor, MG2_PROP_PLAYER);
-    if (prop(actor, MG2_PROP_BOOST_AT) != -1 && game_.iMgTimeLeft_ < prop(actor, MG2_PROP_BOOST_AT)) {
+    const i32 player = mgProp(actor, MG2_PROP_PLAYER);
+    if (mgProp(actor, MG2_PROP_BOOST_AT) != -1 && game_.iMgTimeLeft_ < mgProp(actor, MG2_PROP_BOOST_AT)) {
         set(actor, MG2_PROP_BOOST_AT, -1);
         set(actor, MG2_PROP_INPUT, MG2_INPUT_BOOST);
         game_.mgUsePCookie(player); // the boost runs even when refused
@@ -113,9 +113,9 @@ void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
     // The candidate direction: a random turn of a computer's run ...
     i32 t = a;
     bool turned = false;
-    if (prop(actor, MG2_PROP_CONTROL) == MG2_CONTROL_CPU) {
-        set(actor, MG2_PROP_RUN, prop(actor, MG2_PROP_RUN) - 1);
-        if (prop(actor, MG2_PROP_RUN) <= 0) {
+    if (mgProp(actor, MG2_PROP_CONTROL) == MG2_CONTROL_CPU) {
+        set(actor, MG2_PROP_RUN, mgProp(actor, MG2_PROP_RUN) - 1);
+        if (mgProp(actor, MG2_PROP_RUN) <= 0) {
             t = mg2Wrap(a + sysRandom(0, 2) - 1);
             turned = true;
         }
@@ -134,11 +134,11 @@ void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
     if (mg2Collide(actor, a)) return;
 
     // The turn delay, the human's turn request.
-    set(actor, MG2_PROP_TURN_DELAY, prop(actor, MG2_PROP_TURN_DELAY) - 1);
-    const i32 input = prop(actor, MG2_PROP_INPUT);
-    i32 boost = prop(actor, MG2_PROP_BOOST);
+    set(actor, MG2_PROP_TURN_DELAY, mgProp(actor, MG2_PROP_TURN_DELAY) - 1);
+    const i32 input = mgProp(actor, MG2_PROP_INPUT);
+    i32 boost = mgProp(actor, MG2_PROP_BOOST);
     const i32 p = player >= 0 && player < 3 ? player : 0;
-    if (prop(actor, MG2_PROP_TURN_DELAY) < 1) {
+    if (mgProp(actor, MG2_PROP_TURN_DELAY) < 1) {
         set(actor, MG2_PROP_DIRECTION, t);
         if (input == MG2_INPUT_LEFT || input == MG2_INPUT_RIGHT) {
             t = mg2Wrap(input == MG2_INPUT_LEFT ? t + 1 : t - 1);
@@ -164,14 +164,14 @@ void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
         actor->actSetAnimation(kBoostedMover);
     }
     if (boost == 1) {
-        mg2SetMoverAnimation(actor, false, prop(actor, MG2_PROP_DIRECTION));
-        mg2SetMoverAnimation(rider(p), false, prop(actor, MG2_PROP_DIRECTION));
+        mg2SetMoverAnimation(actor, false, mgProp(actor, MG2_PROP_DIRECTION));
+        mg2SetMoverAnimation(rider(p), false, mgProp(actor, MG2_PROP_DIRECTION));
         game_.mgClearBoost(player);
     }
     set(actor, MG2_PROP_INPUT, MG2_INPUT_NONE);
-    set(actor, MG2_PROP_WOBBLE, (prop(actor, MG2_PROP_WOBBLE) + 1) & 3);
-    const i32 wobble = MG2_WOBBLE[prop(actor, MG2_PROP_WOBBLE)];
-    const i32 d = mg2Wrap(prop(actor, MG2_PROP_DIRECTION));
+    set(actor, MG2_PROP_WOBBLE, (mgProp(actor, MG2_PROP_WOBBLE) + 1) & 3);
+    const i32 wobble = MG2_WOBBLE[mgProp(actor, MG2_PROP_WOBBLE)];
+    const i32 d = mg2Wrap(mgProp(actor, MG2_PROP_DIRECTION));
 
     // The step, kept inside the floor.
     set(actor, MG2_PROP_PREV_X, x);
@@ -185,28 +185,28 @@ void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
 
 bool FLOORPAINT::mg2Collide(ACTOR* actor, i32 a) {
     const i32 ox = byMg2HitOffX_, oy = byMg2HitOffY_, bw = byMg2HitW_, bh = byMg2HitH_;
-    const i32 self = prop(actor, MG2_PROP_PLAYER);
+    const i32 self = mgProp(actor, MG2_PROP_PLAYER);
     const i32 x = actor->actGetX(), y = actor->actGetY();
     for (i32 j = 0; j < 3; ++j) {
         if (j == self) continue;
         ACTOR* other = mover(j);
-        const i32 b = mg2Wrap(prop(other, MG2_PROP_DIRECTION));
+        const i32 b = mg2Wrap(mgProp(other, MG2_PROP_DIRECTION));
         // The boxes after one more step of each.
         if (!mgRectsOverlap(x + ox + mg2StepX(a), y + oy + mg2StepY(a), bw, bh, other->actGetX() + ox + mg2StepX(b),
                             other->actGetY() + oy + mg2StepY(b), bw, bh))
             continue;
         // Head-on and still overlapping one step back: it waits this tick.
         if (std::abs(a - b) == 8 &&
-            mgRectsOverlap(prop(actor, MG2_PROP_PREV_X) + ox + mg2StepX(a + 8), prop(actor, MG2_PROP_PREV_Y) + oy + mg2StepY(a + 8),
-                           bw, bh, prop(other, MG2_PROP_PREV_X) + ox + mg2StepX(a),
-                           prop(other, MG2_PROP_PREV_Y) + oy + mg2StepY(a), bw, bh))
+            mgRectsOverlap(mgProp(actor, MG2_PROP_PREV_X) + ox + mg2StepX(a + 8), mgProp(actor, MG2_PROP_PREV_Y) + oy + mg2StepY(a + 8),
+                           bw, bh, mgProp(other, MG2_PROP_PREV_X) + ox + mg2StepX(a),
+                           mgProp(other, MG2_PROP_PREV_Y) + oy + mg2StepY(a), bw, bh))
             return true;
         // The bounce: both back, this one turned round, the other pushed
         // along this one's way.
-        actor->actSetX(prop(actor, MG2_PROP_PREV_X));
-        actor->actSetY(prop(actor, MG2_PROP_PREV_Y));
-        other->actSetX(prop(other, MG2_PROP_PREV_X));
-        other->actSetY(prop(other, MG2_PROP_PREV_Y));
+        actor->actSetX(mgProp(actor, MG2_PROP_PREV_X));
+        actor->actSetY(mgProp(actor, MG2_PROP_PREV_Y));
+        other->actSetX(mgProp(other, MG2_PROP_PREV_X));
+        other->actSetY(mgProp(other, MG2_PROP_PREV_Y));
         const i32 back = mg2Wrap(a + 8);
         set(actor, MG2_PROP_DIRECTION, back);
         set(other, MG2_PROP_DIRECTION, a);
@@ -219,7 +219,7 @@ bool FLOORPAINT::mg2Collide(ACTOR* actor, i32 a) {
         mg2SetMoverAnimation(rider(me), true, back);
         // A boosted mover is not dazed.
         for (ACTOR* m : {actor, other}) {
-            if (prop(m, MG2_PROP_BOOST) != 0) continue;
+            if (mgProp(m, MG2_PROP_BOOST) != 0) continue;
             set(m, MG2_PROP_RUN, sysRandom(7, 15));
             set(m, MG2_PROP_DAZE, MG2_DAZE_TICKS);
         }
@@ -240,7 +240,7 @@ bool FLOORPAINT::mg2Collide(ACTOR* actor, i32 a) {
 void FLOORPAINT::mg2Paint(ACTOR* actor, i32 d, i32 wobble, bool boosted) {
     const i32 x = actor->actGetX() + MG2_WOBBLE_AXES[d][0] * wobble;
     const i32 y = actor->actGetY() + MG2_WOBBLE_AXES[d][1] * wobble;
-    const i32 paint = prop(actor, MG2_PROP_PAINT);
+    const i32 paint = mgProp(actor, MG2_PROP_PAINT);
     // The stamp into the floor picture, in the player's colours.
     SPRITEBANK* b = bank();
     b->iPalette_ = paint - 1;

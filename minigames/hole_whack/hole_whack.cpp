@@ -1,12 +1,12 @@
 // The hole whack as a whole: its looks, the field, the hammers, the human's
 // keys, hits and scores, the end, and the drawing of the grid.
 #include "minigames/hole_whack/hole_whack.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/strings.h"
-#include "minigames/ring_throw/pieces.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ constexpr i32 kHitVibrateMs = 300;
 constexpr i32 kTimeBoxPortrait = 0x40;
 constexpr i32 kTimeBoxLandscape = 0x18;
 
-i32 prop(const ACTOR* a, i32 i) { return a ? a->actGetProperty(i) : 0; }
 
 i32 stepW(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepWidth(anim, 0) : 0; }
 i32 stepH(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepHeight(anim, 0) : 0; }
@@ -46,9 +45,9 @@ i32 stepH(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepHeig
 
 i32 HOLEWHACK::mg10HoleOfKey(i32 digit) { return digit >= 1 && digit <= 9 ? kKeyHoles[digit - 1] : -1; }
 
-i32 HOLEWHACK::mg10Hits(i32 p) const { return prop(mg10Hammer(p), MG10_HAMMER_HITS); }
+i32 HOLEWHACK::mg10Hits(i32 p) const { return mgProp(mg10Hammer(p), MG10_HAMMER_HITS); }
 
-i32 HOLEWHACK::stealCount() const { return pMg10Centre_ ? pMg10Centre_->actGetProperty(MG10_CENTRE_STEALS) : 0; }
+i32 HOLEWHACK::stealCount() const { return mgProp(pMg10Centre_.get(), MG10_CENTRE_STEALS); }
 
 // --- the contract ------------------------------------------------------------------------
 
@@ -169,7 +168,7 @@ void HOLEWHACK::mg10InitHammer(ACTOR* hammer, i32 role, i32 player, i32 x, i32 y
 }
 
 void HOLEWHACK::mg10UpdateHumanHammer(ACTOR* hammer) {
-    const i32 h = prop(hammer, MG10_HAMMER_REQUEST);
+    const i32 h = mgProp(hammer, MG10_HAMMER_REQUEST);
     if (hammer->actGetAnimation() == MG10_ANIM_STRIKE) {
         // A key pressed during the strike is lost.
         if (mgAnimationDone(hammer)) {
@@ -189,12 +188,12 @@ void HOLEWHACK::mg10ResolveHits() {
     for (i32 p = 0; p < 3; ++p) {
         ACTOR* hammer = mg10Hammer(p);
         if (!hammer || hammer->actGetAnimation() != MG10_ANIM_STRIKE) continue;
-        const i32 h = prop(hammer, MG10_HAMMER_STRUCK);
+        const i32 h = mgProp(hammer, MG10_HAMMER_STRUCK);
         ACTOR* hit = nullptr;
         i32 timer = 0;
         if (h == MG10_CENTRE_HOLE) {
             for (i32 i = 0; i < MG10_TARGETS && !hit; ++i)
-                if (prop(mg10Target(i), MG10_TARGET_STATE) == MG10_TARGET_AT_CENTRE) hit = mg10Target(i);
+                if (mgProp(mg10Target(i), MG10_TARGET_STATE) == MG10_TARGET_AT_CENTRE) hit = mg10Target(i);
             timer = -1;
         } else if (h >= 0 && h < MG10_TARGETS && mg10IsTargetInHole(mg10Target(h))) {
             hit = mg10Target(h);

@@ -12,6 +12,10 @@
 
 #include <array>
 
+// The kind of every piece (hammers, targets, the centre), with a per-tick
+// update (mg10UpdateActor).
+constexpr i32 ACTOR_KIND_MG10_PIECE = 21;
+
 // Actors' roles (property 0 of every piece).
 enum : i32 {
     MG10_ROLE_HUMAN_HAMMER = 0,

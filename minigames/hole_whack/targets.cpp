@@ -1,15 +1,9 @@
 // The hole whack's moving parts: the point tables, the targets and their
 // states, the centre piece with its steal count, and the computer hammers.
 #include "minigames/hole_whack/hole_whack.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/sysmath.h"
-#include "minigames/ring_throw/pieces.h"
-
-namespace {
-
-i32 prop(const ACTOR* a, i32 i) { return a ? a->actGetProperty(i) : 0; }
-
-} // namespace
 
 // --- point tables ----------------------------------------------------------------------------
 
@@ -58,7 +52,7 @@ void HOLEWHACK::mg10InitCentre(ACTOR* centre) {
 }
 
 bool HOLEWHACK::mg10IsTargetInHole(const ACTOR* target) const {
-    return target && prop(target, MG10_TARGET_STATE) == MG10_TARGET_UP;
+    return target && mgProp(target, MG10_TARGET_STATE) == MG10_TARGET_UP;
 }
 
 void HOLEWHACK::mg10MoveToward(ACTOR* actor, i32 t, i32 x, i32 y) {
@@ -72,7 +66,7 @@ void HOLEWHACK::mg10MoveToward(ACTOR* actor, i32 t, i32 x, i32 y) {
 }
 
 void HOLEWHACK::mg10UpdateActor(ACTOR* actor) {
-    switch (prop(actor, 0)) {
+    switch (mgProp(actor, 0)) {
     case MG10_ROLE_HUMAN_HAMMER: mg10UpdateHumanHammer(actor); break;
     case MG10_ROLE_CPU_HAMMER: mg10UpdateCpuHammer(actor); break;
     case MG10_ROLE_TARGET: mg10UpdateTarget(actor); break;
@@ -82,15 +76,15 @@ void HOLEWHACK::mg10UpdateActor(ACTOR* actor) {
 }
 
 void HOLEWHACK::mg10UpdateTarget(ACTOR* target) {
-    const i32 i = prop(target, MG10_TARGET_HOME);
+    const i32 i = mgProp(target, MG10_TARGET_HOME);
     if (i < 0 || i >= MG10_TARGETS) return;
     const MG10POINT& entry = g_apMg10EntryPoints[size_t(i)];
-    const i32 state = prop(target, MG10_TARGET_STATE);
+    const i32 state = mgProp(target, MG10_TARGET_STATE);
     if (state == MG10_TARGET_HIT) {
         if (!mgAnimationDone(target)) return;
         // A target hit at the centre (timer -1) lets go of the centre claim:
         // tested before the wait's timer replaces it.
-        if (prop(target, MG10_TARGET_TIMER) < 0) bMg10CentreClaimed_ = 0;
+        if (mgProp(target, MG10_TARGET_TIMER) < 0) bMg10CentreClaimed_ = 0;
         target->actSetProperty(MG10_TARGET_STATE, MG10_TARGET_WAIT);
         target->actSetProperty(MG10_TARGET_TIMER, MG10_WAIT_TICKS);
         target->actSetPos(entry.iX_, entry.iY_);
@@ -98,7 +92,7 @@ void HOLEWHACK::mg10UpdateTarget(ACTOR* target) {
         return;
     }
     target->actAddProperty(MG10_TARGET_TIMER, -1);
-    const i32 t = prop(target, MG10_TARGET_TIMER);
+    const i32 t = mgProp(target, MG10_TARGET_TIMER);
     if (t > 0) {
         const MG10POINT* goal = state == MG10_TARGET_RISE        ? &g_apMg10HolePoints[size_t(i)]
                                 : state == MG10_TARGET_TO_CENTRE ? &g_apMg10HolePoints[MG10_CENTRE_HOLE]
@@ -155,7 +149,7 @@ void HOLEWHACK::mg10UpdateCentre(ACTOR* centre) {
 // --- computer hammers ----------------------------------------------------------------------------
 
 void HOLEWHACK::mg10UpdateCpuHammer(ACTOR* hammer) {
-    const i32 requested = prop(hammer, MG10_HAMMER_REQUEST);
+    const i32 requested = mgProp(hammer, MG10_HAMMER_REQUEST);
     if (hammer->actGetAnimation() == MG10_ANIM_STRIKE) {
         if (mgAnimationDone(hammer)) {
             hammer->actSetAnimation(MG10_ANIM_HAMMER);
@@ -166,14 +160,14 @@ void HOLEWHACK::mg10UpdateCpuHammer(ACTOR* hammer) {
     }
     if (requested < 0 || requested >= MG10_POINTS) {
         hammer->actAddProperty(MG10_HAMMER_COUNTDOWN, -1);
-        if (prop(hammer, MG10_HAMMER_COUNTDOWN) > 0) return;
+        if (mgProp(hammer, MG10_HAMMER_COUNTDOWN) > 0) return;
         hammer->actSetProperty(MG10_HAMMER_COUNTDOWN, MG10_CPU_WAIT);
         if (sysRandom(0, 1) != 0) return;
         bool candidate[MG10_POINTS] = {};
         bool any = false;
         for (i32 i = 0; i < MG10_TARGETS; ++i) {
             const ACTOR* target = mg10Target(i);
-            if (prop(target, MG10_TARGET_STATE) == MG10_TARGET_AT_CENTRE) candidate[MG10_CENTRE_HOLE] = any = true;
+            if (mgProp(target, MG10_TARGET_STATE) == MG10_TARGET_AT_CENTRE) candidate[MG10_CENTRE_HOLE] = any = true;
             if (mg10IsTargetInHole(target)) candidate[i] = any = true;
         }
         if (!any) return;
@@ -182,7 +176,7 @@ void HOLEWHACK::mg10UpdateCpuHammer(ACTOR* hammer) {
         hammer->actSetProperty(MG10_HAMMER_REQUEST, h);
         return;
     }
-    if (prop(hammer, MG10_HAMMER_PLAYER) == 0) game_.sndPlay(MG10_SOUND_STRIKE, SOUND_ONCE);
+    if (mgProp(hammer, MG10_HAMMER_PLAYER) == 0) game_.sndPlay(MG10_SOUND_STRIKE, SOUND_ONCE);
     hammer->actSetPos(g_apMg10HolePoints[size_t(requested)].iX_, g_apMg10HolePoints[size_t(requested)].iY_);
     hammer->actSetAnimation(MG10_ANIM_STRIKE);
     hammer->actSetProperty(MG10_HAMMER_STRUCK, requested);

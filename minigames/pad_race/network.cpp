@@ -1,6 +1,7 @@
 // The pad race's random pad network, the computer players' routes through
 // it, their policy, and the policy that plays the human in the demo.
 #include "minigames/pad_race/pad_race.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/strings.h"
 #include "engine/sysmath.h"
@@ -15,7 +16,6 @@ constexpr i32 kMaxChainSteps = 1000;
 constexpr i32 kMaxRouteAttempts = 1000;
 constexpr i32 kMaxNetworkBuilds = 1000;
 
-i32 prop(const ACTOR* a, i32 i) { return a ? a->actGetProperty(i) : 0; }
 
 // The special pad is never part of the chain.
 i32 skipSpecial(i32 pad) { return pad == MG9_SPECIAL_PAD ? MG9_SPECIAL_PAD + 1 : pad; }
@@ -192,8 +192,8 @@ void PADRACE::mg9BuildCourseNetwork() {
 
 void PADRACE::mg9WalkOrLaunch(i32 p, bool followRoute) {
     ACTOR* a = mg9Avatar(p);
-    const i32 goal = prop(a, MG9_PROP_GOAL_PAD);
-    if (prop(a, MG9_PROP_PAD) != goal) {
+    const i32 goal = mgProp(a, MG9_PROP_GOAL_PAD);
+    if (mgProp(a, MG9_PROP_PAD) != goal) {
         const i32 dx = mg9PadX(goal) - a->actGetX();
         a->actClearUserFlags();
         a->actAddUserFlags(dx < 0 ? ACTOR_UFLAG_MG9_LEFT : ACTOR_UFLAG_MG9_RIGHT);
@@ -205,7 +205,7 @@ void PADRACE::mg9WalkOrLaunch(i32 p, bool followRoute) {
     }
     if (!mg9Launch(p) || !followRoute) return;
     a->actSetProperty(MG9_PROP_LAST_PAD, goal);
-    const i32 pos = prop(a, MG9_PROP_ROUTE_POS);
+    const i32 pos = mgProp(a, MG9_PROP_ROUTE_POS);
     const auto& route = papMg9Routes_[size_t(p)];
     if (pos < paMg9RouteLen_[size_t(p)] && route[size_t(pos)] == goal) a->actAddProperty(MG9_PROP_ROUTE_POS, 1);
 }
@@ -214,18 +214,18 @@ void PADRACE::mg9CpuControl(i32 p) {
     ACTOR* a = mg9Avatar(p);
     const i32 state = a ? a->actGetState() : MG9_STATE_FINISHED;
     if (state == MG9_STATE_FLY || state == MG9_STATE_FALL || state == MG9_STATE_FINISHED) return;
-    const i32 f = prop(a, MG9_PROP_FLOOR);
+    const i32 f = mgProp(a, MG9_PROP_FLOOR);
     if (state == MG9_STATE_IDLE) {
         if (f == MG9_TOP_FLOOR) {
             mg9FinishPlayer(p);
             return;
         }
-        const i32 pos = prop(a, MG9_PROP_ROUTE_POS);
+        const i32 pos = mgProp(a, MG9_PROP_ROUTE_POS);
         const auto& route = papMg9Routes_[size_t(p)];
         i32 next = pos < paMg9RouteLen_[size_t(p)] ? route[size_t(pos)] : -1;
         if (next < 0 || mg9PadFloor(next) != f || sysRandom(0, 100) > 90) {
             do next = mg9RandomPadOf(f);
-            while (next == prop(a, MG9_PROP_LAST_PAD));
+            while (next == mgProp(a, MG9_PROP_LAST_PAD));
         }
         a->actSetProperty(MG9_PROP_GOAL_PAD, next);
         if (next == MG9_SPECIAL_PAD && sysRandom(0, 100) <= 80 && !game_.mgIsDemo()) game_.mgUsePCookie(p);
@@ -237,7 +237,7 @@ void PADRACE::mg9DemoControl() {
     ACTOR* a = mg9Avatar(0);
     const i32 state = a ? a->actGetState() : MG9_STATE_FINISHED;
     if (state == MG9_STATE_FLY || state == MG9_STATE_FALL || state == MG9_STATE_FINISHED) return;
-    const i32 f = prop(a, MG9_PROP_FLOOR);
+    const i32 f = mgProp(a, MG9_PROP_FLOOR);
     if (state == MG9_STATE_IDLE) {
         if (f == MG9_TOP_FLOOR) {
             mg9FinishPlayer(0);

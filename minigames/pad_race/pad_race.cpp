@@ -1,13 +1,13 @@
 // The pad race's course, players, launches, flights, landings, finishing
 // and drawing.
 #include "minigames/pad_race/pad_race.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
-#include "minigames/ring_throw/pieces.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +20,6 @@ constexpr i32 kFirstPad[MG9_FLOORS] = {0, 1, 3, 6, 9, 11};
 // is two pixels: the walk's last step is cut to the distance left.
 constexpr i32 kMinPadW = 2;
 
-i32 prop(const ACTOR* a, i32 i) { return a ? a->actGetProperty(i) : 0; }
 
 // Width and height of step 0 of an animation, 0 when the bank lacks it.
 i32 stepW(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepWidth(anim, 0) : 0; }
@@ -37,7 +36,7 @@ i32 atLeast(i32 value, i32 least, const char* what) {
 // --- helpers -----------------------------------------------------------------------------
 
 i32 PADRACE::mg9PadProp(i32 pad, i32 i) const {
-    return pad >= 0 && pad < MG9_PADS ? prop(mg9Pad(pad), i) : -1;
+    return pad >= 0 && pad < MG9_PADS ? mgProp(mg9Pad(pad), i) : -1;
 }
 
 i32 PADRACE::mg9PadX(i32 pad) const {
@@ -215,7 +214,7 @@ void PADRACE::mg9OnStateChange(ACTOR* a, i32 state) {
     case MG9_STATE_IDLE: a->actSetAnimation(MG9_ANIM_IDLE); break;
     case MG9_STATE_WALK: a->actSetProperty(MG9_PROP_VX, MG9_WALK_SPEED); break;
     case MG9_STATE_FLY: {
-        const i32 d = prop(a, MG9_PROP_TARGET_FLOOR) - prop(a, MG9_PROP_FLOOR);
+        const i32 d = mgProp(a, MG9_PROP_TARGET_FLOOR) - mgProp(a, MG9_PROP_FLOOR);
         const i64 s = iMg9FloorH_ + iMg9FloorGap_;
         const i64 hgt = std::abs(d) * s + iMg9FloorH_ / 2;
         i64 n = 5 * std::abs(d) + 5;
@@ -228,7 +227,7 @@ void PADRACE::mg9OnStateChange(ACTOR* a, i32 state) {
         } else {
             n += 10;
         }
-        const i64 vx = (i64(prop(a, MG9_PROP_TARGET_X)) - a->actGetX()) * 1024 / n;
+        const i64 vx = (i64(mgProp(a, MG9_PROP_TARGET_X)) - a->actGetX()) * 1024 / n;
         a->actSetProperty(MG9_PROP_VX, i32(vx));
         a->actSetProperty(MG9_PROP_VY, i32(-v));
         a->actSetProperty(MG9_PROP_GRAVITY, i32(g));
@@ -248,7 +247,7 @@ void PADRACE::mg9HumanControl() {
     ACTOR* a = mg9Avatar(0);
     if (!a) return;
     const i32 state = a->actGetState();
-    if (state == MG9_STATE_IDLE && prop(a, MG9_PROP_FLOOR) == MG9_TOP_FLOOR) {
+    if (state == MG9_STATE_IDLE && mgProp(a, MG9_PROP_FLOOR) == MG9_TOP_FLOOR) {
         mg9FinishPlayer(0);
         return;
     }
@@ -269,11 +268,11 @@ void PADRACE::mg9HumanControl() {
 
 bool PADRACE::mg9Launch(i32 p) {
     ACTOR* a = mg9Avatar(p);
-    const i32 k = prop(a, MG9_PROP_PAD);
+    const i32 k = mgProp(a, MG9_PROP_PAD);
     ACTOR* pad = k > 0 && k < MG9_PADS ? mg9Pad(k) : nullptr;
-    if (!a || !pad || prop(pad, MG9_PAD_STATE) == MG9_PAD_LAUNCHING || prop(pad, MG9_PAD_COOLDOWN) != 0) return false;
+    if (!a || !pad || mgProp(pad, MG9_PAD_STATE) == MG9_PAD_LAUNCHING || mgProp(pad, MG9_PAD_COOLDOWN) != 0) return false;
     const i32 w = iMg9BackW_;
-    i32 tf = prop(pad, MG9_PAD_LAND_FLOOR), tx = prop(pad, MG9_PAD_LAND_X);
+    i32 tf = mgProp(pad, MG9_PAD_LAND_FLOOR), tx = mgProp(pad, MG9_PAD_LAND_X);
     if (k == MG9_SPECIAL_PAD) {
         i32 choice = 0;
         if (game_.mgIsBoosted(p)) game_.mgClearBoost(p);
@@ -300,7 +299,7 @@ bool PADRACE::mg9Launch(i32 p) {
     pad->actSetProperty(MG9_PAD_USER, p);
     pad->actSetProperty(MG9_PAD_STATE, MG9_PAD_LAUNCHING);
     pad->actSetProperty(MG9_PAD_COOLDOWN, MG9_COOLDOWN);
-    const i32 pf = prop(pad, MG9_PAD_FLOOR), px = pad->actGetX();
+    const i32 pf = mgProp(pad, MG9_PAD_FLOOR), px = pad->actGetX();
     const bool near = std::abs(px - tx) < 2 * iMg9AvatarW_;
     i32 o = 2, gx = 0, gy = 0;
     if (k == MG9_SPECIAL_PAD) {
@@ -313,12 +312,12 @@ bool PADRACE::mg9Launch(i32 p) {
             gx = near ? 0 : px < tx ? 1 : -1;
             gy = -1;
         }
-    } else if (prop(pad, MG9_PAD_DIR) == MG9_DIR_UP) {
+    } else if (mgProp(pad, MG9_PAD_DIR) == MG9_DIR_UP) {
         gy = -1;
     } else {
         o = tf > pf ? 1 : tf < pf ? (near ? 3 : 2) : 2;
         gy = tf > pf ? 1 : tf < pf ? -1 : 0;
-        gx = prop(pad, MG9_PAD_DIR) == MG9_DIR_LEFT ? -1 : 1;
+        gx = mgProp(pad, MG9_PAD_DIR) == MG9_DIR_LEFT ? -1 : 1;
     }
     pad->actSetAnimation(mg9PadAnim(k, MG9_PAD_LAUNCHING, o));
     a->actSetPos(px + (gx * iMg9PadW_) / 2, pad->actGetY() + (gy * iMg9PadH_) / 2);
@@ -327,7 +326,7 @@ bool PADRACE::mg9Launch(i32 p) {
 }
 
 void PADRACE::mg9MissFlight(ACTOR* a, i32 p) {
-    if (prop(a, MG9_PROP_TARGET_FLOOR) == MG9_TOP_FLOOR) {
+    if (mgProp(a, MG9_PROP_TARGET_FLOOR) == MG9_TOP_FLOOR) {
         auto* end = paMg9FinishOrder_.begin() + iMg9TopLaunches_;
         auto* at = std::find(paMg9FinishOrder_.begin(), end, p);
         if (at != end) {
@@ -344,7 +343,7 @@ void PADRACE::mg9MovePlayer(ACTOR* a) {
     const i32 wRaw = iMg9BackW_ * 1024;
     switch (a->actGetState()) {
     case MG9_STATE_WALK: {
-        const i32 v = prop(a, MG9_PROP_VX);
+        const i32 v = mgProp(a, MG9_PROP_VX);
         if (a->actHasUserFlags(ACTOR_UFLAG_MG9_LEFT)) a->actMoveXRaw(-v);
         else if (a->actHasUserFlags(ACTOR_UFLAG_MG9_RIGHT)) a->actMoveXRaw(v);
         a->actSetXRaw(std::clamp(a->actGetXRaw(), 0, wRaw));
@@ -352,34 +351,34 @@ void PADRACE::mg9MovePlayer(ACTOR* a) {
         break;
     }
     case MG9_STATE_FLY:
-        if (prop(a, MG9_PROP_FLOOR) == prop(a, MG9_PROP_TARGET_FLOOR) && mg9CheckFloor(a)) break;
-        a->actMoveRaw(prop(a, MG9_PROP_VX), prop(a, MG9_PROP_VY));
+        if (mgProp(a, MG9_PROP_FLOOR) == mgProp(a, MG9_PROP_TARGET_FLOOR) && mg9CheckFloor(a)) break;
+        a->actMoveRaw(mgProp(a, MG9_PROP_VX), mgProp(a, MG9_PROP_VY));
         a->actSetXRaw(std::clamp(a->actGetXRaw(), 0, wRaw));
-        a->actAddProperty(MG9_PROP_VY, prop(a, MG9_PROP_GRAVITY));
+        a->actAddProperty(MG9_PROP_VY, mgProp(a, MG9_PROP_GRAVITY));
         break;
     case MG9_STATE_FALL:
-        if (!mg9CheckFloor(a)) a->actMoveYRaw(prop(a, MG9_PROP_VY));
+        if (!mg9CheckFloor(a)) a->actMoveYRaw(mgProp(a, MG9_PROP_VY));
         break;
     default: break;
     }
     a->actSetProperty(MG9_PROP_FLOOR, mg9FloorAt(a->actGetY()));
     const i32 p = a == mg9Avatar(0) ? 0 : a == mg9Avatar(1) ? 1 : 2;
-    const i32 floor = prop(a, MG9_PROP_FLOOR);
-    if (a->actGetState() == MG9_STATE_FLY && prop(a, MG9_PROP_VY) >= 0 &&
-        (floor < 0 || floor > prop(a, MG9_PROP_TARGET_FLOOR)))
+    const i32 floor = mgProp(a, MG9_PROP_FLOOR);
+    if (a->actGetState() == MG9_STATE_FLY && mgProp(a, MG9_PROP_VY) >= 0 &&
+        (floor < 0 || floor > mgProp(a, MG9_PROP_TARGET_FLOOR)))
         mg9MissFlight(a, p);
     if (floor < 0) mg9Land(a, MG9_BOTTOM_FLOOR);
 }
 
 bool PADRACE::mg9CheckFloor(ACTOR* a) {
-    const i32 f = prop(a, MG9_PROP_FLOOR);
+    const i32 f = mgProp(a, MG9_PROP_FLOOR);
     if (f < 0 || f >= MG9_FLOORS) return false;
     const i32 x = a->actGetX(), y = a->actGetY(), fy = paMg9FloorY_[size_t(f)];
     const i32 left = paMg9FloorLeft_[size_t(f)];
     if (x < left || x > left + paMg9FloorWidth_[size_t(f)]) return false;
     const i32 state = a->actGetState();
     if (y == fy && (state == MG9_STATE_IDLE || state == MG9_STATE_WALK)) return true;
-    const i32 vy = prop(a, MG9_PROP_VY);
+    const i32 vy = mgProp(a, MG9_PROP_VY);
     if (vy >= 0 && std::abs(fy - y) <= (vy >> 10)) {
         mg9Land(a, f);
         return true;
@@ -401,18 +400,18 @@ void PADRACE::mg9UpdatePads() {
     for (i32 k = 1; k < MG9_PADS; ++k) {
         ACTOR* pad = mg9Pad(k);
         if (!pad) continue;
-        if (prop(pad, MG9_PAD_COOLDOWN) > 0) pad->actAddProperty(MG9_PAD_COOLDOWN, -1);
+        if (mgProp(pad, MG9_PAD_COOLDOWN) > 0) pad->actAddProperty(MG9_PAD_COOLDOWN, -1);
         pad->actSetProperty(MG9_PAD_USER, -1);
-        const i32 state = prop(pad, MG9_PAD_STATE);
+        const i32 state = mgProp(pad, MG9_PAD_STATE);
         for (i32 p = 0; p < 3; ++p) {
             ACTOR* a = mg9Avatar(p);
             if (!a || a->actGetState() == MG9_STATE_FLY || a->actGetState() == MG9_STATE_FALL) continue;
-            if (prop(a, MG9_PROP_FLOOR) != prop(pad, MG9_PAD_FLOOR) || std::abs(a->actGetX() - pad->actGetX()) >= half)
+            if (mgProp(a, MG9_PROP_FLOOR) != mgProp(pad, MG9_PAD_FLOOR) || std::abs(a->actGetX() - pad->actGetX()) >= half)
                 continue;
             a->actSetProperty(MG9_PROP_PAD, k);
             pad->actSetProperty(MG9_PAD_USER, p);
         }
-        const bool used = prop(pad, MG9_PAD_USER) >= 0;
+        const bool used = mgProp(pad, MG9_PAD_USER) >= 0;
         if (used && state != MG9_PAD_LAUNCHING) {
             pad->actSetProperty(MG9_PAD_STATE, MG9_PAD_OCCUPIED);
             pad->actSetAnimation(mg9PadAnim(k, MG9_PAD_OCCUPIED, 0));
@@ -457,7 +456,7 @@ void PADRACE::update(i32) {
     i32 decided = 0;
     for (i32 p = 0; p < 3; ++p) {
         const ACTOR* a = mg9Avatar(p);
-        if (a && (a->actGetState() == MG9_STATE_FINISHED || prop(a, MG9_PROP_TARGET_FLOOR) == MG9_TOP_FLOOR)) ++decided;
+        if (a && (a->actGetState() == MG9_STATE_FINISHED || mgProp(a, MG9_PROP_TARGET_FLOOR) == MG9_TOP_FLOOR)) ++decided;
     }
     if (decided == 1) game_.bMgDecided_ = 1;
     // The demo never finishes: it hands over to the instructions on its clock.
@@ -471,9 +470,9 @@ void PADRACE::update(i32) {
     for (i32 p = 0; p < 3; ++p) {
         ACTOR* a = mg9Avatar(p);
         if (!a) continue;
-        if (prop(a, MG9_PROP_HOLD) > 0) {
+        if (mgProp(a, MG9_PROP_HOLD) > 0) {
             a->actAddProperty(MG9_PROP_HOLD, -1);
-            if (prop(a, MG9_PROP_HOLD) == 0) {
+            if (mgProp(a, MG9_PROP_HOLD) == 0) {
                 game_.sndPlay(MG9_SOUND_LAUNCH, SOUND_ONCE);
                 game_.mgVibrate(p, 450);
             }
@@ -491,7 +490,7 @@ void PADRACE::update(i32) {
 void PADRACE::mg9DrawPads(CANVAS* canvas) {
     for (bool launching : {false, true})
         for (i32 k = 0; k < MG9_PADS; ++k)
-            if (ACTOR* pad = mg9Pad(k); pad && (prop(pad, MG9_PAD_STATE) == MG9_PAD_LAUNCHING) == launching)
+            if (ACTOR* pad = mg9Pad(k); pad && (mgProp(pad, MG9_PAD_STATE) == MG9_PAD_LAUNCHING) == launching)
                 pad->actDraw(canvas);
     if (game_.mgIsBoosted(0) && pMg9BoostMarker_) pMg9BoostMarker_->actDraw(canvas);
 }
@@ -502,7 +501,7 @@ void PADRACE::render(CANVAS* canvas) {
     if (game_.mgIsResultsPhase()) return;
     if (!game_.mgIsAchievementsPhase())
         for (i32 p : game_.paMgDrawOrder_)
-            if (prop(mg9Avatar(p), MG9_PROP_HOLD) == 0) game_.mgDrawAvatar(canvas, p);
+            if (mgProp(mg9Avatar(p), MG9_PROP_HOLD) == 0) game_.mgDrawAvatar(canvas, p);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);
 }

@@ -47,6 +47,9 @@ constexpr i32 MG9_STATE_FINISHED = 4;
 constexpr u32 ACTOR_UFLAG_MG9_LEFT = 0x2;
 constexpr u32 ACTOR_UFLAG_MG9_RIGHT = 0x4;
 
+// Actor kinds: the players (a state hook each), the pads and the floors.
+constexpr i32 ACTOR_KIND_MG9_HUMAN = 13;
+constexpr i32 ACTOR_KIND_MG9_CPU = 14;
 constexpr i32 ACTOR_KIND_MG9_PAD = 15;
 constexpr i32 ACTOR_KIND_MG9_FLOOR = 16;
 

@@ -21,9 +21,16 @@ bool PADRACE::touchIconsHidden() const {
     return game_.iMgPhase_ != MG_PHASE_PLAY || state == MG9_STATE_FLY || state == MG9_STATE_FINISHED;
 }
 
-// Leaving the launch zone lets go of its key too, so a held tap never
-// launches again.
+// The walk zones hold their keys in play only (in the instructions slots 3
+// and 4 are the scroll buttons); in every phase a zone the stylus has left
+// lets go of its key, the launch zone's too, so a held tap never launches
+// again.
 void PADRACE::touchHeld() {
-    MINIGAME::touchHeld();
+    if (game_.iMgPhase_ == MG_PHASE_PLAY) {
+        MINIGAME::touchHeld();
+    } else {
+        for (const MGZONE& zone : touchLayout().aZones_)
+            if (zone.bHold_ && !game_.tchHitZone(zone.iSlot_)) game_.inpReleaseKeys(zone.iKey_);
+    }
     if (!game_.tchHitZone(5)) game_.inpReleaseKeys(KEY_CONFIRM);
 }

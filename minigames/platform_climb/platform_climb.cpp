@@ -112,12 +112,7 @@ void PLATFORMCLIMB::drawBackground() {
 }
 
 void PLATFORMCLIMB::reset() {
-    // A restart on a turned screen: the grid and the background are made
-    // anew for it.
-    if (iMg8LoadW_ != game_.iScreenW_ || iMg8LoadH_ != game_.iScreenH_) {
-        free();
-        load();
-    }
+    mgReloadForScreen(iMg8LoadW_, iMg8LoadH_);
     const i32 w = iMg8LoadW_, h = iMg8LoadH_;
     game_.iMgTimeLeft_ = kClock;
     game_.fxMgScrollSpeed_ = mg8StartSpeed(h);

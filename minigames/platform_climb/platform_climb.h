@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+constexpr i32 ACTOR_KIND_MG8_PLAYER = 19;
+
 // Avatar states (the actor's state byte).
 enum : i32 {
     MG8_STATE_STAND = 0,

@@ -1,53 +1,10 @@
 // The ring throw's actors: stations, bases, thrown pieces, flyers and
-// projectiles, their set-up and state changes, and the update of kind 23.
+// projectiles, their set-up and state changes.
 #include "minigames/ring_throw/ring_throw.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/spritebank.h"
 #include "engine/sysmath.h"
-
-namespace {
-
-i32 prop(const ACTOR* a, i32 i) { return a->actGetProperty(i); }
-
-// A knocked-off marker: straight out at its speed until it leaves the screen.
-void updateFlyer(ACTOR* a) {
-    if (prop(a, MG4_FL_ACTIVE) == 0) return;
-    a->actMoveX(prop(a, MG4_FL_VX));
-    a->actMoveY(prop(a, MG4_FL_VY));
-    const GAME* game = gameInstance();
-    const i64 right = i64(game ? game->iScreenW_ : 0) * 1024;
-    if (a->actGetXRaw() < 0 || a->actGetXRaw() > right || a->actGetYRaw() < 0) a->actSetProperty(MG4_FL_ACTIVE, 0);
-}
-
-// A boost's projectile on half an ellipse from its start to its target's x.
-void updateProjectile(ACTOR* a) {
-    const i32 sx = prop(a, MG4_PR_START_X), sy = prop(a, MG4_PR_START_Y);
-    const i32 h = (sx - prop(a, MG4_PR_TARGET_X)) / 2;
-    a->actAddProperty(MG4_PR_ANGLE, 10);
-    const i32 angle = prop(a, MG4_PR_ANGLE);
-    a->actSetPosRaw(i32(i64(sx - h) * 1024 + i64(h) * sysCos(angle)), i32(i64(sy) * 1024 - i64(sy) * sysSin(angle)));
-}
-
-} // namespace
-
-bool mgAnimationDone(const ACTOR* actor) {
-    if (!actor || actor->bAnimEnded_) return true;
-    const SPRITEBANK* bank = actor->actGetBank();
-    return !bank || !bank->sprHasStep(actor->actGetAnimation(), 0);
-}
-
-void mg4UpdateActor(ACTOR* actor) {
-    if (!actor) return;
-    const i32 role = prop(actor, 0);
-    switch (role) {
-    case MG4_ROLE_BASE: return;
-    case MG4_ROLE_FLYER: updateFlyer(actor); return;
-    case MG4_ROLE_PROJECTILE: updateProjectile(actor); return;
-    default: break;
-    }
-    if (role < 0 || role > MG4_ROLE_THROW || prop(actor, 1) != MG4_STATION_THROW) return;
-    if (RINGTHROW* mg = dynamic_cast<RINGTHROW*>(mgRunning())) mg->mg4UpdateThrowing(actor);
-}
 
 // --- set-up ----------------------------------------------------------------------------
 
@@ -122,13 +79,13 @@ void RINGTHROW::mg4InitProjectile(ACTOR* actor, i32 side, i32 sx, i32 sy, i32 tx
 // --- state changes ----------------------------------------------------------------------
 
 void RINGTHROW::mg4StartFlight(ACTOR* piece) {
-    const i32 k = prop(piece, MG4_PC_STATION);
+    const i32 k = mgProp(piece, MG4_PC_STATION);
     const MG4POINT land = mg4LandPoint(byMg4Ring_, k);
     piece->actSetProperty(MG4_PC_ANGLE, 0);
     piece->actSetProperty(MG4_PC_FLYING, 1);
     piece->actSetAnimation(MG4_ANIM_FLIGHT + k);
     const MG4POINT& base = paMg4BasePos_[k];
-    const i32 sx = base.x + prop(piece, MG4_PC_HAND_X), sy = base.y + prop(piece, MG4_PC_HAND_Y);
+    const i32 sx = base.x + mgProp(piece, MG4_PC_HAND_X), sy = base.y + mgProp(piece, MG4_PC_HAND_Y);
     piece->actSetPos(sx, sy);
     piece->actSetProperty(MG4_PC_A, (sx - mg4FieldX() - land.x) / 2);
     piece->actSetProperty(MG4_PC_B, sy - mg4FieldY() - land.y);
@@ -136,7 +93,7 @@ void RINGTHROW::mg4StartFlight(ACTOR* piece) {
 
 void RINGTHROW::mg4SetStationState(ACTOR* actor, i32 type) {
     actor->actSetProperty(1, type);
-    const i32 role = prop(actor, 0);
+    const i32 role = mgProp(actor, 0);
     if (role < 0) return;
     const bool station = role <= MG4_ROLE_STATION_LAST;
     if (type == MG4_STATION_IDLE) {
@@ -146,7 +103,7 @@ void RINGTHROW::mg4SetStationState(ACTOR* actor, i32 type) {
             actor->actSetProperty(MG4_PC_ANGLE, 0);
             actor->actSetProperty(MG4_PC_FLYING, 0);
             actor->actSetAnimation(ACTOR_ANIM_NONE);
-            const MG4POINT& base = paMg4BasePos_[size_t(prop(actor, MG4_PC_STATION)) % 3];
+            const MG4POINT& base = paMg4BasePos_[size_t(mgProp(actor, MG4_PC_STATION)) % 3];
             actor->actSetPos(base.x, base.y);
         }
     } else if (type == MG4_STATION_THROW) {
@@ -174,31 +131,31 @@ void RINGTHROW::mg4LaunchProjectiles() {
 }
 
 bool mg4HasCrossedTarget(const ACTOR* projectile) {
-    if (!projectile || prop(projectile, 0) != MG4_ROLE_PROJECTILE || projectile->actGetAnimation() == ACTOR_ANIM_NONE)
+    if (!projectile || mgProp(projectile, 0) != MG4_ROLE_PROJECTILE || projectile->actGetAnimation() == ACTOR_ANIM_NONE)
         return false;
     // A projectile that went a whole turn round (a start at or above the top
     // of the screen never comes down below it) counts as down.
-    return i64(projectile->actGetYRaw()) > i64(prop(projectile, MG4_PR_START_Y)) * 1024 ||
-           prop(projectile, MG4_PR_ANGLE) >= 360;
+    return i64(projectile->actGetYRaw()) > i64(mgProp(projectile, MG4_PR_START_Y)) * 1024 ||
+           mgProp(projectile, MG4_PR_ANGLE) >= 360;
 }
 
 void RINGTHROW::mg4UpdateThrowing(ACTOR* actor) {
-    const i32 role = prop(actor, 0);
+    const i32 role = mgProp(actor, 0);
     if (role <= MG4_ROLE_STATION_LAST) {
         if (mgAnimationDone(actor)) mg4SetStationState(actor, MG4_STATION_IDLE);
         return;
     }
-    const i32 k = prop(actor, MG4_PC_STATION);
+    const i32 k = mgProp(actor, MG4_PC_STATION);
     if (k < 0 || k > 2) return;
-    const i32 a = prop(actor, MG4_PC_A), b = prop(actor, MG4_PC_B);
+    const i32 a = mgProp(actor, MG4_PC_A), b = mgProp(actor, MG4_PC_B);
     const MG4POINT land = mg4LandPoint(byMg4Ring_, k);
     const i32 tx = mg4FieldX() + land.x, ty = mg4FieldY() + land.y;
     actor->actAddProperty(MG4_PC_ANGLE, 10);
-    const i32 theta = prop(actor, MG4_PC_ANGLE);
+    const i32 theta = mgProp(actor, MG4_PC_ANGLE);
     const i64 ox = i64(a) * sysCos(theta);
     const MG4POINT& base = paMg4BasePos_[k];
     const i64 rawY = i64(base.y) * 1024 - i64(b) * sysSin(theta);
-    actor->actSetPosRaw(i32(i64(base.x + prop(actor, MG4_PC_HAND_X) - a) * 1024 + ox), i32(rawY));
+    actor->actSetPosRaw(i32(i64(base.x + mgProp(actor, MG4_PC_HAND_X) - a) * 1024 + ox), i32(rawY));
     const bool past = k != 1 ? ox < 0 : ox > 0;
     // A flight that cannot come down on its target (a target below the hand,
     // on bad data) ends three quarters round, behind the target's x.

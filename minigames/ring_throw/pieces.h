@@ -1,11 +1,8 @@
-// The update of actor kind 23: the ring throw's stations, pieces, bases,
-// flyers and projectiles, told apart by their property 0 (the role). The
-// wheel grab's human has the same kind; its properties (0 its grab state
-// 0 .. 3, 1 its angle on the wheel, never 1) leave it untouched, so this
-// update needs no ring throw to be loaded.
+// The roles of the ring throw's actors of kind 23 (ACTOR_KIND_MG4_PIECE,
+// minigames/session/helpers.h), told apart by their property 0.
 #pragma once
 
-#include "engine/actor.h"
+#include "minigames/session/helpers.h"
 
 // Roles (property 0).
 enum : i32 {
@@ -22,10 +19,3 @@ enum : i32 {
     MG4_STATION_THROW = 1,
     MG4_STATION_BOOST = 3,
 };
-
-void mg4UpdateActor(ACTOR* actor);
-
-// A wait on the actor's animation is over: it has ended, or it can never end
-// (a looping animation that came round once, or none the bank has), so a
-// game on bad data goes on instead of waiting for ever.
-bool mgAnimationDone(const ACTOR* actor);

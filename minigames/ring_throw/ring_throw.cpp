@@ -1,18 +1,13 @@
 // The ring throw's rules: its life cycle, the round state machine, the
 // meter, the computer players, the boost, the landing and the scores.
 #include "minigames/ring_throw/ring_throw.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/sysmath.h"
 
 #include <cstdlib>
-
-namespace {
-
-i32 prop(const ACTOR* a, i32 i) { return a ? a->actGetProperty(i) : 0; }
-
-} // namespace
 
 // --- the contract ----------------------------------------------------------------------
 
@@ -112,7 +107,7 @@ void RINGTHROW::free() {
     pMg4Splash_.reset();
 }
 
-i32 RINGTHROW::mg4Score(i32 player) const { return prop(papMg4Stations_[player].get(), MG4_ST_SCORE); }
+i32 RINGTHROW::mg4Score(i32 player) const { return mgProp(papMg4Stations_[player].get(), MG4_ST_SCORE); }
 
 // --- the round state machine ------------------------------------------------------------
 
@@ -136,7 +131,7 @@ void RINGTHROW::mg4SetRoundState(u8 state) {
         if (papMg4Bases_[0]) papMg4Bases_[0]->actSetAnimation(3);
         if (papMg4Throws_[0]) mg4SetStationState(papMg4Throws_[0].get(), MG4_STATION_THROW);
         if (iMg4RoundsLeft_ == 1 &&
-            (prop(human, MG4_ST_BOOST) == -1 || prop(human, MG4_ST_BOOST_THROWS) == 1))
+            (mgProp(human, MG4_ST_BOOST) == -1 || mgProp(human, MG4_ST_BOOST_THROWS) == 1))
             game_.bMgDecided_ = 1;
         break;
     case MG4_ROUND_CPU_THROW: {
@@ -149,8 +144,8 @@ void RINGTHROW::mg4SetRoundState(u8 state) {
         if (papMg4Throws_[0]) mg4SetStationState(papMg4Throws_[0].get(), MG4_STATION_IDLE);
         ACTOR* station = papMg4Stations_[q].get();
         if (!station) break;
-        if (prop(station, MG4_ST_BOOST) >= prop(station, MG4_ST_THROWS) &&
-            prop(station, MG4_ST_BOOST_THROWS) == MG4_THROWS) {
+        if (mgProp(station, MG4_ST_BOOST) >= mgProp(station, MG4_ST_THROWS) &&
+            mgProp(station, MG4_ST_BOOST_THROWS) == MG4_THROWS) {
             iMg4Booster_ = q;
             mg4SetRoundState(MG4_ROUND_BOOST);
             if (papMg4Throws_[q]) papMg4Throws_[q]->actSetProperty(1, MG4_STATION_IDLE);
@@ -213,12 +208,12 @@ void RINGTHROW::mg4UpdateAim() {
     }
     mg4UpdateMeter();
     const ACTOR* human = papMg4Stations_[0].get();
-    const bool boosted = prop(human, MG4_ST_BOOST) != -1;
+    const bool boosted = mgProp(human, MG4_ST_BOOST) != -1;
     if (game_.inpIsPressed(KEY_CONFIRM)) {
         mg4SetRoundState(MG4_ROUND_HUMAN_THROW);
-        if (boosted && prop(human, MG4_ST_BOOST_THROWS) > 1) mg4HitTargets();
+        if (boosted && mgProp(human, MG4_ST_BOOST_THROWS) > 1) mg4HitTargets();
     } else if (game_.inpIsPressed(KEY_0) && game_.mgHasPCookie(0)) {
-        if (!boosted || prop(human, MG4_ST_BOOST_THROWS) < 1) {
+        if (!boosted || mgProp(human, MG4_ST_BOOST_THROWS) < 1) {
             iMg4Booster_ = 0;
             mg4SetRoundState(MG4_ROUND_BOOST);
         }
@@ -227,9 +222,9 @@ void RINGTHROW::mg4UpdateAim() {
 
 void RINGTHROW::mg4UpdateHumanThrow() {
     ACTOR* human = papMg4Stations_[0].get();
-    if (!human || prop(papMg4Throws_[0].get(), MG4_PC_FLYING) != 0) return;
-    mg4LandMarker(prop(human, MG4_ST_INDEX), byMg4Ring_);
-    if (prop(human, MG4_ST_BOOST) != -1 && prop(human, MG4_ST_BOOST_THROWS) > 1) {
+    if (!human || mgProp(papMg4Throws_[0].get(), MG4_PC_FLYING) != 0) return;
+    mg4LandMarker(mgProp(human, MG4_ST_INDEX), byMg4Ring_);
+    if (mgProp(human, MG4_ST_BOOST) != -1 && mgProp(human, MG4_ST_BOOST_THROWS) > 1) {
         human->actAddProperty(MG4_ST_BOOST_THROWS, -1);
         iMg4WaitPlayer_ = 0;
         bMg4HitAfterWait_ = 1;
@@ -246,7 +241,7 @@ void RINGTHROW::mg4UpdateHumanThrow() {
     --iMg4RoundsLeft_;
     if (iMg4RoundsLeft_ > 0) {
         mg4SetRoundState(MG4_ROUND_WAIT);
-        if (prop(human, MG4_ST_BOOST_THROWS) == 1) {
+        if (mgProp(human, MG4_ST_BOOST_THROWS) == 1) {
             human->actSetProperty(MG4_ST_BOOST, -1);
             human->actSetProperty(MG4_ST_BOOST_THROWS, MG4_THROWS);
         }
@@ -263,10 +258,10 @@ void RINGTHROW::mg4UpdateCpuThrow() {
     if (q < 1 || q > 2) return;
     ACTOR* station = papMg4Stations_[q].get();
     ACTOR* piece = papMg4Throws_[q].get();
-    if (!station || !piece || prop(piece, MG4_PC_FLYING) != 0) return;
-    mg4LandMarker(prop(piece, MG4_PC_STATION), byMg4Ring_);
+    if (!station || !piece || mgProp(piece, MG4_PC_FLYING) != 0) return;
+    mg4LandMarker(mgProp(piece, MG4_PC_STATION), byMg4Ring_);
     u8 again = 0;
-    if (prop(station, MG4_ST_THROWS) < prop(station, MG4_ST_BOOST) && prop(station, MG4_ST_BOOST_THROWS) > 0) {
+    if (mgProp(station, MG4_ST_THROWS) < mgProp(station, MG4_ST_BOOST) && mgProp(station, MG4_ST_BOOST_THROWS) > 0) {
         station->actAddProperty(MG4_ST_BOOST_THROWS, -1);
         again = 1;
     } else {

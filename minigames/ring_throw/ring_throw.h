@@ -196,7 +196,6 @@ public:
     // the background's size.
     void mg4DrawField(CANVAS* canvas);
     void mg4DrawMeter(CANVAS* canvas);
-    void mg4DrawAimMark(CANVAS* canvas);
     SPRITEBANK* mg4Bank() const;
 
     // --- members ------------------------------------------------------------------------

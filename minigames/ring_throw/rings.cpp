@@ -201,16 +201,6 @@ void RINGTHROW::mg4DrawMeter(CANVAS* canvas) {
     bank->sprDrawFrame(canvas, MG4_FRAME_METER, xm, 240, 0);
 }
 
-// While the human aims, the human's marker blinks where the piece would land
-// on the ring the meter shows.
-void RINGTHROW::mg4DrawAimMark(CANVAS* canvas) {
-    SPRITEBANK* bank = mg4Bank();
-    if (!bank || byMg4RoundState_ != MG4_ROUND_AIM || game_.iMgPhase_ != MG_PHASE_PLAY) return;
-    if (u32(game_.iFrameCounter_) % 4 >= 2) return;
-    const MG4POINT p = mg4LandPoint(byMg4Ring_, 0);
-    bank->sprDrawFrame(canvas, MG4_FRAME_MARKER, mg4FieldX() + p.x, mg4FieldY() + p.y, 0);
-}
-
 void RINGTHROW::render(CANVAS* canvas) {
     SPRITEBANK* bank = mg4Bank();
     const i32 w = game_.iScreenW_;
@@ -230,7 +220,6 @@ void RINGTHROW::render(CANVAS* canvas) {
         }
         mg4DrawMarkers(canvas, r, false);
     }
-    mg4DrawAimMark(canvas);
     mg4DrawActors(canvas);
     if (!game_.mgIsDemo() && !game_.mgIsInstructionsPhase()) mg4DrawMeter(canvas);
     const i32 scores[3] = {mg4Score(0), mg4Score(1), mg4Score(2)};

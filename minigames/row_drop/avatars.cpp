@@ -2,6 +2,7 @@
 // boost, the knock-out, and the computer players' policy. Floats and tilts
 // are timed with the system tick count in the avatar's timestamp.
 #include "minigames/row_drop/row_drop.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/spritebank.h"
 #include "engine/sysmath.h"
@@ -20,8 +21,7 @@ constexpr u32 kTiltMs = 1000;
 constexpr i32 kSoundDrop = 0x4013;
 constexpr i32 kSoundOut = 0x4022;
 
-i32 prop(const ACTOR* a, i32 i) { return a->actGetProperty(i); }
-bool isSpecial(const ACTOR* platform) { return prop(platform, MG0_PLATFORM_SPECIAL) == 1; }
+bool isSpecial(const ACTOR* platform) { return mgProp(platform, MG0_PLATFORM_SPECIAL) == 1; }
 i32 kindOf(const ACTOR* platform) { return isSpecial(platform) ? 1 : 0; }
 
 // Milliseconds since a timestamp of the tick count, across its wrap.
@@ -44,24 +44,24 @@ void ROWDROP::mg0InitAvatar(ACTOR* avatar, i32 row, i32 player) {
 }
 
 void ROWDROP::mg0RequestDrop(ACTOR* avatar) {
-    if (prop(avatar, MG0_PROP_DROPPING) != 1) avatar->actSetProperty(MG0_PROP_INPUT, prop(avatar, MG0_PROP_INPUT) | MG0_INPUT_DROP);
+    if (mgProp(avatar, MG0_PROP_DROPPING) != 1) avatar->actSetProperty(MG0_PROP_INPUT, mgProp(avatar, MG0_PROP_INPUT) | MG0_INPUT_DROP);
 }
 
 void ROWDROP::mg0RequestLeft(ACTOR* avatar) {
-    avatar->actSetProperty(MG0_PROP_INPUT, prop(avatar, MG0_PROP_INPUT) | MG0_INPUT_LEFT);
+    avatar->actSetProperty(MG0_PROP_INPUT, mgProp(avatar, MG0_PROP_INPUT) | MG0_INPUT_LEFT);
 }
 
 void ROWDROP::mg0RequestRight(ACTOR* avatar) {
-    avatar->actSetProperty(MG0_PROP_INPUT, prop(avatar, MG0_PROP_INPUT) | MG0_INPUT_RIGHT);
+    avatar->actSetProperty(MG0_PROP_INPUT, mgProp(avatar, MG0_PROP_INPUT) | MG0_INPUT_RIGHT);
 }
 
 void ROWDROP::mg0ShiftRowIndex(ACTOR* avatar) { avatar->actAddProperty(MG0_PROP_ROW, -1); }
 
 void ROWDROP::mg0KnockOut(ACTOR* avatar, i32 anim) {
-    if (prop(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) return;
-    const i32 player = prop(avatar, MG0_PROP_PLAYER);
+    if (mgProp(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) return;
+    const i32 player = mgProp(avatar, MG0_PROP_PLAYER);
     if (player == 0) game_.bMgDecided_ = 1;
-    if (prop(avatar, MG0_PROP_OUT) == 1 || prop(avatar, MG0_PROP_FALLING) == 1) return;
+    if (mgProp(avatar, MG0_PROP_OUT) == 1 || mgProp(avatar, MG0_PROP_FALLING) == 1) return;
     game_.mgClearBoost(player);
     if (anim == kFallAnim) {
         avatar->iBank_ = game_.iMgBank_;
@@ -73,9 +73,9 @@ void ROWDROP::mg0KnockOut(ACTOR* avatar, i32 anim) {
 }
 
 void ROWDROP::mg0UseBoost(ACTOR* avatar) {
-    if (prop(avatar, MG0_PROP_FALLING) == 1 || prop(avatar, MG0_PROP_OUT) == 1) return;
-    if (!game_.mgUsePCookie(prop(avatar, MG0_PROP_PLAYER))) return;
-    if (ACTOR* platform = mg0Platform(prop(avatar, MG0_PROP_ROW), prop(avatar, MG0_PROP_LANE)))
+    if (mgProp(avatar, MG0_PROP_FALLING) == 1 || mgProp(avatar, MG0_PROP_OUT) == 1) return;
+    if (!game_.mgUsePCookie(mgProp(avatar, MG0_PROP_PLAYER))) return;
+    if (ACTOR* platform = mg0Platform(mgProp(avatar, MG0_PROP_ROW), mgProp(avatar, MG0_PROP_LANE)))
         platform->actSetAnimation(kIdle[kindOf(platform)]);
     avatar->actSetAnimation(kFloatAnim);
     avatar->actSetProperty(MG0_PROP_INPUT, MG0_INPUT_FLOAT);
@@ -87,12 +87,12 @@ void ROWDROP::mg0UseBoost(ACTOR* avatar) {
 
 void ROWDROP::mg0UpdateAvatar(ACTOR* avatar) {
     if (avatar->aProps_ == nullptr || avatar->actGetPropertyCount() < MG0_PROP_COUNT) return;
-    const i32 player = prop(avatar, MG0_PROP_PLAYER);
-    if (prop(avatar, MG0_PROP_OUT) == 1) {
+    const i32 player = mgProp(avatar, MG0_PROP_PLAYER);
+    if (mgProp(avatar, MG0_PROP_OUT) == 1) {
         avatar->actSetAnimation(-1);
         return;
     }
-    if (prop(avatar, MG0_PROP_FALLING) == 1) {
+    if (mgProp(avatar, MG0_PROP_FALLING) == 1) {
         if (avatar->actGetAnimation() != kFallAnim && avatar->bAnimEnded_) {
             avatar->actSetProperty(MG0_PROP_FALLING, 0);
             mg0KnockOut(avatar, kFallAnim);
@@ -105,11 +105,11 @@ void ROWDROP::mg0UpdateAvatar(ACTOR* avatar) {
         }
         return;
     }
-    if (prop(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) {
+    if (mgProp(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) {
         mg0Float(avatar);
         return;
     }
-    ACTOR* platform = mg0Platform(prop(avatar, MG0_PROP_ROW), prop(avatar, MG0_PROP_LANE));
+    ACTOR* platform = mg0Platform(mgProp(avatar, MG0_PROP_ROW), mgProp(avatar, MG0_PROP_LANE));
     if (!platform) {
         // Off the grid: nothing to stand on.
         mg0KnockOut(avatar, kFallAnim);
@@ -118,7 +118,7 @@ void ROWDROP::mg0UpdateAvatar(ACTOR* avatar) {
     if (mg0TiltFall(avatar, platform)) return;
     if (mg0StepDrop(avatar, platform)) return;
     mg0StepRequest(avatar, platform);
-    if (prop(avatar, MG0_PROP_DROPPING) != 1 && avatar->actGetAnimation() != kLandAnim) mg0Balance(avatar, platform);
+    if (mgProp(avatar, MG0_PROP_DROPPING) != 1 && avatar->actGetAnimation() != kLandAnim) mg0Balance(avatar, platform);
     avatar->actSetProperty(MG0_PROP_INPUT, 0);
 }
 
@@ -128,7 +128,7 @@ void ROWDROP::mg0Float(ACTOR* avatar) {
         return;
     }
     mg0ComputeRowLayout();
-    const i32 target = iMg0RowX_ + prop(avatar, MG0_PROP_LANE) * iMg0ColumnStep_;
+    const i32 target = iMg0RowX_ + mgProp(avatar, MG0_PROP_LANE) * iMg0ColumnStep_;
     const i32 x = avatar->actGetX();
     if (x > target) avatar->actMoveX(-1);
     else if (x < target) avatar->actMoveX(1);
@@ -148,15 +148,15 @@ bool ROWDROP::mg0TiltFall(ACTOR* avatar, ACTOR* platform) {
 }
 
 bool ROWDROP::mg0StepDrop(ACTOR* avatar, ACTOR* platform) {
-    if (prop(avatar, MG0_PROP_DROPPING) != 1) return false;
+    if (mgProp(avatar, MG0_PROP_DROPPING) != 1) return false;
     const i32 pw = mg0GetPlatformWidth(platform);
     const i32 ph = mg0GetPlatformHeight(platform);
-    if (prop(avatar, MG0_PROP_DROP_TICKS) >= 0) {
+    if (mgProp(avatar, MG0_PROP_DROP_TICKS) >= 0) {
         avatar->actMoveY((ph * 5 / 2) / mg0DropTicks());
         avatar->actAddProperty(MG0_PROP_DROP_TICKS, -1);
         avatar->actSetProperty(MG0_PROP_INPUT, 0);
     }
-    if (avatar->actGetYRaw() < platform->actGetYRaw() && prop(avatar, MG0_PROP_DROP_TICKS) >= 0) return false;
+    if (avatar->actGetYRaw() < platform->actGetYRaw() && mgProp(avatar, MG0_PROP_DROP_TICKS) >= 0) return false;
     avatar->actSetYRaw(platform->actGetYRaw());
     avatar->actSetProperty(MG0_PROP_DROPPING, 0);
     const i32 x = avatar->actGetX();
@@ -178,14 +178,14 @@ void ROWDROP::mg0Teeter(ACTOR* avatar, ACTOR* platform, i32 platformAnim, i32 av
 }
 
 void ROWDROP::mg0StepRequest(ACTOR* avatar, ACTOR* platform) {
-    const i32 input = prop(avatar, MG0_PROP_INPUT);
+    const i32 input = mgProp(avatar, MG0_PROP_INPUT);
     const i32 x = avatar->actGetX();
     const i32 px = platform->actGetX();
     const i32 pw = mg0GetPlatformWidth(platform);
     const i32 lo = px - pw / 3, hi = px + pw / 3;
     if (input & MG0_INPUT_DROP) {
         const i32 ph = mg0GetPlatformHeight(platform);
-        const i32 row = prop(avatar, MG0_PROP_ROW);
+        const i32 row = mgProp(avatar, MG0_PROP_ROW);
         // The next row must be on the screen, and in the grid.
         if (avatar->actGetY() + ph * 5 / 2 > game_.iScreenH_ || row + 1 >= iMg0RowCount_) return;
         game_.sndPlay(kSoundDrop, SOUND_ONCE);
@@ -222,16 +222,16 @@ void ROWDROP::mg0Balance(ACTOR* avatar, ACTOR* platform) {
 // --- the computer players ----------------------------------------------------------------
 
 void ROWDROP::mg0ThinkCpu(ACTOR* avatar, i32 speed) {
-    if (prop(avatar, MG0_PROP_OUT) == 1 || prop(avatar, MG0_PROP_FALLING) == 1 ||
-        (prop(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT))
+    if (mgProp(avatar, MG0_PROP_OUT) == 1 || mgProp(avatar, MG0_PROP_FALLING) == 1 ||
+        (mgProp(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT))
         return;
     if (game_.iFrameCounter_ % 4 != 0) return;
-    const ACTOR* platform = mg0Platform(prop(avatar, MG0_PROP_ROW), prop(avatar, MG0_PROP_LANE));
+    const ACTOR* platform = mg0Platform(mgProp(avatar, MG0_PROP_ROW), mgProp(avatar, MG0_PROP_LANE));
     if (!platform) return;
     const bool demo = game_.mgIsDemo();
     const i32 ax = avatar->actGetX();
     const i32 px = platform->actGetX();
-    const i32 row = prop(avatar, MG0_PROP_ROW);
+    const i32 row = mgProp(avatar, MG0_PROP_ROW);
     const i32 depth = demo ? iMg0RowCount_ - 2 : sysRandom(3, iMg0RowCount_ - 2);
     const bool wantsDrop = row < depth;
     const bool fast = !demo && speed >= mg0SpeedCap();
@@ -246,9 +246,9 @@ void ROWDROP::mg0ThinkCpu(ACTOR* avatar, i32 speed) {
     } else if (fast) {
         if (sysRandom(0, 15) == 0) mg0UseBoost(avatar);
     }
-    if (prop(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) return;
+    if (mgProp(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) return;
     if (wantsDrop) {
-        const ACTOR* next = mg0Platform(row + 1, prop(avatar, MG0_PROP_LANE));
+        const ACTOR* next = mg0Platform(row + 1, mgProp(avatar, MG0_PROP_LANE));
         if (!next) return;
         const i32 qx = next->actGetX(), qw = mg0GetPlatformWidth(next);
         const i32 pw = mg0GetPlatformWidth(platform);

@@ -8,6 +8,9 @@
 #include <array>
 #include <vector>
 
+// The avatars' actor kind, with a per-tick update (mg0UpdateAvatar).
+constexpr i32 ACTOR_KIND_MG0_PLAYER = 18;
+
 class SPRITEBANK;
 
 // The platforms' one property.
@@ -96,7 +99,8 @@ private:
     void mg0Balance(ACTOR* avatar, ACTOR* platform);
     void mg0Teeter(ACTOR* avatar, ACTOR* platform, i32 platformAnim, i32 avatarAnim);
     void mg0Float(ACTOR* avatar);
-    // The data the Part's arithmetic needs is there (else a data error).
+    // The bank holds what the rows' and avatars' arithmetic needs (else a
+    // data error).
     bool mg0CheckData();
     // The bank of a player's character in the loaded set.
     i32 mg0CharacterBank(i32 player) const;

@@ -104,8 +104,9 @@ public:
     // The icons of its own zones and of the power zone are hidden (the right
     // column of the icon table); they show only in play by default.
     virtual bool touchIconsHidden() const { return game_.iMgPhase_ != MG_PHASE_PLAY; }
-    // Hooks for rules a table row cannot say (minigames 2, 5, 8, 9, 10 of the
-    // touch Part); the defaults apply touchLayout()'s rows.
+    // Hooks for rules a table row cannot say (sliding holds, number pads,
+    // icons shown by turn: minigames 2, 5, 8, 9 and 10); the defaults apply
+    // touchLayout()'s rows.
     // Places the zones of phases COUNTDOWN and PLAY after the zones were
     // reset and counted from 1.
     virtual void touchPlaceZones();
@@ -126,6 +127,14 @@ protected:
     // The power zone's icon: shown in play while the human is not boosted
     // and has a P-cookie.
     void touchPowerIcon();
+    // For a reset: when the screen has turned since load made everything at
+    // loadW x loadH, everything is made anew for the new size (free, then
+    // load), so nothing is read beyond the size it was made with.
+    void mgReloadForScreen(i32 loadW, i32 loadH) {
+        if (loadW == game_.iScreenW_ && loadH == game_.iScreenH_) return;
+        free();
+        load();
+    }
 
     GAME& game_;
 };

@@ -163,9 +163,12 @@ void GAME::mgGiveAwards() {
         const MGBOSSREWARD& reward = MG_BOSS_REWARDS[mgBossGrade()];
         for (i32 place = 0; place < 3; ++place) {
             ACTOR* token = mgToken(g_aPlaces[place]);
+            aMgBossCookies_[place] = reward.iCookies_;
             if (!token) continue;
-            // A penalty takes at most the cookies the player has.
-            brdTokenAddCookies(token, std::max(reward.iCookies_, -std::max(brdTokenGetCookies(token), 0)));
+            // A penalty takes at most the cookies the player has; the
+            // results show what was taken.
+            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(brdTokenGetCookies(token), 0));
+            brdTokenAddCookies(token, aMgBossCookies_[place]);
             brdTokenAddPCookies(token, reward.iPCookies_);
             if (place == 0) brdTokenAddPCookies(token, 1);
         }

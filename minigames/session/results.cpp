@@ -149,7 +149,7 @@ void GAME::mgDrawResults(CANVAS* canvas) {
         i32 cookies = place == 0 ? 10 : place == 1 ? 5 : 0;
         i32 pcookies = 0;
         if (boss) {
-            cookies = MG_BOSS_REWARDS[grade].iCookies_;
+            cookies = aMgBossCookies_[place];
             pcookies = MG_BOSS_REWARDS[grade].iPCookies_ + (place == 0 ? 1 : 0);
         }
         const std::u16string text = withNumber(times, cookies);

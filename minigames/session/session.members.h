@@ -36,6 +36,7 @@ i32 fxMgScrollSpeed_ = 0;        // 22.10 scroll speed a tick (minigames 0 and 8
 i32 iMgRevealRow_ = 0;           // results rows revealed, 0 .. 3
 i32 iMgRevealTick_ = 0;          // ticks into the row being revealed, 0 .. 15
 i32 aMgRevealEffects_[4] = {-1, -1, -1, -1}; // overlay slots of the sparkles, -1 none
+i32 aMgBossCookies_[3] = {};     // by place: the cookies the boss's award gave or took
 u8 bMgPortrait_ = 0;             // orientation taken at the session's (re)start
 u32 iMgUnlockedMask_ = 0;        // bit id: unlocked for free play (minigame 10: bit 10 + look)
 i32 aMgPCookieSnapshot_[3] = {}; // P-cookies when the minigame was made in a board game, 0 none

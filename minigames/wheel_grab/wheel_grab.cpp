@@ -1,13 +1,13 @@
 // Minigame 3, wheel grab: the wheel, its symbols, the players' grabs and
 // boosts, and the drawing.
 #include "minigames/wheel_grab/wheel_grab.h"
+#include "minigames/session/helpers.h"
 
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
-#include "minigames/ring_throw/pieces.h"
 
 #include <cstdlib>
 
@@ -358,11 +358,9 @@ void WHEELGRAB::update(i32) {
             actor->actSetAnimation(ACTOR_ANIM_NONE);
         actor->actUpdate();
     }
-    if (!results && game_.iMgTimeLeft_ / 1000 == 0) {
-        auto score = [this](i32 p) {
-            const ACTOR* avatar = mg3Avatar(p);
-            return avatar ? avatar->actGetProperty(MG3_PROP_SCORE) : 0;
-        };
+    // Under a second left; a long frame may take the clock far below 0.
+    if (!results && game_.iMgTimeLeft_ < 1000) {
+        auto score = [this](i32 p) { return mgProp(mg3Avatar(p), MG3_PROP_SCORE); };
         game_.mgFinishByScores(score(0), score(1), score(2));
     }
 }

@@ -6,6 +6,7 @@
 // booster's own for 150 frames. After 45 seconds the places go by score.
 #pragma once
 
+#include "minigames/session/helpers.h"
 #include "minigames/session/minigame.h"
 
 #include <array>
@@ -42,8 +43,9 @@ enum : i32 {
     MG3_PROP_COUNT = 5,
 };
 
-// Actor kinds (the human's kind is ACTOR_KIND_MG3_HUMAN, shared with the ring
-// throw's pieces; these three have no kind logic).
+// Actor kinds: the human's is the ring throw's piece kind, whose update
+// leaves it untouched; the other three have no kind logic.
+constexpr i32 ACTOR_KIND_MG3_HUMAN = ACTOR_KIND_MG4_PIECE;
 constexpr i32 ACTOR_KIND_MG3_CPU = 24;
 constexpr i32 ACTOR_KIND_MG3_WHEEL_HUB = 25;
 constexpr i32 ACTOR_KIND_MG3_SYMBOL = 26;

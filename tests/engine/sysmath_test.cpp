@@ -24,7 +24,7 @@ TEST(SysRandom, EqualBoundsTakeNothingFromTheSource) {
     EXPECT_EQ(hlRandomCount(), 0u);
 }
 
-TEST(SysRandom, SourceValuesMapAsSpecified) {
+TEST(SysRandom, SourceValuesMapOntoTheRangeByTheirRemainder) {
     struct CASE {
         u32 source;
         i32 a, b, expected;

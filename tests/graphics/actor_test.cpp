@@ -251,8 +251,9 @@ void updateTwice(ACTOR* a) {
 }
 
 TEST_F(ActorTest, HookMayUpdateTheSameActorAgain) {
-    ASSERT_TRUE(actRegisterKind(ACTOR_KIND_MG2_PAINTER, {updateTwice, nullptr, nullptr}));
-    ACTOR a(ACTOR_KIND_MG2_PAINTER, SLOT);
+    const i32 kind = 20; // a kind with a per-tick update
+    ASSERT_TRUE(actRegisterKind(kind, {updateTwice, nullptr, nullptr}));
+    ACTOR a(kind, SLOT);
     a.actSetAnimation(0);
     g_again = 0;
     a.actUpdate();

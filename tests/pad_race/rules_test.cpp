@@ -3,7 +3,7 @@
 // places, the computer players' walk, the demo, the touch zones and the
 // bank's data.
 #include "engine/spritebank.h"
-#include "minigames/ring_throw/pieces.h"
+#include "minigames/session/helpers.h"
 #include "tests/pad_race/pad_race_test.h"
 
 #include <array>

@@ -78,7 +78,7 @@ TEST_F(MG8TEST, TheBottomRowComesBackOnTop144PixelsAboveAndTheRowIndicesFollow) 
     EXPECT_EQ(prop(avatar(2), MG8_PROP_ROW), row - 1);
 }
 
-TEST_F(MG8TEST, AJumpRisesByTheSpecifiedStepsAndLandsOnlyWhileFalling) {
+TEST_F(MG8TEST, AJumpRisesSixPixelsLessEachTickAndLandsOnlyWhileFalling) {
     start();
     ACTOR* a = avatar(1);
     mg->mg8RequestJump(a);

@@ -1,0 +1,59 @@
+// The ghost comes too late in the tick of a crash: the hit test follows the
+// standing player's move choice, and in the air the tall-block test comes
+// before the ghost key, so the player crashes and takes the last place.
+#include "minigames/block_dodge/block_dodge.h"
+#include "tests/support/mgsession.h"
+
+#include <climits>
+
+namespace {
+
+class MG7GHOSTCRASH : public MGTEST {
+protected:
+    BLOCKDODGE* start() {
+        enter(MINIGAME_BLOCK_DODGE);
+        if (!untilPlay()) return nullptr;
+        auto* mg = dynamic_cast<BLOCKDODGE*>(g()->pMgRunning_.get());
+        if (!mg) return nullptr;
+        std::fill(mg->pbyMg7SlotPattern_.begin(), mg->pbyMg7SlotPattern_.end(), MG7_SLOT_EMPTY);
+        mg->fxMg7RowTravel_ = INT_MIN / 2; // nothing spawns
+        return mg;
+    }
+    // Pattern 1 (low XXX in its row 1, a tall block over its third column)
+    // stacked a cell apart, so that a block of the layer stands wherever the
+    // human's feet are tested: low blocks under x, or tall ones.
+    static void surround(BLOCKDODGE* mg, i32 x, i32 y, bool tall) {
+        const i32 cw = mg->byMg7CellW_, ch = mg->byMg7CellH_;
+        const i32 left = x - cw / 2 - (tall ? 2 * cw : 0);
+        for (i32 k = 0; k < 12; ++k) {
+            mg->pbyMg7SlotPattern_[size_t(k)] = 1;
+            mg->psMg7SlotX_[size_t(k)] = s16(left);
+            mg->pfxMg7SlotY_[size_t(k)] = (y - 6 * ch + k * ch) * 1024;
+            mg->pbyMg7SlotSkin_[size_t(k)] = 0;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(MG7GHOSTCRASH, TurningIntoAGhostInTheTickOfACrashStillCrashes) {
+    struct CASE {
+        bool jumping, ghostKey;
+    };
+    for (const CASE c : {CASE{false, false}, CASE{false, true}, CASE{true, false}, CASE{true, true}}) {
+        BLOCKDODGE* mg = start();
+        ASSERT_NE(mg, nullptr);
+        ASSERT_TRUE(g()->mgHasPCookie(0));
+        ACTOR* human = g()->papMgAvatars_[0].get();
+        if (c.jumping) mg->mg7SetState(0, MG7_STATE_JUMP);
+        ASSERT_EQ(mg->pbyMg7State_[0], c.jumping ? MG7_STATE_JUMP : MG7_STATE_STAND);
+        surround(mg, human->actGetX(), human->actGetY(), c.jumping);
+        if (c.ghostKey) press(KEY_0);
+        frames(1);
+        EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_CRASHED) << c.jumping << c.ghostKey;
+        EXPECT_EQ(mg->pbMg7Crashed_[0], 1) << c.jumping << c.ghostKey;
+        EXPECT_EQ(g_aPlaces[2], 0) << c.jumping << c.ghostKey;
+        g()->mgFree();
+        g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
+    }
+}
