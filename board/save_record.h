@@ -52,12 +52,12 @@ constexpr RECORDFIELD RECORD_LEVEL = {"no such level", 0, 3};
 
 // The PLAYER record's fields, in index order (board/tokens.h).
 constexpr RECORDFIELD PLAYER_RECORD_FIELDS[PLAYER_FIELD_COUNT] = {
-    {"move cookies out of range", 0, PLAYER_COUNT_LIMIT},
-    {"cookies out of range", 0, PLAYER_COUNT_LIMIT, 0, 0}, // a minigame's awards stay
-    {"P-cookies out of range", 0, PLAYER_COUNT_LIMIT, 0, 0}, // and so do the boosts it spent
+    {"move cookies out of range", 0, PLAYER_TALLY_LIMIT},
+    {"cookies out of range", 0, PLAYER_TALLY_LIMIT, 0, 0}, // a minigame's awards stay
+    {"P-cookies out of range", 0, PLAYER_TALLY_LIMIT, 0, 0}, // and so do the boosts it spent
     // Backward forced moves count down.
-    {"squares moved out of range", -PLAYER_COUNT_LIMIT, PLAYER_COUNT_LIMIT},
-    {"squares moved before out of range", -PLAYER_COUNT_LIMIT, PLAYER_COUNT_LIMIT},
+    {"squares moved out of range", -PLAYER_TALLY_LIMIT, PLAYER_TALLY_LIMIT},
+    {"squares moved before out of range", -PLAYER_TALLY_LIMIT, PLAYER_TALLY_LIMIT},
     {"a square off the path", 0, 0, 1},
     {"a square off the path", 0, 0, 1},
     {"no such facing", -1, 5},                 // a walking animation, -1 none

@@ -33,11 +33,11 @@ enum : i32 {
 // squares moved). A board is won at 400 cookies and a round moves a token a
 // few dozen squares, so no game comes near it; every sum or difference the
 // turn makes of such counts stays far inside 32 bits.
-constexpr i32 PLAYER_COUNT_LIMIT = 1000000;
+constexpr i32 PLAYER_TALLY_LIMIT = 1000000;
 
 // A count changed by delta, held at the limit.
 constexpr i32 brdCountAdd(i32 count, i64 delta) {
-    return i32(std::clamp<i64>(i64(count) + delta, -PLAYER_COUNT_LIMIT, PLAYER_COUNT_LIMIT));
+    return i32(std::clamp<i64>(i64(count) + delta, -PLAYER_TALLY_LIMIT, PLAYER_TALLY_LIMIT));
 }
 
 // What a fresh record holds besides zeros.

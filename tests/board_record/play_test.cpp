@@ -26,14 +26,14 @@ TEST(BoardRecordPlay, GamesAtTheEndsOfTheirRangesPlayOn) {
         {"counts at their ends",
          [](SAVEBOARDFIELDS& f) {
              auto& p = f.players;
-             p[0][PLAYER_SQUARES_MOVED] = PLAYER_COUNT_LIMIT;
-             p[0][PLAYER_SQUARES_MOVED_BEFORE] = -PLAYER_COUNT_LIMIT;
+             p[0][PLAYER_SQUARES_MOVED] = PLAYER_TALLY_LIMIT;
+             p[0][PLAYER_SQUARES_MOVED_BEFORE] = -PLAYER_TALLY_LIMIT;
              p[0][PLAYER_STEAL_POWER] = 1;
-             p[1][PLAYER_SQUARES_MOVED] = -PLAYER_COUNT_LIMIT;
-             p[1][PLAYER_SQUARES_MOVED_BEFORE] = PLAYER_COUNT_LIMIT;
+             p[1][PLAYER_SQUARES_MOVED] = -PLAYER_TALLY_LIMIT;
+             p[1][PLAYER_SQUARES_MOVED_BEFORE] = PLAYER_TALLY_LIMIT;
              p[1][PLAYER_STEAL_POWER] = 1;
-             p[2][PLAYER_MOVE_COOKIES] = PLAYER_COUNT_LIMIT;
-             p[2][PLAYER_PCOOKIES] = PLAYER_COUNT_LIMIT;
+             p[2][PLAYER_MOVE_COOKIES] = PLAYER_TALLY_LIMIT;
+             p[2][PLAYER_PCOOKIES] = PLAYER_TALLY_LIMIT;
              p[0][PLAYER_COOKIES] = 0;
          }},
         {"a move's fields at their ends",
@@ -51,7 +51,7 @@ TEST(BoardRecordPlay, GamesAtTheEndsOfTheirRangesPlayOn) {
          }},
         {"the seventh event arrival counted, the event not run", [](SAVEBOARDFIELDS& f) { f.eventCount = 7; }},
         {"a computer player a million cookies up",
-         [](SAVEBOARDFIELDS& f) { f.players[1][PLAYER_COOKIES] = PLAYER_COUNT_LIMIT; }},
+         [](SAVEBOARDFIELDS& f) { f.players[1][PLAYER_COOKIES] = PLAYER_TALLY_LIMIT; }},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
