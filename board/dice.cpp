@@ -48,7 +48,7 @@ SIZE stepSize(const SPRITEBANK* bank, i32 anim, i32 step) {
 
 void GAME::diceStart() {
     BOARDDICE& d = aDice_;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         d.aDiceResult_[p] = 1;
         d.abDiceRolling_[p] = 1;
         d.abDiceDone_[p] = 0;
@@ -104,7 +104,7 @@ void GAME::diceFitScreen(i32 oldW, i32 oldH) {
         return;
     }
     diceReelsLayout();
-    for (i32 p = 0; p < 3; ++p) diceReelsSymbols(p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsSymbols(p);
 }
 
 void GAME::diceDraw(CANVAS* canvas) {
@@ -121,7 +121,7 @@ void GAME::diceDrawPlayers(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
     const i32 anim = bBoardCharacters_ ? kPictureAnim : kPictureAnimMinigameSet;
     SPRITEBANK* digits = gameGetBank(kDigitBank);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const i32* row = gameCharacterRow(g_aCharacters[p]);
         if (SPRITEBANK* bank = gameGetBank(row[CHAR_BANK])) {
             bank->sSkin_ = s16(row[CHAR_SKIN]);
@@ -158,7 +158,7 @@ void GAME::diceReelsStart() {
     for (i32 i = 1; i <= 8; ++i) d.iReelDigitH_ = std::max(d.iReelDigitH_, stepSize(digits, d.abyReelOrder_[i] + 9, 0).h);
     d.iReelCycle_ = (d.iReelDigitH_ + 6) * 8;
     sndPlay(0x4015, SOUND_ONCE);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         d.aReelSpeed_[p] = sysRandom(40, 48);
         if (d.iReelCycle_ > 0) d.aReelOffset_[p] = ((d.aReelOffset_[p] % d.iReelCycle_) + d.iReelCycle_) % d.iReelCycle_;
     }
@@ -197,14 +197,14 @@ void GAME::diceReelsDrawFrame(CANVAS* canvas) {
     canvas->gfxSetColor(kPanelColour);
     canvas->gfxFillRect(d.iReelPanelX_ + ox + 1, d.iReelPanelY_ + oy + 1, d.iReelPanelW_ - 2, d.iReelPanelH_ - 2);
     canvas->gfxSetColor(kWindowColour);
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         canvas->gfxFillRect(d.aReelX_[p] + ox + 2, d.iReelWindowY_ + oy + 2, d.iReelWindowW_ - 4, d.iReelWindowH_ - 4);
     if (SPRITEBANK* box = gameGetBank(kDiceBank)) box->sprDrawStep(canvas, kPanelAnim, 0, d.iReelPanelX_ + ox, d.iReelPanelY_ + oy, 0);
 }
 
 void GAME::diceReelsUpdate() {
     BOARDDICE& d = aDice_;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (!d.abDiceRolling_[p] && d.aReelSpeed_[p] != 0) {
             d.aReelSpeed_[p] = 0;
             d.abDiceDone_[p] = 1;
@@ -264,7 +264,7 @@ void GAME::diceReelsDrawReel(CANVAS* canvas, i32 p) {
 }
 
 void GAME::diceReelsDraw(CANVAS* canvas) {
-    for (i32 p = 0; p < 3; ++p) diceReelsDrawReel(canvas, p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsDrawReel(canvas, p);
     mgClipFullScreen(canvas);
     diceDrawPlayers(canvas);
     diceDrawMessage(canvas, aDice_.iReelPanelY_ + aDice_.iReelPanelH_ + 2);
@@ -285,7 +285,7 @@ void GAME::diceCatchStart() {
     d.paCatcherBall_.assign(3, -1);
     d.paCatcherAngle_.assign(3, 0);
     d.paCatcherCentreY_.assign(3, 0);
-    for (i32 p = 0; p < 3; ++p) d.papDiceCatchers_.push_back(gameNew<ACTOR>(ACTOR_KIND_DICE_CHARACTER, kDiceBank));
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) d.papDiceCatchers_.push_back(gameNew<ACTOR>(ACTOR_KIND_DICE_CHARACTER, kDiceBank));
     for (i32 b = 0; b < DICE_BALL_COUNT; ++b) d.papDiceBalls_.push_back(gameNew<ACTOR>(ACTOR_KIND_DICE_BALL, kBallBank));
     diceCatchLayout();
 }
@@ -297,7 +297,7 @@ void GAME::diceCatchPlaceShaft() {
     d.iDiceMsgW_ = std::min(353, 2 * d.iShaftHalfW_);
     d.iShaftLeft_ = w / 2 - d.iShaftHalfW_;
     d.iShaftRight_ = w / 2 + d.iShaftHalfW_;
-    for (i32 k = 0; k < 3; ++k) {
+    for (i32 k = 0; k < PLAYER_COUNT; ++k) {
         const i32 p = kWindowPlayer[k];
         const i32 y = (k + 1) * (h >> 2);
         d.aDiceCharX_[p] = d.iShaftLeft_ - d.iShaftWallW_;
@@ -380,7 +380,7 @@ void GAME::diceCatchUpdate() {
     if (d.papDiceCatchers_.size() < 3) return;
     diceCatchTurnCharacters();
     diceCatchMoveBalls();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (d.abDiceRolling_[p] || d.abDiceDone_[p]) continue;
         const i32 b = d.paCatcherBall_[size_t(p)];
         if (b < 0) {
@@ -402,7 +402,7 @@ void GAME::diceCatchUpdate() {
 
 void GAME::diceCatchTurnCharacters() {
     BOARDDICE& d = aDice_;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         i32& a = d.paCatcherAngle_[size_t(p)];
         a += 8;
         if (a >= 360) a -= 360;
@@ -423,7 +423,7 @@ void GAME::diceCatchMoveBalls() {
                 diceCatchRespawnBall(ball);
                 break;
             }
-            for (i32 p = 0; p < 3; ++p) {
+            for (i32 p = 0; p < PLAYER_COUNT; ++p) {
                 const ACTOR* c = d.papDiceCatchers_[size_t(p)].get();
                 if (std::abs(c->actGetX() - ball->actGetX()) < d.iBallW_ / 2 &&
                     std::abs(c->actGetY() - ball->actGetY()) < d.iBallH_ / 2)

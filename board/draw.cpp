@@ -148,7 +148,7 @@ void GAME::brdDrawWorld(CANVAS* canvas) {
     if (pathActive && path->actGetKind() == ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(canvas, path);
     if (iBoardPhase_ == BOARD_PHASE_RESULTS) {
         BOARDSCENE& s = aBoardScene_;
-        for (i32 i = 0; i < 3; ++i) {
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) {
             const i32 slot = s.iFirstTokenSlot_ + i;
             if (s.iFirstTokenSlot_ >= 0 && slot < i32(s.apBoardActors_.size()) && s.apBoardActors_[size_t(slot)])
                 s.apBoardActors_[size_t(slot)]->bHidden_ = 1;
@@ -188,7 +188,7 @@ void GAME::brdDrawCookies(CANVAS* canvas) {
 
 void GAME::brdDrawHud(CANVAS* canvas) {
     i32 cookies[3];
-    for (i32 i = 0; i < 3; ++i) cookies[i] = brdTokenGetCookies(apTokens_[i].get());
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) cookies[i] = brdTokenGetCookies(apTokens_[i].get());
     hudDrawPlayerPanels(canvas, cookies);
 }
 

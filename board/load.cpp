@@ -221,7 +221,7 @@ void GAME::brdStartOrRestore() {
             savReadRecord(SAVE_RECORD_BOARD_GAME);
             if (bStoryMode_ && iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
         }
-        for (i32 i = 0; i < 3; ++i) hudCreatePlayerIcon(i, g_aCharacters[i]);
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) hudCreatePlayerIcon(i, g_aCharacters[i]);
         brdCentreCameraOn(token0);
     }
     brdSpreadAllTokens();
@@ -234,7 +234,7 @@ void GAME::brdResetPlayers() {
     iCurrentPlayer_ = 0;
     iEventCount_ = 0;
     bEventDone_ = 0;
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = apTokens_[i].get();
         if (!token) continue;
         for (i32 k = 0; k < token->actGetPropertyCount(); ++k) token->actSetProperty(k, 0);

@@ -46,7 +46,7 @@ bool GAME::brdFindMatchups() {
     // All three on one property.
     {
         i32 n = 0;
-        for (i32 p = 0; p < 3; ++p) n += aVisitCount_[p] == 3 ? 1 : 0;
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) n += aVisitCount_[p] == 3 ? 1 : 0;
         if (n == 3) add({0, 1, 2});
     }
     // Two on one property, with its owner when the owner stands elsewhere.
@@ -202,7 +202,7 @@ void GAME::brdLeaveForMinigame() {
 void GAME::brdSnapshot() {
     BOARDSNAPSHOT snapshot;
     snapshot.record = brdGatherRecord();
-    for (i32 i = 0; i < 3; ++i)
+    for (i32 i = 0; i < PLAYER_COUNT; ++i)
         if (const ACTOR* token = apTokens_[i].get()) snapshot.aTokenPos_[size_t(i)] = {token->actGetX(), token->actGetY()};
     aBoardSnapshot_ = std::move(snapshot);
 }
@@ -215,7 +215,7 @@ void GAME::brdRestoreSnapshot() {
     }
     // What the minigame paid and the P-cookies it took stay.
     brdApplyRecord(aBoardSnapshot_->record, true);
-    for (i32 i = 0; i < 3; ++i)
+    for (i32 i = 0; i < PLAYER_COUNT; ++i)
         if (ACTOR* token = apTokens_[i].get())
             token->actSetPos(aBoardSnapshot_->aTokenPos_[size_t(i)].first, aBoardSnapshot_->aTokenPos_[size_t(i)].second);
 }

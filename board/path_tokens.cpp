@@ -27,7 +27,7 @@ bool GAME::brdBuildPath() {
         return false;
     }
     brdCreateTokens();
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = apTokens_[i].get();
         if (!token) continue;
         token->actSetAnimation(1);
@@ -51,7 +51,7 @@ bool GAME::brdBuildPath() {
 
 void GAME::brdPlaceTokens() {
     const BOARDPATH& path = aBoardPath_;
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = apTokens_[i].get();
         if (!token || path.iSquareCount_ < 1) continue;
         i32 square = brdTokenGetSquare(token);

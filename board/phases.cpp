@@ -255,10 +255,10 @@ void GAME::brdSteal() {
         return brdTokenGetPrevSquare(t) + (brdTokenGetMoved(t) - brdTokenGetMovedBefore(t));
     };
     bool evaluate = false;
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         if (!brdTokenHasStealPower(apTokens_[i].get())) continue;
         i32 sum = 0;
-        for (i32 j = 0; j < 3; ++j)
+        for (i32 j = 0; j < PLAYER_COUNT; ++j)
             if (j != i && from(i) <= from(j) && to(i) > to(j)) sum += brdTokenPayCookies(apTokens_[j].get(), 3);
         brdTokenAddCookies(apTokens_[i].get(), sum);
         if (i == 0) {

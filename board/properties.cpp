@@ -104,15 +104,15 @@ bool isActionType(i32 type) {
 
 void GAME::brdCountPropertyVisits() {
     const BOARDPATH& path = aBoardPath_;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         aVisitCount_[p] = 0;
         aiVisitMarker_[p] = -1;
         const i32 s = brdTokenGetSquare(apTokens_[p].get());
         if (brdPropertyMarker(s)) aiVisitMarker_[p] = path.papSquareActors_[size_t(s)];
     }
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (aiVisitMarker_[p] < 0) continue;
-        for (i32 q = 0; q < 3; ++q)
+        for (i32 q = 0; q < PLAYER_COUNT; ++q)
             if (aiVisitMarker_[q] == aiVisitMarker_[p]) ++aVisitCount_[p];
     }
 }
@@ -130,19 +130,19 @@ void GAME::brdGroupPropertyVisits() {
     // The places of the last ranking; one that is no ranking of the three
     // players (none has been made yet) leaves them in player order.
     bool ranked = true;
-    for (i32 q = 0; q < 3; ++q)
+    for (i32 q = 0; q < PLAYER_COUNT; ++q)
         for (i32 r = 0; r < q; ++r)
             if (g_aPlaces[q] < 0 || g_aPlaces[q] > 2 || g_aPlaces[q] == g_aPlaces[r]) ranked = false;
-    for (i32 q = 0; q < 3; ++q) aPlayerPlace_[ranked ? g_aPlaces[q] : q] = q;
+    for (i32 q = 0; q < PLAYER_COUNT; ++q) aPlayerPlace_[ranked ? g_aPlaces[q] : q] = q;
     // The players who share a property: the best placed of them leads.
     i32 leader = -1;
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (aVisitCount_[p] >= 2 && (leader < 0 || aPlayerPlace_[p] < aPlayerPlace_[leader])) leader = p;
     if (leader < 0 || iPropertyGroupCount_ >= 3) return;
     i32* players = addGroup(aiVisitMarker_[leader]);
     i32 n = 0;
     players[n++] = leader;
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (p != leader && aVisitCount_[p] >= 2) players[n++] = p;
 }
 

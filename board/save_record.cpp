@@ -50,12 +50,12 @@ BOARDRECORD GAME::brdGatherRecord() const {
     r.currentPlayer = iCurrentPlayer_;
     r.eventCount = iEventCount_;
     r.eventDone = bEventDone_ ? 1 : 0;
-    for (i32 i = 0; i < 3; ++i) r.characters[i] = g_aCharacters[i];
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) r.characters[i] = g_aCharacters[i];
     for (i32 e = 0; e < 3; ++e) {
         const ACTOR* object = brdGetEventObject(e);
         r.eventAnims[e] = object ? object->actGetAnimation() : ACTOR_ANIM_NONE;
     }
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         const ACTOR* token = apTokens_[i].get();
         for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
             r.players[i][k] = token && k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0;
@@ -76,11 +76,11 @@ void GAME::brdApplyRecord(const BOARDRECORD& r, bool restoring) {
     if (applies(RECORD_EVENT_COUNT)) iEventCount_ = r.eventCount;
     if (applies(RECORD_EVENT_DONE)) bEventDone_ = r.eventDone == 1 ? 1 : 0;
     if (applies(RECORD_CHARACTER))
-        for (i32 i = 0; i < 3; ++i) g_aCharacters[i] = r.characters[i];
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) g_aCharacters[i] = r.characters[i];
     if (applies(RECORD_EVENT_ANIM))
         for (i32 e = 0; e < 3; ++e)
             if (ACTOR* object = brdGetEventObject(e)) object->actSetAnimation(r.eventAnims[e]);
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = apTokens_[i].get();
         if (!token) continue;
         i32 kept[PLAYER_FIELD_COUNT] = {};
@@ -143,10 +143,10 @@ const char* brdCheckRecord(const BOARDRECORD& r, i32 squareCount) {
         if (!why && (value < field.iMin_ || value > last)) why = field.sWhy_;
     });
     if (why) return why;
-    for (i32 i = 0; i < 3; ++i)
+    for (i32 i = 0; i < PLAYER_COUNT; ++i)
         for (i32 j = 0; j < i; ++j)
             if (r.characters[j] == r.characters[i]) return "a character twice";
-    for (i32 i = 0; i < 3; ++i)
+    for (i32 i = 0; i < PLAYER_COUNT; ++i)
         if (r.players[i][PLAYER_INDEX] != i) return "a record of another player";
     for (const auto& [owner, level] : r.properties)
         if (owner == -1 ? level != 0 : level < 1) return "no such level";
@@ -164,7 +164,7 @@ void GAME::brdLoad(BYTESTREAM* stream) {
     // A tip is left into the move of the current player.
     if (iBoardPhase_ == BOARD_PHASE_TIP && iCurrentPlayer_ > 2) iBoardPhase_ = BOARD_PHASE_ROUND_START;
     const BOARDPATH& path = aBoardPath_;
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = apTokens_[i].get();
         if (!token) continue;
         const size_t s = size_t(r.players[i][PLAYER_SQUARE]);

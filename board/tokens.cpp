@@ -6,7 +6,7 @@
 
 void GAME::brdCreateTokens() {
     brdRegisterTokenKind();
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         const i32 c = g_aCharacters[i];
         const i32* row = gameCharacterRow(c);
         if (!apTokens_[i]) {

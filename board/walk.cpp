@@ -177,7 +177,7 @@ bool GAME::brdTokenEnterSquare(ACTOR* t) {
             }
             iBoardWinner_ = player;
             iBoardRunnerUp_ = -1;
-            for (i32 j = 0; j < 3; ++j)
+            for (i32 j = 0; j < PLAYER_COUNT; ++j)
                 if (j != player && (iBoardRunnerUp_ < 0 || brdTokenGetCookies(apTokens_[j].get()) >
                                                                brdTokenGetCookies(apTokens_[iBoardRunnerUp_].get())))
                     iBoardRunnerUp_ = j;

@@ -104,7 +104,7 @@ void GAME::brdApplyChanceWheel(i32 outcome) {
     case 1: brdTokenAddCookies(t, -std::min(5, brdTokenGetCookies(t))); break;
     case 2: {
         i32 sum = 0;
-        for (i32 p = 0; p < 3; ++p)
+        for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (p != iCurrentPlayer_) sum += brdTokenPayCookies(apTokens_[p].get(), 3);
         brdTokenAddCookies(t, sum);
         if (iCurrentPlayer_ == 0) {

@@ -150,7 +150,7 @@ void GAME::menuRunActionBody(i32 action) {
         }
         return;
     case MENU_ACTION_START_NEW:
-        for (i32 player = 0; player < 3; ++player) g_aCharacters[player] = player;
+        for (i32 player = 0; player < PLAYER_COUNT; ++player) g_aCharacters[player] = player;
         bNewGame_ = 1;
         if (bStoryMode_ && !brdHasSavedStory()) iStartBoard_ = 0;
         menuRunAction(MENU_ACTION_START_BOARD);

@@ -27,7 +27,7 @@ void GAME::menuShowResults(i32 first, i32 second, i32 third) {
     g_aPlaces[1] = second;
     g_aPlaces[2] = third;
     i32 humanPlace = 0;
-    for (i32 k = 0; k < 3; ++k) {
+    for (i32 k = 0; k < PLAYER_COUNT; ++k) {
         const i32 p = g_aPlaces[k];
         if (p < 0 || p > 2) continue;
         if (apTokens_[p]) apTokens_[p]->actSetAnimation(kPlaceAnims[k]);

@@ -54,14 +54,14 @@ void ARENACATCH::load() {
     game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (GAMEPTR<ACTOR>& e : papMg6Effects_) e = gameNew<ACTOR>(ACTOR_KIND_EFFECT, kBank);
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG6_HUMAN, kHumanBank)
                                         : gameNew<ACTOR>(ACTOR_KIND_MG6_CPU, kCpuBank);
     for (GAMEPTR<ACTOR>& o : papMg6Objects_) o = gameNew<ACTOR>(ACTOR_KIND_MG6_OBJECT, kBank);
 }
 
 void ARENACATCH::reset() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
         a->actAllocProperties(MG6_PROP_COUNT);
@@ -87,7 +87,7 @@ void ARENACATCH::reset() {
 }
 
 void ARENACATCH::mg6ResetScores() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         setProp(p, MG6_PROP_CATCHES, 0);
         setProp(p, MG6_PROP_TARGET, -1);
         setProp(p, MG6_PROP_TARGET_PICK, 0);
@@ -132,7 +132,7 @@ void ARENACATCH::mg6Layout() {
         iMg6Top_ += iMg6ArenaShift_;
         iMg6Bottom_ += iMg6ArenaShift_;
     }
-    for (i32 p = 0; p < 3; ++p) mg6SpawnPlayer(p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) mg6SpawnPlayer(p);
     for (i32 i = 0; i < MG6_OBJECTS; ++i) mg6SpawnObject();
     mg6DrawArena();
 }
@@ -216,7 +216,7 @@ void ARENACATCH::mg6RemoveObject(i32 i) {
     --iMg6ObjectCount_;
     // Whoever ran for it forgets it (the human too: in the demo it runs the
     // computer policy).
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (prop(p, MG6_PROP_TARGET) == i) {
             setProp(p, MG6_PROP_TARGET, -1);
             setProp(p, MG6_PROP_TARGET_PICK, 0);
@@ -309,7 +309,7 @@ void ARENACATCH::mg6UpdateEffects() {
 // --- the frame step ----------------------------------------------------------------
 
 void ARENACATCH::update(i32) {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         setProp(p, MG6_PROP_PREV_X, a->actGetXRaw());
         setProp(p, MG6_PROP_PREV_Y, a->actGetYRaw());
@@ -348,7 +348,7 @@ void ARENACATCH::render(CANVAS* canvas) {
     const bool achievements = game_.mgIsAchievementsPhase();
     if (!achievements) {
         game_.mgSortAvatarsByY();
-        for (i32 i = 0; i < 3; ++i) {
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) {
             const i32 p = game_.paMgDrawOrder_[i];
             game_.mgDrawAvatar(canvas, p);
             papMg6Effects_[size_t(p)]->actDraw(canvas);

@@ -335,7 +335,7 @@ void ARENACATCH::mg6ResetTarget(i32 p) {
 i32 ARENACATCH::mg6FindBump(i32 p) const {
     const ACTOR* a = avatar(p);
     const i32 bw = prop(p, MG6_PROP_BODY_W), bh = prop(p, MG6_PROP_BODY_H);
-    for (i32 q = 0; q < 3; ++q) {
+    for (i32 q = 0; q < PLAYER_COUNT; ++q) {
         if (q == p) continue;
         const ACTOR* b = avatar(q);
         const i32 qw = prop(q, MG6_PROP_BODY_W), qh = prop(q, MG6_PROP_BODY_H);

@@ -146,7 +146,7 @@ void BLOCKDODGE::reset() {
     std::fill(pbyMg7SlotSkin_.begin(), pbyMg7SlotSkin_.end(), 0);
     const SPRITEBANK* human = game_.gameGetBank(kHumanBank);
     byMg7StepTicks_ = std::max(1, (human ? human->sprGetAnimDuration(kAnimStepRight) : 0) + 1);
-    for (i32 p = 0; p < 3; ++p) mg7SetState(p, MG7_STATE_INIT);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) mg7SetState(p, MG7_STATE_INIT);
     game_.mgSortAvatarsByY();
     iMg7Period_ = game_.mgNeedsIntro() ? kPeriodTop : kPeriodStart;
     fxMg7RowTravel_ = byMg7CellH_ * 6144;
@@ -180,13 +180,13 @@ void BLOCKDODGE::update(i32) {
     mg7ScrollBlocks();
     if (byMg7EndTicks_ == kEndTicks) {
         if (!game_.mgIsResultsPhase())
-            for (i32 p = 0; p < 3; ++p) mg7UpdatePlayer(p);
+            for (i32 p = 0; p < PLAYER_COUNT; ++p) mg7UpdatePlayer(p);
         return;
     }
     mg7CheckEnd();
     if (game_.mgIsResultsPhase()) return;
     const i32 v = mg7ScrollStep();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = game_.papMgAvatars_[p].get();
         if (!a || pbyMg7State_[size_t(p)] != MG7_STATE_CRASHED) continue;
         a->actUpdate();
@@ -415,7 +415,7 @@ void BLOCKDODGE::render(CANVAS* canvas) {
     mg7DrawStrip(canvas);
     const bool over = game_.mgIsResultsPhase() || game_.mgIsAchievementsPhase();
     if (!over)
-        for (i32 i = 0; i < 3; ++i) game_.mgDrawAvatar(canvas, game_.paMgDrawOrder_[i]);
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) game_.mgDrawAvatar(canvas, game_.paMgDrawOrder_[i]);
     if (game_.iMgVariant_ == MG_VARIANT_EVENT && !over && !game_.mgIsInstructionsPhase() && !game_.mgIsDemo())
         game_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};

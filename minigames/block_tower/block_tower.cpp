@@ -54,7 +54,7 @@ bool BLOCKTOWER::mg1CheckData() {
         game_.mgDataError("the top block is too wide for the pusher to move");
         return false;
     }
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const SPRITEBANK* c = game_.gameGetBank(characterBank(p));
         bool ok = c && c->sprHasStep(0, 0);
         for (i32 a : {MG1_ANIM_STAND, MG1_ANIM_KNOCKED, MG1_ANIM_FLOAT, MG1_ANIM_FALL}) ok = ok && c->sprHasStep(a, 0);
@@ -138,7 +138,7 @@ void BLOCKTOWER::mg1PlaceAvatars() {
     const i32 x = iMg1TowerX_ + 16;
     const i32 y = pMg1TopBlock_->actGetY() + iMg1BlockH0_ / 2;
     const i32 xs[3] = {x, x - w, x + w};
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         a->actSetAnimation(MG1_ANIM_STAND);
         a->actRestartAnimation();
@@ -173,7 +173,7 @@ void BLOCKTOWER::render(CANVAS* canvas) {
     canvas->gfxFillRect(0, 0, game_.iScreenW_, game_.iScreenH_);
     mg1DrawTower(canvas);
     pMg1TopBlock_->actDraw(canvas);
-    for (i32 p = 0; p < 3; ++p) game_.mgDrawAvatar(canvas, p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.mgDrawAvatar(canvas, p);
     pMg1Pusher_->actDraw(canvas);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);

@@ -26,7 +26,7 @@ void BLOCKTOWER::update(i32) {
     mg1UpdatePusher();
     mg1UpdateTower();
     mg1UpdatePlayers();
-    for (i32 p = 0; p < 3; ++p) avatar(p)->actUpdate();
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) avatar(p)->actUpdate();
     pMg1Pusher_->actUpdate();
     if (iMg1OutCount_ == 3) game_.mgFinish();
 }
@@ -91,7 +91,7 @@ void BLOCKTOWER::mg1UpdatePusher() {
 void BLOCKTOWER::mg1KnockOff() {
     iMg1TopDx_ = kTopSpeed;
     iMg1TowerState_ = MG1_TOWER_STRUCK;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         if (state(a) != MG1_PLAYER_STAND) continue; // in the air: untouched
         setState(a, MG1_PLAYER_KNOCKED);
@@ -124,12 +124,12 @@ void BLOCKTOWER::mg1UpdateTower() {
         paMg1BlockX_[0] = mg1BlockX(type);
         iMg1TowerState_ = MG1_TOWER_RISE;
     } else if (iMg1TowerState_ == MG1_TOWER_RISE) {
-        for (i32 p = 0; p < 3; ++p)
+        for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (inAir(mg1PlayerState(p))) return;
         if (game_.iScreenH_ < paMg1BlockY_[0] + MG1_BLOCK_PITCH) {
             pMg1TopBlock_->actMoveY(-kRiseStep);
             for (i32& y : paMg1BlockY_) y -= kRiseStep;
-            for (i32 p = 0; p < 3; ++p) avatar(p)->actMoveY(-kRiseStep);
+            for (i32 p = 0; p < PLAYER_COUNT; ++p) avatar(p)->actMoveY(-kRiseStep);
         }
         if (game_.iScreenH_ >= paMg1BlockY_[0] + MG1_BLOCK_PITCH) iMg1TowerState_ = MG1_TOWER_IDLE;
     }
@@ -138,7 +138,7 @@ void BLOCKTOWER::mg1UpdateTower() {
 // --- the players ------------------------------------------------------------------------
 
 void BLOCKTOWER::mg1UpdatePlayers() {
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (!mg1UpdatePlayer(p)) return;
 }
 

@@ -90,7 +90,7 @@ void FLOORPAINT::load() {
     byMg2PaintH_ = s8(b->sprGetModuleHeight(0));
     byMg2BoostPaintW_ = s8(b->sprGetModuleWidth(1));
     byMg2BoostPaintH_ = s8(b->sprGetModuleHeight(1));
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMg2Movers_[size_t(p)] = gameNew<ACTOR>(ACTOR_KIND_MG2_PAINTER, kBank);
         papMg2Riders_[size_t(p)] = gameNew<ACTOR>(ACTOR_KIND_MG2_PAINTER, characterBank(p));
     }
@@ -117,7 +117,7 @@ void FLOORPAINT::reset() {
     // quarters heading down.
     const i32 q = mg2FloorW() >> 2, y = mg2FloorH() >> 1;
     constexpr i32 kColumn[3] = {1, 0, 2};
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         const i32 v = characterSkin(i);
         const i32 x = q * (kColumn[i] + 1);
         const i32 direction = i == 0 ? 8 : 0;
@@ -172,14 +172,14 @@ void FLOORPAINT::mg2Score() {
     const u8 paint[3] = {u8(mover(0)->actGetProperty(MG2_PROP_PAINT)), u8(mover(1)->actGetProperty(MG2_PROP_PAINT)),
                          u8(mover(2)->actGetProperty(MG2_PROP_PAINT))};
     for (auto it = g_pMg2OwnerMap.aBytes_.rbegin(); it != g_pMg2OwnerMap.aBytes_.rend(); ++it) {
-        for (i32 m = 0; m < 3; ++m) {
+        for (i32 m = 0; m < PLAYER_COUNT; ++m) {
             if (*it != paint[m]) continue;
             ++counts[mover(m)->actGetProperty(MG2_PROP_PLAYER)];
             break;
         }
     }
     const i64 area = std::max<i64>(i64(mg2FloorW()) * mg2FloorH(), 1);
-    for (i32 m = 0; m < 3; ++m) mover(m)->actSetProperty(MG2_PROP_SCORE, i32(counts[m] * 100 / area));
+    for (i32 m = 0; m < PLAYER_COUNT; ++m) mover(m)->actSetProperty(MG2_PROP_SCORE, i32(counts[m] * 100 / area));
     game_.mgFinishByScores(mover(0)->actGetProperty(MG2_PROP_SCORE), mover(1)->actGetProperty(MG2_PROP_SCORE),
                            mover(2)->actGetProperty(MG2_PROP_SCORE));
 }
@@ -198,7 +198,7 @@ void FLOORPAINT::mg2PlayStep() {
             game_.mgUsePCookie(0);
         }
     }
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         mover(i)->actUpdate();
         rider(i)->actUpdate();
         rider(i)->actSetPosRaw(mover(i)->actGetXRaw(), mover(i)->actGetYRaw());

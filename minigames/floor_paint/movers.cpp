@@ -187,7 +187,7 @@ bool FLOORPAINT::mg2Collide(ACTOR* actor, i32 a) {
     const i32 ox = byMg2HitOffX_, oy = byMg2HitOffY_, bw = byMg2HitW_, bh = byMg2HitH_;
     const i32 self = mgProp(actor, MG2_PROP_PLAYER);
     const i32 x = actor->actGetX(), y = actor->actGetY();
-    for (i32 j = 0; j < 3; ++j) {
+    for (i32 j = 0; j < PLAYER_COUNT; ++j) {
         if (j == self) continue;
         ACTOR* other = mover(j);
         const i32 b = mg2Wrap(mgProp(other, MG2_PROP_DIRECTION));

@@ -97,7 +97,7 @@ void HOLEWHACK::reset() {
 
     const i32 x0 = iMg10FieldX_, cw = mg10CellW(), ch = mg10CellH();
     const bool demo = game_.mgIsDemo();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* hammer = mg10Hammer(p);
         if (!hammer) continue;
         const i32 c = kHammerColumns[p];
@@ -185,7 +185,7 @@ void HOLEWHACK::mg10UpdateHumanHammer(ACTOR* hammer) {
 }
 
 void HOLEWHACK::mg10ResolveHits() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* hammer = mg10Hammer(p);
         if (!hammer || hammer->actGetAnimation() != MG10_ANIM_STRIKE) continue;
         const i32 h = mgProp(hammer, MG10_HAMMER_STRUCK);

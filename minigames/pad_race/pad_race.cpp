@@ -46,7 +46,7 @@ i32 PADRACE::mg9PadX(i32 pad) const {
 
 i32 PADRACE::mg9FinishedCount() const {
     i32 n = 0;
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (const ACTOR* a = mg9Avatar(p); a && a->actGetState() == MG9_STATE_FINISHED) ++n;
     return n;
 }
@@ -70,7 +70,7 @@ void PADRACE::load() {
     iMg9BackH_ = game_.iScreenH_;
     game_.pMgBackImage_.reset(imgCreate(iMg9BackW_, iMg9BackH_).release());
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG9_HUMAN, 9) : gameNew<ACTOR>(ACTOR_KIND_MG9_CPU, 10);
     pMg9BoostMarker_ = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG9_GLOW_BANK);
     for (auto& strip : papMg9Floors_) strip = gameNew<ACTOR>(ACTOR_KIND_MG9_FLOOR, MG9_BANK);
@@ -95,7 +95,7 @@ void PADRACE::mg9MeasureSizes() {
 }
 
 void PADRACE::reset() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = mg9Avatar(p);
         if (!a) continue;
         if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
@@ -103,7 +103,7 @@ void PADRACE::reset() {
     }
     mg9MeasureSizes();
     mg9LayoutCourse();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = mg9Avatar(p);
         if (!a) continue;
         if (p > 0) {
@@ -172,7 +172,7 @@ void PADRACE::mg9LayoutCourse() {
     }
     if (ACTOR* goal = mg9Pad(0)) goal->actSetAnimation(MG9_ANIM_GOAL);
     mg9BuildCourseNetwork();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = mg9Avatar(p);
         if (!a) continue;
         constexpr i32 kQuarter[3] = {2, 1, 3};
@@ -394,7 +394,7 @@ void PADRACE::mg9Land(ACTOR* a, i32 floor) {
 }
 
 void PADRACE::mg9UpdatePads() {
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (ACTOR* a = mg9Avatar(p)) a->actSetProperty(MG9_PROP_PAD, -1);
     const i32 half = iMg9PadW_ / 2;
     for (i32 k = 1; k < MG9_PADS; ++k) {
@@ -403,7 +403,7 @@ void PADRACE::mg9UpdatePads() {
         if (mgProp(pad, MG9_PAD_COOLDOWN) > 0) pad->actAddProperty(MG9_PAD_COOLDOWN, -1);
         pad->actSetProperty(MG9_PAD_USER, -1);
         const i32 state = mgProp(pad, MG9_PAD_STATE);
-        for (i32 p = 0; p < 3; ++p) {
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) {
             ACTOR* a = mg9Avatar(p);
             if (!a || a->actGetState() == MG9_STATE_FLY || a->actGetState() == MG9_STATE_FALL) continue;
             if (mgProp(a, MG9_PROP_FLOOR) != mgProp(pad, MG9_PAD_FLOOR) || std::abs(a->actGetX() - pad->actGetX()) >= half)
@@ -437,7 +437,7 @@ void PADRACE::mg9SortDrawOrder() {
     bool taken[3] = {};
     for (i32 slot = 2; slot >= 0; --slot) {
         i32 pick = -1;
-        for (i32 p = 0; p < 3; ++p) {
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) {
             if (taken[p]) continue;
             const ACTOR* a = mg9Avatar(p);
             if (a && a->actGetState() == MG9_STATE_FLY) pick = p;
@@ -454,7 +454,7 @@ void PADRACE::mg9SortDrawOrder() {
 
 void PADRACE::update(i32) {
     i32 decided = 0;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const ACTOR* a = mg9Avatar(p);
         if (a && (a->actGetState() == MG9_STATE_FINISHED || mgProp(a, MG9_PROP_TARGET_FLOOR) == MG9_TOP_FLOOR)) ++decided;
     }
@@ -467,7 +467,7 @@ void PADRACE::update(i32) {
     if (game_.mgIsResultsPhase()) return;
     for (i32 k = 0; k < MG9_PADS; ++k)
         if (ACTOR* pad = mg9Pad(k)) pad->actUpdate();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = mg9Avatar(p);
         if (!a) continue;
         if (mgProp(a, MG9_PROP_HOLD) > 0) {

@@ -71,7 +71,7 @@ void PLATFORMCLIMB::load() {
     papMg8Rows_.resize(size_t(iMg8RowCount_));
     for (auto& row : papMg8Rows_)
         for (auto& p : row) p = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         game_.papMgAvatars_[p] =
             gameNew<ACTOR>(ACTOR_KIND_MG8_PLAYER, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
     pMg8Hazard_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
@@ -125,7 +125,7 @@ void PLATFORMCLIMB::reset() {
         p->actSetAnimation(0);
     }
     for (i32 r = 1; r < iMg8RowCount_; ++r) mg8LayoutRow(r);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = game_.papMgAvatars_[p].get();
         a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
         mg8InitAvatar(a, p);
@@ -176,7 +176,7 @@ void PLATFORMCLIMB::mg8FlyHazard() {
     hz->actMoveX(kHazardStepX);
     hz->actUpdate();
     const i32 hx = hz->actGetX(), hw = hz->actGetFrameWidth(), hy = hz->actGetYRaw();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = game_.papMgAvatars_[p].get();
         if (!a || a->bOut_ || (a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST)) continue;
         const i32 ax = a->actGetX();
@@ -217,7 +217,7 @@ void PLATFORMCLIMB::update(i32) {
         for (i32 r = 0; r < last; ++r) papMg8Rows_[size_t(r)] = std::move(papMg8Rows_[size_t(r + 1)]);
         for (i32 j = 0; j < 3; ++j) papMg8Rows_[size_t(last)][size_t(j)] = std::move(papMg8RowSwap_[size_t(j)]);
         mg8LayoutRow(last);
-        for (i32 p = 0; p < 3; ++p) mg8ShiftRowIndex(avatar(p));
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) mg8ShiftRowIndex(avatar(p));
     }
     for (auto& row : papMg8Rows_)
         for (auto& p : row) {
@@ -226,7 +226,7 @@ void PLATFORMCLIMB::update(i32) {
         }
     const bool results = game_.mgIsResultsPhase();
     if (!results)
-        for (i32 p = 0; p < 3; ++p) {
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) {
             ACTOR* a = avatar(p);
             if (a->bOut_) continue;
             if (p == 0 && !game_.mgIsDemo()) readKeys(a);
@@ -234,7 +234,7 @@ void PLATFORMCLIMB::update(i32) {
         }
     i32 out = 0;
     if (!results) {
-        for (i32 p = 0; p < 3; ++p) {
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) {
             ACTOR* a = avatar(p);
             if (a->bOut_) {
                 ++out;

@@ -78,7 +78,7 @@ void PUMPBURST::load() {
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
     pMg5Stroke_ = gameNew<ACTOR>(ACTOR_KIND_MG5_METER, kBank);
     pMg5Pump_ = gameNew<ACTOR>(ACTOR_KIND_MG5_METER, kBank);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG5_HUMAN, kHumanBank)
                                         : gameNew<ACTOR>(ACTOR_KIND_MG5_CPU, kCpuBank);
         avatar(p)->actAllocProperties(MG5_PROP_COUNT);
@@ -108,7 +108,7 @@ bool PUMPBURST::mg5WaitOver(const ACTOR* a) {
 void PUMPBURST::reset() {
     pMg5Stroke_->actSetAnimation(kAnimStrokeRest);
     pMg5Pump_->actSetAnimation(kAnimPumpRest);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
         a->actAllocProperties(MG5_PROP_COUNT);
@@ -125,14 +125,14 @@ void PUMPBURST::mg5StartGame() {
     iMgTurnPlayer_ = 0;
     iMg5TurnPumps_ = 0;
     iMg5State_ = MG5_STATE_DECIDE;
-    for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG5_PROP_PUMPS, 0);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) avatar(p)->actSetProperty(MG5_PROP_PUMPS, 0);
 }
 
 void PUMPBURST::mg5Layout() {
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     const SPRITEBANK* bank = game_.gameGetBank(kBank);
     i32 hmax = 0;
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (const SPRITEBANK* b = avatar(p)->actGetBank()) {
             const i32 ah = b->sprGetStepHeight(kAnimRest, 0);
             if (ah > hmax) hmax = ah;
@@ -149,7 +149,7 @@ void PUMPBURST::mg5Layout() {
     const i32 a = cpu ? cpu->sprGetStepWidth(kAnimQueueWidth, 0) : 0;
     const i32 m = a / 2 + bank->sprGetStepWidth(kAnimPumpRest, 0) / 2 - 3;
     const i32 placeX[3] = {px - m, px - m - 2 * a, px - m - 3 * a};
-    for (i32 k = 0; k < 3; ++k) {
+    for (i32 k = 0; k < PLAYER_COUNT; ++k) {
         ACTOR* av = avatar(wrap3(iMgTurnPlayer_ + k));
         av->actSetPos(placeX[k], py);
         av->actSetProperty(MG5_PROP_WALKED, 0);
@@ -181,7 +181,7 @@ void PUMPBURST::update(i32) {
     pMg5Stroke_->actUpdate();
     pMg5Pump_->actUpdate();
     pMg5Meter_->actUpdate();
-    for (i32 p = 0; p < 3; ++p) avatar(p)->actUpdate();
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) avatar(p)->actUpdate();
     if (turnAvatar()->actIsAnimationFinished()) mg5IdlePose(iMgTurnPlayer_);
     switch (iMg5State_) {
     case MG5_STATE_DECIDE: {
@@ -308,7 +308,7 @@ void PUMPBURST::mg5SetState(i32 state) {
 }
 
 void PUMPBURST::mg5StartWalk() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         a->actSetProperty(MG5_PROP_WALKED, 0);
         const bool inTurn = p == iMgTurnPlayer_;
@@ -320,7 +320,7 @@ void PUMPBURST::mg5StartWalk() {
 
 bool PUMPBURST::mg5StepWalk() {
     i32 done = 0;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
         const bool inTurn = p == iMgTurnPlayer_;
         const i32 walked = a->actGetProperty(MG5_PROP_WALKED);
@@ -382,7 +382,7 @@ void PUMPBURST::render(CANVAS* canvas) {
     pMg5Meter_->actDraw(canvas);
     if (game_.mgIsResultsPhase() || game_.mgIsAchievementsPhase()) return;
     game_.mgSortAvatarsByY();
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         const i32 p = game_.paMgDrawOrder_[i];
         ACTOR* a = avatar(p);
         // A computer player pumps with its hands on the handle.

@@ -22,7 +22,7 @@ void RINGTHROW::create() {
 void RINGTHROW::load() {
     game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMg4Stations_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
         papMg4Bases_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);
         papMg4Throws_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);
@@ -52,7 +52,7 @@ void RINGTHROW::reset() {
     iMg4MeterFrameW_ = bank ? bank->sprGetFrameWidth(MG4_FRAME_METER) : 0;
     iMg4MeterPhase_ = -1;
     constexpr i32 kBaseAnims[3] = {1, 2, 1};
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (papMg4Stations_[p])
             mg4InitStation(papMg4Stations_[p].get(), p, p, paMg4StationPos_[p].x, paMg4StationPos_[p].y);
         if (papMg4Bases_[p]) {
@@ -88,7 +88,7 @@ void RINGTHROW::update(i32) {
     };
     step(pMg4Splash_);
     for (auto& flyer : papMg4Flyers_) step(flyer);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         step(papMg4Stations_[p]);
         step(papMg4Bases_[p]);
         step(papMg4Throws_[p]);
@@ -113,7 +113,7 @@ i32 RINGTHROW::mg4Score(i32 player) const { return mgProp(papMg4Stations_[player
 
 void RINGTHROW::mg4AllIdle() {
     constexpr i32 kBaseAnims[3] = {1, 2, 1};
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (papMg4Stations_[p]) mg4SetStationState(papMg4Stations_[p].get(), MG4_STATION_IDLE);
         if (papMg4Bases_[p]) papMg4Bases_[p]->actSetAnimation(kBaseAnims[p]);
     }
@@ -164,7 +164,7 @@ void RINGTHROW::mg4SetRoundState(u8 state) {
         break;
     }
     case MG4_ROUND_WAIT: {
-        for (i32 p = 0; p < 3; ++p)
+        for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (papMg4Throws_[p]) mg4SetStationState(papMg4Throws_[p].get(), MG4_STATION_IDLE);
         const i32 p = iMg4WaitPlayer_;
         if (p >= 0 && p < 3 && papMg4Throws_[p]) {
@@ -248,7 +248,7 @@ void RINGTHROW::mg4UpdateHumanThrow() {
         return;
     }
     mg4AllIdle();
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (papMg4Throws_[p]) mg4SetStationState(papMg4Throws_[p].get(), MG4_STATION_IDLE);
     mg4SetRoundState(MG4_ROUND_END);
 }
@@ -322,7 +322,7 @@ void RINGTHROW::mg4UpdateEnd() {
 }
 
 void RINGTHROW::mg4HitTargets() {
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (p != iMg4Booster_ && papMg4Stations_[p]) papMg4Stations_[p]->actSetAnimation(MG4_ANIM_HIT);
     for (auto& projectile : papMg4Projectiles_)
         if (projectile) projectile->actSetAnimation(ACTOR_ANIM_NONE);

@@ -176,7 +176,7 @@ void RINGTHROW::mg4DrawMarkers(CANVAS* canvas, i32 r, bool back) {
 
 void RINGTHROW::mg4DrawActors(CANVAS* canvas) {
     const bool hideStations = game_.mgIsResultsPhase() || game_.mgIsAchievementsPhase();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (!hideStations && papMg4Stations_[p]) {
             papMg4Stations_[p]->actDrawHook(canvas);
             papMg4Stations_[p]->actDraw(canvas);

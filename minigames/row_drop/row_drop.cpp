@@ -90,7 +90,7 @@ bool ROWDROP::mg0CheckData() {
         game_.mgDataError("row spacing does not fit three rows");
         return false;
     }
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const SPRITEBANK* c = game_.gameGetBank(mg0CharacterBank(p));
         for (i32 a : kCharacterAnims) {
             if (!c || !c->sprHasStep(a, 0)) {
@@ -112,7 +112,7 @@ void ROWDROP::load() {
     papMg0Rows_.resize(size_t(iMg0RowCount_));
     for (auto& row : papMg0Rows_)
         for (auto& platform : row) platform = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
-    for (i32 p = 0; p < 3; ++p) game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG0_PLAYER, mg0CharacterBank(p));
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG0_PLAYER, mg0CharacterBank(p));
 }
 
 void ROWDROP::reset() {
@@ -126,7 +126,7 @@ void ROWDROP::reset() {
     for (auto& row : papMg0Rows_)
         for (auto& platform : row) mg0InitPlatform(platform.get());
     for (i32 r = 0; r < iMg0RowCount_; ++r) mg0LayoutRow(r, mh);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* avatar = game_.papMgAvatars_[p].get();
         avatar->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
         mg0InitAvatar(avatar, 2, p);
@@ -261,7 +261,7 @@ void ROWDROP::update(i32 ms) {
         }
     }
 
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatars[p].get();
         if (p != 0 || demo) {
             mg0ThinkCpu(a, game_.fxMgScrollSpeed_);
@@ -297,7 +297,7 @@ void ROWDROP::render(CANVAS* canvas) {
     drawTiled(pMg0BackStrip_.get(), canvas, pMg0Bank_->sprGetStepWidth(kBackStripAnim, 0), topH / 2, w);
     for (auto& row : papMg0Rows_)
         for (auto& platform : row) platform->actDraw(canvas);
-    for (i32 p = 0; p < 3; ++p) game_.mgDrawAvatar(canvas, p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.mgDrawAvatar(canvas, p);
     drawTiled(pMg0TopStrip_.get(), canvas, pMg0Bank_->sprGetStepWidth(kTopStripAnim, 0) - kStripOverlap, 0, w);
     game_.mgClipFullScreen(canvas);
     if (game_.mgIsEventVariant() && !game_.mgIsInstructionsPhase() && !game_.mgIsDemo())

@@ -6,12 +6,12 @@
 
 void GAME::mgSortAvatarsByY() {
     for (u8& mark : pbyMgSortMarks_) mark = 0;
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         // The unmarked avatar with the smallest y (of equal ones the higher
         // index); missing avatars come last, in index order.
         i32 best = -1;
         i32 bestY = 0;
-        for (i32 j = 0; j < 3; ++j) {
+        for (i32 j = 0; j < PLAYER_COUNT; ++j) {
             if (pbyMgSortMarks_[j]) continue;
             const ACTOR* a = papMgAvatars_[j].get();
             if (!a) continue;

@@ -11,7 +11,7 @@
 #include "engine/sysmath.h"
 
 void GAME::mgCreate() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMgAvatars_[p].reset();
         papMgBoostGlows_[p] = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_GLOW_BANK);
         paMgDrawOrder_[p] = p;
@@ -70,7 +70,7 @@ void GAME::mgStart(bool restart) {
     bMgDecided_ = 0;
     bMgPortrait_ = gameIsPortrait() ? 1 : 0;
     bMgExitPending_ = 0;
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (papMgBoostGlows_[p]) papMgBoostGlows_[p]->actSetAnimation(0);
         abMgBoost_[p] = 0;
     }
@@ -109,7 +109,7 @@ void GAME::mgFreeMinigame() {
 void GAME::mgFree() {
     pMgCountdownActor_.reset();
     gameFreeCharacterBanks();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMgAvatars_[p].reset();
         papMgBoostGlows_[p].reset();
     }
@@ -117,7 +117,7 @@ void GAME::mgFree() {
         for (i32 i = 0; i < iMgBankCount_; ++i) gameFreeBank(aMgBankIds_[i]);
     iMgBankCount_ = 0;
     for (i32& snapshot : aMgPCookieSnapshot_) snapshot = 0;
-    for (i32 p = 0; p < 3; ++p) hudCreatePlayerIcon(p, g_aCharacters[p]);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) hudCreatePlayerIcon(p, g_aCharacters[p]);
     mgFreeMinigame();
     pMgBackImage_.reset();
     pMgBackCanvas_ = nullptr;
@@ -126,7 +126,7 @@ void GAME::mgFree() {
 void GAME::mgFreeSession() {
     mgFreeMinigame();
     pMgCountdownActor_.reset();
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMgAvatars_[p].reset();
         papMgBoostGlows_[p].reset();
     }

@@ -18,7 +18,7 @@ bool isPlayer(i32 p) { return p >= 0 && p < 3; }
 // The player that none of the n places from first holds (the lowest such
 // index): the one the end delay still has to place.
 i32 unplaced(const i32* first, i32 n) {
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (std::find(first, first + n, p) == first + n) return p;
     return 0;
 }
@@ -102,7 +102,7 @@ void GAME::mgFinish() {
 }
 
 void GAME::mgFinishRanked(i32 first, i32 second, i32 third) {
-    for (i32 p = 0; p < 3; ++p) abMgBoost_[p] = 0;
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) abMgBoost_[p] = 0;
     if (!mgIsEventVariant() && iMgPhase_ != MG_PHASE_RESULTS) {
         g_aPlaces[0] = first;
         g_aPlaces[1] = second;
@@ -122,8 +122,8 @@ void GAME::mgFinishByScores(i32 s0, i32 s1, i32 s2) {
     order(0, 1);
     i32 players[3] = {0, 1, 2};
     bool used[3] = {};
-    for (i32 place = 0; place < 3; ++place) {
-        for (i32 p = 0; p < 3; ++p) {
+    for (i32 place = 0; place < PLAYER_COUNT; ++place) {
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) {
             if (!used[p] && scores[p] == sorted[place]) {
                 players[place] = p;
                 used[p] = true;
@@ -161,7 +161,7 @@ void GAME::mgGiveAwards() {
     if (!bBoardGame_) return;
     if (iMinigame_ == MINIGAME_HOLE_WHACK) {
         const MGBOSSREWARD& reward = MG_BOSS_REWARDS[mgBossGrade()];
-        for (i32 place = 0; place < 3; ++place) {
+        for (i32 place = 0; place < PLAYER_COUNT; ++place) {
             ACTOR* token = mgToken(g_aPlaces[place]);
             aMgBossCookies_[place] = reward.iCookies_;
             if (!token) continue;
@@ -182,13 +182,13 @@ void GAME::mgStartResultAnimations() {
     const i32 set = bBoardCharacters_ ? 1 : 0;
     if (bBoardGame_ && iMinigame_ == MINIGAME_HOLE_WHACK) {
         const i32 anim = MG_BOSS_RESULT_ANIMS[mgBossGrade()][set];
-        for (i32 p = 0; p < 3; ++p)
+        for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (ACTOR* token = mgToken(p)) token->actSetAnimation(anim);
     } else {
-        for (i32 place = 0; place < 3; ++place)
+        for (i32 place = 0; place < PLAYER_COUNT; ++place)
             if (ACTOR* token = mgToken(g_aPlaces[place])) token->actSetAnimation(MG_RESULT_ANIMS[place][set]);
     }
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (ACTOR* token = mgToken(p)) token->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
     hudStartBoxPopIn(0);
     iMgRevealRow_ = 0;
@@ -219,17 +219,17 @@ void GAME::mgClearBoost(i32 player) {
 }
 
 void GAME::mgSetAllPCookies(i32 n) {
-    for (i32 p = 0; p < 3; ++p) brdTokenSetPCookies(mgToken(p), n);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) brdTokenSetPCookies(mgToken(p), n);
 }
 
 void GAME::mgRestorePCookies() {
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* token = mgToken(p);
         if (aMgPCookieSnapshot_[p] == 0) continue;
         if (p == 0) achAddPCookieUses(brdTokenGetPCookies(token) - aMgPCookieSnapshot_[p]);
         brdTokenSetPCookies(token, aMgPCookieSnapshot_[p]);
     }
-    for (i32 p = 0; p < 3; ++p) aMgPCookieSnapshot_[p] = brdTokenGetPCookies(mgToken(p));
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) aMgPCookieSnapshot_[p] = brdTokenGetPCookies(mgToken(p));
 }
 
 void GAME::mgVibrate(i32 player, i32 milliseconds) {

@@ -56,7 +56,7 @@ void GAME::mgUpdateResults() {
             aMgRevealEffects_[2] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
         }
     }
-    for (i32 place = 0; place < 3; ++place) {
+    for (i32 place = 0; place < PLAYER_COUNT; ++place) {
         ACTOR* token = mgToken(g_aPlaces[place]);
         if (!token) continue;
         token->actUpdate();
@@ -98,7 +98,7 @@ void GAME::mgDrawResults(CANVAS* canvas) {
     const i32 lh = iFontHeight_;
     i32 total = 2 * lh + h / 30;
     i32 humanPlace = 2; // a ranking without the human names the third place
-    for (i32 place = 0; place < 3; ++place) {
+    for (i32 place = 0; place < PLAYER_COUNT; ++place) {
         const ACTOR* token = mgToken(g_aPlaces[place]);
         if (token) total += stepHeight(gameGetBank(token->iBank_), 1);
         if (g_aPlaces[place] == 0) humanPlace = place;

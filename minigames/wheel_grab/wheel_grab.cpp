@@ -24,7 +24,7 @@ i32 WHEELGRAB::mg3SpecialSymbol() const {
 
 bool WHEELGRAB::mg3IsBadFor(i32 symbol, i32 player) const {
     if (symbol == MG3_SYMBOL_BAD) return true;
-    for (i32 other = 0; other < 3; ++other)
+    for (i32 other = 0; other < PLAYER_COUNT; ++other)
         if (other != player && symbol == mg3OwnSymbol(other)) return true;
     return false;
 }
@@ -276,7 +276,7 @@ void WHEELGRAB::mg3UpdatePlayer(i32 i) {
 
 void WHEELGRAB::mg3UpdatePlayers() {
     if (iMg3BoostPlayer_ >= 0 && ++iMg3BoostTicks_ > MG3_BOOST_TICKS) mg3EndBoost();
-    for (i32 i = 0; i < 3; ++i) mg3UpdatePlayer(i);
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) mg3UpdatePlayer(i);
 }
 
 // --- the contract -----------------------------------------------------------------------
@@ -295,7 +295,7 @@ void WHEELGRAB::load() {
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (auto& actor : papMg3SymbolActors_) actor = gameNew<ACTOR>(ACTOR_KIND_MG3_SYMBOL, MG3_BANK);
     pMg3Hub_ = gameNew<ACTOR>(ACTOR_KIND_MG3_WHEEL_HUB, MG3_BANK);
-    for (i32 p = 0; p < 3; ++p) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const i32 kind = p == 0 ? ACTOR_KIND_MG3_HUMAN : ACTOR_KIND_MG3_CPU;
         game_.papMgAvatars_[p] = gameNew<ACTOR>(kind, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
     }
@@ -319,7 +319,7 @@ void WHEELGRAB::reset() {
     iMg3HalfW_ = bank ? bank->sprGetFrameWidth(0) / 2 : 0;
     const SPRITEBANK* humanBank = game_.gameGetBank(gameCharacterRow(g_aCharacters[0])[CHAR_BANK]);
     const i32 d = humanBank ? humanBank->sprGetStepHeight(0, 0) : 0;
-    for (i32 i = 0; i < 3; ++i) {
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* avatar = mg3Avatar(i);
         if (!avatar) continue;
         if (i > 0) avatar->actSetSkin(gameCharacterRow(g_aCharacters[i])[CHAR_SKIN]);
@@ -348,7 +348,7 @@ void WHEELGRAB::update(i32) {
     if (!results) {
         mg3UpdatePlayers();
         mg3CheckWheel();
-        for (i32 p = 0; p < 3; ++p)
+        for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (ACTOR* avatar = mg3Avatar(p)) avatar->actUpdate();
     }
     if (pMg3Hub_) pMg3Hub_->actUpdate();
@@ -387,10 +387,10 @@ void WHEELGRAB::mg3DrawSymbols(CANVAS* canvas) {
 void WHEELGRAB::render(CANVAS* canvas) {
     if (game_.pMgBackImage_) canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
     if (!game_.mgIsResultsPhase() && !game_.mgIsAchievementsPhase())
-        for (i32 p = 0; p < 3; ++p) game_.mgDrawAvatar(canvas, p);
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.mgDrawAvatar(canvas, p);
     mg3DrawSymbols(canvas);
     i32 scores[3] = {};
-    for (i32 p = 0; p < 3; ++p)
+    for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (const ACTOR* avatar = mg3Avatar(p)) scores[p] = avatar->actGetProperty(MG3_PROP_SCORE);
     game_.hudDrawPlayerPanelsAt(canvas, scores, game_.gameIsPortrait() && !bMg3PanelsLow_ ? DRAW_TOP : 0x90);
     if (!game_.mgIsAchievementsPhase())
