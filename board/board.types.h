@@ -180,7 +180,6 @@ enum : i32 {
 constexpr i32 PROPERTY_ACTION_QUEUE = 18;
 // What buying or upgrading costs: a player needs more than this.
 constexpr i32 PROPERTY_PRICE = 5;
-constexpr i32 PROPERTY_MAX_LEVEL = 3;
 // Minigames 0 to 9 may be chosen for a match-up (10, the boss, never is).
 constexpr i32 MATCHUP_MINIGAMES = 10;
 

@@ -48,7 +48,9 @@ constexpr RECORDFIELD RECORD_EVENT_DONE = {"", SCHAR_MIN, SCHAR_MAX}; // set onl
 constexpr RECORDFIELD RECORD_CHARACTER = {"no such character", 0, CHARACTER_COUNT - 1, 0, 0};
 constexpr RECORDFIELD RECORD_EVENT_ANIM = {"no such event animation", -1, 0x7FFF};
 constexpr RECORDFIELD RECORD_OWNER = {"no such owner", -1, 2};
-constexpr RECORDFIELD RECORD_LEVEL = {"no such level", 0, 3};
+// A property is upgraded up to this level.
+constexpr i32 PROPERTY_MAX_LEVEL = 3;
+constexpr RECORDFIELD RECORD_LEVEL = {"no such level", 0, PROPERTY_MAX_LEVEL};
 
 // The PLAYER record's fields, in index order (board/tokens.h).
 constexpr RECORDFIELD PLAYER_RECORD_FIELDS[PLAYER_FIELD_COUNT] = {
