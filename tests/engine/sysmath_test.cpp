@@ -1,6 +1,7 @@
 // Memory, random integers, integer sine, cosine and square root.
 #include "engine/sysmath.h"
 #include "platform/headless/headless.h"
+#include "tests/support/random_range.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,21 @@ TEST(SysRandom, SourceValuesMapOntoTheRangeByTheirRemainder) {
         hlQueueRandom({c.source});
         EXPECT_EQ(sysRandom(c.a, c.b), c.expected) << std::hex << c.source;
         EXPECT_EQ(hlRandomCount(), 1u);
+    }
+}
+
+TEST(SysRandom, RangeTopDrawsTheUpperBoundAndPastTopWrapsToTheLower) {
+    const i32 ranges[][2] = {{0, 1}, {3, 7}, {-10, 10}, {11250, 33750}};
+    for (const auto& r : ranges) {
+        hlReset();
+        hlQueueRandom({rangeTop(r[0], r[1]), pastTop(r[0], r[1])});
+        EXPECT_EQ(sysRandom(r[0], r[1]), r[1]) << r[0];
+        EXPECT_EQ(sysRandom(r[0], r[1]), r[0]) << r[0];
+        // a range one larger or one smaller tells the two values apart
+        hlQueueRandom({pastTop(r[0], r[1])});
+        EXPECT_EQ(sysRandom(r[0], r[1] + 1), r[1] + 1) << r[0];
+        hlQueueRandom({rangeTop(r[0], r[1])});
+        EXPECT_EQ(sysRandom(r[0], r[1] - 1), r[0]) << r[0];
     }
 }
 
