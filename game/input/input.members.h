@@ -13,7 +13,6 @@ KEYMASK aKeysDouble_ = 0;       // double-pressed in this frame
 KEYMASK aKeysRepeated_ = 0;     // repeat events in this frame
 i32 iRepeatTick_ = 0;           // tick of the last repeat event
 i32 iInputBlock_ = 0;           // frames left during which input is dropped
-i32 iHiddenFlags_ = 0;          // never set
 
 void inpInit();
 void inpFree();
@@ -23,7 +22,6 @@ void inpBlock(i32 frames);
 void inpUpdateRepeat();
 void inpDetectDoublePresses();
 void inpEndFrame();
-bool inpTestHiddenFlag(i32 bits) const;
 
 // Queries and injection. Each takes a pair of masks of which iOrientation_
 // picks one (1: the second); the one-mask forms pass the same mask twice.

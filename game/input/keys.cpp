@@ -7,7 +7,6 @@
 void GAME::inpInit() {
     iKeyCount_ = KEY_COUNT;
     paKeyPressFrame_.assign(KEY_COUNT, 0);
-    iHiddenFlags_ = 0;
     iTouchQueuedPhase_ = iTouchQueuedX_ = iTouchQueuedY_ = -1;
     iTouchDelayedPhase_ = iTouchDelayedX_ = iTouchDelayedY_ = -1;
     iTouchDelay_ = -1;
@@ -72,8 +71,6 @@ void GAME::inpEndFrame() {
     aKeysRepeated_ = 0;
     aKeysDouble_ = 0;
 }
-
-bool GAME::inpTestHiddenFlag(i32 bits) const { return (iHiddenFlags_ & bits) != 0; }
 
 bool GAME::inpIsPressed(KEYMASK first, KEYMASK second) const {
     return (aKeysPressed_ & (iOrientation_ == 1 ? second : first)) != 0;

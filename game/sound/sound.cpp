@@ -165,8 +165,6 @@ void GAME::sndPlayAndVibrate(i32 id, i32 playArg, i32) { sndPlay(id, playArg); }
 
 void GAME::sndVibrate(i32) {}
 
-bool GAME::sndIsVibrationOn() const { return false; }
-
 i32 GAME::sndRefresh(i32) { return 0; }
 
 void GAME::sndFrameHook() {}

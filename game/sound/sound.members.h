@@ -35,7 +35,6 @@ bool sndGetMusicSwitch() const;
 bool sndGetEffectsSwitch() const;
 void sndPlayAndVibrate(i32 id, i32 playArg, i32 vibrationMs);
 void sndVibrate(i32 vibrationMs);
-bool sndIsVibrationOn() const;
 i32 sndRefresh(i32 id);
 void sndFrameHook();
 void sndRelease();

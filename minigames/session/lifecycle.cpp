@@ -199,8 +199,3 @@ bool GAME::mgIsUnlocked(i32 id, i32 look) {
     const i32 bit = unlockBit(id, look);
     return bit >= 0 && bit < 32 && ((iMgUnlockedMask_ >> bit) & 1u) != 0;
 }
-
-bool GAME::mgHasEventVariant(i32 id) const {
-    const MGREGISTRYROW* row = mgRegistryRow(id);
-    return row && row->bEventVariant_;
-}

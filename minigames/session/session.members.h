@@ -91,8 +91,6 @@ void mgPreloadSounds();
 void mgPreloadBoardSounds();
 void mgUnlock(i32 id);
 bool mgIsUnlocked(i32 id, i32 look);
-// Minigame id has an event variant the board may choose (0, 7, 8).
-bool mgHasEventVariant(i32 id) const;
 // After the board's event minigame: the clock says it was survived.
 bool mgEventSurvived() const { return iMgTimeLeft_ <= 1000; }
 // Release of the shutdown: the running minigame and the session's actors.
