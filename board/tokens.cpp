@@ -5,7 +5,7 @@
 #include "engine/actor.h"
 
 void GAME::brdCreateTokens() {
-    brdRegisterTokenKind();
+    brdRegisterTokenKind(this);
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         const i32 c = g_aCharacters[i];
         const i32* row = gameCharacterRow(c);

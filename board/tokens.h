@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+class GAME;
+
 // PLAYER: 17 signed 32-bit values in this index order; the board save record
 // and the minigame snapshot read and write them as a whole.
 enum : i32 {
@@ -60,5 +62,5 @@ enum : i32 {
 // The draw layer of the tokens on the board.
 constexpr i32 TOKEN_LAYER = 5;
 
-// Registers the tokens' walk with the actor core's kind table.
-void brdRegisterTokenKind();
+// Registers the tokens' walk with the actor core's kind table, run on that game.
+void brdRegisterTokenKind(GAME* game);

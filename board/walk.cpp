@@ -27,17 +27,17 @@ void add(ACTOR* t, i32 i, i32 d) { t->actSetProperty(i, i32(u32(prop(t, i)) + u3
 // A count of the record (cookies, squares moved) changed by d.
 void addCount(ACTOR* t, i32 i, i64 d) { t->actSetProperty(i, brdCountAdd(prop(t, i), d)); }
 
-// Token updates run on the game while the board is the current screen.
-void tokenHook(ACTOR* actor) {
-    GAME* game = gameInstance();
-    if (game && game->iGameState_ == STATE_BOARD) game->brdTokenUpdate(actor);
+// Token updates run on their game while the board is its current screen.
+void tokenHook(void* context, ACTOR* actor) {
+    GAME* game = static_cast<GAME*>(context);
+    if (game->iGameState_ == STATE_BOARD) game->brdTokenUpdate(actor);
 }
 
 bool isMover(const ACTOR* path) { return path && path->actGetKind() == ACTOR_KIND_BOARD_PATH_MOVER; }
 
 } // namespace
 
-void brdRegisterTokenKind() { actRegisterKind(ACTOR_KIND_BOARD_TOKEN, {tokenHook}); }
+void brdRegisterTokenKind(GAME* game) { actRegisterKind(ACTOR_KIND_BOARD_TOKEN, {tokenHook, nullptr, nullptr, game}); }
 
 void GAME::brdTokenStartMove(ACTOR* t, i32 n) {
     if (!t || !t->aProps_) return;

@@ -37,6 +37,12 @@ void actResetKinds() {
     for (ACTORHOOKS& h : g_aActorKinds) h = ACTORHOOKS{};
 }
 
+void actForgetContext(const void* context) {
+    if (!context) return;
+    for (ACTORHOOKS& h : g_aActorKinds)
+        if (h.context == context) h = ACTORHOOKS{};
+}
+
 void actSetBankLookup(ACTORBANKLOOKUP lookup) { g_pActorBankLookup = lookup; }
 
 // ---------------------------------------------------------------------------
@@ -93,7 +99,8 @@ void ACTOR::actUpdate() {
     fxPrevY_ = fxY_;
     if (!(iDrawFlags_ & ACTOR_FLAG_NO_ANIMATE)) actAnimate();
     // The hook is read afresh: it may update this actor again.
-    if (auto update = g_aActorKinds[byKind_].update) update(this);
+    const ACTORHOOKS& hooks = g_aActorKinds[byKind_];
+    if (hooks.update) hooks.update(hooks.context, this);
 }
 
 void ACTOR::actDraw(CANVAS* canvas) {
@@ -103,12 +110,14 @@ void ACTOR::actDraw(CANVAS* canvas) {
     bank->iPalette_ = byPalette_;
     bank->sSkin_ = bySkin_;
     bank->sprDrawStep(canvas, iAnim_, iStep_, fxX_ >> 10, fxY_ >> 10, i32(iDrawFlags_));
-    if (auto after = g_aActorKinds[byKind_].afterDraw) after(this, canvas);
+    const ACTORHOOKS& hooks = g_aActorKinds[byKind_];
+    if (hooks.afterDraw) hooks.afterDraw(hooks.context, this, canvas);
 }
 
 void ACTOR::actSetState(i32 state) {
     if (state == byState_) return;
-    if (auto hook = g_aActorKinds[byKind_].stateChange) hook(this, state);
+    const ACTORHOOKS& hooks = g_aActorKinds[byKind_];
+    if (hooks.stateChange) hooks.stateChange(hooks.context, this, state);
     byPrevState_ = byState_;
     byState_ = s8(state);
 }

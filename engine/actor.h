@@ -44,11 +44,13 @@ enum : i32 {
 
 class ACTOR;
 
-// The hooks of one kind; any may be null.
+// The hooks of one kind; any may be null. Each gets the context its owner
+// registered with (the object whose logic the kind runs).
 struct ACTORHOOKS {
-    void (*update)(ACTOR* actor) = nullptr;                  // per tick, after the animation
-    void (*afterDraw)(ACTOR* actor, CANVAS* canvas) = nullptr; // after the actor's own draw
-    void (*stateChange)(ACTOR* actor, i32 state) = nullptr;  // before a new state is stored
+    void (*update)(void* context, ACTOR* actor) = nullptr;                  // per tick, after the animation
+    void (*afterDraw)(void* context, ACTOR* actor, CANVAS* canvas) = nullptr; // after the actor's own draw
+    void (*stateChange)(void* context, ACTOR* actor, i32 state) = nullptr;  // before a new state is stored
+    void* context = nullptr;
 };
 
 // Sets the hooks of a kind. The table has room only for the hooks the core
@@ -58,6 +60,8 @@ struct ACTORHOOKS {
 bool actRegisterKind(i32 kind, const ACTORHOOKS& hooks);
 // Empties the dispatch table.
 void actResetKinds();
+// Drops every kind registered with this context (its owner is going).
+void actForgetContext(const void* context);
 
 // How actors find the sprite bank of a slot 0..43 (null for an empty slot).
 using ACTORBANKLOOKUP = SPRITEBANK* (*)(i32 slot);

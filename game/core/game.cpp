@@ -31,7 +31,8 @@ GAME::GAME(i32 width, i32 height) {
     for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = 0;
 }
 
-GAME::~GAME() = default;
+// The actor kinds whose hooks run on this game go with it.
+GAME::~GAME() { actForgetContext(this); }
 
 void GAME::gameResetLoadFlags() {
     bFontsLoaded_ = 0;

@@ -46,8 +46,8 @@ void ARENACATCH::create() {
     game_.mgRegisterBank(kBank, kPicture);
     ACTORHOOKS hooks;
     hooks.stateChange = mgKindState<ARENACATCH, &ARENACATCH::mg6OnStateChange>;
-    actRegisterKind(ACTOR_KIND_MG6_HUMAN, hooks);
-    actRegisterKind(ACTOR_KIND_MG6_CPU, hooks);
+    mgRegisterKind(ACTOR_KIND_MG6_HUMAN, hooks);
+    mgRegisterKind(ACTOR_KIND_MG6_CPU, hooks);
 }
 
 void ARENACATCH::load() {

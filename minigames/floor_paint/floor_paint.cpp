@@ -48,7 +48,7 @@ void FLOORPAINT::create() {
     game_.iMgBankCount_ = 0;
     game_.mgRegisterBank(kBank, kPicture);
     game_.mgRegisterBank(kFloorBank, kFloorPicture);
-    actRegisterKind(ACTOR_KIND_MG2_PAINTER, {mgKindUpdate<FLOORPAINT, &FLOORPAINT::mg2UpdateMover>,
+    mgRegisterKind(ACTOR_KIND_MG2_PAINTER, {mgKindUpdate<FLOORPAINT, &FLOORPAINT::mg2UpdateMover>,
                                              mgKindDraw<FLOORPAINT, &FLOORPAINT::mg2DrawDirectionMarker>});
 }
 

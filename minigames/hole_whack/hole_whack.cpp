@@ -56,7 +56,7 @@ void HOLEWHACK::create() {
     game_.iMgBank_ = look.iBank_;
     game_.mgRegisterBank(look.iBank_, look.iPicture_);
     if (look.iBackBank_ >= 0) game_.mgRegisterBank(look.iBackBank_, look.iBackPicture_);
-    actRegisterKind(ACTOR_KIND_MG10_PIECE, {mgKindUpdate<HOLEWHACK, &HOLEWHACK::mg10UpdateActor>});
+    mgRegisterKind(ACTOR_KIND_MG10_PIECE, {mgKindUpdate<HOLEWHACK, &HOLEWHACK::mg10UpdateActor>});
 }
 
 void HOLEWHACK::load() {

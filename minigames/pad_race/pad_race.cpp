@@ -62,7 +62,7 @@ i32 PADRACE::mg9FloorAt(i32 y) const {
 void PADRACE::create() {
     game_.mgRegisterBank(MG9_BANK, MG9_PICTURE);
     for (i32 kind : {ACTOR_KIND_MG9_HUMAN, ACTOR_KIND_MG9_CPU})
-        actRegisterKind(kind, {nullptr, nullptr, mgKindState<PADRACE, &PADRACE::mg9OnStateChange>});
+        mgRegisterKind(kind, {nullptr, nullptr, mgKindState<PADRACE, &PADRACE::mg9OnStateChange>});
 }
 
 void PADRACE::load() {

@@ -58,7 +58,7 @@ void PLATFORMCLIMB::create() {
     const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
     game_.iMgBank_ = event ? kEventBank : kBank;
     game_.mgRegisterBank(game_.iMgBank_, event ? kEventPicture : kPicture);
-    actRegisterKind(ACTOR_KIND_MG8_PLAYER, {mgKindUpdate<PLATFORMCLIMB, &PLATFORMCLIMB::mg8UpdateAvatar>});
+    mgRegisterKind(ACTOR_KIND_MG8_PLAYER, {mgKindUpdate<PLATFORMCLIMB, &PLATFORMCLIMB::mg8UpdateAvatar>});
 }
 
 void PLATFORMCLIMB::load() {

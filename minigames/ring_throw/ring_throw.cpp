@@ -16,7 +16,7 @@ void RINGTHROW::create() {
     game_.mgRegisterBank(MG4_BANK, MG4_PICTURE);
     iMg4MeterFill_ = 0;
     sMg4EndDelay_ = MG4_END_DELAY;
-    actRegisterKind(ACTOR_KIND_MG4_PIECE, {mg4UpdateActor});
+    mgRegisterKind(ACTOR_KIND_MG4_PIECE, {mg4UpdateActor});
 }
 
 void RINGTHROW::load() {

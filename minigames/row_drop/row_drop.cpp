@@ -64,7 +64,7 @@ void ROWDROP::create() {
     game_.iMgBankCount_ = 0;
     game_.iMgBank_ = event ? kBankEvent : kBankNormal;
     game_.mgRegisterBank(game_.iMgBank_, event ? kPictureEvent : kPictureNormal);
-    actRegisterKind(ACTOR_KIND_MG0_PLAYER, {mgKindUpdate<ROWDROP, &ROWDROP::mg0UpdateAvatar>});
+    mgRegisterKind(ACTOR_KIND_MG0_PLAYER, {mgKindUpdate<ROWDROP, &ROWDROP::mg0UpdateAvatar>});
 }
 
 bool ROWDROP::mg0CheckData() {

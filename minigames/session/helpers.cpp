@@ -35,7 +35,7 @@ bool mgAnimationDone(const ACTOR* actor) {
     return !bank || !bank->sprHasStep(actor->actGetAnimation(), 0);
 }
 
-void mg4UpdateActor(ACTOR* actor) {
+void mg4UpdateActor(void* minigame, ACTOR* actor) {
     if (!actor) return;
     const i32 role = mgProp(actor, 0);
     switch (role) {
@@ -45,5 +45,5 @@ void mg4UpdateActor(ACTOR* actor) {
     default: break;
     }
     if (role < 0 || role > MG4_ROLE_THROW || mgProp(actor, 1) != MG4_STATION_THROW) return;
-    if (RINGTHROW* mg = dynamic_cast<RINGTHROW*>(mgRunning())) mg->mg4UpdateThrowing(actor);
+    if (RINGTHROW* mg = dynamic_cast<RINGTHROW*>(static_cast<MINIGAME*>(minigame))) mg->mg4UpdateThrowing(actor);
 }

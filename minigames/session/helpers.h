@@ -20,4 +20,4 @@ bool mgAnimationDone(const ACTOR* actor);
 // angle on the wheel, never 1) leave it untouched, so the update needs no
 // ring throw to be running.
 constexpr i32 ACTOR_KIND_MG4_PIECE = 23;
-void mg4UpdateActor(ACTOR* actor);
+void mg4UpdateActor(void* minigame, ACTOR* actor);

@@ -21,7 +21,6 @@ void GAME::mgCreate() {
     iMgBankCount_ = 0;
     bMgDataError_ = 0;
     pMgRunning_.reset(mgMakeMinigame(iMinigame_, *this).release());
-    mgSetRunning(pMgRunning_.get());
     if (pMgRunning_) pMgRunning_->create();
     else sysDebugPrint("Minigame %d is not there: the session leaves at once", iMinigame_);
     if (!bBoardGame_) mgSetAllPCookies(1);
@@ -102,7 +101,6 @@ void GAME::mgUpdateMinigame(i32 ms) {
 
 void GAME::mgFreeMinigame() {
     if (pMgRunning_) pMgRunning_->free();
-    mgSetRunning(nullptr);
     pMgRunning_.reset();
 }
 

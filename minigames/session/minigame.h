@@ -68,13 +68,14 @@ struct MGTOUCH {
 class MINIGAME {
 public:
     explicit MINIGAME(GAME& game) : game_(game) {}
-    virtual ~MINIGAME() = default;
+    // Its actor kinds' hooks go with it.
+    virtual ~MINIGAME() { actForgetContext(this); }
     MINIGAME(const MINIGAME&) = delete;
     MINIGAME& operator=(const MINIGAME&) = delete;
 
     // --- the contract -----------------------------------------------------
     // Registers the sprite banks to load (game_.mgRegisterBank, at most 10)
-    // and its actor kinds' hooks (mgKindUpdate below); nothing that needs
+    // and its actor kinds' hooks (mgRegisterKind); nothing that needs
     // memory. Once per loading, before any bank is loaded.
     virtual void create() = 0;
     // Makes its members and actors, the three avatars into
@@ -124,6 +125,12 @@ public:
     virtual void touchIcons();
 
 protected:
+    // Sets the hooks of an actor kind, which run on this minigame (made with
+    // mgKindUpdate, mgKindDraw and mgKindState below) until it goes.
+    bool mgRegisterKind(i32 kind, ACTORHOOKS hooks) {
+        hooks.context = this;
+        return actRegisterKind(kind, hooks);
+    }
     // The power zone's icon: shown in play while the human is not boosted
     // and has a P-cookie.
     void touchPowerIcon();
@@ -152,25 +159,20 @@ const MGREGISTRYROW* mgRegistryRow(i32 id);
 // session then leaves at once, back where it came from).
 std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game);
 
-// The running minigame (null between a free and the next create): the
-// actor hooks reach it here, since they get only the actor.
-MINIGAME* mgRunning();
-void mgSetRunning(MINIGAME* minigame);
-
-// Hooks of an actor kind that run on the running minigame while it is an MG
-// (and do nothing otherwise). A minigame's create registers its kinds:
-//   actRegisterKind(ACTOR_KIND_MG0_PLAYER, {mgKindUpdate<ROWDROP, &ROWDROP::mg0UpdateAvatar>});
+// Hooks of an actor kind that run on the minigame that registered them. A
+// minigame's create registers its kinds:
+//   mgRegisterKind(ACTOR_KIND_MG0_PLAYER, {mgKindUpdate<ROWDROP, &ROWDROP::mg0UpdateAvatar>});
 // and, where the actor core has such hooks, mgKindDraw (after the actor's
 // own frame) and mgKindState (before a new state is stored).
 template <class MG, void (MG::*UPDATE)(ACTOR*)>
-void mgKindUpdate(ACTOR* actor) {
-    if (MG* mg = dynamic_cast<MG*>(mgRunning())) (mg->*UPDATE)(actor);
+void mgKindUpdate(void* minigame, ACTOR* actor) {
+    (static_cast<MG*>(static_cast<MINIGAME*>(minigame))->*UPDATE)(actor);
 }
 template <class MG, void (MG::*DRAW)(ACTOR*, CANVAS*)>
-void mgKindDraw(ACTOR* actor, CANVAS* canvas) {
-    if (MG* mg = dynamic_cast<MG*>(mgRunning())) (mg->*DRAW)(actor, canvas);
+void mgKindDraw(void* minigame, ACTOR* actor, CANVAS* canvas) {
+    (static_cast<MG*>(static_cast<MINIGAME*>(minigame))->*DRAW)(actor, canvas);
 }
 template <class MG, void (MG::*STATE)(ACTOR*, i32)>
-void mgKindState(ACTOR* actor, i32 state) {
-    if (MG* mg = dynamic_cast<MG*>(mgRunning())) (mg->*STATE)(actor, state);
+void mgKindState(void* minigame, ACTOR* actor, i32 state) {
+    (static_cast<MG*>(static_cast<MINIGAME*>(minigame))->*STATE)(actor, state);
 }

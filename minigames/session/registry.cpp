@@ -31,8 +31,6 @@ constexpr MGREGISTRYROW kRegistry[MINIGAME_COUNT] = {
     {0x8002, 12, 0}, // 10 hole whack
 };
 
-MINIGAME* g_pMgRunning = nullptr;
-
 } // namespace
 
 void MINIGAMEDELETE::operator()(MINIGAME* p) const { delete p; }
@@ -60,5 +58,3 @@ std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     }
 }
 
-MINIGAME* mgRunning() { return g_pMgRunning; }
-void mgSetRunning(MINIGAME* minigame) { g_pMgRunning = minigame; }

@@ -285,7 +285,7 @@ void WHEELGRAB::create() {
     game_.mgRegisterBank(MG3_BANK, MG3_PICTURE);
     // The human shares its kind with the ring throw's pieces; that update
     // leaves an avatar of this minigame as it is.
-    actRegisterKind(ACTOR_KIND_MG3_HUMAN, {mg4UpdateActor});
+    mgRegisterKind(ACTOR_KIND_MG3_HUMAN, {mg4UpdateActor});
 }
 
 void WHEELGRAB::load() {

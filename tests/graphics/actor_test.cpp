@@ -199,12 +199,12 @@ int g_updates[256], g_draws[256], g_states[256];
 i32 g_stateSeen = 0;
 size_t g_drawnAtHook = 0;
 TestCanvas* g_canvas = nullptr;
-void countUpdate(ACTOR* a) { ++g_updates[a->actGetKind()]; }
-void countDraw(ACTOR* a, CANVAS*) {
+void countUpdate(void*, ACTOR* a) { ++g_updates[a->actGetKind()]; }
+void countDraw(void*, ACTOR* a, CANVAS*) {
     ++g_draws[a->actGetKind()];
     g_drawnAtHook = g_canvas ? g_canvas->drawn() : 0;
 }
-void countState(ACTOR* a, i32) {
+void countState(void*, ACTOR* a, i32) {
     ++g_states[a->actGetKind()];
     g_stateSeen = a->actGetState();
 }
@@ -246,7 +246,7 @@ TEST_F(ActorTest, DispatchCallsExactlyTheListedHooks) {
 }
 
 int g_again = 0;
-void updateTwice(ACTOR* a) {
+void updateTwice(void*, ACTOR* a) {
     if (g_again++ == 0) a->actUpdate();
 }
 
@@ -259,6 +259,24 @@ TEST_F(ActorTest, HookMayUpdateTheSameActorAgain) {
     a.actUpdate();
     EXPECT_EQ(g_again, 2);
     EXPECT_EQ(a.iAnimTicks_, 2);
+}
+
+void countOnContext(void* context, ACTOR*) { ++*static_cast<int*>(context); }
+
+TEST_F(ActorTest, HooksRunOnTheirContextUntilItIsForgotten) {
+    int first = 0, second = 0;
+    ASSERT_TRUE(actRegisterKind(19, {countOnContext, nullptr, nullptr, &first}));
+    ASSERT_TRUE(actRegisterKind(21, {countOnContext, nullptr, nullptr, &second}));
+    ACTOR a(19, SLOT), b(21, SLOT);
+    a.actUpdate();
+    b.actUpdate();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    actForgetContext(&first); // only the kinds of that context go
+    a.actUpdate();
+    b.actUpdate();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
 }
 
 TEST_F(ActorTest, DrawSetsTheBanksSkinAndPalette) {

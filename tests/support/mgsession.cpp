@@ -81,6 +81,5 @@ void MGTEST::press(KEYMASK key) { g()->inpPressKeys(key); }
 STANDIN* mgUseStandIn(GAME* game) {
     auto* standIn = new STANDIN(*game);
     game->pMgRunning_.reset(standIn);
-    mgSetRunning(standIn);
     return standIn;
 }
