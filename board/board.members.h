@@ -13,6 +13,9 @@ u8 bBossAltText_ = 0;
 // The board's tutorial and match-up tip flags, saved with the progress.
 s8 bTutorialDone_ = 0;
 s8 bMatchupTipShown_ = 0;
+// The first-time square tips, each with its shown mark (saved with the
+// progress).
+std::array<SQUARETIP, SQUARE_TIP_COUNT> g_aSquareTips = kSquareTips;
 i32 iBoardWinner_ = 0;
 i32 iBoardRunnerUp_ = 0;
 

@@ -195,7 +195,13 @@ struct SQUARETIP {
 };
 
 // The board's first-time square tips, in the order the progress saves them.
-extern SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT];
+constexpr std::array<SQUARETIP, SQUARE_TIP_COUNT> kSquareTips = {{
+    {16, 70, 0}, // property squares
+    {1, 71, 0},  // bonus squares
+    {8, 72, 0},  // chance wheels
+    {2, 73, 0},  // move wheels
+    {4, 74, 0},  // the start square
+}};
 
 // Fills in the handler records and hooks of the board (board/handlers.cpp).
 struct GAMEHANDLERS;

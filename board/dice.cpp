@@ -122,7 +122,7 @@ void GAME::diceDrawPlayers(CANVAS* canvas) {
     const i32 anim = bBoardCharacters_ ? kPictureAnim : kPictureAnimMinigameSet;
     SPRITEBANK* digits = gameGetBank(kDigitBank);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        const i32* row = gameCharacterRow(g_aCharacters[p]);
+        const i32* row = gamePlayerCharacterRow(p);
         if (SPRITEBANK* bank = gameGetBank(row[CHAR_BANK])) {
             bank->sSkin_ = s16(row[CHAR_SKIN]);
             bank->sprDrawStep(canvas, anim, 0, d.aDiceCharX_[p], d.aDiceCharY_[p], 0);

@@ -14,14 +14,6 @@
 
 #include <algorithm>
 
-SQUARETIP g_aSquareTips[SQUARE_TIP_COUNT] = {
-    {16, 70, 0}, // property squares
-    {1, 71, 0},  // bonus squares
-    {8, 72, 0},  // chance wheels
-    {2, 73, 0},  // move wheels
-    {4, 74, 0},  // the start square
-};
-
 namespace {
 
 constexpr i32 kLastPhase = BOARD_PHASE_MATCHUP_TIP;
@@ -171,7 +163,7 @@ void GAME::brdLoad(BYTESTREAM* stream) {
         token->actSetPos(path.paSquareX_[s], path.paSquareY_[s]);
         token->actSetState(TOKEN_STATE_IDLE);
         token->actSetAnimation(1);
-        const i32 skin = gameCharacterRow(g_aCharacters[i])[CHAR_SKIN];
+        const i32 skin = gamePlayerCharacterRow(i)[CHAR_SKIN];
         token->actSetSkin(skin);
         if (apHudIcons_[i]) apHudIcons_[i]->actSetSkin(skin);
     }

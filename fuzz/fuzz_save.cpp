@@ -54,7 +54,7 @@ void checkBoardGame(GAME& g) {
     check(g.iCurrentPlayer_ >= 0 && g.iCurrentPlayer_ <= 3);
     check(g.iEventCount_ >= 0);
     for (i32 p = 0; p < 3; ++p) {
-        check(g_aCharacters[p] >= 0 && g_aCharacters[p] <= 4);
+        check(g.g_aCharacters[p] >= 0 && g.g_aCharacters[p] <= 4);
         const i32 square = g.brdTokenGetSquare(g.apTokens_[p].get());
         check(square >= 0 && square < g.aBoardPath_.iSquareCount_);
         check(g.apTokens_[p]->actGetProperty(PLAYER_INDEX) == p);

@@ -9,6 +9,7 @@
 
 #include "engine/types.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>

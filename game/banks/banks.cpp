@@ -12,14 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
-i32 g_aCharacterTable[CHARACTER_COUNT][4] = {};
-i32 g_aCharacters[PLAYER_COUNT] = {};
-
 namespace {
-
-constexpr i32 kCharacterTableStart[CHARACTER_COUNT][4] = {
-    {9, 10, 0, 0}, {10, 11, 1, 0}, {10, 11, 2, 0}, {10, 11, 2, 0}, {10, 11, 2, 0},
-};
 
 GAME* g_pBankGame = nullptr;
 
@@ -30,12 +23,7 @@ bool ownsSheet(i32 slot) { return slot != 9 && slot != 10 && slot != 12 && slot 
 
 } // namespace
 
-void gameResetCharacterTables() {
-    std::memcpy(g_aCharacterTable, kCharacterTableStart, sizeof g_aCharacterTable);
-    for (i32 i = 0; i < PLAYER_COUNT; ++i) g_aCharacters[i] = i;
-}
-
-const i32* gameCharacterRow(i32 character) {
+const i32* GAME::gameCharacterRow(i32 character) const {
     if (character < 0 || character >= CHARACTER_COUNT) character = 0;
     return g_aCharacterTable[character];
 }

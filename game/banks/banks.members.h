@@ -16,8 +16,13 @@ i32 iCharPart0X_ = 0;                     // piece 0 of that frame from its anch
 i32 iCharPart0Y_ = 0;
 i32 iCharPart1X_ = 0;                     // piece 1 of that frame from its anchor
 i32 iCharPart1Y_ = 0;
-// Resets the shared character tables as the object is made.
-u8 bCharTablesReset_ = (gameResetCharacterTables(), u8(1));
+// One row per character id; gameLoadCharacterBanks rewrites the first
+// column, the others never change.
+i32 g_aCharacterTable[CHARACTER_COUNT][4] = {
+    {9, 10, 0, 0}, {10, 11, 1, 0}, {10, 11, 2, 0}, {10, 11, 2, 0}, {10, 11, 2, 0},
+};
+// The character id of players 0, 1 and 2.
+i32 g_aCharacters[PLAYER_COUNT] = {0, 1, 2};
 BANKSLOTREG aBankSlotReg_;
 
 // Makes the 44 empty slots (start-up step 0) and lets actors find them.
@@ -32,6 +37,11 @@ GAMEPTR<PALIMAGE> gameLoadPicture(i32 picture, bool open, bool close);
 void gameLoadCharacterBanks(bool board);
 void gameFreeCharacterBanks();
 void gameInitCharacterMetrics();
+// The row of a character id; an id outside 0 .. 4 (a damaged save) reads
+// as character 0.
+const i32* gameCharacterRow(i32 character) const;
+// The row of the character player 0, 1 or 2 plays.
+const i32* gamePlayerCharacterRow(i32 player) const { return gameCharacterRow(g_aCharacters[player]); }
 // Deletes the bank of a slot (its owned sheet with it).
 void gameFreeBank(i32 slot);
 

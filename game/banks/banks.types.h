@@ -43,11 +43,6 @@ enum : i32 {
     CHAR_UNUSED = 3,
 };
 
-// One row per character id; gameLoadCharacterBanks rewrites the first
-// column, the others never change.
-extern i32 g_aCharacterTable[CHARACTER_COUNT][4];
-// The character id of players 0, 1 and 2.
-extern i32 g_aCharacters[PLAYER_COUNT];
 
 // Actors find their banks in the slots of the game that made its slot array
 // last; that game forgets the registration when it goes (a member of GAME).
@@ -58,9 +53,3 @@ struct BANKSLOTREG {
     BANKSLOTREG& operator=(const BANKSLOTREG&) = delete;
     ~BANKSLOTREG();
 };
-
-// Both tables back to their first values (done by every new game object).
-void gameResetCharacterTables();
-// The row of a character id; an id outside 0 .. 4 (a damaged save) reads
-// as character 0.
-const i32* gameCharacterRow(i32 character);

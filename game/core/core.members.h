@@ -11,6 +11,10 @@ std::unique_ptr<CANVAS> pScreen_; // the back buffer
 std::unique_ptr<PACK> pPack_;  // the one pack reader
 i32 iLastTick_ = 0;            // tick at the start of the previous frame; 0 before the first
 i32 iFrameCounter_ = 0;        // frames since start, suspended ones included
+// The three players in place order, first place first: set by each
+// minigame's end and by the board's results, read by the board and the
+// results screen.
+i32 g_aPlaces[PLAYER_COUNT] = {};
 
 GAME(i32 width, i32 height);
 ~GAME();

@@ -25,10 +25,6 @@ GAME::GAME(i32 width, i32 height) {
     iScreenW_ = width;
     iScreenH_ = height;
     gameResetLoadFlags();
-    // The shared tables start afresh with every game object.
-    std::fill(std::begin(g_aPlaces), std::end(g_aPlaces), 0);
-    gameResetCharacterTables();
-    for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = 0;
 }
 
 // The actor kinds whose hooks run on this game go with it.

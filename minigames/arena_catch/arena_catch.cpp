@@ -63,7 +63,7 @@ void ARENACATCH::load() {
 void ARENACATCH::reset() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
-        if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        if (p > 0) a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         a->actAllocProperties(MG6_PROP_COUNT);
         const SPRITEBANK* b = a->actGetBank();
         setProp(p, MG6_PROP_BODY_W, b ? b->sprGetStepWidth(13, 0) : 0);

@@ -208,7 +208,7 @@ void BLOCKDODGE::mg7SetState(i32 p, u8 state) {
         piMg7BoostTime_[i] = p != 0 && !game_.mgIsDemo() && game_.mgHasPCookie(p) ? -sysRandom(11250, 33750) : -1;
         game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, p == 0 ? kHumanBank : kCpuBank);
         a = game_.papMgAvatars_[p].get();
-        if (p != 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        if (p != 0) a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         a->actSetAnimation(kAnimStand);
         const i32 q = (3 * byMg7Columns_) / 4, f = sMg7FirstColumnX_, h = iMg7LoadH_;
         const bool portrait = game_.gameIsPortrait();

@@ -11,7 +11,7 @@ constexpr i32 kBank = 23, kPicture = 22;
 constexpr u32 kSky = 0x00CAC1;
 constexpr i32 kSceneW = 448;
 
-i32 characterBank(i32 p) { return gameCharacterRow(g_aCharacters[p])[CHAR_BANK]; }
+i32 characterBank(const GAME& game, i32 p) { return game.gamePlayerCharacterRow(p)[CHAR_BANK]; }
 
 } // namespace
 
@@ -55,7 +55,7 @@ bool BLOCKTOWER::mg1CheckData() {
         return false;
     }
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        const SPRITEBANK* c = game_.gameGetBank(characterBank(p));
+        const SPRITEBANK* c = game_.gameGetBank(characterBank(game_, p));
         bool ok = c && c->sprHasStep(0, 0);
         for (i32 a : {MG1_ANIM_STAND, MG1_ANIM_KNOCKED, MG1_ANIM_FLOAT, MG1_ANIM_FALL}) ok = ok && c->sprHasStep(a, 0);
         // A jump and a landing are waited for.
@@ -74,8 +74,8 @@ void BLOCKTOWER::load() {
     paMg1BlockY_ = {};
     paMg1BlockX_ = {};
     pMg1TopBlock_ = gameNew<ACTOR>(ACTOR_KIND_MG1_TOP_BLOCK, kBank);
-    game_.papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_MG1_HUMAN, characterBank(0));
-    for (i32 p = 1; p < 3; ++p) game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG1_CPU, characterBank(p));
+    game_.papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_MG1_HUMAN, characterBank(game_, 0));
+    for (i32 p = 1; p < 3; ++p) game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG1_CPU, characterBank(game_, p));
     pMg1Pusher_ = gameNew<ACTOR>(ACTOR_KIND_MG1_PUSHER, kBank);
 }
 
@@ -133,7 +133,7 @@ void BLOCKTOWER::mg1PlaceTopBlock(i32 index) {
 }
 
 void BLOCKTOWER::mg1PlaceAvatars() {
-    const SPRITEBANK* human = game_.gameGetBank(characterBank(0));
+    const SPRITEBANK* human = game_.gameGetBank(characterBank(game_, 0));
     const i32 w = human->sprGetStepWidth(0, 0);
     const i32 x = iMg1TowerX_ + 16;
     const i32 y = pMg1TopBlock_->actGetY() + iMg1BlockH0_ / 2;
@@ -142,7 +142,7 @@ void BLOCKTOWER::mg1PlaceAvatars() {
         ACTOR* a = avatar(p);
         a->actSetAnimation(MG1_ANIM_STAND);
         a->actRestartAnimation();
-        if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        if (p > 0) a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         a->actSetPos(xs[p], y);
         a->actAllocProperties(MG1_PROP_COUNT);
     }

@@ -16,8 +16,8 @@ constexpr u32 kFloorBase = 0xFF00FF;
 constexpr i32 kHeadingAnim = 9; // animation 9 + direction / 4
 constexpr i32 kClockSeconds = 45000;
 
-i32 characterSkin(i32 p) { return gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]; }
-i32 characterBank(i32 p) { return gameCharacterRow(g_aCharacters[p])[CHAR_BANK]; }
+i32 characterSkin(const GAME& game, i32 p) { return game.gamePlayerCharacterRow(p)[CHAR_SKIN]; }
+i32 characterBank(const GAME& game, i32 p) { return game.gamePlayerCharacterRow(p)[CHAR_BANK]; }
 bool fitsByte(i32 v) { return v >= -128 && v <= 127; }
 
 } // namespace
@@ -92,7 +92,7 @@ void FLOORPAINT::load() {
     byMg2BoostPaintH_ = s8(b->sprGetModuleHeight(1));
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMg2Movers_[size_t(p)] = gameNew<ACTOR>(ACTOR_KIND_MG2_PAINTER, kBank);
-        papMg2Riders_[size_t(p)] = gameNew<ACTOR>(ACTOR_KIND_MG2_PAINTER, characterBank(p));
+        papMg2Riders_[size_t(p)] = gameNew<ACTOR>(ACTOR_KIND_MG2_PAINTER, characterBank(game_, p));
     }
     paMg2DrawOrder_ = {0, 1, 2};
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
@@ -118,7 +118,7 @@ void FLOORPAINT::reset() {
     const i32 q = mg2FloorW() >> 2, y = mg2FloorH() >> 1;
     constexpr i32 kColumn[3] = {1, 0, 2};
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        const i32 v = characterSkin(i);
+        const i32 v = characterSkin(game_, i);
         const i32 x = q * (kColumn[i] + 1);
         const i32 direction = i == 0 ? 8 : 0;
         mg2InitMover(mover(i), x, y, v + 1, i == 0 ? MG2_CONTROL_HUMAN : MG2_CONTROL_CPU, i, direction);

@@ -103,7 +103,7 @@ void HOLEWHACK::reset() {
         const i32 c = kHammerColumns[p];
         const i32 role = demo || p != 0 ? MG10_ROLE_CPU_HAMMER : MG10_ROLE_HUMAN_HAMMER;
         mg10InitHammer(hammer, role, p, x0 + c * cw + cw / 2 + (1 - c) * (cw >> 3), (iMg10H_ - ch) + ch / 2);
-        hammer->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        hammer->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
     }
     for (i32 i = 0; i < MG10_TARGETS; ++i)
         if (ACTOR* target = mg10Target(i)) mg10InitTarget(target, i, MG10_ROLE_TARGET);

@@ -98,7 +98,7 @@ void PADRACE::reset() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = mg9Avatar(p);
         if (!a) continue;
-        if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        if (p > 0) a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         a->actAllocProperties(MG9_PROPS);
     }
     mg9MeasureSizes();

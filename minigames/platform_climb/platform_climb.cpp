@@ -73,7 +73,7 @@ void PLATFORMCLIMB::load() {
         for (auto& p : row) p = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
         game_.papMgAvatars_[p] =
-            gameNew<ACTOR>(ACTOR_KIND_MG8_PLAYER, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
+            gameNew<ACTOR>(ACTOR_KIND_MG8_PLAYER, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
     pMg8Hazard_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
 }
 
@@ -127,7 +127,7 @@ void PLATFORMCLIMB::reset() {
     for (i32 r = 1; r < iMg8RowCount_; ++r) mg8LayoutRow(r);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = game_.papMgAvatars_[p].get();
-        a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         mg8InitAvatar(a, p);
     }
     pMg8Hazard_->actSetAnimation(-1);

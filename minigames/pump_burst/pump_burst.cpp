@@ -110,7 +110,7 @@ void PUMPBURST::reset() {
     pMg5Pump_->actSetAnimation(kAnimPumpRest);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatar(p);
-        if (p > 0) a->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        if (p > 0) a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         a->actAllocProperties(MG5_PROP_COUNT);
         a->actSetAnimation(kAnimRest);
     }

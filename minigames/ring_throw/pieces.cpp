@@ -21,7 +21,7 @@ void RINGTHROW::mg4InitStation(ACTOR* station, i32 p, i32 index, i32 x, i32 y) {
     station->actSetProperty(MG4_ST_BOOST, boost);
     station->actSetAnimation(ACTOR_ANIM_NONE);
     station->actSetAnimation(MG4_ANIM_REST);
-    if (p != 0) station->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+    if (p != 0) station->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
     station->actSetPos(x, y);
 }
 

@@ -23,7 +23,7 @@ void RINGTHROW::load() {
     game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        papMg4Stations_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
+        papMg4Stations_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
         papMg4Bases_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);
         papMg4Throws_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);
         papMg4Flyers_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);

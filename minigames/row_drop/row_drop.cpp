@@ -54,7 +54,7 @@ i32 ROWDROP::mg0SpeedCap() const { return (7 * std::max(game_.iScreenW_, game_.i
 i32 ROWDROP::mg0DropTicks() const { return game_.iScreenH_ * 2 / 320 + 7; }
 
 i32 ROWDROP::mg0CharacterBank(i32 player) const {
-    return gameCharacterRow(g_aCharacters[player])[CHAR_BANK];
+    return game_.gamePlayerCharacterRow(player)[CHAR_BANK];
 }
 
 // --- the contract ---------------------------------------------------------------------
@@ -128,7 +128,7 @@ void ROWDROP::reset() {
     for (i32 r = 0; r < iMg0RowCount_; ++r) mg0LayoutRow(r, mh);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* avatar = game_.papMgAvatars_[p].get();
-        avatar->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        avatar->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         mg0InitAvatar(avatar, 2, p);
     }
 }

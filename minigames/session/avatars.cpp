@@ -37,7 +37,7 @@ void GAME::mgDrawAvatar(CANVAS* canvas, i32 player) {
     // The glow sits on the last piece of the frame the avatar shows, in its
     // character's bank; a frame without pieces puts it on the avatar itself.
     i32 dx = 0, dy = 0;
-    if (const SPRITEBANK* bank = gameGetBank(gameCharacterRow(g_aCharacters[player])[CHAR_BANK])) {
+    if (const SPRITEBANK* bank = gameGetBank(gamePlayerCharacterRow(player)[CHAR_BANK])) {
         const i32 frame = bank->sprGetStepFrame(avatar->actGetAnimation(), avatar->actGetStep());
         const i32 pieces = bank->sprGetPieceCount(frame);
         if (pieces > 0) {

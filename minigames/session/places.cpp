@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-i32 g_aPlaces[3] = {};
 
 namespace {
 
@@ -189,7 +188,7 @@ void GAME::mgStartResultAnimations() {
             if (ACTOR* token = mgToken(g_aPlaces[place])) token->actSetAnimation(MG_RESULT_ANIMS[place][set]);
     }
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        if (ACTOR* token = mgToken(p)) token->actSetSkin(gameCharacterRow(g_aCharacters[p])[CHAR_SKIN]);
+        if (ACTOR* token = mgToken(p)) token->actSetSkin(gamePlayerCharacterRow(p)[CHAR_SKIN]);
     hudStartBoxPopIn(0);
     iMgRevealRow_ = 0;
     iMgRevealTick_ = 0;

@@ -75,9 +75,6 @@ constexpr i32 MG_BOSS_RESULT_ANIMS[5][2] = {{66, 18}, {66, 18}, {1, 1}, {15, 6},
 // The tokens' result animation by place otherwise.
 constexpr i32 MG_RESULT_ANIMS[3][2] = {{66, 18}, {1, 1}, {15, 6}};
 
-// The three players in place order, first place first.
-extern i32 g_aPlaces[3];
-
 // True when the two rectangles overlap or touch (edges count).
 bool mgRectsOverlap(i32 x1, i32 y1, i32 w1, i32 h1, i32 x2, i32 y2, i32 w2, i32 h2);
 

@@ -14,7 +14,7 @@
 // --- symbols -----------------------------------------------------------------------
 
 i32 WHEELGRAB::mg3OwnSymbol(i32 player) const {
-    const i32 c = g_aCharacters[player];
+    const i32 c = game_.g_aCharacters[player];
     return MG3_SYMBOL_OWN_BASE + (c >= 0 && c < CHARACTER_COUNT ? c : 0);
 }
 
@@ -297,7 +297,7 @@ void WHEELGRAB::load() {
     pMg3Hub_ = gameNew<ACTOR>(ACTOR_KIND_MG3_WHEEL_HUB, MG3_BANK);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const i32 kind = p == 0 ? ACTOR_KIND_MG3_HUMAN : ACTOR_KIND_MG3_CPU;
-        game_.papMgAvatars_[p] = gameNew<ACTOR>(kind, gameCharacterRow(g_aCharacters[p])[CHAR_BANK]);
+        game_.papMgAvatars_[p] = gameNew<ACTOR>(kind, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
     }
 }
 
@@ -317,12 +317,12 @@ void WHEELGRAB::reset() {
     const SPRITEBANK* bank = game_.gameGetBank(MG3_BANK);
     iMg3HalfH_ = bank ? bank->sprGetFrameHeight(0) / 2 : 0;
     iMg3HalfW_ = bank ? bank->sprGetFrameWidth(0) / 2 : 0;
-    const SPRITEBANK* humanBank = game_.gameGetBank(gameCharacterRow(g_aCharacters[0])[CHAR_BANK]);
+    const SPRITEBANK* humanBank = game_.gameGetBank(game_.gamePlayerCharacterRow(0)[CHAR_BANK]);
     const i32 d = humanBank ? humanBank->sprGetStepHeight(0, 0) : 0;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* avatar = mg3Avatar(i);
         if (!avatar) continue;
-        if (i > 0) avatar->actSetSkin(gameCharacterRow(g_aCharacters[i])[CHAR_SKIN]);
+        if (i > 0) avatar->actSetSkin(game_.gamePlayerCharacterRow(i)[CHAR_SKIN]);
         avatar->actAllocProperties(MG3_PROP_COUNT);
         mg3PlacePlayer(avatar, MG3_PLAYER_ANGLES[i]);
         if (i == 0) {

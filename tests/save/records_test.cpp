@@ -13,7 +13,7 @@ void fillRecords(GAME& g) {
     g.byMinigameOption_ = 1;
     g.iMgIntroSeenMask_ = 0x80000F0Fu;
     g.bTutorialDone_ = 1;
-    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g_aSquareTips[i].iShown_ = i % 2;
+    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g.g_aSquareTips[i].iShown_ = i % 2;
     g.bMatchupTipShown_ = 1;
     g.iMgUnlockedMask_ = 0x1ABCu;
     g.byStoryBoard_ = 2;
@@ -32,7 +32,7 @@ std::vector<i64> recordFields(const GAME& g) {
                           g.byMinigameOption_, g.iMgIntroSeenMask_, g.bTutorialDone_,   g.bMatchupTipShown_,
                           g.iMgUnlockedMask_,  g.byStoryBoard_,     g.bySingleBoard_,    g.bStorySaved_,
                           g.bSingleSaved_,     g.bNewStoryBoard_,   g.byBoardsUnlocked_};
-    for (const SQUARETIP& tip : g_aSquareTips) v.push_back(tip.iShown_);
+    for (const SQUARETIP& tip : g.g_aSquareTips) v.push_back(tip.iShown_);
     for (s16 c : g.psStats_) v.push_back(c);
     for (u8 s : g.pbyAchievements_) v.push_back(s);
     return v;
@@ -54,7 +54,7 @@ TEST_F(SaveTest, RecordsHaveTheirByteLayout) {
     g.iMgIntroSeenMask_ = 0x01020304u;
     g.iMgUnlockedMask_ = 0xA0B0C0D0u;
     g.bTutorialDone_ = 0x11;
-    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g_aSquareTips[i].iShown_ = 0x21 + i;
+    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g.g_aSquareTips[i].iShown_ = 0x21 + i;
     g.bMatchupTipShown_ = 0x31;
     g.byStoryBoard_ = 2;
     g.bySingleBoard_ = 1;
@@ -98,7 +98,6 @@ TEST_F(SaveTest, EveryRecordComesBackAfterARestart) {
     first.savWriteRecord(SAVE_RECORD_PROGRESS);
     first.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
     ASSERT_EQ(first.iSaveStatus_, SAVE_STATUS_OK);
-    for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = 0;
 
     GAME& g = start();
     g.savReadRecord(SAVE_RECORD_SETTINGS);
@@ -239,7 +238,7 @@ TEST_F(SaveTest, MissingRecordsGiveTheDefaults) {
     EXPECT_EQ(g.iMgUnlockedMask_, 0u);
     EXPECT_EQ(g.bTutorialDone_, 0);
     EXPECT_EQ(g.bMatchupTipShown_, 0);
-    for (const SQUARETIP& tip : g_aSquareTips) EXPECT_EQ(tip.iShown_, 0);
+    for (const SQUARETIP& tip : g.g_aSquareTips) EXPECT_EQ(tip.iShown_, 0);
     EXPECT_EQ(g.byStoryBoard_, 0);
     EXPECT_EQ(g.bStorySaved_, 0);
     EXPECT_EQ(g.bNewStoryBoard_, 0);

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::array<i32, 3> places() { return {g_aPlaces[0], g_aPlaces[1], g_aPlaces[2]}; }
+std::array<i32, 3> places() { return {gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}; }
 
 void clearScreen(GAME* g) {
     CANVAS* c = g->pScreen_.get();
@@ -127,7 +127,7 @@ TEST_F(MGTEST, TheEndDelayPlacesWhoeverIsLeft) {
         enterStandIn(MINIGAME_BLOCK_TOWER);
         ASSERT_TRUE(untilPlay());
         // A ranking left over from before that no rule writes.
-        g_aPlaces[0] = g_aPlaces[1] = g_aPlaces[2] = 7;
+        gameInstance()->g_aPlaces[0] = gameInstance()->g_aPlaces[1] = gameInstance()->g_aPlaces[2] = 7;
         for (const auto& [front, p] : c.placed) {
             if (front) g()->mgPlaceFirst(p);
             else g()->mgPlaceLast(p);
@@ -221,7 +221,7 @@ TEST_F(MGTEST, ABoardGamesResultRowsShowWhatEachPlaceEarned) {
         const i32 iconW = c1->sprGetStepWidth(67, 0);
         i32 total = 2 * lh + hh / 30;
         for (i32 place = 0; place < 3; ++place)
-            total += g()->gameGetBank(g()->apTokens_[g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
+            total += g()->gameGetBank(g()->apTokens_[gameInstance()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
         const i32 first = (hh - total) / 2 + 2 * lh + hh / 30;
         const i32 x = (w - iw) / 2 + iw + iconW / 2 + 1;
         const char* rewards[3] = {" x 10", " x 5", " x 0"};

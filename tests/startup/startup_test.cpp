@@ -131,7 +131,7 @@ TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
         EXPECT_EQ(h->gameGetBank(10)->pSheet_, pictures[1]);
         EXPECT_EQ(h->apTokens_[0]->iBank_, 9);
         EXPECT_EQ(h->apTokens_[2]->iBank_, 10);
-        EXPECT_EQ(g_aCharacterTable[3][CHAR_BANK], 10);
+        EXPECT_EQ(h->g_aCharacterTable[3][CHAR_BANK], 10);
         EXPECT_EQ(h->apHudPopups_[1][1]->iAnim_, 68);
         h->gameFreeCharacterBanks();
         h->gameLoadCharacterBanks(true);

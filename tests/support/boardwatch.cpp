@@ -30,7 +30,7 @@ void BOARDWATCH::watch(HARNESS* h) {
         MINIGAMEPLAY& m = log_.minigames.back();
         if (state == STATE_MINIGAME && mgPhase == MG_PHASE_RESULTS && iLastMgPhase_ != MG_PHASE_RESULTS) {
             m.results = true;
-            for (int p = 0; p < 3; ++p) m.places[p] = g_aPlaces[p];
+            for (int p = 0; p < 3; ++p) m.places[p] = game->g_aPlaces[p];
             if (game->pMgRunning_) m.steals = game->pMgRunning_->stealCount();
         }
         if (state != STATE_MINIGAME && iLastState_ == STATE_MINIGAME) m.timeLeft = game->iMgTimeLeft_;
