@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr i32 kBallBank = 38;
-constexpr i32 kDiceBank = 39;
+constexpr i32 kBallBank = BOARD_DICE_BANK;
+constexpr i32 kDiceBank = HUD_BOX_BANK;
 constexpr i32 kDigitBank = HUD_DIGIT_BANK;
 constexpr i32 kPanelAnim = 1;
 constexpr i32 kWindowAnim = 2;

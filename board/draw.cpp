@@ -12,8 +12,8 @@ namespace {
 constexpr i32 kEffectsBank = 4;
 constexpr i32 kCookieAnim = 4;
 constexpr i32 kTauntRise = 64;
-constexpr i32 kHeadBankHuman = 12;
-constexpr i32 kHeadBankOthers = 13;
+constexpr i32 kHeadBankHuman = BANK_BOARD_CHARS;
+constexpr i32 kHeadBankOthers = BANK_BOARD_CHARS_OTHERS;
 constexpr i32 kHeadAnim = 17;
 constexpr i32 kSpeakerText = 196;
 constexpr u32 kBoxColour = 0xB4814B0A;

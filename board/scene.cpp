@@ -74,7 +74,7 @@ void GAME::brdCullActors(bool noUpdate) {
     for (i32 i = 0; i < 2; ++i)
         for (i32 j = i + 1; j < 3; ++j) {
             if (!t[i] || !t[j]) continue;
-            if (t[i]->fxY_ > t[j]->fxY_ || (t[i]->fxY_ == t[j]->fxY_ && t[i]->iBank_ == 12)) std::swap(t[i], t[j]);
+            if (t[i]->fxY_ > t[j]->fxY_ || (t[i]->fxY_ == t[j]->fxY_ && t[i]->iBank_ == BANK_BOARD_CHARS)) std::swap(t[i], t[j]);
         }
 }
 

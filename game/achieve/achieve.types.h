@@ -73,8 +73,6 @@ constexpr s8 ACH_POPUP_NONE = -1;
 // The popup's title text and jingle.
 constexpr i32 ACH_POPUP_TITLE_TEXT = 199;
 constexpr i32 ACH_JINGLE = SOUND_JINGLE;
-// Sprite bank of the medals; medal class m is its animation m.
-constexpr i32 ACH_MEDAL_BANK = 41;
 
 // Threshold of each achievement's rule.
 inline constexpr s16 aAchThresholds[ACH_COUNT] = {

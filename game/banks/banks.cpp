@@ -19,7 +19,10 @@ GAME* g_pBankGame = nullptr;
 SPRITEBANK* bankLookup(i32 slot) { return g_pBankGame ? g_pBankGame->gameGetBank(slot) : nullptr; }
 
 // The character banks share the two pictures; every other bank owns its sheet.
-bool ownsSheet(i32 slot) { return slot != 9 && slot != 10 && slot != 12 && slot != 13; }
+bool ownsSheet(i32 slot) {
+    return slot != BANK_MG_CHARS && slot != BANK_MG_CHARS_OTHERS && slot != BANK_BOARD_CHARS &&
+           slot != BANK_BOARD_CHARS_OTHERS;
+}
 
 } // namespace
 
@@ -113,7 +116,7 @@ GAMEPTR<PALIMAGE> GAME::gameLoadPicture(i32 picture, bool open, bool close) {
 }
 
 void GAME::gameLoadCharacterBanks(bool board) {
-    const i32 b = board ? 13 : 10;
+    const i32 b = board ? BANK_BOARD_CHARS_OTHERS : BANK_MG_CHARS_OTHERS;
     const i32 a = b - 1;
     gameLoadBank(a, true, false);
     gameLoadBank(b, false, true);
@@ -129,7 +132,7 @@ void GAME::gameLoadCharacterBanks(bool board) {
 }
 
 void GAME::gameFreeCharacterBanks() {
-    const i32 b = bBoardCharacters_ ? 13 : 10;
+    const i32 b = bBoardCharacters_ ? BANK_BOARD_CHARS_OTHERS : BANK_MG_CHARS_OTHERS;
     if (!papSpriteBanks_.empty()) {
         gameFreeBank(b - 1);
         gameFreeBank(b);

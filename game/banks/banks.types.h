@@ -32,6 +32,22 @@ GAMEPTR<T> gameNew(A&&... args) {
 constexpr i32 SPRITE_BANK_COUNT = 44;
 constexpr i32 PICTURE_COUNT = 43;
 
+// The sprite-bank slots that more than one module draws from; a slot that
+// one module alone uses is named in that module.
+enum : i32 {
+    BANK_MG_CHARS = 9,           // minigame character set: the first character's bank
+    BANK_MG_CHARS_OTHERS = 10,   // ... and the other characters'
+    MG_GLOW_BANK = 11,           // boost glows (loaded at start-up)
+    BANK_BOARD_CHARS = 12,       // board character set: the first character's bank
+    BANK_BOARD_CHARS_OTHERS = 13,
+    TOUCH_SOFTKEY_BANK = 17,     // the soft keys' frames and labels, on picture 16
+    HUD_BOX_BANK = 39,           // boxes and panels: the HUD's box, the dice, arena catch's HUD
+    HUD_DIGIT_BANK = 40,         // number glyphs: animation 18 + d for the digit d, twelve in all
+    ACH_MEDAL_BANK = 41,         // medals; medal class m is its animation m
+    MG_RESULTS_BANK = 42,        // the minigames' results
+    TOUCH_ICON_BANK = 43,        // the zones' icons, on picture 42
+};
+
 // The player characters: ids 0 .. 4.
 constexpr i32 CHARACTER_COUNT = 5;
 

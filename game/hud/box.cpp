@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr i32 kBoxBank = 39;
+constexpr i32 kBoxBank = HUD_BOX_BANK;
 constexpr i32 kCornerTopLeft = 3;
 constexpr i32 kCornerTopRight = 4;
 constexpr i32 kCornerBottomRight = 5;

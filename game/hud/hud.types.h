@@ -13,9 +13,8 @@ constexpr u32 HUD_BOX_SHADE = 0xC7BA73;
 
 constexpr i32 HUD_PANEL_COLOUR_COUNT = 6;
 
-// The HUD's number glyphs: sprite bank 40, animation 18 + d for the digit d,
-// twelve glyphs in all.
-constexpr i32 HUD_DIGIT_BANK = 40;
+// The HUD's number glyphs (bank HUD_DIGIT_BANK): animation 18 + d for the
+// digit d.
 constexpr i32 HUD_DIGIT_ANIM = 18;
 constexpr i32 HUD_DIGIT_GLYPHS = 12;
 

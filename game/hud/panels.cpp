@@ -69,7 +69,7 @@ void GAME::hudCreatePlayerIcon(i32 player, i32 character) {
     const i32* row = gameCharacterRow(character);
     if (!apHudIcons_[player]) apHudIcons_[player] = gameNew<ACTOR>(ACTOR_KIND_BOARD_TOKEN, row[CHAR_BANK]);
     for (auto& popup : apHudPopups_[player]) {
-        if (!popup) popup = gameNew<ACTOR>(ACTOR_KIND_BOARD_TOKEN, 9);
+        if (!popup) popup = gameNew<ACTOR>(ACTOR_KIND_BOARD_TOKEN, BANK_MG_CHARS);
         popup->iBank_ = g_aCharacterTable[0][CHAR_BANK];
         popup->actSetAnimation(bBoardCharacters_ ? 20 : 68);
     }

@@ -17,7 +17,7 @@ void GAME::gameEnterLoading(i32 state, i32 lastStep) {
     iLoadStep_ = 0;
     iLoadSteps_ = lastStep;
     gameRequestState(state);
-    if (!pLoadActor_) pLoadActor_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
+    if (!pLoadActor_) pLoadActor_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, BANK_MG_CHARS);
     if (bStopSoundOnLoad_) {
         sndStop();
         sndStopAll(true);
@@ -42,10 +42,10 @@ bool GAME::gameStartupStep() {
         break;
     case 1:
         gameLoadBank(HUD_DIGIT_BANK, true, false);
-        gameLoadBank(11, false, false);
-        gameLoadBank(42, false, false);
-        gameLoadBank(39, false, false);
-        gameLoadBank(41, false, true);
+        gameLoadBank(MG_GLOW_BANK, false, false);
+        gameLoadBank(MG_RESULTS_BANK, false, false);
+        gameLoadBank(HUD_BOX_BANK, false, false);
+        gameLoadBank(ACH_MEDAL_BANK, false, true);
         break;
     case 2:
         pCharPicture_ = gameLoadPicture(10, true, false);
@@ -54,15 +54,15 @@ bool GAME::gameStartupStep() {
         pCharPicture2_ = gameLoadPicture(11, false, false);
         break;
     case 4:
-        gameLoadBankImage(11, 12, false, false);
+        gameLoadBankImage(MG_GLOW_BANK, 12, false, false);
         break;
     case 5:
         gameLoadBankImage(HUD_DIGIT_BANK, 39, false, false);
         break;
     case 6:
-        gameLoadBankImage(42, 41, false, false);
-        gameLoadBankImage(39, 38, false, false);
-        gameLoadBankImage(41, 40, false, true);
+        gameLoadBankImage(MG_RESULTS_BANK, 41, false, false);
+        gameLoadBankImage(HUD_BOX_BANK, 38, false, false);
+        gameLoadBankImage(ACH_MEDAL_BANK, 40, false, true);
         break;
     case 7:
         paDigitWidths_.assign(HUD_DIGIT_GLYPHS, 0);

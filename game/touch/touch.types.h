@@ -6,11 +6,8 @@
 
 constexpr i32 TOUCH_ZONE_COUNT = 24;
 
-// The zones' icons: sprite bank 43 on picture 42.
-constexpr i32 TOUCH_ICON_BANK = 43;
+// The zones' icons (bank TOUCH_ICON_BANK) are on picture 42.
 constexpr i32 TOUCH_ICON_SHEET = 42;
-// The soft keys' frames and labels: sprite bank 17 on picture 16.
-constexpr i32 TOUCH_SOFTKEY_BANK = 17;
 
 // Zone kinds (TOUCHZONE::iKind_).
 enum : i32 {

@@ -16,9 +16,9 @@ namespace {
 
 constexpr i32 kBank = 26;
 constexpr i32 kPicture = 25;
-constexpr i32 kHumanBank = 9;
-constexpr i32 kCpuBank = 10;
-constexpr i32 kHudBank = 39;
+constexpr i32 kHumanBank = BANK_MG_CHARS;
+constexpr i32 kCpuBank = BANK_MG_CHARS_OTHERS;
+constexpr i32 kHudBank = HUD_BOX_BANK;
 
 // Animations of bank 26.
 constexpr i32 kAnimSpecial = 4;

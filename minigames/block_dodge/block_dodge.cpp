@@ -15,7 +15,7 @@ namespace {
 
 constexpr i32 kBank = 24, kPicture = 23;
 constexpr i32 kEventBank = 25, kEventPicture = 24;
-constexpr i32 kHumanBank = 9, kCpuBank = 10;
+constexpr i32 kHumanBank = BANK_MG_CHARS, kCpuBank = BANK_MG_CHARS_OTHERS;
 
 // Modules of the minigame's bank.
 constexpr i32 kModuleHitBox = 0;

@@ -71,8 +71,8 @@ void PADRACE::load() {
     game_.pMgBackImage_.reset(imgCreate(iMg9BackW_, iMg9BackH_).release());
     game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG9_HUMAN, 9) : gameNew<ACTOR>(ACTOR_KIND_MG9_CPU, 10);
-    pMg9BoostMarker_ = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG9_GLOW_BANK);
+        game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG9_HUMAN, BANK_MG_CHARS) : gameNew<ACTOR>(ACTOR_KIND_MG9_CPU, BANK_MG_CHARS_OTHERS);
+    pMg9BoostMarker_ = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_GLOW_BANK);
     for (auto& strip : papMg9Floors_) strip = gameNew<ACTOR>(ACTOR_KIND_MG9_FLOOR, MG9_BANK);
     for (auto& pad : papMg9Pads_) pad = gameNew<ACTOR>(ACTOR_KIND_MG9_PAD, MG9_BANK);
     for (i32 f = 0; f < MG9_FLOORS; ++f) {
@@ -91,7 +91,7 @@ void PADRACE::mg9MeasureSizes() {
     iMg9FloorGap_ = 0;
     iMg9PadW_ = atLeast(stepW(bank, MG9_ANIM_PAD_SIZE), kMinPadW, "the pad's width");
     iMg9PadH_ = atLeast(stepH(bank, MG9_ANIM_PAD_SIZE), 1, "the pad's height");
-    iMg9AvatarW_ = atLeast(stepW(game_.gameGetBank(9), MG9_ANIM_IDLE), 1, "the avatar's width");
+    iMg9AvatarW_ = atLeast(stepW(game_.gameGetBank(BANK_MG_CHARS), MG9_ANIM_IDLE), 1, "the avatar's width");
 }
 
 void PADRACE::reset() {

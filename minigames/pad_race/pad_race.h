@@ -84,7 +84,6 @@ enum : i32 {
 
 constexpr i32 MG9_BANK = 29;
 constexpr i32 MG9_PICTURE = 28;
-constexpr i32 MG9_GLOW_BANK = 11;
 
 // Bank 29's animations.
 enum : i32 {

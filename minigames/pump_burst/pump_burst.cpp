@@ -15,8 +15,8 @@ namespace {
 
 constexpr i32 kBank = 22;        // balloon, hose, pump, floor
 constexpr i32 kPicture = 21;
-constexpr i32 kHumanBank = 9;
-constexpr i32 kCpuBank = 10;
+constexpr i32 kHumanBank = BANK_MG_CHARS;
+constexpr i32 kCpuBank = BANK_MG_CHARS_OTHERS;
 constexpr i32 kDigitBank = HUD_DIGIT_BANK;   // the turn counter's digits
 
 // Animations of bank 22.

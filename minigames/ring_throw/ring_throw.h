@@ -14,7 +14,7 @@
 
 constexpr i32 MG4_BANK = 19;
 constexpr i32 MG4_PICTURE = 18;
-constexpr i32 MG4_PROJECTILE_BANK = 9;
+constexpr i32 MG4_PROJECTILE_BANK = BANK_MG_CHARS;
 constexpr i32 MG4_RINGS = 4;
 constexpr i32 MG4_MAX_MARKERS = 150;
 constexpr i32 MG4_MAX_SLOTS = 50;

@@ -53,9 +53,7 @@ constexpr i32 MG_END_DELAY_MS = 4000;
 constexpr i32 MG_COUNTDOWN_MS = 3999;
 
 // Banks the session draws from (loaded at start-up).
-constexpr i32 MG_GLOW_BANK = 11;
 constexpr i32 MG_DIGIT_BANK = HUD_DIGIT_BANK;
-constexpr i32 MG_RESULTS_BANK = 42;
 
 // Sounds of the session.
 constexpr i32 MG_SOUND_BOOST = 0x4007;
