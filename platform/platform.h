@@ -92,6 +92,11 @@ std::string platProgramPath();
 
 using PLATFILE = intptr_t; // 0 is "no file"
 
+// Once at start, before any file is written: a write past the process's
+// file-size limit (ulimit -f) then fails as one on a full disk does, instead of
+// the system ending the program.
+void platFileSetUp();
+
 enum PLATOPEN : int {
     PLATOPEN_READ = 0,          // existing file, read only
     PLATOPEN_READWRITE = 1,     // existing file, read and write

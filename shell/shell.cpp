@@ -112,10 +112,12 @@ void clampPoint(const PLATEVENT& ev, i32* x, i32* y) {
 
 bool sysInitInstance(int* exitCode) {
     *exitCode = 0;
+    platFileSetUp();
     std::string installDir = sysGetInstallDir();
     readConfig();
     if (!platSingleInstanceLock(installDir.c_str())) {
         platFatalMessage("glimbo: another instance of this game is running.\n");
+        *exitCode = 1;
         return false;
     }
     // The game object is made before the window shows, as the window's

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -85,6 +85,13 @@ uint64_t posixRandomSeed() {
 // ---------------------------------------------------------------------------
 // Files
 // ---------------------------------------------------------------------------
+
+void platFileSetUp() {
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 PLATFILE platFileOpen(const char* path, PLATOPEN mode, PLATFILEERR* err) {
     if (err) *err = PLATFILE_OK;
@@ -183,25 +190,14 @@ static int s_lockFd = -1;
 
 bool posixSingleInstanceLock(const char* installDir) {
     if (s_lockFd >= 0) return true;
-    const char* base = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st{};
-    if (!base || !*base || stat(base, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        base = std::getenv("TMPDIR");
-        if (!base || !*base) base = "/tmp";
-    }
-    // The lock is named after the install folder: a hash, so that no part of
-    // the folder's name ends up in another path.
-    uint64_t h = 1469598103934665603ULL;
-    for (const char* p = installDir ? installDir : ""; *p; ++p) {
-        h ^= static_cast<unsigned char>(*p);
-        h *= 1099511628211ULL;
-    }
-    char name[64];
-    std::snprintf(name, sizeof name, "/glimbo-%u-%016llx.lock", static_cast<unsigned>(getuid()),
-                  static_cast<unsigned long long>(h));
-    std::string path = std::string(base) + name;
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return true; // no lock file can be made: run without the check
+    // The lock is a file in the install folder itself, beside the save: every
+    // path to the folder (a link, a relative one) and every environment
+    // reaches the same file, so one folder is one game.
+    std::string path = std::string(installDir && *installDir ? installDir : ".") + "/" + POSIX_LOCK_FILE;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A folder the game may not write to can still hold the file from before.
+    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return true; // no lock file can be had: run without the check
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int reason = errno; // close may change errno
         close(fd);

@@ -17,9 +17,10 @@ bool posixDebugEnabled();
 // Writes the text to stderr as it stands.
 void posixWriteStderr(const char* text);
 
-// The single-instance lock: a file lock named after the install folder, in
-// $XDG_RUNTIME_DIR or the temporary folder. False when another process holds
-// it; true (and no lock) when no lock file can be made at all.
+// The single-instance lock: a file lock on POSIX_LOCK_FILE in the install
+// folder. False when another process holds it; true (and no lock) when the
+// file can be neither made nor opened.
+constexpr const char* POSIX_LOCK_FILE = "save.lock";
 bool posixSingleInstanceLock(const char* installDir);
 void posixSingleInstanceUnlock();
 

@@ -9,8 +9,9 @@
 // never loads a software rasteriser for it. The left mouse
 // button (and a touch, which SDL turns into the same mouse events) is the
 // stylus: motion counts only while it is held, and every down gets its up,
-// also when the window loses the focus or the pointer leaves it. The R key
-// turns the device between portrait and landscape.
+// also when the window loses the focus or the pointer leaves it. A press in a
+// window that lost the focus gives it back. The R key turns the device
+// between portrait and landscape.
 #include "platform/platform.h"
 
 #include "platform/posix/posix.h"
@@ -43,6 +44,7 @@ struct SDLSTATE {
     int32_t screenH = 800;
     bool screenRead = false;
     bool fullscreen = false;
+    bool focused = true;          // no focus loss reported since the last gain
     bool stylusDown = false;
     int32_t lastX = 0;
     int32_t lastY = 0;
@@ -136,6 +138,14 @@ void liftStylus() {
     push(PLATEV_TOUCH_UP, s.lastX, s.lastY);
 }
 
+// The window has the focus again; reported once however many ways it comes.
+void gainFocus() {
+    SDLSTATE& s = st();
+    if (s.focused) return;
+    s.focused = true;
+    push(PLATEV_FOCUS_GAINED);
+}
+
 // The window size that shows the device's screen whole on the desktop.
 void fitWindow(int32_t* w, int32_t* h) {
     SDLSTATE& s = st();
@@ -199,9 +209,10 @@ void translate(const SDL_Event& e) {
             s.wholeWindow = true;
             push(PLATEV_PAINT);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: push(PLATEV_FOCUS_GAINED); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: gainFocus(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             liftStylus();
+            s.focused = false;
             push(PLATEV_FOCUS_LOST);
             break;
         case SDL_WINDOWEVENT_LEAVE: liftStylus(); break;
@@ -209,7 +220,13 @@ void translate(const SDL_Event& e) {
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !s.stylusDown) {
+        if (e.button.button == SDL_BUTTON_LEFT && !s.focused) {
+            // Where a press does not give the window the focus (no window
+            // manager, some kiosks and remote displays) the press is taken for
+            // the focus coming back, and is no tap itself: it brings the pause
+            // overlay, the next tap resumes.
+            gainFocus();
+        } else if (e.button.button == SDL_BUTTON_LEFT && !s.stylusDown) {
             s.stylusDown = true;
             toScreen(e.button.x, e.button.y, &s.lastX, &s.lastY);
             push(PLATEV_TOUCH_DOWN, s.lastX, s.lastY);
@@ -282,6 +299,7 @@ bool platWindowOpen(const char16_t* title) {
     s.shownW = s.screenW;
     s.shownH = s.screenH;
     s.wholeWindow = true;
+    s.focused = true;
     s.surfacePath = SDL_GetWindowSurface(s.window) != nullptr;
     if (!s.surfacePath) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);

@@ -84,7 +84,8 @@ TEST_F(AchieveTest, RulesUnlockTheirAchievements) {
 }
 
 // Two achievements reached together open one after the other; the record is
-// written when a popup opens and when the last one is confirmed.
+// written when a popup opens, with it marked shown, and when the last one is
+// confirmed.
 TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     g().psStats_[STAT_BOARD_WINS] = 1;
     g().psStats_[STAT_LAP_LEADS] = 1;
@@ -95,7 +96,7 @@ TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     EXPECT_EQ(g().pbyAchievements_[ACH_LAP_LEAD], ACH_UNLOCKED);
     // Written before the second was unlocked.
     std::vector<u8> states = savedStates(fileBytes());
-    EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_UNLOCKED);
+    EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_SHOWN);
     EXPECT_EQ(states[ACH_LAP_LEAD], ACH_LOCKED);
 
     // Without the confirm key the popup stays, and plays its jingle once.
@@ -110,13 +111,40 @@ TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     EXPECT_EQ(g().aKeysPressed_, 0u); // the confirm reaches no other screen
     states = savedStates(fileBytes());
     EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_SHOWN);
-    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_UNLOCKED);
+    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_SHOWN);
 
     confirm();
     EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
     states = savedStates(fileBytes());
     EXPECT_EQ(states[ACH_LAP_LEAD], ACH_SHOWN);
     EXPECT_FALSE(g().achUpdatePopup());
+}
+
+// A game that ends while a popup is open, unconfirmed, in any way (the
+// window closed, SIGTERM, a kill): the next start on the same folder never
+// opens that popup again, and still opens the ones that had not opened.
+TEST_F(AchieveTest, APopupThatOpenedNeverOpensAgain) {
+    g().psStats_[STAT_BOSS_MASK] = 1;
+    g().psStats_[STAT_RENTS] = 5;
+    g().achEvaluate();
+    ASSERT_EQ(g().byAchPopup_, ACH_RENT_5);
+    game_->achRelease();
+    game_.reset(); // nothing is saved on the way out
+
+    start().achCreate();
+    g().iGameState_ = STATE_BOARD;
+    g().savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
+    g().achEvaluate();
+    EXPECT_EQ(g().pbyAchievements_[ACH_RENT_5], ACH_SHOWN);
+    EXPECT_EQ(g().byAchPopup_, ACH_BOSS_0);
+    game_->achRelease();
+    game_.reset();
+
+    start().achCreate();
+    g().iGameState_ = STATE_BOARD;
+    g().savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
+    g().achEvaluate();
+    EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
 }
 
 TEST_F(AchieveTest, CookieAchievementsShowOnlyOnTheBoard) {

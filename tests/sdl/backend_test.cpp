@@ -1,7 +1,8 @@
 // The SDL backend's event translation, on SDL's dummy video driver: the left
 // button is the stylus, motion counts only while it is down, every down gets
 // its up, window points become pixels of the picture shown (scaled, with the
-// black beside it), and the R key turns the device.
+// black beside it), a press in a window without the focus gives it back, and
+// the R key turns the device.
 #include "platform/platform.h"
 
 #include <SDL.h>
@@ -62,6 +63,7 @@ struct BACKEND : ::testing::Test {
     void SetUp() override {
         ASSERT_NE(gameWindow(), nullptr);
         SDL_SetWindowSize(gameWindow(), 480, 800);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); // whatever the test before left
         drain();
     }
 };
@@ -88,6 +90,7 @@ TEST_F(BACKEND, StylusFromTheLeftButton) {
 
 TEST_F(BACKEND, FocusLossAndLeavingLiftTheStylus) {
     for (Uint8 what : {Uint8(SDL_WINDOWEVENT_FOCUS_LOST), Uint8(SDL_WINDOWEVENT_LEAVE)}) {
+        SetUp(); // the focus back
         pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
         pushMotion(31, 41);
         pushWindow(what);
@@ -103,6 +106,36 @@ TEST_F(BACKEND, FocusLossAndLeavingLiftTheStylus) {
             EXPECT_EQ(ev.back().type, PLATEV_FOCUS_LOST);
         }
     }
+}
+
+// A press in a window that lost the focus is the focus coming back, and no
+// tap; the next press is one. The focus comes back once, however it comes.
+TEST_F(BACKEND, APressGivesTheFocusBack) {
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
+    pushMotion(31, 41);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 32, 42);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED); // a window manager's, late
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
+    std::vector<PLATEVENT> ev = drain();
+    std::vector<PLATEVENTTYPE> types;
+    for (const PLATEVENT& e : ev) types.push_back(e.type);
+    EXPECT_EQ(types, (std::vector<PLATEVENTTYPE>{PLATEV_FOCUS_LOST, PLATEV_FOCUS_GAINED, PLATEV_TOUCH_DOWN,
+                                                 PLATEV_TOUCH_UP}));
+    ASSERT_EQ(ev.size(), 4u);
+    EXPECT_EQ(ev[2].x, 50);
+
+    // Where the window manager gives the focus, it is reported as before.
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 70, 80);
+    ev = drain();
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[1].type, PLATEV_FOCUS_GAINED);
+    EXPECT_EQ(ev[2].type, PLATEV_TOUCH_DOWN);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 70, 80);
+    drain();
 }
 
 TEST_F(BACKEND, WindowPointsArePicturePixels) {

@@ -3,7 +3,7 @@
 // with its aspect kept, black beside it, in a larger window (as in full
 // screen) or a turned one; SIGTERM and the window's close button end it with
 // exit code 0 and one shutdown; a bad GLIMBO_SCREEN keeps 480 x 800; a second
-// instance of the same install ends at once. Without a display it ends at
+// instance of the same install ends at once with a failure. Without a display it ends at
 // once with a message, unless an off-screen driver was asked for. The
 // screenshots are written to shots/ in the build folder.
 #include "tools/writers/pngfile.h"
@@ -280,11 +280,12 @@ TEST_F(WINDOW, ShowsTheBackBufferAndEndsOnSigterm) {
     EXPECT_EQ(s.w, 480);
     EXPECT_EQ(s.h, 800);
 
-    // A second instance of the same install ends at once.
+    // A second instance of the same install ends at once, with a failure.
     GAMEPROC second;
     ASSERT_TRUE(second.start(xvfb.display, {}, 1));
     int secondStatus = waitFor(second.pid, 30);
-    EXPECT_TRUE(exitedCleanly(secondStatus));
+    EXPECT_TRUE(secondStatus != -1 && WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) != 0)
+        << secondStatus;
     second.pid = -1;
     EXPECT_NE(second.errors().find("another instance"), std::string::npos) << second.errors();
 

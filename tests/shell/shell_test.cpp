@@ -1,11 +1,12 @@
 // The platform shell on the headless backend: the real main loop with its
 // frame limiter, start-up and shutdown, the version lines, activation and
-// paint, and the single-instance lock.
+// paint, the single-instance lock and the file-size limit.
 #include "engine/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/posix/posix.h"
 #include "shell/shell.h"
 #include "tests/support/harness.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -194,30 +196,76 @@ TEST_F(SHELL, ActivationResizesAndPaintShowsTheBackBufferAtItsOwnSize) {
     }
 }
 
-TEST_F(SHELL, SecondInstanceEndsAtOnce) {
+TEST_F(SHELL, SecondInstanceEndsAtOnceWithAFailure) {
     hlSetOtherInstance(true);
-    EXPECT_EQ(sysMain(), 0);
+    EXPECT_NE(sysMain(), 0);
     EXPECT_EQ(g_pGame, nullptr);
     EXPECT_TRUE(hlPresents().empty());
     EXPECT_FALSE(hlWindowOpen());
 }
 
-TEST_F(SHELL, InstanceLockIsPerInstallFolder) {
-    std::string dir = "/tmp/glimbo-lock-test-" + std::to_string(getpid());
+// The lock is the install folder's own: another process reaching the same
+// folder by a link or a relative path, or with other temporary folders in its
+// environment, finds it taken; another folder is free.
+TEST_F(SHELL, InstanceLockIsTheInstallFoldersOwn) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("glimbo-lock-test-" + std::to_string(getpid()));
+    const fs::path dir = base / "game";
+    fs::create_directories(dir);
+    fs::create_directories(base / "other");
+    fs::create_directory_symlink(dir, base / "link");
     ASSERT_TRUE(posixSingleInstanceLock(dir.c_str()));
+    EXPECT_TRUE(fs::exists(dir / POSIX_LOCK_FILE));
     pid_t child = fork();
     if (child == 0) {
-        // Another process (dropping its copy of the parent's lock): the same
-        // folder is taken, another one is free.
+        // Another process (dropping its copy of the parent's lock).
         posixSingleInstanceUnlock();
-        bool same = posixSingleInstanceLock(dir.c_str());
+        setenv("XDG_RUNTIME_DIR", base.c_str(), 1);
+        setenv("TMPDIR", (base / "other").c_str(), 1);
+        int taken = 0;
+        if (chdir(base.c_str()) != 0) _exit(100);
+        for (const char* path : {"game", "link", "./link/", "other/../game"}) {
+            if (!posixSingleInstanceLock(path)) ++taken;
+            posixSingleInstanceUnlock();
+        }
+        bool other = posixSingleInstanceLock("other");
         posixSingleInstanceUnlock();
-        bool other = posixSingleInstanceLock((dir + "-other").c_str());
-        posixSingleInstanceUnlock();
-        _exit(!same && other ? 0 : 1);
+        _exit(taken * 2 + (other ? 1 : 0));
     }
     int status = 0;
     waitpid(child, &status, 0);
     posixSingleInstanceUnlock();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4 * 2 + 1) << "paths found taken * 2 + other folder free";
+    fs::remove_all(base);
+}
+
+// Under a file-size limit smaller than the save, the first save fails as on a
+// full disk: the game goes on, the next save raises the prompt, and no
+// temporary file is left.
+TEST_F(SHELL, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+    namespace fs = std::filesystem;
+    const fs::path dir = makeTempDir("fsize");
+    ASSERT_FALSE(dir.empty());
+    pid_t child = fork();
+    if (child == 0) {
+        hlSetProgramPath((dir / "glimbo").string());
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 1000; // bytes: the save is 2513
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
+        int exitCode = 0;
+        if (!sysInitInstance(&exitCode)) _exit(101);
+        int faults = 0;
+        if (g_pGame->iSaveStatus_ != SAVE_STATUS_WRITE_FAILED) faults |= 1;
+        if (fs::exists(dir / "save") || fs::exists(dir / "save.tmp")) faults |= 2;
+        g_pGame->savWriteRecord(SAVE_RECORD_SETTINGS);
+        if (g_pGame->bySavePrompt_ != SAVE_PROMPT_REQUESTED) faults |= 4;
+        if (fs::exists(dir / "save.tmp")) faults |= 8;
+        _exit(faults);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 status, 2 files after start, 4 prompt, 8 temporary file";
 }
