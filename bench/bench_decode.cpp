@@ -1,7 +1,10 @@
 // The inflate decoder against zlib and the PNG decoder against libpng, on the
 // same inputs: the pictures of the sample data (whole PNG entries of the
-// image pack, and PNG parts inside its entries) and larger generated ones.
-// After the runs it prints, for each pair, the ratio of the median times.
+// image pack, and PNG parts inside its entries) and generated ones of every
+// size from 8 x 8 pixels to 1024 x 1024, 16-bit RGBA among them. The inputs
+// are grouped in bins by size (streams by their compressed size, pictures by
+// their file size, 16-bit RGBA pictures apart), each bin timed for both
+// decoders; after the runs it prints, per bin, the ratio of the median times.
 #include "bench/ratios.h"
 #include "engine/inflate.h"
 #include "engine/png.h"
@@ -12,8 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,13 +28,6 @@
 namespace {
 
 const u8 kSig[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-
-struct INPUTS {
-    std::vector<std::vector<u8>> pngs;  // whole PNG files
-    std::vector<std::vector<u8>> zlibs; // the joined image data of each
-    std::vector<size_t> inflated;       // the decompressed size of each
-    size_t sampleCount = 0;             // of the pngs, how many come from the sample data
-};
 
 // The IDAT data of a PNG, joined.
 std::vector<u8> idatOf(const std::vector<u8>& png) {
@@ -59,7 +56,7 @@ size_t pngLength(const std::vector<u8>& pack, size_t at) {
 
 // PNG files found in the sample data's packs: whole PNG entries, and PNG
 // parts inside entries, each with all its chunks up to IEND, that decode.
-void samplePngs(INPUTS* in) {
+void samplePngs(std::vector<std::vector<u8>>* out) {
     for (const char* name : {"i0.bar", "s0.bar", "fn0.bar", "t0.bar", "l0.bar"}) {
         std::ifstream f(std::string(GLIMBO_GAME_DIR) + "/RES/" + name, std::ios::binary);
         std::vector<u8> pack((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -73,14 +70,14 @@ void samplePngs(INPUTS* in) {
             // header elsewhere.
             u32 w = 0, h = 0;
             std::vector<u8> rgba;
-            if (pngRefDecode(png.data(), png.size(), &w, &h, &rgba)) in->pngs.push_back(std::move(png));
+            if (pngRefDecode(png.data(), png.size(), &w, &h, &rgba)) out->push_back(std::move(png));
         }
     }
-    in->sampleCount = in->pngs.size();
 }
 
-// Larger pictures drawn by code: smooth shapes with some noise, as art is.
-std::vector<u8> generated(u32 w, u32 h, int colorType, bool interlace, u32 seed) {
+// Pictures drawn by code: smooth shapes with some noise, as art is. Samples
+// are 8 or 16 bits; a 16-bit sample's low byte is noise of its own.
+std::vector<u8> generated(u32 w, u32 h, int colorType, int depth, bool interlace, u32 seed) {
     std::mt19937 rng(seed);
     const int ch = pngChannels(colorType);
     std::vector<u16> s(static_cast<size_t>(w) * h * ch);
@@ -89,11 +86,13 @@ std::vector<u8> generated(u32 w, u32 h, int colorType, bool interlace, u32 seed)
             for (int c = 0; c < ch; ++c) {
                 u32 v = ((x / 24 + y / 24) % 2) ? (x * (c + 1) + y) & 255 : 40 * c + 20;
                 if (rng() % 16 == 0) v = rng() & 255;
-                s[(static_cast<size_t>(y) * w + x) * ch + c] = static_cast<u16>(colorType == 3 ? v % 64 : v);
+                if (colorType == 3) v %= 64;
+                else if (depth == 16) v = (v << 8) | (rng() % 4 == 0 ? rng() & 255 : v);
+                s[(static_cast<size_t>(y) * w + x) * ch + c] = static_cast<u16>(v);
             }
     PNGWRITEOPTS o;
     o.colorType = colorType;
-    o.bitDepth = 8;
+    o.bitDepth = depth;
     o.interlace = interlace;
     o.filter = -2;
     o.zlibLevel = 9;
@@ -102,96 +101,168 @@ std::vector<u8> generated(u32 w, u32 h, int colorType, bool interlace, u32 seed)
     return pngWrite(w, h, s, o);
 }
 
+// The size bins of the report: streams by their compressed size, pictures by
+// their file size.
+struct BIN {
+    const char* name;
+    size_t below; // bytes; the bin holds sizes from the previous bin's bound
+};
+const BIN kBins[] = {{"0-1KiB", 1024},        {"1-4KiB", 4096},         {"4-16KiB", 16384},
+                     {"16-64KiB", 65536},     {"64-256KiB", 262144},    {"256KiB+", SIZE_MAX}};
+constexpr size_t kBinCount = sizeof kBins / sizeof kBins[0];
+
+size_t binOf(size_t bytes) {
+    size_t b = 0;
+    while (bytes >= kBins[b].below) ++b;
+    return b;
+}
+
+struct PICTURE {
+    std::vector<u8> png;
+    std::vector<u8> zlib;   // its image data, joined
+    size_t inflated = 0;    // the size that decompresses to
+    bool rgba16 = false;    // 16-bit RGBA
+};
+
+struct INPUTS {
+    std::vector<PICTURE> all;
+    size_t sampleCount = 0; // of them, how many come from the sample data
+    // Indices into all, per bin: streams by zlib size, pictures by file size
+    // (8-bit and the rest, 16-bit RGBA apart).
+    std::vector<size_t> streams[kBinCount];
+    std::vector<size_t> pngs[kBinCount];
+    std::vector<size_t> pngs16[kBinCount];
+};
+
 const INPUTS& inputs() {
     static INPUTS in = [] {
         INPUTS r;
-        samplePngs(&r);
-        r.pngs.push_back(generated(480, 800, 6, false, 1));
-        r.pngs.push_back(generated(480, 800, 2, true, 2));
-        r.pngs.push_back(generated(1024, 1024, 3, false, 3));
-        for (const auto& p : r.pngs) {
-            r.zlibs.push_back(idatOf(p));
+        std::vector<std::vector<u8>> files;
+        samplePngs(&files);
+        r.sampleCount = files.size();
+        std::vector<bool> rgba16(files.size(), false);
+        // Every size the game draws, from a few pixels to a screen and more,
+        // in the kinds its pictures come in: RGBA, interlaced RGB, palette,
+        // and 16-bit RGBA.
+        u32 seed = 1;
+        for (u32 side : {8u, 16u, 24u, 32u, 48u, 64u, 96u, 128u, 192u, 256u, 384u, 512u}) {
+            files.push_back(generated(side, side, 6, 8, false, seed++));
+            files.push_back(generated(side, side, 2, 8, true, seed++));
+            files.push_back(generated(side, side, 3, 8, false, seed++));
+            rgba16.insert(rgba16.end(), 3, false);
+            if (side <= 256) {
+                files.push_back(generated(side, side, 6, 16, false, seed++));
+                rgba16.push_back(true);
+            }
+        }
+        files.push_back(generated(480, 800, 6, 8, false, seed++));
+        files.push_back(generated(480, 800, 2, 8, true, seed++));
+        files.push_back(generated(1024, 1024, 3, 8, false, seed++));
+        files.push_back(generated(480, 800, 6, 16, false, seed++));
+        rgba16.insert(rgba16.end(), {false, false, false, true});
+        for (size_t i = 0; i < files.size(); ++i) {
+            PICTURE p;
+            p.png = std::move(files[i]);
+            p.zlib = idatOf(p.png);
             std::vector<u8> out;
-            zlibInflate(r.zlibs.back().data(), r.zlibs.back().size(), &out);
-            r.inflated.push_back(out.size());
+            zlibInflate(p.zlib.data(), p.zlib.size(), &out);
+            p.inflated = out.size();
+            p.rgba16 = rgba16[i];
+            r.streams[binOf(p.zlib.size())].push_back(i);
+            (p.rgba16 ? r.pngs16 : r.pngs)[binOf(p.png.size())].push_back(i);
+            r.all.push_back(std::move(p));
         }
         return r;
     }();
     return in;
 }
 
-size_t totalBytes(const std::vector<std::vector<u8>>& v) {
-    size_t n = 0;
-    for (const auto& x : v) n += x.size();
-    return n;
-}
-
-// Both decoders write into a buffer of the known output size, as the PNG
+// Both inflaters write into a buffer of the known output size, as the PNG
 // decoder gives its inflater one.
-void BM_Inflate(benchmark::State& state) {
-    const INPUTS& in = inputs();
-    for (auto _ : state) {
-        for (size_t i = 0; i < in.zlibs.size(); ++i) {
-            INFLATER inf;
-            inf.pOut_.resize(in.inflated[i]);
-            inf.infZlibDecompress(in.zlibs[i].data(), in.zlibs[i].size());
-            benchmark::DoNotOptimize(inf.pOut_.data());
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes(in.zlibs)));
+void inflateGame(const PICTURE& p) {
+    INFLATER inf;
+    inf.pOut_.resize(p.inflated);
+    inf.infZlibDecompress(p.zlib.data(), p.zlib.size());
+    benchmark::DoNotOptimize(inf.pOut_.data());
 }
 
-void BM_Zlib(benchmark::State& state) {
-    const INPUTS& in = inputs();
-    for (auto _ : state) {
-        for (size_t i = 0; i < in.zlibs.size(); ++i) {
-            std::vector<u8> out(in.inflated[i]);
-            z_stream z{};
-            inflateInit(&z);
-            z.next_in = const_cast<Bytef*>(in.zlibs[i].data());
-            z.avail_in = static_cast<uInt>(in.zlibs[i].size());
-            z.next_out = out.data();
-            z.avail_out = static_cast<uInt>(out.size());
-            inflate(&z, Z_FINISH);
-            inflateEnd(&z);
-            benchmark::DoNotOptimize(out.data());
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes(in.zlibs)));
+void inflateZlib(const PICTURE& p) {
+    std::vector<u8> out(p.inflated);
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = const_cast<Bytef*>(p.zlib.data());
+    z.avail_in = static_cast<uInt>(p.zlib.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    benchmark::DoNotOptimize(out.data());
 }
 
-void BM_Png(benchmark::State& state) {
-    const INPUTS& in = inputs();
-    std::vector<u8> out;
-    for (auto _ : state) {
-        for (const auto& p : in.pngs) {
-            PNGSTATE st;
-            u32 w, h;
-            bool t;
-            st.pngDecode(&w, &h, &t, p.data(), p.size(), &out);
-            benchmark::DoNotOptimize(out.data());
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes(in.pngs)));
+void pngGame(const PICTURE& p) {
+    static std::vector<u8> out;
+    PNGSTATE st;
+    u32 w, h;
+    bool t;
+    st.pngDecode(&w, &h, &t, p.png.data(), p.png.size(), &out);
+    benchmark::DoNotOptimize(out.data());
 }
 
-void BM_Libpng(benchmark::State& state) {
-    const INPUTS& in = inputs();
-    std::vector<u8> out;
-    for (auto _ : state) {
-        for (const auto& p : in.pngs) {
-            u32 w, h;
-            pngRefDecode(p.data(), p.size(), &w, &h, &out);
-            benchmark::DoNotOptimize(out.data());
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * totalBytes(in.pngs)));
+void pngLib(const PICTURE& p) {
+    static std::vector<u8> out;
+    u32 w, h;
+    pngRefDecode(p.png.data(), p.png.size(), &w, &h, &out);
+    benchmark::DoNotOptimize(out.data());
 }
 
-BENCHMARK(BM_Inflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Zlib)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Png)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Libpng)->Unit(benchmark::kMillisecond);
+// One benchmark: a decoder over the inputs of one bin, each once per
+// iteration; the bytes processed are the inputs' sizes.
+void runBin(benchmark::State& state, void (*decode)(const PICTURE&), const std::vector<size_t>* items, bool streams) {
+    const INPUTS& in = inputs();
+    size_t bytes = 0;
+    for (size_t i : *items) bytes += streams ? in.all[i].zlib.size() : in.all[i].png.size();
+    for (auto _ : state)
+        for (size_t i : *items) decode(in.all[i]);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["inputs"] = static_cast<double>(items->size());
+}
+
+// The pairs compared, per bin: game and reference benchmark names.
+struct PAIR {
+    std::string label, game, reference;
+};
+
+std::vector<PAIR> registerBins() {
+    const INPUTS& in = inputs();
+    std::vector<PAIR> pairs;
+    struct GROUP {
+        const char* name;
+        const char* label;
+        const std::vector<size_t>* bins;
+        void (*game)(const PICTURE&);
+        void (*reference)(const PICTURE&);
+        const char* referenceName;
+        bool streams;
+    };
+    const GROUP groups[] = {
+        {"Inflate", "inflate, game / zlib", in.streams, inflateGame, inflateZlib, "zlib", true},
+        {"Png", "PNG decode, game / libpng", in.pngs, pngGame, pngLib, "libpng", false},
+        {"Png16", "16-bit RGBA PNG decode, game / libpng", in.pngs16, pngGame, pngLib, "libpng", false},
+    };
+    for (const GROUP& g : groups)
+        for (size_t b = 0; b < kBinCount; ++b) {
+            const std::vector<size_t>* items = &g.bins[b];
+            if (items->empty()) continue;
+            const std::string base = std::string(g.name) + "_" + kBins[b].name;
+            PAIR pair{std::string(g.label) + ", " + kBins[b].name + " (" + std::to_string(items->size()) + " inputs)",
+                      base + "_game", base + "_" + g.referenceName};
+            benchmark::RegisterBenchmark(pair.game.c_str(), runBin, g.game, items, g.streams)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(pair.reference.c_str(), runBin, g.reference, items, g.streams)
+                ->Unit(benchmark::kMicrosecond);
+            pairs.push_back(pair);
+        }
+    return pairs;
+}
 
 } // namespace
 
@@ -199,30 +270,36 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const INPUTS& in = inputs();
+    size_t pngBytes = 0, zlibBytes = 0;
+    for (const PICTURE& p : in.all) {
+        pngBytes += p.png.size();
+        zlibBytes += p.zlib.size();
+    }
     std::printf("inputs: %zu PNG files (%zu from the sample data), %zu bytes; %zu bytes of image data\n",
-                in.pngs.size(), in.sampleCount, totalBytes(in.pngs), totalBytes(in.zlibs));
+                in.all.size(), in.sampleCount, pngBytes, zlibBytes);
     // Both sides must give the same results, or the times mean nothing.
-    for (size_t i = 0; i < in.pngs.size(); ++i) {
+    for (size_t i = 0; i < in.all.size(); ++i) {
+        const PICTURE& p = in.all[i];
         INFLATER inf;
         std::vector<u8> ref;
-        bool same = inf.infZlibDecompress(in.zlibs[i].data(), in.zlibs[i].size()) == 0 &&
-                    zlibInflate(in.zlibs[i].data(), in.zlibs[i].size(), &ref) && ref.size() == inf.iOutLength_ &&
+        bool same = inf.infZlibDecompress(p.zlib.data(), p.zlib.size()) == 0 &&
+                    zlibInflate(p.zlib.data(), p.zlib.size(), &ref) && ref.size() == inf.iOutLength_ &&
                     std::equal(ref.begin(), ref.end(), inf.pOut_.begin());
         PNGSTATE st;
         std::vector<u8> ours, theirs;
         u32 w, h, rw, rh;
         bool t;
-        same = same && st.pngDecode(&w, &h, &t, in.pngs[i].data(), in.pngs[i].size(), &ours) &&
-               pngRefDecode(in.pngs[i].data(), in.pngs[i].size(), &rw, &rh, &theirs) && ours == theirs;
+        same = same && st.pngDecode(&w, &h, &t, p.png.data(), p.png.size(), &ours) &&
+               pngRefDecode(p.png.data(), p.png.size(), &rw, &rh, &theirs) && ours == theirs;
         if (!same) {
             std::fprintf(stderr, "input %zu: the decoders disagree\n", i);
             return 1;
         }
     }
+    const std::vector<PAIR> pairs = registerBins();
     RATIOREPORTER reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("inflate, game / zlib", "BM_Inflate", "BM_Zlib");
-    reporter.printRatio("PNG decode, game / libpng", "BM_Png", "BM_Libpng");
+    for (const PAIR& pair : pairs) reporter.printRatio(pair.label.c_str(), pair.game, pair.reference);
     benchmark::Shutdown();
     return 0;
 }

@@ -102,9 +102,7 @@ void GAME::brdRunPhase() {
     case BOARD_PHASE_TIP:
         if (confirm) {
             iBoardPhase_ = BOARD_PHASE_MOVE;
-            savWriteRecord(SAVE_RECORD_SETTINGS);
-            savWriteRecord(SAVE_RECORD_PROGRESS);
-            savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+            savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
             brdMoveHandler();
         } else {
             hudUpdateMessage();
@@ -392,7 +390,7 @@ void GAME::brdShowMessage2(i32 text1, i32 text2) {
 }
 
 void GAME::brdAutoSave() {
-    for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
+    savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS, SAVE_RECORD_BOARD_GAME});
 }
 
 i32 GAME::brdSoundForEvent(i32 event) const {

@@ -126,6 +126,10 @@ bool platFileFlush(PLATFILE f);
 bool platFileDelete(const char* path);
 // Replaces 'to' by 'from' in one step.
 bool platFileRename(const char* from, const char* to);
+// Pushes the folder that holds 'path' to the disk, so that a rename into it
+// outlasts a power cut; false on failure. A file system that cannot sync a
+// folder counts as done.
+bool platFolderFlush(const char* path);
 
 // ---------------------------------------------------------------------------
 // Single instance

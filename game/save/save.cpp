@@ -29,7 +29,7 @@ SAVEFILEREAD GAME::savRefreshImage(bool* writable, size_t* fileSize) {
     std::vector<u8> bytes;
     SAVEFILEREAD read = savReadFile(sSavePath_, &bytes, writable);
     *fileSize = bytes.size();
-    if (read != SAVEFILE_READ) return read;
+    if (read != SAVEFILE_READ && read != SAVEFILE_TOO_LONG) return read;
     // The bytes on disk win, a longer file's tail included; past a short
     // file's end the image keeps what it had.
     const size_t formatSize = static_cast<size_t>(savSlotOffset(iSaveSlotCount_));
@@ -46,6 +46,7 @@ i32 GAME::savCreateOrVerify(i32 slotCount, const i32* slotSizes) {
     aSaveImage_ = savBuildImage(slotCount, slotSizes);
     const size_t imageSize = aSaveImage_.size();
     bool writable = false;
+    bool refused = false;
     size_t fileSize = 0;
     switch (savRefreshImage(&writable, &fileSize)) {
     case SAVEFILE_MISSING:
@@ -55,6 +56,14 @@ i32 GAME::savCreateOrVerify(i32 slotCount, const i32* slotSizes) {
         // Something that cannot be read stands in its place: it is left as
         // it is, and the first save raises the prompt.
         return SAVE_STATUS_READ_FAILED;
+    case SAVEFILE_TOO_LONG:
+        // Rewriting it would cut what lies past the limit: its records are
+        // read, every rewrite is refused, and the first save raises the
+        // prompt.
+        sysDebugPrint("-- SAVE: the file is longer than %d bytes and is not rewritten", static_cast<int>(SAVE_FILE_MAX_READ));
+        writable = false;
+        refused = true;
+        break;
     case SAVEFILE_READ:
         break;
     }
@@ -67,7 +76,7 @@ i32 GAME::savCreateOrVerify(i32 slotCount, const i32* slotSizes) {
     if (writable && savReplaceFile(sSavePath_, aSaveImage_)) return SAVE_STATUS_OK;
     bool written = false;
     for (i32 attempt = 1; attempt <= SAVE_REWRITE_ATTEMPTS; ++attempt) {
-        written = savFileWritable(sSavePath_) && savReplaceFile(sSavePath_, aSaveImage_);
+        written = !refused && savFileWritable(sSavePath_) && savReplaceFile(sSavePath_, aSaveImage_);
         if (!written) sysDebugPrint("-- SAVE: the file cannot be written (attempt %d of %d)", attempt, SAVE_REWRITE_ATTEMPTS);
     }
     return written ? SAVE_STATUS_OK : SAVE_STATUS_WRITE_FAILED;
@@ -87,7 +96,8 @@ std::unique_ptr<BYTESTREAM> GAME::savLoadSlot(i32 slot) {
     }
     bool writable = false;
     size_t fileSize = 0;
-    if (savRefreshImage(&writable, &fileSize) != SAVEFILE_READ) return nullptr;
+    const SAVEFILEREAD read = savRefreshImage(&writable, &fileSize);
+    if (read != SAVEFILE_READ && read != SAVEFILE_TOO_LONG) return nullptr;
     // Nothing was ever saved while the written flag is 0.
     if (fileSize < 1 || aSaveImage_[0] == 0) return nullptr;
     const i32 size = paSaveSlotSizes_[slot];
@@ -101,6 +111,12 @@ std::unique_ptr<BYTESTREAM> GAME::savLoadSlot(i32 slot) {
 }
 
 bool GAME::savSaveSlot(i32 slot, const BYTESTREAM* stream) {
+    if (!savPatchSlot(slot, stream)) return false;
+    if (iSaveBatchWrites_ > 0) return true; // written when the batch ends
+    return savWriteImage();
+}
+
+bool GAME::savPatchSlot(i32 slot, const BYTESTREAM* stream) {
     if (bSaveDisabled_) return false;
     // After a failed operation this save is the last: saving goes off and the
     // prompt asks whether to go on without it. The write still goes ahead.
@@ -114,26 +130,54 @@ bool GAME::savSaveSlot(i32 slot, const BYTESTREAM* stream) {
         iSaveStatus_ = SAVE_STATUS_BAD_SLOT;
         return false;
     }
-    bool writable = false;
-    size_t fileSize = 0;
-    switch (savRefreshImage(&writable, &fileSize)) {
-    case SAVEFILE_MISSING:
-        // Deleted while the game runs: made again from the image in memory.
-        writable = true;
-        break;
-    case SAVEFILE_UNREADABLE:
-        writable = false;
-        break;
-    case SAVEFILE_READ:
-        break;
+    // The file is read once per replacement: in a batch, the slots written
+    // before this one are in the image already.
+    if (iSaveBatchWrites_ <= 1) {
+        bool writable = false;
+        size_t fileSize = 0;
+        switch (savRefreshImage(&writable, &fileSize)) {
+        case SAVEFILE_MISSING:
+            // Deleted while the game runs: made again from the image in memory.
+            writable = true;
+            break;
+        case SAVEFILE_UNREADABLE:
+        case SAVEFILE_TOO_LONG:
+            writable = false;
+            break;
+        case SAVEFILE_READ:
+            break;
+        }
+        bSaveWritable_ = writable;
+        bSaveShort_ = 0;
     }
     const i32 size = paSaveSlotSizes_[slot];
     const i32 given = stream ? std::min(stream->bsUsable(), size) : 0;
     aSaveImage_[0] = 1;
     if (given > 0) std::memcpy(aSaveImage_.data() + savSlotOffset(slot), stream->bsData(), static_cast<size_t>(given));
-    const bool written = writable && savReplaceFile(sSavePath_, aSaveImage_);
-    iSaveStatus_ = written && given == size ? SAVE_STATUS_OK : SAVE_STATUS_WRITE_FAILED;
+    if (given != size) bSaveShort_ = 1;
+    if (iSaveBatchWrites_ > 0) ++iSaveBatchWrites_;
+    return true;
+}
+
+bool GAME::savWriteImage() {
+    const bool written = bSaveWritable_ && savReplaceFile(sSavePath_, aSaveImage_);
+    iSaveStatus_ = written && !bSaveShort_ ? SAVE_STATUS_OK : SAVE_STATUS_WRITE_FAILED;
     return iSaveStatus_ == SAVE_STATUS_OK;
+}
+
+void GAME::savWriteRecords(std::initializer_list<i32> types) {
+    // iSaveBatchWrites_ counts the slots patched, plus one while the batch
+    // is open.
+    iSaveBatchWrites_ = 1;
+    for (i32 type : types) savWriteRecord(type);
+    const i32 patched = iSaveBatchWrites_ - 1;
+    iSaveBatchWrites_ = 0;
+    if (patched == 0) return;
+    if (savWriteImage() || patched < 2) return;
+    // Written one by one, the second record would have followed this failed
+    // write: saving goes off and the prompt is raised, as it would have been.
+    bSaveDisabled_ = 1;
+    bySavePrompt_ = SAVE_PROMPT_REQUESTED;
 }
 
 void GAME::savUpdatePrompt() {

@@ -21,6 +21,17 @@ i32 savSlotOffset(i32 slot) const;
 // short file, saving off, bad slot).
 std::unique_ptr<BYTESTREAM> savLoadSlot(i32 slot);
 bool savSaveSlot(i32 slot, const BYTESTREAM* stream);
+// The rules of a slot's save and its bytes put into aSaveImage_ (the file
+// read first, unless a batch read it already); false when nothing is to be
+// written.
+bool savPatchSlot(i32 slot, const BYTESTREAM* stream);
+// aSaveImage_ written over the file; sets iSaveStatus_.
+bool savWriteImage();
+// Writes these records, in this order, with one replacement of the file.
+void savWriteRecords(std::initializer_list<i32> types);
+i32 iSaveBatchWrites_ = 0;           // 0, or 1 + the slots patched in the open batch
+u8 bSaveWritable_ = 0;               // the file read for this replacement may be replaced
+u8 bSaveShort_ = 0;                  // a slot of this replacement was given fewer bytes than its size
 void savUpdatePrompt();
 void savRenderPrompt(CANVAS* canvas);
 // The file as it is now, merged into aSaveImage_: SAVEFILE_READ (whole or

@@ -4,6 +4,7 @@
 #include "engine/types.h"
 #include "game/save/savefile.h"
 
+#include <initializer_list>
 #include <string>
 
 class BYTESTREAM;

@@ -34,18 +34,23 @@ SAVEFILEREAD savReadFile(const std::string& path, std::vector<u8>* out, bool* wr
     }
     SAVEFILEREAD result = SAVEFILE_READ;
     u8 chunk[4096];
-    while (out->size() < SAVE_FILE_MAX_READ) {
-        const size_t want = std::min(sizeof chunk, SAVE_FILE_MAX_READ - out->size());
-        const int64_t got = platFileRead(f, chunk, static_cast<int64_t>(want));
+    for (;;) {
+        const int64_t got = platFileRead(f, chunk, sizeof chunk);
         if (got < 0) {
             result = SAVEFILE_UNREADABLE;
             break;
         }
         if (got == 0) break;
+        const size_t room = SAVE_FILE_MAX_READ - out->size();
+        if (static_cast<size_t>(got) > room) {
+            out->insert(out->end(), chunk, chunk + room);
+            result = SAVEFILE_TOO_LONG;
+            break;
+        }
         out->insert(out->end(), chunk, chunk + got);
     }
     platFileClose(f);
-    if (result != SAVEFILE_READ) out->clear();
+    if (result == SAVEFILE_UNREADABLE) out->clear();
     return result;
 }
 
@@ -73,6 +78,9 @@ bool savReplaceFile(const std::string& path, const std::vector<u8>& bytes) {
     ok = ok && platFileFlush(f);
     platFileClose(f);
     ok = ok && platFileRename(temp.c_str(), path.c_str());
-    if (!ok) platFileDelete(temp.c_str());
-    return ok;
+    if (!ok) {
+        platFileDelete(temp.c_str());
+        return false;
+    }
+    return platFolderFlush(path.c_str());
 }

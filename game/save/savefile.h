@@ -5,7 +5,7 @@
 // little-endian) and five 500-byte slots. It is always replaced whole: the
 // new image goes to a temporary file beside it, which is flushed and renamed
 // over the old one, so a crash at any moment leaves either the old file or
-// the new one.
+// the new one. A frame that writes several records replaces it once.
 #pragma once
 
 #include "engine/types.h"
@@ -30,18 +30,21 @@ enum SAVEFILEREAD : int {
     SAVEFILE_READ = 0,       // read up to its end (it may still be short)
     SAVEFILE_MISSING = 1,    // the file does not exist
     SAVEFILE_UNREADABLE = 2, // it exists but could not be opened or read
+    SAVEFILE_TOO_LONG = 3,   // read up to SAVE_FILE_MAX_READ; it goes on past it
 };
 
 // Reads the whole file, looping until its end. *writable tells whether it
 // could be opened for writing too (a file that exists but cannot be is never
-// replaced). Files longer than SAVE_FILE_MAX_READ are read that far only.
-constexpr size_t SAVE_FILE_MAX_READ = 1 << 16;
+// replaced). A file longer than SAVE_FILE_MAX_READ is read that far only and
+// is never rewritten, since the rewrite would cut it.
+constexpr size_t SAVE_FILE_MAX_READ = size_t(1) << 20;
 SAVEFILEREAD savReadFile(const std::string& path, std::vector<u8>* out, bool* writable);
 
 // Whether the file can be opened for writing now.
 bool savFileWritable(const std::string& path);
 
 // Replaces the file by these bytes in one step (temporary file beside it,
-// flushed, renamed over it). False, with the old file untouched and no
-// temporary file left, when any step fails.
+// flushed, renamed over it, and the folder flushed so that the rename
+// outlasts a power cut). False, with no temporary file left, when any step
+// fails; the old file stays unless the rename itself was done.
 bool savReplaceFile(const std::string& path, const std::vector<u8>& bytes);

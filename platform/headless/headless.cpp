@@ -56,7 +56,10 @@ void hlReset() {
     h = HEADLESS();
     h.random.seed(1);
     h.programPath = posixProgramPath();
+    posixResetFileSyncs();
 }
+
+POSIXFILESYNCS hlFileSyncs() { return posixFileSyncs(); }
 
 void hlSetTime(uint32_t ms) { hl().now = ms; }
 void hlAdvance(uint32_t ms) { hl().now += ms; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/posix/posix.h"
 
 #include <cstdint>
 #include <string>
@@ -71,6 +72,10 @@ const std::vector<std::string>& hlDebugLines();
 void hlClearDebugLines();
 // Also copy the lines to stderr.
 void hlEchoDebug(bool echo);
+
+// --- files -----------------------------------------------------------------------
+// The fsyncs of files and folders and the renames made since the reset.
+POSIXFILESYNCS hlFileSyncs();
 
 // --- program path and single instance ---------------------------------------------
 void hlSetProgramPath(const std::string& path);

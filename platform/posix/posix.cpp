@@ -174,12 +174,38 @@ int64_t platFileSize(PLATFILE f) {
     return static_cast<int64_t>(st.st_size);
 }
 
-bool platFileFlush(PLATFILE f) { return f > 0 && fsync(fdOf(f)) == 0; }
+static POSIXFILESYNCS s_syncs;
+
+POSIXFILESYNCS posixFileSyncs() { return s_syncs; }
+void posixResetFileSyncs() { s_syncs = POSIXFILESYNCS(); }
+
+bool platFileFlush(PLATFILE f) {
+    if (f <= 0) return false;
+    ++s_syncs.files;
+    return fsync(fdOf(f)) == 0;
+}
 
 bool platFileDelete(const char* path) { return path && unlink(path) == 0; }
 
 bool platFileRename(const char* from, const char* to) {
-    return from && to && rename(from, to) == 0;
+    if (!from || !to) return false;
+    ++s_syncs.renames;
+    return rename(from, to) == 0;
+}
+
+bool platFolderFlush(const char* path) {
+    if (!path || !*path) return false;
+    const char* slash = std::strrchr(path, '/');
+    const std::string folder = !slash ? std::string(".") : slash == path ? std::string("/") : std::string(path, slash);
+    int fd;
+    do {
+        fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    ++s_syncs.folders;
+    const bool ok = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,16 @@ bool posixDebugEnabled();
 // Writes the text to stderr as it stands.
 void posixWriteStderr(const char* text);
 
+// What the file functions have pushed to the disk since the start or the
+// last reset: fsyncs of files and of folders, and renames.
+struct POSIXFILESYNCS {
+    uint64_t files = 0;
+    uint64_t folders = 0;
+    uint64_t renames = 0;
+};
+POSIXFILESYNCS posixFileSyncs();
+void posixResetFileSyncs();
+
 // The single-instance lock: a file lock on POSIX_LOCK_FILE in the install
 // folder. False when another process holds it; true (and no lock) when the
 // file can be neither made nor opened.

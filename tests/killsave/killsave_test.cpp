@@ -3,8 +3,9 @@
 // was before the write that was cut, or as that write made it, whole.
 //
 // A child process forked from a game in board play writes the save again
-// and again, its records in turn (a statistic changed before each, so the
-// achievements record differs every time it is written)
+// and again, its records in turn and all four together as the board's
+// round start does (a statistic changed before each, so the achievements
+// record differs every time it is written)
 // and plays a board frame between writes, and tells its parent, through a
 // pipe, how many writes it has finished. One child runs to its end first
 // and reports the hash of the file after every write; each of the others is
@@ -64,7 +65,10 @@ void writeAll(int fd, const void* data, size_t n) {
     writeAll(fd, &ready, sizeof ready);
     for (u32 k = 1; k <= u32(kWrites); ++k) {
         g->psStats_[k % STAT_COUNT] = s16(g->psStats_[k % STAT_COUNT] + 1);
-        g->savWriteRecord(i32(k % (SAVE_RECORD_BOARD_GAME + 1)));
+        // Every third write is the board's save at a round's start: all
+        // four records in one replacement.
+        if (k % 3 == 0) g->brdAutoSave();
+        else g->savWriteRecord(i32(k % (SAVE_RECORD_BOARD_GAME + 1)));
         writeAll(fd, &k, sizeof k);
         if (withHashes) {
             const u64 hash = hashOf(readAll(save));

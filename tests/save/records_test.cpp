@@ -2,6 +2,8 @@
 // fields, missing records and the resets.
 #include "save_fixture.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // Fills every field the records hold with a value of its own.
@@ -303,4 +305,76 @@ TEST_F(SaveTest, WithSavingOffRecordsAreNeitherWrittenNorRead) {
     g.savReadRecord(SAVE_RECORD_SETTINGS);
     EXPECT_EQ(g.iLanguageIndex_, -1);
     EXPECT_EQ(g.byGameMode_, 0);
+}
+
+// Records written together replace the file once (one temporary file, one
+// fsync of it, one rename, one fsync of the folder) and leave the bytes that
+// writing them one by one leaves.
+TEST_F(SaveTest, RecordsWrittenTogetherReplaceTheFileOnce) {
+    GAME& g = start();
+    const std::vector<u8> before = fileBytes();
+    g.iSoundMode_ = SOUND_MODE_EFFECTS;
+    g.byBoardsUnlocked_ = 3;
+    g.psStats_[STAT_BOARD_WINS] = 300;
+    const POSIXFILESYNCS s0 = hlFileSyncs();
+    g.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
+    const POSIXFILESYNCS s1 = hlFileSyncs();
+    EXPECT_EQ(s1.files - s0.files, 1u);
+    EXPECT_EQ(s1.folders - s0.folders, 1u);
+    EXPECT_EQ(s1.renames - s0.renames, 1u);
+    EXPECT_EQ(g.iSaveStatus_, SAVE_STATUS_OK);
+    const std::vector<u8> together = fileBytes();
+
+    putFile(before);
+    for (i32 type : {SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS}) g.savWriteRecord(type);
+    const POSIXFILESYNCS s2 = hlFileSyncs();
+    EXPECT_EQ(s2.renames - s1.renames, 3u);
+    EXPECT_EQ(fileBytes(), together);
+    EXPECT_EQ(slotBytes(together, 0)[0], SOUND_MODE_EFFECTS);
+    EXPECT_EQ(slotBytes(together, 1)[20], 3);
+    EXPECT_EQ(slotBytes(together, 2)[1], 0x2C);
+}
+
+// A failure of records written together is reported and prompted for as
+// when they are written one by one: after a good start-up (the first write
+// fails, the second raises the prompt) and after a failed one (the first
+// raises it and is the last write).
+TEST_F(SaveTest, RecordsWrittenTogetherFailAsOneByOne) {
+    struct OUTCOME {
+        i32 status;
+        s8 prompt;
+        u8 disabled;
+        std::vector<u8> file;
+        bool operator==(const OUTCOME&) const = default;
+    };
+    struct CASE {
+        const char* name;
+        bool shortFile;   // start-up reads a short file: status 3
+        bool blockTemp;   // no temporary file can be made: every write fails
+    };
+    SAVEFILEFIELDS shortFields;
+    const std::vector<u8> whole = writeSaveFile(shortFields);
+    for (const CASE& c : {CASE{"writes fail", false, true}, CASE{"start-up failed", true, false},
+                          CASE{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool together) {
+            std::error_code ec;
+            fs::remove_all(savePath() + ".tmp", ec);
+            putFile(c.shortFile ? std::vector<u8>(whole.begin(), whole.begin() + 2000) : whole);
+            GAME& g = start();
+            g.iSoundMode_ = SOUND_MODE_EFFECTS;
+            g.byBoardsUnlocked_ = 3;
+            if (c.blockTemp) fs::create_directory(savePath() + ".tmp");
+            const std::initializer_list<i32> types = {SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS};
+            if (together) g.savWriteRecords(types);
+            else
+                for (i32 type : types) g.savWriteRecord(type);
+            return OUTCOME{g.iSaveStatus_, g.bySavePrompt_, g.bSaveDisabled_, fileBytes()};
+        };
+        const OUTCOME oneByOne = run(false);
+        const OUTCOME together = run(true);
+        EXPECT_EQ(together, oneByOne);
+        EXPECT_EQ(together.prompt, SAVE_PROMPT_REQUESTED);
+        EXPECT_EQ(together.disabled, 1);
+    }
 }

@@ -78,6 +78,12 @@ TEST_F(SaveTest, StartUpStatusOfDamagedFiles) {
              putFile(bytes);
          }, SAVE_STATUS_OK, {}},
         {"a folder", [&] { fs::create_directory(savePath()); }, SAVE_STATUS_READ_FAILED, {}},
+        // Past the longest file the game rewrites: read, but never rewritten.
+        {"past the limit", [&] {
+             std::vector<u8> longer = whole;
+             longer.resize(SAVE_FILE_MAX_READ + 1, 0xAB);
+             putFile(longer);
+         }, SAVE_STATUS_WRITE_FAILED, {0, 1, 2, 3, 4}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,15 +136,37 @@ TEST_F(SaveTest, AFolderNamedSaveIsNeverWrittenOver) {
     EXPECT_FALSE(fs::exists(savePath() + ".tmp"));
 }
 
+// Whatever follows the slots is kept as it was, up to the longest file the
+// game rewrites (past the 64 KiB the file was once cut at, too).
 TEST_F(SaveTest, ALongerFileKeepsItsTail) {
+    for (size_t length : {size_t(3000), size_t(70000), SAVE_FILE_MAX_READ}) {
+        SCOPED_TRACE(length);
+        std::vector<u8> longer = patternedFile();
+        longer.resize(length, 0xAB);
+        longer.back() = 0xCD;
+        putFile(longer);
+        GAME& g = start();
+        ASSERT_EQ(g.iSaveStatus_, SAVE_STATUS_OK);
+        ASSERT_TRUE(g.savSaveSlot(4, streamOf({5, 5}).get()));
+        std::vector<u8> expected = longer;
+        expected[0] = 1;
+        std::copy_n(asSlot({5, 5}).begin(), 500, expected.begin() + 2013);
+        EXPECT_EQ(fileBytes(), expected);
+    }
+}
+
+// A file past that length is refused rather than cut: the first save raises
+// the prompt and writes nothing.
+TEST_F(SaveTest, AFilePastTheLimitIsNeverCut) {
     std::vector<u8> longer = patternedFile();
-    longer.resize(3000, 0xAB);
+    longer.resize(SAVE_FILE_MAX_READ + 4096, 0xAB);
     putFile(longer);
     GAME& g = start();
-    ASSERT_TRUE(g.savSaveSlot(4, streamOf({5, 5}).get()));
-    std::vector<u8> expected = longer;
-    std::copy_n(asSlot({5, 5}).begin(), 500, expected.begin() + 2013);
-    EXPECT_EQ(fileBytes(), expected);
+    EXPECT_FALSE(g.savSaveSlot(4, streamOf({5, 5}).get()));
+    EXPECT_EQ(g.iSaveStatus_, SAVE_STATUS_WRITE_FAILED);
+    EXPECT_EQ(g.bySavePrompt_, SAVE_PROMPT_REQUESTED);
+    EXPECT_EQ(fileBytes(), longer);
+    EXPECT_FALSE(fs::exists(savePath() + ".tmp"));
 }
 
 // A file that cannot be replaced at start-up (here: no temporary file can be

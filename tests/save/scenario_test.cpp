@@ -1,8 +1,10 @@
-// The save-failure prompt in the running game: a save after a failed start-up
-// raises it over the menus, taps below it reach nothing, and the left tap
-// area goes on without saving.
+// The save in the running game: a save after a failed start-up raises the
+// prompt over the menus, taps below it reach nothing, and the left tap area
+// goes on without saving; the board's save at a round's start.
+#include "tests/support/boardgame.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
+#include "save_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +74,28 @@ TEST_F(PROMPTGAME, TheRightAreaQuits) {
     h.tap(470, 790);
     h.tick(3);
     EXPECT_EQ(h->bQuit_, 1);
+}
+
+// The board's save at a round's start: its four records replace the file
+// once, with the bytes that writing them one by one gives.
+TEST(BoardSave, ARoundStartReplacesTheFileOnce) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    const std::string save = b.dir() + "/save";
+    b.g()->psStats_[STAT_BOARD_WINS] = 7;
+    const std::vector<u8> before = readBytes(save);
+
+    const POSIXFILESYNCS s0 = hlFileSyncs();
+    b.g()->brdAutoSave();
+    const POSIXFILESYNCS s1 = hlFileSyncs();
+    EXPECT_EQ(s1.files - s0.files, 1u);
+    EXPECT_EQ(s1.folders - s0.folders, 1u);
+    EXPECT_EQ(s1.renames - s0.renames, 1u);
+    const std::vector<u8> together = readBytes(save);
+    ASSERT_EQ(together.size(), size_t(SAVE_FILE_SIZE));
+    EXPECT_NE(together, before);
+
+    writeBytes(save, before);
+    for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) b.g()->savWriteRecord(r);
+    EXPECT_EQ(readBytes(save), together);
 }
