@@ -26,15 +26,10 @@ BOARDDICE& enterDice(TURNBOARD& b, i32 variant) {
     return b.g()->aDice_;
 }
 
-struct SCREEN {
-    i32 w, h;
-};
-constexpr SCREEN kScreens[] = {{480, 800}, {800, 480}};
-
 } // namespace
 
 TEST(BoardDiceLayoutPins, TheReelsPanelWindowsAndPictures) {
-    for (const SCREEN s : kScreens) {
+    for (const BOARDSCREEN s : kBoardScreens) {
         SCOPED_TRACE(s.w);
         TURNBOARD b(1, s.w, s.h);
         ASSERT_TRUE(b.start());
@@ -62,7 +57,7 @@ TEST(BoardDiceLayoutPins, TheReelsPanelWindowsAndPictures) {
 }
 
 TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
-    for (const SCREEN s : kScreens) {
+    for (const BOARDSCREEN s : kBoardScreens) {
         SCOPED_TRACE(s.w);
         TURNBOARD b(1, s.w, s.h);
         ASSERT_TRUE(b.start());
@@ -109,7 +104,7 @@ TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
 }
 
 TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
-    for (const SCREEN s : kScreens) {
+    for (const BOARDSCREEN s : kBoardScreens) {
         for (i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
             SCOPED_TRACE(std::to_string(s.w) + (variant == DICE_VARIANT_CATCH ? " catch" : " reels"));
             TURNBOARD b(1, s.w, s.h);

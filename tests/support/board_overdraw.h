@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "engine/spritebank.h"
 #include "game/game.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +55,31 @@ void expectDrawnThere(GAME* game, const std::vector<u16>& shown, DRAW draw) {
         draw(again.canvas(), dx, dy);
         EXPECT_EQ(again.pixels() == shown, dx == 0 && dy == 0) << "the figure moved by " << dx << ", " << dy;
     }
+}
+
+// The board's two screens: upright and sideways.
+struct BOARDSCREEN {
+    i32 w, h;
+};
+constexpr BOARDSCREEN kBoardScreens[] = {{480, 800}, {800, 480}};
+
+// The speaker's box as its rule measures it: f the head's width and two
+// corners, e the head's height and two corners, tw the label's width (text
+// 196); the box is f + 4 tw wide and e high. All 0 without the heads' bank.
+struct SPEAKERBOX {
+    i32 f = 0, e = 0, tw = 0;
+    i32 width() const { return f + 4 * tw; }
+};
+inline SPEAKERBOX speakerBox(GAME* game) {
+    SPEAKERBOX box;
+    const SPRITEBANK* heads = game->gameGetBank(13);
+    if (!heads || !heads->sprHasStep(17, 0)) return box;
+    i32 cw = 0, ch = 0;
+    game->hudGetCornerSize(&cw, &ch);
+    game->txtSelectFont(0);
+    const i32 head = heads->sprGetStepFrame(17, 0);
+    box.f = heads->sprGetFrameWidth(head) + 2 * cw;
+    box.e = heads->sprGetFrameHeight(head) + 2 * ch;
+    box.tw = game->txtGetTextWidth(196);
+    return box;
 }
