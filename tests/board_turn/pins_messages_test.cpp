@@ -91,3 +91,30 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
         }
     }
 }
+
+TEST(BoardMessagePins, TheTauntStandsCentredSixtyFourPixelsAboveItsToken) {
+    for (const BOARDSCREEN s : kBoardScreens) {
+        SCOPED_TRACE(s.w);
+        TURNBOARD b(1, s.w, s.h);
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->iBoardPhase_ = QUIET_PHASE;
+        // Token 1 on property A, the camera on it.
+        b.place(1, 10);
+        g->brdCameraFollow(b.token(1));
+        b.h().tick(30);
+        ASSERT_FALSE(g->brdIsCameraMoving());
+        g->iTauntText_ = 80;
+        g->iTauntPlayer_ = 1;
+        g->txtSelectFont(0);
+        const i32 x = b.token(1)->actGetX() - (g->fxCamShownX_ >> 10);
+        const i32 y = b.token(1)->actGetY() - (g->fxCamShownY_ >> 10) - 64;
+        // Clear of the screen's edges and the player panels.
+        ASSERT_GT(y - g->iFontHeight_, s.h / 4);
+        ASSERT_LT(y, s.h - 8);
+        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->brdDrawWorld(c); });
+        expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
+            g->txtDrawText(c, 80, x + dx, y + dy, DRAW_BOTTOM | DRAW_HCENTER);
+        });
+    }
+}
