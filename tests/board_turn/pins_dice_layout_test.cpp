@@ -4,6 +4,7 @@
 // below the reels or at the top of the shaft and a player's number over its
 // picture. In both orientations.
 #include "tests/support/board_overdraw.h"
+#include "tests/support/board_screens.h"
 #include "tests/support/boardgame.h"
 
 #include "engine/spritebank.h"
@@ -29,11 +30,7 @@ BOARDDICE& enterDice(TURNBOARD& b, i32 variant) {
 } // namespace
 
 TEST(BoardDiceLayoutPins, TheReelsPanelWindowsAndPictures) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        SCOPED_TRACE(s.w);
-        TURNBOARD b(1, s.w, s.h);
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
+    onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
         BOARDDICE& d = enterDice(b, DICE_VARIANT_REELS);
         const SPRITEBANK* box = g->gameGetBank(39);
         ASSERT_NE(box, nullptr);
@@ -53,15 +50,11 @@ TEST(BoardDiceLayoutPins, TheReelsPanelWindowsAndPictures) {
             EXPECT_EQ(d.aDiceCharX_[p], d.aReelX_[p] + 2) << p;
             EXPECT_EQ(d.aDiceCharY_[p], d.iReelWindowY_ - 5) << p;
         }
-    }
+    });
 }
 
 TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        SCOPED_TRACE(s.w);
-        TURNBOARD b(1, s.w, s.h);
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
+    onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
         BOARDDICE& d = enterDice(b, DICE_VARIANT_CATCH);
         const SPRITEBANK* box = g->gameGetBank(39);
         ASSERT_NE(box, nullptr);
@@ -100,16 +93,13 @@ TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
                       d.paCatcherCentreY_[size_t(p)] - ((sysSin(a) * d.iCatcherRadiusY_) >> 10))
                 << p;
         }
-    }
+    });
 }
 
 TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        for (i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
-            SCOPED_TRACE(std::to_string(s.w) + (variant == DICE_VARIANT_CATCH ? " catch" : " reels"));
-            TURNBOARD b(1, s.w, s.h);
-            ASSERT_TRUE(b.start());
-            GAME* g = b.g();
+    for (i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
+        SCOPED_TRACE(variant == DICE_VARIANT_CATCH ? "catch" : "reels");
+        onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
             BOARDDICE& d = enterDice(b, variant);
             const i32 y = variant == DICE_VARIANT_CATCH ? 8 : d.iReelPanelY_ + d.iReelPanelH_ + 2;
             // While the human rolls: the message panel.
@@ -127,6 +117,6 @@ TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
                 digits->sprDrawStep(c, 6, 0, d.aDiceCharX_[2] + d.iDiceNumberDx_ + dx,
                                     d.aDiceCharY_[2] - d.iDiceNumberDy_ + dy, 0);
             });
-        }
+        });
     }
 }

@@ -5,6 +5,7 @@
 // the screen, and the speaker's box, head and label on top of the panel at
 // the left or the right. In both orientations.
 #include "tests/support/board_overdraw.h"
+#include "tests/support/board_screens.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@
 #include <algorithm>
 
 TEST(BoardMessagePins, TheTutorialsTextBelowOrAboveItsSquare) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        SCOPED_TRACE(s.w);
-        TURNBOARD b(1, s.w, s.h);
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
+    onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
         const BOARDCAMERA& c = g->aBoardCam_;
         const i32 half = c.sCamMapHeight_ * 32 / 2;
         // No square: the middle of the screen.
@@ -40,16 +37,13 @@ TEST(BoardMessagePins, TheTutorialsTextBelowOrAboveItsSquare) {
             // and the text's third above it.
             EXPECT_EQ(g->iTutorialTextY_, below ? 224 : s.h - 128 - s.h / 3 - 96);
         }
-    }
+    });
 }
 
 TEST(BoardMessagePins, ThePanelInTheTutorialAndInTheOtherPhases) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        for (i32 phase : {BOARD_PHASE_TUTORIAL, BOARD_PHASE_TIP, BOARD_PHASE_WHEEL_RESULT}) {
-            SCOPED_TRACE(std::to_string(s.w) + ", phase " + std::to_string(phase));
-            TURNBOARD b(1, s.w, s.h);
-            ASSERT_TRUE(b.start());
-            GAME* g = b.g();
+    for (i32 phase : {BOARD_PHASE_TUTORIAL, BOARD_PHASE_TIP, BOARD_PHASE_WHEEL_RESULT}) {
+        SCOPED_TRACE(phase);
+        onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
             g->iBoardPhase_ = phase;
             g->iTutorialTextY_ = 224;
             g->brdShowMessage(69);
@@ -59,17 +53,14 @@ TEST(BoardMessagePins, ThePanelInTheTutorialAndInTheOtherPhases) {
             expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
                 g->hudDrawTextPanel(c, 5 + dx, y + dy, s.w - 10, h, DRAW_VCENTER);
             });
-        }
+        });
     }
 }
 
 TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        for (bool left : {true, false}) {
-            SCOPED_TRACE(std::to_string(s.w) + (left ? " left" : " right"));
-            TURNBOARD b(1, s.w, s.h);
-            ASSERT_TRUE(b.start());
-            GAME* g = b.g();
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
             g->iBoardPhase_ = BOARD_PHASE_INTRO;
             g->iRivalCharacter_ = g_aCharacters[2];
             g->brdShowMessage(69);
@@ -88,16 +79,12 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
                 g->brdDrawHead(c, headX + dx, py - e / 2 + dy, left ? g_aCharacters[0] : g->iRivalCharacter_);
                 g->txtDrawText(c, 196, labelX + dx, py - e / 2 - 2 + dy, left ? DRAW_LEFT : DRAW_RIGHT);
             });
-        }
+        });
     }
 }
 
 TEST(BoardMessagePins, TheTauntStandsCentredSixtyFourPixelsAboveItsToken) {
-    for (const BOARDSCREEN s : kBoardScreens) {
-        SCOPED_TRACE(s.w);
-        TURNBOARD b(1, s.w, s.h);
-        ASSERT_TRUE(b.start());
-        GAME* g = b.g();
+    onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
         g->iBoardPhase_ = QUIET_PHASE;
         // Token 1 on property A, the camera on it.
         b.place(1, 10);
@@ -116,5 +103,5 @@ TEST(BoardMessagePins, TheTauntStandsCentredSixtyFourPixelsAboveItsToken) {
         expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
             g->txtDrawText(c, 80, x + dx, y + dy, DRAW_BOTTOM | DRAW_HCENTER);
         });
-    }
+    });
 }

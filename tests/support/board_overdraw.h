@@ -57,12 +57,6 @@ void expectDrawnThere(GAME* game, const std::vector<u16>& shown, DRAW draw) {
     }
 }
 
-// The board's two screens: upright and sideways.
-struct BOARDSCREEN {
-    i32 w, h;
-};
-constexpr BOARDSCREEN kBoardScreens[] = {{480, 800}, {800, 480}};
-
 // The speaker's box as its rule measures it: f the head's width and two
 // corners, e the head's height and two corners, tw the label's width (text
 // 196); the box is f + 4 tw wide and e high. All 0 without the heads' bank.
