@@ -102,11 +102,20 @@ TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
         onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
             BOARDDICE& d = enterDice(b, variant);
             const i32 y = variant == DICE_VARIANT_CATCH ? 8 : d.iReelPanelY_ + d.iReelPanelH_ + 2;
-            // While the human rolls: the message panel.
-            const std::vector<u16> rolling = drawnAlone(g, [&](CANVAS* c) { g->diceDraw(c); });
-            expectDrawnThere(g, rolling, [&](CANVAS* c, i32 dx, i32 dy) {
+            // While the human rolls: the message panel with the variant's text.
+            EXPECT_EQ(g->iBoardMsgText_, variant == DICE_VARIANT_CATCH ? 348 : 347);
+            const auto panel = [&](CANVAS* c, i32 dx, i32 dy) {
                 g->hudDrawTextPanel(c, ((s.w - d.iDiceMsgW_) >> 1) + dx, y + dy, d.iDiceMsgW_, 224, DRAW_TOP);
-            });
+            };
+            const std::vector<u16> rolling = drawnAlone(g, [&](CANVAS* c) { g->diceDraw(c); });
+            expectDrawnThere(g, rolling, panel);
+            // Once the human has its number, no panel.
+            d.abDiceDone_[0] = 1;
+            const std::vector<u16> stopped = drawnAlone(g, [&](CANVAS* c) { g->diceDraw(c); });
+            PICTURECANVAS withPanel(g, stopped);
+            panel(withPanel.canvas(), 0, 0);
+            EXPECT_FALSE(withPanel.pixels() == stopped) << "the panel is still drawn";
+            d.abDiceDone_[0] = 0;
             // Player 2's number over its picture, right by the offset and up.
             d.abDiceDone_[2] = 1;
             d.aDiceResult_[2] = 6;
