@@ -3,6 +3,7 @@
 // orientations, with screenshots of each phase. The dice's rules, the sound
 // of the frame, the end of a board in the progress, the intro, the restart
 // from the pause menu and the confirm that a lifted stylus lets go of.
+#include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
 #include "engine/image.h"
@@ -303,14 +304,9 @@ TEST(BoardTurnIntro, TheSpeakerBoxStaysOnTheScreen) {
         b.h().tick(3);
         ASSERT_EQ(g->iBoardStep_, c.step);
         // The box's measures as its rule takes them: the corner, a head, the label.
-        i32 cw = 0, ch = 0;
-        g->hudGetCornerSize(&cw, &ch);
-        const SPRITEBANK* heads = g->gameGetBank(13);
-        ASSERT_TRUE(heads && heads->sprHasStep(17, 0));
-        const i32 head = heads->sprGetStepFrame(17, 0);
-        const i32 f = heads->sprGetFrameWidth(head) + 2 * cw, e = heads->sprGetFrameHeight(head) + 2 * ch;
-        const i32 tw = g->txtGetTextWidth(196);
-        const i32 width = f + 4 * tw;
+        const SPEAKERBOX box = speakerBox(g);
+        ASSERT_GT(box.f, 0);
+        const i32 f = box.f, e = box.e, tw = box.tw, width = box.width();
         const i32 placed = c.step % 2 ? c.w - c.w / 4 - f - tw : c.w / 4 - f / 2 - tw;
         EXPECT_EQ(placed + width > c.w, c.atEdge) << "the sample's label no longer reaches past the edge";
         const i32 x = c.atEdge ? c.w - width : placed;

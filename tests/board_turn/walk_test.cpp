@@ -26,6 +26,7 @@ TEST(BoardTurnWalk, MovesOfTheTable) {
         {"a cheat move replaces the roll", 1, 0, 10, 0, 2, 5, 2, 11, 1, 0},
         {"a cheat move of 0 or less is ignored", 1, 0, 10, 0, -3, 3, 3, 12, 1, 0},
         {"a move of 8 gives a P-cookie first", 2, 0, 10, 0, 0, 8, 8, 15, 2, 0},
+        {"a move of 7 gives none", 2, 0, 10, 0, 0, 7, 7, 15, 1, 0},
     };
     TURNBOARD b;
     ASSERT_TRUE(b.start());
