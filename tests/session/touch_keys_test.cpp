@@ -1,0 +1,122 @@
+// Every minigame's play zones: the keys a press on each slot presses or
+// holds, and which slots light for each key held, with minigame 8's jumps to
+// a side lighting only their diagonal zone.
+#include "tests/support/mgsession.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct SLOTKEYS {
+    i32 slot;
+    KEYMASK pressed, held;
+};
+
+struct PRESSROW {
+    i32 id;
+    std::vector<SLOTKEYS> slots;
+};
+
+// The keys of a press on slot n of minigame 10's pad: the digit n.
+std::vector<SLOTKEYS> padSlots() {
+    std::vector<SLOTKEYS> out;
+    for (i32 n = 1; n <= 9; ++n) out.push_back({n, KEYMASK(1) << n, 0});
+    return out;
+}
+
+const std::vector<PRESSROW>& pressRows() {
+    static const std::vector<PRESSROW> rows = {
+        {MINIGAME_ROW_DROP, {{1, KEY_0, 0}, {3, KEY_LEFT, 0}, {4, KEY_RIGHT, 0}, {5, KEY_CONFIRM, 0}}},
+        {MINIGAME_BLOCK_TOWER, {{1, KEY_0, 0}, {3, KEY_CONFIRM, 0}}},
+        {MINIGAME_FLOOR_PAINT, {{1, KEY_0, 0}, {3, 0, KEY_LEFT}, {4, 0, KEY_RIGHT}}},
+        {MINIGAME_WHEEL_GRAB, {{1, KEY_0, 0}, {3, KEY_CONFIRM, 0}}},
+        {MINIGAME_RING_THROW, {{1, KEY_0, 0}, {3, KEY_CONFIRM, 0}}},
+        {MINIGAME_PUMP_BURST, {{1, KEY_0, 0}, {3, KEY_CONFIRM, 0}, {4, KEY_DOWN, 0}}},
+        {MINIGAME_ARENA_CATCH, {{1, KEY_0, 0}}},
+        {MINIGAME_BLOCK_DODGE, {{1, KEY_0, 0}, {3, KEY_LEFT, 0}, {4, KEY_RIGHT, 0}, {5, KEY_CONFIRM, 0}}},
+        {MINIGAME_PLATFORM_CLIMB,
+         {{1, KEY_0, 0},
+          {3, 0, KEY_LEFT},
+          {4, 0, KEY_RIGHT},
+          {5, 0, KEY_UP},
+          {6, 0, KEY_UP | KEY_LEFT},
+          {7, 0, KEY_UP | KEY_RIGHT}}},
+        {MINIGAME_PAD_RACE, {{1, KEY_0, 0}, {3, 0, KEY_LEFT}, {4, 0, KEY_RIGHT}, {5, KEY_CONFIRM, 0}}},
+        {MINIGAME_HOLE_WHACK, padSlots()},
+    };
+    return rows;
+}
+
+// The slots lit for each key held, by minigame (slot 1 for KEY_0 in every one).
+std::map<KEYMASK, std::set<i32>> litRows(i32 id) {
+    switch (id) {
+    case MINIGAME_ROW_DROP:
+    case MINIGAME_BLOCK_DODGE:
+    case MINIGAME_PAD_RACE: return {{KEY_LEFT, {3}}, {KEY_RIGHT, {4}}, {KEY_CONFIRM, {5}}, {KEY_0, {1}}};
+    case MINIGAME_BLOCK_TOWER:
+    case MINIGAME_WHEEL_GRAB:
+    case MINIGAME_RING_THROW: return {{KEY_CONFIRM, {3}}, {KEY_LEFT, {}}, {KEY_DOWN, {}}, {KEY_0, {1}}};
+    case MINIGAME_FLOOR_PAINT: return {{KEY_LEFT, {3}}, {KEY_RIGHT, {4}}, {KEY_CONFIRM, {}}, {KEY_0, {1}}};
+    case MINIGAME_PUMP_BURST: return {{KEY_CONFIRM, {3}}, {KEY_DOWN, {4}}, {KEY_LEFT, {}}, {KEY_0, {1}}};
+    case MINIGAME_PLATFORM_CLIMB:
+        return {{KEY_LEFT, {3}},          {KEY_RIGHT, {4}},          {KEY_UP, {5}},
+                {KEY_CONFIRM, {5}},       {KEY_1, {6}},              {KEY_3, {7}},
+                {KEY_UP | KEY_LEFT, {6}}, {KEY_UP | KEY_RIGHT, {7}}, {KEY_CONFIRM | KEY_LEFT | KEY_RIGHT, {6, 7}},
+                {KEY_0, {1}}};
+    default: return {{KEY_LEFT, {}}, {KEY_RIGHT, {}}, {KEY_CONFIRM, {}}, {KEY_DOWN, {}}, {KEY_0, {1}}};
+    }
+}
+
+std::set<i32> litSlots(GAME* g) {
+    std::set<i32> lit;
+    for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
+        if (const TOUCHZONE* z = g->tchZone(slot); z && z->iLit_) lit.insert(slot);
+    return lit;
+}
+
+} // namespace
+
+TEST_F(MGTEST, EveryMinigamesZonesPressHoldAndLightTheirKeys) {
+    for (const PRESSROW& row : pressRows()) {
+        SCOPED_TRACE(row.id);
+        enter(row.id);
+        ASSERT_TRUE(untilPlay());
+        GAME* game = g();
+        for (const SLOTKEYS& s : row.slots) {
+            SCOPED_TRACE(s.slot);
+            const TOUCHZONE* z = game->tchZone(s.slot);
+            ASSERT_NE(z, nullptr);
+            ASSERT_EQ(z->iKind_, TOUCH_ZONE_BUTTON);
+            game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+            game->iTouchPhase_ = TOUCH_PRESSED;
+            game->iTouchX_ = z->iX_ + z->iW_ / 2;
+            game->iTouchY_ = z->iY_ + z->iH_ / 2;
+            game->tchUpdateMinigame();
+            EXPECT_EQ(game->aKeysNew_, s.pressed);
+            EXPECT_EQ(game->aKeysHeld_, s.held);
+        }
+        // Nothing touched: only the keys light their zones.
+        game->iTouchPhase_ = TOUCH_NONE;
+        for (const auto& [keys, slots] : litRows(row.id)) {
+            SCOPED_TRACE(keys);
+            for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
+                if (TOUCHZONE* z = game->tchZone(slot)) z->iLit_ = 0;
+            game->aKeysNew_ = game->aKeysPressed_ = 0;
+            game->aKeysHeld_ = keys;
+            game->tchHighlightMinigameKeys();
+            EXPECT_EQ(litSlots(game), slots) << "held";
+            // A key pressed in this frame lights the same zones.
+            for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
+                if (TOUCHZONE* z = game->tchZone(slot)) z->iLit_ = 0;
+            game->aKeysHeld_ = 0;
+            game->aKeysPressed_ = keys;
+            game->tchHighlightMinigameKeys();
+            EXPECT_EQ(litSlots(game), slots) << "pressed";
+        }
+        game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+        game->mgFree();
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
