@@ -1,0 +1,142 @@
+// The board's scroll arrows under the stylus: which text phases let an arrow
+// step only every 20 runs of the translator, on the press and on the hold,
+// and which zones light while touched.
+#include "tests/support/boardgame.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr i32 kRuns = 45;
+
+// A board in the given phase whose open message has more lines than its box
+// shows, so both arrows are on; the arrows stand clear of the other buttons.
+void textPhase(GAME* g, i32 phase) {
+    g->iBoardPhase_ = phase;
+    g->iTextLines_ = 9;
+    g->iTextLinesPerPage_ = 3;
+    g->iArrowUpY_ = 300;
+    g->iArrowDownY_ = 500;
+    g->iArrowH_ = 20;
+    g->iTouchPhase_ = TOUCH_NONE;
+    g->tchUpdateBoard(); // lays the arrows out
+}
+
+void touch(GAME* g, const TOUCHZONE* z, i32 phase) {
+    g->iTouchPhase_ = phase;
+    g->iTouchX_ = g->iTouchPrevX_ = z->iX_ + z->iW_ / 2;
+    g->iTouchY_ = g->iTouchPrevY_ = z->iY_ + z->iH_ / 2;
+}
+
+// The runs (from 1) on which the key was pressed, over kRuns runs with the
+// stylus kept on the zone.
+std::vector<i32> stepRuns(GAME* g, KEYMASK key) {
+    std::vector<i32> runs;
+    for (i32 run = 1; run <= kRuns; ++run) {
+        g->aKeysNew_ = 0;
+        g->tchUpdateBoard();
+        if (g->aKeysNew_ & key) runs.push_back(run);
+    }
+    return runs;
+}
+
+std::vector<i32> everyRun() {
+    std::vector<i32> runs;
+    for (i32 run = 1; run <= kRuns; ++run) runs.push_back(run);
+    return runs;
+}
+
+} // namespace
+
+TEST(BoardTouchSteps, ArrowsStepEveryTwentyRunsOnlyInTheirTextPhases) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    const std::vector<i32> limited = {1, 21, 41};
+    const struct {
+        i32 phase;
+        bool onPress, onHold; // the press, the hold waits for the delay
+    } cases[] = {
+        {BOARD_PHASE_EVENT, false, false},     {BOARD_PHASE_BOSS, false, false},
+        {BOARD_PHASE_WHEEL_RESULT, false, false}, {BOARD_PHASE_INTRO, true, false},
+        {BOARD_PHASE_TUTORIAL, true, true},    {BOARD_PHASE_TIP, false, true},
+        {BOARD_PHASE_MATCHUP_TIP, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        textPhase(g, c.phase);
+        const i32 up = g->iTouchZoneCount_ - 4, down = g->iTouchZoneCount_ - 3;
+        ASSERT_EQ(g->tchZone(up)->iKind_, TOUCH_ZONE_UP);
+        ASSERT_EQ(g->tchZone(down)->iKind_, TOUCH_ZONE_DOWN);
+        for (const auto& [slot, key] : {std::pair{up, KEY_UP}, std::pair{down, KEY_DOWN}}) {
+            SCOPED_TRACE(slot);
+            for (const auto& [touchPhase, waits] : {std::pair{TOUCH_PRESSED, c.onPress}, std::pair{TOUCH_HELD, c.onHold}}) {
+                SCOPED_TRACE(touchPhase);
+                g->iTouchStepDelay_ = 0;
+                touch(g, g->tchZone(slot), touchPhase);
+                EXPECT_EQ(stepRuns(g, key), waits ? limited : everyRun());
+            }
+        }
+    }
+}
+
+// The delay counts down only in the intro, the tutorial and the tip, and
+// keeps its value in every other phase.
+TEST(BoardTouchSteps, TheDelayCountsDownOnlyInTheIntroTheTutorialAndTheTip) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    const struct {
+        i32 phase;
+        bool counts;
+    } cases[] = {
+        {BOARD_PHASE_ROUND_START, false}, {BOARD_PHASE_EVENT, false}, {BOARD_PHASE_WHEEL_RESULT, false},
+        {BOARD_PHASE_INTRO, true},        {BOARD_PHASE_TUTORIAL, true}, {BOARD_PHASE_TIP, true},
+        {BOARD_PHASE_CONFIRM, false},     {BOARD_PHASE_MATCHUP_TIP, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        textPhase(g, c.phase);
+        g->iTouchStepDelay_ = 5;
+        for (i32 run = 0; run < 3; ++run) g->tchUpdateBoard();
+        EXPECT_EQ(g->iTouchStepDelay_, c.counts ? 2 : 5);
+        // It stops at 0.
+        g->iTouchStepDelay_ = 0;
+        g->tchUpdateBoard();
+        EXPECT_EQ(g->iTouchStepDelay_, 0);
+    }
+}
+
+// A touched zone lights, but the bottom-centre confirm zone lights the
+// centre soft-key label in its place and keeps its own flag.
+TEST(BoardTouchSteps, TouchedZonesLightAndTheConfirmZoneLightsTheCentreLabel) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    textPhase(g, BOARD_PHASE_ROUND_START);
+    const struct {
+        i32 slot, touchPhase;
+        i32 lit0, lit2; // the pause zone's and the drag zone's flags after the run
+        u8 centre;
+    } cases[] = {
+        {0, TOUCH_PRESSED, 1, 1, 0},  {0, TOUCH_HELD, 1, 1, 0},  {0, TOUCH_RELEASED, 0, 0, 0},
+        {1, TOUCH_PRESSED, 0, 1, 1},  {1, TOUCH_HELD, 0, 1, 1},  {1, TOUCH_RELEASED, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (i32 own : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "slot " << c.slot << " phase " << c.touchPhase << " own " << own);
+            g->bCentreKeyLit_ = 1 - c.centre;
+            g->tchZone(0)->iLit_ = 1 - c.lit0;
+            g->tchZone(1)->iLit_ = own;
+            touch(g, g->tchZone(c.slot), c.touchPhase);
+            g->tchUpdateBoard();
+            EXPECT_EQ(g->tchZone(0)->iLit_, c.lit0);
+            EXPECT_EQ(g->tchZone(2)->iLit_, c.lit2);
+            EXPECT_EQ(g->bCentreKeyLit_, c.centre);
+            // The confirm zone's own flag: kept while it lights the label, else cleared.
+            EXPECT_EQ(g->tchZone(1)->iLit_, c.centre ? own : 0);
+        }
+    }
+}
