@@ -20,18 +20,13 @@ constexpr u16 kPurple = 0x8010; // 0x800080
 // The box around the pixels of the picture in (x0, y0) .. (x1, y1), end
 // excluded, that are none of the ground colours.
 CHANGEDBOX drawnBox(const std::vector<u16>& picture, i32 x0, i32 y0, i32 x1, i32 y1, std::initializer_list<u16> ground) {
-    CHANGEDBOX box;
+    std::vector<u16> blank(picture.size(), 0), marked(blank);
     for (i32 y = y0; y < y1; ++y)
         for (i32 x = x0; x < x1; ++x) {
-            const u16 p = picture[size_t(y) * W + size_t(x)];
-            if (std::find(ground.begin(), ground.end(), p) != ground.end()) continue;
-            if (box.iLeft_ < 0) box = {x, y, x, y};
-            box.iLeft_ = std::min(box.iLeft_, x);
-            box.iTop_ = std::min(box.iTop_, y);
-            box.iRight_ = std::max(box.iRight_, x);
-            box.iBottom_ = std::max(box.iBottom_, y);
+            const size_t i = size_t(y) * W + size_t(x);
+            marked[i] = std::find(ground.begin(), ground.end(), picture[i]) == ground.end();
         }
-    return box;
+    return changedBox(blank, marked, W);
 }
 
 // The box of a text drawn alone on a black screen by draw.
