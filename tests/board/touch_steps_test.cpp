@@ -1,10 +1,12 @@
-// The board's scroll arrows under the stylus: which text phases let an arrow
-// step only every 20 runs of the translator, on the press and on the hold,
-// and which zones light while touched.
+// The board's touch zones: which text phases let a scroll arrow step only
+// every 20 runs of the translator, on the press and on the hold, which zones
+// light while touched, and where the yes/no rows and the win zone lie.
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -139,4 +141,62 @@ TEST(BoardTouchSteps, TouchedZonesLightAndTheConfirmZoneLightsTheCentreLabel) {
             EXPECT_EQ(g->tchZone(1)->iLit_, c.centre ? own : 0);
         }
     }
+}
+
+// The yes and no zones: as wide as the wider answer (the no when both are
+// equal) and 80 at least, centred on the rows the question recorded, and
+// moved apart by half the overlap each when the rows are closer than 80.
+TEST(BoardTouchSteps, YesAndNoZonesCentreOnTheirRowsAndShareTheirOverlap) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    g->txtSelectFont(0);
+    const i32 yesW = g->txtGetTextWidth(123), noW = g->txtGetTextWidth(124);
+    const i32 c = std::max(yesW > noW ? yesW : noW, 80);
+    const struct {
+        i32 apart; // the no row below the yes row
+        i32 yesY, noY; // the zones' tops, from the yes row
+    } cases[] = {
+        {100, -40, 60}, {80, -40, 40}, {79, -40, 39}, // one pixel of overlap: halved to nothing
+        {50, -55, 25},  {49, -55, 24}, // an odd overlap of 31 keeps one pixel
+        {0, -80, 0},
+    };
+    // The rows as given, without the question recording its own.
+    CANVAS* measure = g->pTouchMeasureCanvas_;
+    g->pTouchMeasureCanvas_ = nullptr;
+    for (const auto& cs : cases) {
+        SCOPED_TRACE(cs.apart);
+        g->iYesRowY_ = 300;
+        g->iNoRowY_ = 300 + cs.apart;
+        g->tchLayoutBoard();
+        for (const auto& [slot, y] : {std::pair{3, cs.yesY}, std::pair{4, cs.noY}}) {
+            const TOUCHZONE* z = g->tchZone(slot);
+            EXPECT_EQ((std::array<i32, 4>{z->iX_, z->iY_, z->iW_, z->iH_}),
+                      (std::array<i32, 4>{(480 - c) / 2, 300 + y, c, 80}))
+                << "slot " << slot;
+        }
+    }
+    g->pTouchMeasureCanvas_ = measure;
+}
+
+// The win zone stands below the top-left corner only with both cheat values.
+TEST(BoardTouchSteps, TheWinZoneNeedsBothCheatValues) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    const struct {
+        i32 win, ach;
+        bool shown;
+    } cases[] = {{-1, -2, false}, {3, -2, false}, {-1, 0, false}, {0, -1, true}, {3, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.win << " " << c.ach);
+        g->iCheatWinMinigame_ = c.win;
+        g->iAchCheat_ = c.ach;
+        g->tchLayoutBoard();
+        const TOUCHZONE* z = g->tchZone(5);
+        const std::array<i32, 6> shown = {0, 80, 80, 80, TOUCH_ZONE_BUTTON, 11}, off = {0, 0, 0, 0, TOUCH_ZONE_OFF, -1};
+        EXPECT_EQ((std::array<i32, 6>{z->iX_, z->iY_, z->iW_, z->iH_, z->iKind_, z->iIcon_}), c.shown ? shown : off);
+    }
+    g->iCheatWinMinigame_ = -1;
+    g->iAchCheat_ = -2;
 }
