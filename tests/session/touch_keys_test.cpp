@@ -1,8 +1,9 @@
-// Every minigame's play zones: the keys a press on each slot presses or
-// holds, and which slots light for each key held, with minigame 8's jumps to
-// a side lighting only their diagonal zone.
+// Every minigame's play zones: where each play layout puts them, the keys a
+// press on each slot presses or holds, and which slots light for each key
+// held, with minigame 8's jumps to a side lighting only their diagonal zone.
 #include "tests/support/mgsession.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <vector>
@@ -118,5 +119,68 @@ TEST_F(MGTEST, EveryMinigamesZonesPressHoldAndLightTheirKeys) {
         game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
         game->mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
+
+namespace {
+
+// A zone's place as the play layout's table gives it: x and y counted from
+// the screen's edges (R: W - 80, C: (W - 80) / 2, B: H - n).
+struct PLACE {
+    i32 slot;
+    char x; // 'L' 0, 'C' centred, 'R' against the right edge
+    i32 up; // y = H - up
+};
+
+struct PLAYLAYOUT {
+    i32 id, count;
+    std::vector<PLACE> zones; // slot 1 (power) and the minigame's own
+};
+
+const std::vector<PLAYLAYOUT>& playLayouts() {
+    static const std::vector<PLAYLAYOUT> rows = {
+        {MINIGAME_ROW_DROP, 6, {{1, 'L', 180}, {3, 'L', 80}, {4, 'R', 80}, {5, 'C', 80}}},
+        {MINIGAME_BLOCK_TOWER, 4, {{1, 'L', 80}, {3, 'R', 80}}},
+        {MINIGAME_FLOOR_PAINT, 5, {{1, 'L', 180}, {3, 'L', 80}, {4, 'R', 80}}},
+        {MINIGAME_WHEEL_GRAB, 4, {{1, 'L', 80}, {3, 'R', 80}}},
+        {MINIGAME_RING_THROW, 4, {{1, 'L', 80}, {3, 'R', 80}}},
+        {MINIGAME_PUMP_BURST, 5, {{1, 'L', 80}, {3, 'C', 80}, {4, 'R', 80}}},
+        {MINIGAME_ARENA_CATCH, 3, {{1, 'L', 80}}},
+        {MINIGAME_BLOCK_DODGE, 6, {{1, 'L', 180}, {3, 'L', 80}, {4, 'R', 80}, {5, 'C', 80}}},
+        {MINIGAME_PLATFORM_CLIMB, 8,
+         {{1, 'L', 280}, {3, 'L', 80}, {4, 'R', 80}, {5, 'C', 80}, {6, 'L', 180}, {7, 'R', 180}}},
+        {MINIGAME_PAD_RACE, 6, {{1, 'L', 180}, {3, 'L', 80}, {4, 'R', 80}, {5, 'C', 80}}},
+    };
+    return rows;
+}
+
+} // namespace
+
+// Every play layout but the number pad's, in both orientations: the pause
+// zone in the top-right corner (80 lower in portrait), the power zone and
+// the minigame's own 80 by 80 buttons where the table puts them.
+TEST_F(MGTEST, EveryPlayLayoutPlacesItsZonesAgainstTheScreensEdges) {
+    for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
+        SCOPED_TRACE(w);
+        g()->gameResize(w, h);
+        for (const PLAYLAYOUT& row : playLayouts()) {
+            SCOPED_TRACE(row.id);
+            enter(row.id);
+            GAME* game = g();
+            ASSERT_EQ(game->iMgPhase_, MG_PHASE_COUNTDOWN);
+            EXPECT_EQ(game->iTouchZoneCount_, row.count);
+            auto rect = [&](i32 slot) {
+                const TOUCHZONE* z = game->tchZone(slot);
+                return std::array<i32, 5>{z->iX_, z->iY_, z->iW_, z->iH_, z->iKind_};
+            };
+            EXPECT_EQ(rect(0), (std::array<i32, 5>{w - 80, h > w ? 80 : 0, 80, 80, TOUCH_ZONE_BUTTON}));
+            for (const PLACE& p : row.zones) {
+                SCOPED_TRACE(p.slot);
+                const i32 x = p.x == 'L' ? 0 : p.x == 'R' ? w - 80 : (w - 80) / 2;
+                EXPECT_EQ(rect(p.slot), (std::array<i32, 5>{x, h - p.up, 80, 80, TOUCH_ZONE_BUTTON}));
+            }
+            game->mgFree();
+            game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+        }
     }
 }
