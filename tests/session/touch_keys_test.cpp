@@ -1,6 +1,7 @@
 // Every minigame's play zones: where each play layout puts them, the keys a
 // press on each slot presses or holds, and which slots light for each key
 // held, with minigame 8's jumps to a side lighting only their diagonal zone.
+#include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
 
 #include <array>
@@ -181,6 +182,65 @@ TEST_F(MGTEST, EveryPlayLayoutPlacesItsZonesAgainstTheScreensEdges) {
             }
             game->mgFree();
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+        }
+    }
+}
+
+// The icons of every minigame's own zones in play, with nothing hiding them
+// (the wheel, the throw and the pump wait for their moment: below and in
+// their own tests).
+TEST_F(MGTEST, EveryPlayLayoutShowsItsIconsInPlay) {
+    const struct {
+        i32 id;
+        std::vector<std::pair<i32, i32>> icons; // slot, icon
+    } rows[] = {
+        {MINIGAME_ROW_DROP, {{3, 9}, {4, 5}, {5, 13}}},
+        {MINIGAME_BLOCK_TOWER, {{3, 13}}},
+        {MINIGAME_FLOOR_PAINT, {{3, 9}, {4, 5}}},
+        {MINIGAME_BLOCK_DODGE, {{3, 9}, {4, 5}, {5, 13}}},
+        {MINIGAME_PLATFORM_CLIMB, {{3, 9}, {4, 5}, {5, 3}, {6, 17}, {7, 15}}},
+        {MINIGAME_PAD_RACE, {{3, 9}, {4, 5}, {5, 13}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        enter(row.id);
+        ASSERT_TRUE(untilPlay());
+        GAME* game = g();
+        game->tchUpdateMinigameIcons();
+        for (const auto& [slot, icon] : row.icons) EXPECT_EQ(game->tchZone(slot)->iIcon_, icon) << "slot " << slot;
+        game->mgFree();
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
+
+// Minigame 5 shows its action icon in the human's turn while it orders, and
+// its pass icon only once a pump is made; pumping, passing and the others'
+// turns hide both and the power icon.
+TEST_F(MGTEST, PumpBurstIconsFollowTheHumansTurnAndPumps) {
+    enter(MINIGAME_PUMP_BURST);
+    ASSERT_TRUE(untilPlay());
+    GAME* game = g();
+    auto* m = dynamic_cast<PUMPBURST*>(game->pMgRunning_.get());
+    ASSERT_NE(m, nullptr);
+    const struct {
+        i32 player, state, pumps;
+        i32 action, pass;
+    } cases[] = {
+        {0, MG5_STATE_DECIDE, 1, 13, 19}, {0, MG5_STATE_DECIDE, 0, 13, -1}, {0, MG5_STATE_BURST, 2, 13, 19},
+        {1, MG5_STATE_DECIDE, 1, -1, -1}, {2, MG5_STATE_DECIDE, 1, -1, -1}, {0, MG5_STATE_PUMP, 1, -1, -1},
+        {0, MG5_STATE_PASS, 1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.player << " " << c.state << " " << c.pumps);
+        m->iMgTurnPlayer_ = c.player;
+        m->iMg5State_ = c.state;
+        m->iMg5TurnPumps_ = c.pumps;
+        game->tchZone(1)->iIcon_ = 20;
+        game->tchUpdateMinigameIcons();
+        EXPECT_EQ(game->tchZone(3)->iIcon_, c.action);
+        EXPECT_EQ(game->tchZone(4)->iIcon_, c.pass);
+        if (c.action < 0) {
+            EXPECT_EQ(game->tchZone(1)->iIcon_, -1);
         }
     }
 }
