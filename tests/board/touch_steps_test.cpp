@@ -1,6 +1,7 @@
 // The board's touch zones: which text phases let a scroll arrow step only
 // every 20 runs of the translator, on the press and on the hold, which zones
-// light while touched, and where the yes/no rows and the win zone lie.
+// light while touched, where the yes/no rows and the win zone lie, and what
+// each zone gives in each phase.
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -199,4 +200,69 @@ TEST(BoardTouchSteps, TheWinZoneNeedsBothCheatValues) {
     }
     g->iCheatWinMinigame_ = -1;
     g->iAchCheat_ = -2;
+}
+
+// What a touch on each board zone gives, by board phase and touch phase: the
+// answer rows only in the question, confirm only from a touch that went down
+// in the same phase, the walk's held confirm, pause in every phase and the
+// left soft key only at the board's end.
+TEST(BoardTouchSteps, EachZoneGivesItsKeysInItsPhases) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    constexpr i32 kSoftLeft = 8, kSame = -2; // the touch went down in the phase shown
+    const struct {
+        const char* name;
+        i32 phase, slot, touchPhase, downIn;
+        KEYMASK pressed, held;
+        i32 choice; // the answer after the run (0: left alone)
+    } cases[] = {
+        {"yes pressed", BOARD_PHASE_CONFIRM, 3, TOUCH_PRESSED, kSame, 0, 0, 1},
+        {"no pressed", BOARD_PHASE_CONFIRM, 4, TOUCH_PRESSED, kSame, 0, 0, 2},
+        {"yes held", BOARD_PHASE_CONFIRM, 3, TOUCH_HELD, kSame, 0, 0, 1},
+        {"no held", BOARD_PHASE_CONFIRM, 4, TOUCH_HELD, kSame, 0, 0, 2},
+        {"yes released", BOARD_PHASE_CONFIRM, 3, TOUCH_RELEASED, kSame, KEY_CONFIRM, 0, 0},
+        {"no released", BOARD_PHASE_CONFIRM, 4, TOUCH_RELEASED, kSame, KEY_CONFIRM, 0, 0},
+        {"yes released, down before", BOARD_PHASE_CONFIRM, 3, TOUCH_RELEASED, BOARD_PHASE_ROUND_START, 0, 0, 0},
+        {"confirm zone in the question", BOARD_PHASE_CONFIRM, 1, TOUCH_RELEASED, kSame, 0, 0, 0},
+        {"pause in the question", BOARD_PHASE_CONFIRM, 0, TOUCH_RELEASED, kSame, KEY_SOFT_RIGHT, 0, 0},
+        {"yes row outside the question", BOARD_PHASE_ROUND_START, 3, TOUCH_PRESSED, kSame, 0, 0, 0},
+        {"yes row released outside", BOARD_PHASE_ROUND_START, 3, TOUCH_RELEASED, kSame, 0, 0, 0},
+        {"confirm released", BOARD_PHASE_ROUND_START, 1, TOUCH_RELEASED, kSame, KEY_CONFIRM, 0, 0},
+        {"confirm released, down in the dice", BOARD_PHASE_MOVE, 1, TOUCH_RELEASED, BOARD_PHASE_DICE, 0, 0, 0},
+        {"confirm pressed", BOARD_PHASE_ROUND_START, 1, TOUCH_PRESSED, kSame, 0, 0, 0},
+        {"confirm held in the walk", BOARD_PHASE_MOVE, 1, TOUCH_HELD, kSame, 0, KEY_CONFIRM, 0},
+        {"confirm held elsewhere", BOARD_PHASE_ROUND_START, 1, TOUCH_HELD, kSame, 0, 0, 0},
+        {"pause released", BOARD_PHASE_MOVE, 0, TOUCH_RELEASED, BOARD_PHASE_DICE, KEY_SOFT_RIGHT, 0, 0},
+        {"pause pressed", BOARD_PHASE_ROUND_START, 0, TOUCH_PRESSED, kSame, 0, 0, 0},
+        {"left soft key at the end", BOARD_PHASE_BOARD_END, kSoftLeft, TOUCH_RELEASED, kSame, KEY_SOFT_LEFT, 0, 0},
+        {"left soft key's place elsewhere", BOARD_PHASE_ROUND_START, kSoftLeft, TOUCH_RELEASED, kSame, 0, 0, 0},
+    };
+    // The answer rows and the left soft key where their phases put them.
+    g->iBoardPhase_ = BOARD_PHASE_BOARD_END;
+    g->iTouchPhase_ = TOUCH_NONE;
+    g->tchUpdate();
+    ASSERT_EQ(g->tchZone(kSoftLeft)->iKind_, TOUCH_ZONE_SOFT_LEFT);
+    const TOUCHZONE softLeft = *g->tchZone(kSoftLeft);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->iBoardPhase_ = c.phase;
+        g->iTouchPhase_ = TOUCH_NONE;
+        g->tchUpdate();
+        const TOUCHZONE z = c.slot == kSoftLeft ? softLeft : *g->tchZone(c.slot);
+        touch(g, &z, c.touchPhase);
+        g->iTouchBoardPhase_ = c.downIn == kSame ? c.phase : c.downIn;
+        g->iConfirmChoice_ = 0;
+        g->aKeysNew_ = g->aKeysHeld_ = g->aKeysPressed_ = 0;
+        g->tchUpdate();
+        EXPECT_EQ(g->aKeysNew_, c.pressed);
+        EXPECT_EQ(g->aKeysHeld_, c.held);
+        EXPECT_EQ(g->iConfirmChoice_, c.choice);
+        // A press remembers the phase it went down in.
+        if (c.touchPhase == TOUCH_PRESSED) {
+            EXPECT_EQ(g->iTouchBoardPhase_, c.phase);
+        }
+    }
+    g->iTouchPhase_ = TOUCH_NONE;
+    g->aKeysNew_ = g->aKeysHeld_ = g->aKeysPressed_ = 0;
 }
