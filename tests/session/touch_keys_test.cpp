@@ -244,3 +244,69 @@ TEST_F(MGTEST, PumpBurstIconsFollowTheHumansTurnAndPumps) {
         }
     }
 }
+
+// The session phases' own rules, on minigame 0: pause and the win zone on a
+// release in every phase but the achievements, the confirm zone of the
+// instructions, results and achievements, the instructions' arrows held
+// while touched, and the centre label lit while the confirm zone is held.
+TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
+    enter(MINIGAME_ROW_DROP);
+    ASSERT_TRUE(untilPlay());
+    GAME* game = g();
+    const struct {
+        const char* name;
+        i32 phase, slot, touchPhase;
+        bool cheats;
+        KEYMASK pressed, held;
+        u8 centreLit;
+    } cases[] = {
+        {"play: pause", MG_PHASE_PLAY, 0, TOUCH_RELEASED, false, KEY_SOFT_RIGHT, 0, 0},
+        {"play: win zone", MG_PHASE_PLAY, 2, TOUCH_RELEASED, true, KEY_9, 0, 0},
+        {"play: power", MG_PHASE_PLAY, 1, TOUCH_PRESSED, false, KEY_0, 0, 0},
+        {"play: power released", MG_PHASE_PLAY, 1, TOUCH_RELEASED, false, 0, 0, 0},
+        {"instructions: confirm", MG_PHASE_INSTRUCTIONS, 1, TOUCH_RELEASED, false, KEY_CONFIRM, 0, 0},
+        {"instructions: confirm held", MG_PHASE_INSTRUCTIONS, 1, TOUCH_HELD, false, 0, 0, 1},
+        {"instructions: confirm pressed", MG_PHASE_INSTRUCTIONS, 1, TOUCH_PRESSED, false, 0, 0, 0},
+        {"instructions: pause", MG_PHASE_INSTRUCTIONS, 0, TOUCH_RELEASED, false, KEY_SOFT_RIGHT, 0, 0},
+        {"instructions: the drag area as win zone", MG_PHASE_INSTRUCTIONS, 2, TOUCH_RELEASED, true, KEY_9, 0, 0},
+        {"instructions: the drag area", MG_PHASE_INSTRUCTIONS, 2, TOUCH_RELEASED, false, 0, 0, 0},
+        {"instructions: up", MG_PHASE_INSTRUCTIONS, 3, TOUCH_PRESSED, false, KEY_UP, KEY_UP, 0},
+        {"instructions: down", MG_PHASE_INSTRUCTIONS, 4, TOUCH_PRESSED, false, KEY_DOWN, KEY_DOWN, 0},
+        {"results: confirm", MG_PHASE_RESULTS, 0, TOUCH_RELEASED, false, KEY_CONFIRM | KEY_SOFT_RIGHT, 0, 0},
+        {"results: confirm held", MG_PHASE_RESULTS, 0, TOUCH_HELD, false, 0, 0, 1},
+        {"achievements: confirm", MG_PHASE_ACHIEVEMENTS, 1, TOUCH_RELEASED, true, KEY_CONFIRM, 0, 0},
+        {"achievements: confirm held", MG_PHASE_ACHIEVEMENTS, 1, TOUCH_HELD, false, 0, 0, 1},
+        {"achievements: confirm pressed", MG_PHASE_ACHIEVEMENTS, 1, TOUCH_PRESSED, false, KEY_0, 0, 0},
+        {"achievements: the pause corner", MG_PHASE_ACHIEVEMENTS, 0, TOUCH_RELEASED, false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->iCheatWinMinigame_ = c.cheats ? 1 : -1;
+        game->iAchCheat_ = c.cheats ? 0 : -2;
+        game->iMgPhase_ = c.phase;
+        game->tchLayoutState();
+        const TOUCHZONE* z = game->tchZone(c.slot);
+        game->iTouchPhase_ = c.touchPhase;
+        game->iTouchX_ = game->iTouchPrevX_ = z->iX_ + z->iW_ / 2;
+        game->iTouchY_ = game->iTouchPrevY_ = z->iY_ + z->iH_ / 2;
+        game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+        game->bCentreKeyLit_ = 0;
+        game->tchUpdate();
+        EXPECT_EQ(game->aKeysNew_, c.pressed);
+        EXPECT_EQ(game->aKeysHeld_, c.held);
+        EXPECT_EQ(game->bCentreKeyLit_, c.centreLit);
+        // A release anywhere lets go of the arrows and the lit label.
+        if (c.touchPhase != TOUCH_RELEASED) {
+            game->iTouchPhase_ = TOUCH_RELEASED;
+            game->iTouchX_ = game->iTouchY_ = 1;
+            game->tchUpdate();
+            EXPECT_EQ(game->aKeysHeld_, 0u);
+            EXPECT_EQ(game->bCentreKeyLit_, 0);
+            EXPECT_EQ(game->bTouchOnArrow_, 0);
+        }
+    }
+    game->iCheatWinMinigame_ = -1;
+    game->iAchCheat_ = -2;
+    game->iTouchPhase_ = TOUCH_NONE;
+    game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+}
