@@ -259,3 +259,88 @@ TEST_F(AchieveTest, CountersAreSixteenBitAndMasksSetBits) {
     EXPECT_EQ(g().aMgPCookieSnapshot_[1], 0);
     EXPECT_EQ(g().psStats_[STAT_COOKIES], 0);
 }
+
+// Every achievement by itself: the counter one below its threshold (or a
+// value beside it) leaves it locked, the threshold unlocks it; its medal, its
+// progress value and whether its popup waits for the board.
+TEST_F(AchieveTest, EachAchievementsThresholdMedalAndProgress) {
+    enum KIND { AT_LEAST, BITS, EQUALS, HAS_BIT };
+    const struct {
+        i32 ach, stat;
+        KIND kind;
+        s16 threshold;
+        i32 medal;
+        bool progress;
+    } rows[] = {
+        {ACH_BOARD_WIN_1, STAT_BOARD_WINS, AT_LEAST, 1, 0, true},
+        {ACH_BOARD_WIN_5, STAT_BOARD_WINS, AT_LEAST, 5, 2, true},
+        {ACH_MINIGAME_WIN_5, STAT_MINIGAME_WINS, AT_LEAST, 5, 1, true},
+        {ACH_MINIGAME_WIN_25, STAT_MINIGAME_WINS, AT_LEAST, 25, 1, true},
+        {ACH_LAP_LEAD, STAT_LAP_LEADS, AT_LEAST, 1, 1, false},
+        {ACH_STORY_COMPLETE, STAT_STORY_COMPLETIONS, AT_LEAST, 1, 2, false},
+        {ACH_PLAYED_10, STAT_PLAYED_MASK, BITS, 10, 2, true},
+        {ACH_WON_10, STAT_WON_MASK, BITS, 10, 1, true},
+        {ACH_WIN_STREAK_3, STAT_WIN_STREAK, AT_LEAST, 3, 1, true},
+        {ACH_LOSS_STREAK_3, STAT_LOSS_STREAK, AT_LEAST, 3, 0, true},
+        {ACH_COOKIES_100, STAT_COOKIES, AT_LEAST, 100, 0, true},
+        {ACH_COOKIES_1000, STAT_COOKIES, AT_LEAST, 1000, 2, true},
+        {ACH_PCOOKIES_10, STAT_PCOOKIES, AT_LEAST, 10, 1, true},
+        {ACH_PCOOKIES_50, STAT_PCOOKIES, AT_LEAST, 50, 2, true},
+        {ACH_BUY_5, STAT_PROPERTIES_BOUGHT, AT_LEAST, 5, 0, true},
+        {ACH_BUY_25, STAT_PROPERTIES_BOUGHT, AT_LEAST, 25, 2, true},
+        {ACH_TAKEOVER_5, STAT_TAKEOVERS, AT_LEAST, 5, 0, true},
+        {ACH_TAKEOVER_25, STAT_TAKEOVERS, AT_LEAST, 25, 1, true},
+        {ACH_RENT_5, STAT_RENTS, AT_LEAST, 5, 0, true},
+        {ACH_RENT_25, STAT_RENTS, AT_LEAST, 25, 1, true},
+        {ACH_STEAL_100, STAT_COOKIES_STOLEN, AT_LEAST, 100, 2, true},
+        {ACH_NO_PCOOKIE_WIN, STAT_PCOOKIE_USES, EQUALS, -1, 2, false},
+        {ACH_FIRST_LAP_BOARD0, STAT_FIRST_LAP_MASK, HAS_BIT, 1, 1, false},
+        {ACH_FIRST_LAP_BOARD1, STAT_FIRST_LAP_MASK, HAS_BIT, 2, 1, false},
+        {ACH_FIRST_LAP_BOARD2, STAT_FIRST_LAP_MASK, HAS_BIT, 4, 1, false},
+        {ACH_ALL_PROPERTIES, STAT_ALL_PROPERTIES, AT_LEAST, 1, 2, false},
+        {ACH_BOSS_0, STAT_BOSS_MASK, HAS_BIT, 1, 0, false},
+        {ACH_BOSS_1, STAT_BOSS_MASK, HAS_BIT, 2, 1, false},
+        {ACH_BOSS_2, STAT_BOSS_MASK, HAS_BIT, 4, 2, false},
+    };
+    ASSERT_EQ(std::size(rows), size_t(ACH_COUNT));
+    // A mask of n bits among 0-12.
+    auto bits = [](i32 n) { return s16((1 << n) - 1); };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ach);
+        // Values that must not unlock it, and the one that must.
+        std::vector<s16> below;
+        s16 at = r.threshold;
+        switch (r.kind) {
+        case AT_LEAST: below = {s16(r.threshold - 1)}; break;
+        case BITS: below = {bits(r.threshold - 1), bits(r.threshold + 1)}, at = bits(r.threshold); break;
+        case EQUALS: below = {s16(r.threshold - 1), s16(r.threshold + 1)}; break;
+        case HAS_BIT: below = {s16(7 & ~r.threshold)}; break;
+        }
+        auto evaluate = [&](s16 value, i32 state) {
+            g().achResetAll();
+            // The others are shown already: only this one can unlock or open.
+            for (i32 a = 0; a < ACH_COUNT; ++a)
+                if (a != r.ach) g().pbyAchievements_[a] = ACH_SHOWN;
+            g().psStats_[r.stat] = value;
+            g().iGameState_ = state;
+            g().achEvaluate();
+        };
+        for (s16 value : below) {
+            evaluate(value, STATE_BOARD);
+            EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_LOCKED) << value;
+            EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE) << value;
+        }
+        // Off the board only the cookie counts wait for it.
+        const bool boardOnly = r.stat == STAT_COOKIES;
+        evaluate(at, STATE_MINIGAME);
+        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_UNLOCKED);
+        EXPECT_EQ(g().byAchPopup_, boardOnly ? ACH_POPUP_NONE : r.ach);
+        g().iGameState_ = STATE_BOARD;
+        g().achEvaluate();
+        EXPECT_EQ(g().byAchPopup_, r.ach);
+        EXPECT_EQ(g().pAchIcon_->actGetAnimation(), r.medal);
+        // The list's progress: the counter (or its bits), or 0.
+        g().psStats_[r.stat] = r.kind == BITS ? s16(0x0107) : 7;
+        EXPECT_EQ(g().achGetProgress(r.ach), r.progress ? (r.kind == BITS ? 4 : 7) : 0);
+    }
+}

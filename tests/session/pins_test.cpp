@@ -5,6 +5,7 @@
 // text and placement and the countdown's digits, read back from the back
 // buffer, and which minigames have an event variant.
 #include "tests/support/mgsession.h"
+#include "tests/support/random_range.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -115,10 +116,12 @@ TEST_F(MGTEST, TheEndDelayPlacesWhoeverIsLeft) {
     } cases[] = {
         {"the human first: e = 1", {{true, 0}}, {0}, {0, 1, 2}},
         {"the human first: e = 2", {{true, 0}}, {1}, {0, 2, 1}},
+        {"the human first: e is 1 or 2, so past 2 wraps to 1", {{true, 0}}, {pastTop(1, 2)}, {0, 1, 2}},
         {"the human second behind 1", {{true, 1}, {true, 0}}, {}, {1, 0, 2}},
         {"the human first, then 2", {{true, 0}, {true, 2}}, {}, {0, 2, 1}},
         {"the human last: e = 1", {{false, 0}}, {0}, {1, 2, 0}},
         {"the human last: e = 2", {{false, 0}}, {1}, {2, 1, 0}},
+        {"the human last: past 2 wraps to 1", {{false, 0}}, {pastTop(1, 2)}, {1, 2, 0}},
         {"the human second from the back behind 1", {{false, 0}, {false, 1}}, {}, {2, 1, 0}},
         {"the human second from the back after 2", {{false, 2}, {false, 0}}, {}, {1, 0, 2}},
     };

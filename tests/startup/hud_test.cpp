@@ -2,6 +2,9 @@
 // banks of solid pieces.
 #include "tests/startup/fixture.h"
 
+#include "platform/headless/headless.h"
+#include "tests/support/random_range.h"
+
 #include <climits>
 #include <random>
 
@@ -218,3 +221,27 @@ TEST_F(HUDTEST, ChangePopupsAddUpAndExpireOnTheBoardOnly) {
 }
 
 } // namespace
+
+// The panel colour is one of the six of the table, drawn as the text panel's
+// fill: a draw of 0 to 5 picks it, one past 5 wraps to the first.
+TEST_F(HUDTEST, TextPanelsFillInTheRandomPanelColour) {
+    const u32 table[6] = {0x814B0A, 0x502D02, 0x920000, 0x707070, 0x8710B8, 0xC05A00};
+    const struct {
+        bool random;
+        u32 draw;
+        i32 colour;
+    } cases[] = {
+        {true, 0, 0}, {true, 1, 1}, {true, 2, 2}, {true, 3, 3}, {true, 4, 4},
+        {true, rangeTop(0, 5), 5}, {true, pastTop(0, 5), 0}, {false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        if (c.random) hlQueueRandom({c.draw});
+        game->hudPickPanelColour(c.random);
+        EXPECT_EQ(game->iPanelColour_, c.colour);
+        game->hudEndBoxPopIn();
+        clear();
+        game->hudDrawTextPanelEx(&canvas, 100, 100, 200, 200, DRAW_TOP, false);
+        EXPECT_EQ(at(200, 200), rgb565(table[c.colour]));
+    }
+}

@@ -1,0 +1,54 @@
+// The registry's row of every minigame id: the music looped from the demo on,
+// the frozen frames at the start of play and whether the board has an event
+// variant of it.
+#include "tests/support/mgsession.h"
+
+#include "platform/headless/headless.h"
+
+namespace {
+
+struct REGISTRYCASE {
+    i32 id;
+    i32 music;
+    i32 frozen;
+    bool eventVariant;
+};
+
+constexpr REGISTRYCASE kRows[] = {
+    {MINIGAME_ROW_DROP, 0x8002, 0, true},        {MINIGAME_BLOCK_TOWER, 0x8004, 0, false},
+    {MINIGAME_FLOOR_PAINT, 0x8003, 12, false},   {MINIGAME_WHEEL_GRAB, 0x8003, 12, false},
+    {MINIGAME_RING_THROW, 0x8003, 0, false},     {MINIGAME_PUMP_BURST, 0x8004, 0, false},
+    {MINIGAME_ARENA_CATCH, 0x8003, 12, false},   {MINIGAME_BLOCK_DODGE, 0x8002, 0, true},
+    {MINIGAME_PLATFORM_CLIMB, 0x8002, 0, true},  {MINIGAME_PAD_RACE, 0x8003, 0, false},
+    {MINIGAME_HOLE_WHACK, 0x8002, 12, false},
+};
+
+} // namespace
+
+TEST_F(MGTEST, EveryIdHasItsMusicStartDelayAndEventVariant) {
+    for (const REGISTRYCASE& c : kRows) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(g()->mgHasEventVariant(c.id), c.eventVariant);
+        // The demo starts the minigame's music, looped.
+        g()->sndSetSwitches(true, true);
+        STANDIN* mg = enterStandIn(c.id, MG_VARIANT_NORMAL, false, true);
+        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+        EXPECT_EQ(g()->iLastSound_, c.music);
+        EXPECT_EQ(g()->iLastSoundLoop_, SOUND_LOOP);
+        // Play holds the minigame and its clock for the start delay.
+        g()->mgStart(1);
+        g()->mgSetPhase(MG_PHASE_COUNTDOWN);
+        ASSERT_TRUE(untilPlay());
+        mg->iUpdates_ = 0;
+        const i32 clock = g()->iMgTimeLeft_;
+        frames(c.frozen);
+        EXPECT_EQ(mg->iUpdates_, 0);
+        EXPECT_EQ(g()->iMgTimeLeft_, clock);
+        frames(1);
+        EXPECT_EQ(mg->iUpdates_, 1);
+        g()->mgFree();
+        g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
+    }
+    EXPECT_FALSE(g()->mgHasEventVariant(MINIGAME_COUNT));
+    EXPECT_FALSE(g()->mgHasEventVariant(-1));
+}
