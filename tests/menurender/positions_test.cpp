@@ -1,0 +1,175 @@
+// Where the menu screens put what they draw, read back from the back buffer
+// (or from the actors placed for it) at the places worked out from the
+// layout metrics: the title prompt, the menu titles, the first list row in
+// each layout, the text page's arrows and the instruction page's side arrows.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/actor.h"
+#include "engine/canvas.h"
+#include "engine/spritebank.h"
+#include "tests/support/panels.h"
+
+#include <vector>
+
+namespace {
+
+constexpr u32 kGreen = 0x00FF00;
+
+std::vector<u16> pixelsOf(const CANVAS* c) {
+    std::vector<u16> out;
+    for (i32 y = 0; y < c->iHeight_; ++y)
+        for (i32 x = 0; x < c->iWidth_; ++x) out.push_back(canvasPixel(c, x, y));
+    return out;
+}
+
+} // namespace
+
+class POSITIONS : public RENDERTEST {
+protected:
+    // The box of what changes in the menu picture when its title word
+    // changes from one text to another.
+    CHANGEDBOX titleBox(i32 other) {
+        GAME* game = g();
+        game->menuFreeParticles(); // the stars would move between the two pictures
+        const i32 title = game->pMenuItems_[1];
+        game->menuRender(screen());
+        const std::vector<u16> before = pixelsOf(screen());
+        game->pMenuItems_[1] = other;
+        game->menuRender(screen());
+        const std::vector<u16> after = pixelsOf(screen());
+        game->pMenuItems_[1] = title;
+        return changedBox(before, after, game->iScreenW_);
+    }
+    // The y of the first list row by the layout rules: the list area's top
+    // and height for the menu's layout and title, the rows centred in it.
+    i32 firstRowY() {
+        GAME* game = g();
+        const bool title = game->pMenuItems_[1] != MENU_TEXT_NONE;
+        const i32 line = game->iMenuLineH_;
+        i32 top = 0, hgt = 0;
+        if (game->menuGetLayout(game->iMenu_) == MENU_LAYOUT_PANEL) {
+            const i32 band = title ? game->iMenuTitleBoxH_ / 2 + game->iMenuGap_ : 0;
+            top = game->iMenuBoxY_ + band;
+            hgt = game->iMenuBoxH_ - band - (game->menuStepWidth(15, 26) - 1);
+        } else {
+            top = game->iMenuListY_ - (title ? 0 : line / 2);
+            hgt = game->iMenuListH_ + (title ? 0 : line / 2);
+        }
+        const i32 below = game->iScreenH_ - (top + hgt);
+        if (below < 80) hgt -= 80 - below;
+        if (game->menuGetType(game->iMenu_) == MENU_TYPE_CONFIRM) {
+            top += game->iConfirmTextH_;
+            hgt = hgt + line / 2 - game->iConfirmTextH_;
+        }
+        const i32 block = game->iMenuRowsShown_ * 80 - (80 - line);
+        return top + (hgt - block) / 2;
+    }
+};
+
+TEST_F(POSITIONS, TitlePromptStandsCentredOnTheBottomEdge) {
+    GAME* game = g();
+    game->ttlTitleEnter();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    game->iTitleBlink_ = 0;
+    game->ttlTitleRender(screen());
+    const std::vector<u16> hidden = pixelsOf(screen());
+    game->iTitleBlink_ = 1;
+    game->ttlTitleRender(screen());
+    const CHANGEDBOX prompt = changedBox(hidden, pixelsOf(screen()), w);
+    game->ttlTitleFree();
+    ASSERT_NE(prompt.iLeft_, -1);
+    game->txtSelectFont(0);
+    const i32 line = game->iFontHeight_;
+    // The last line's box ends at the screen's bottom edge.
+    EXPECT_GE(prompt.iBottom_, h - line / 2) << "bottom " << prompt.iBottom_;
+    EXPECT_GE(prompt.iTop_, h - 3 * line);
+    EXPECT_NEAR(prompt.iLeft_ + prompt.iRight_, w, 3);
+}
+
+TEST_F(POSITIONS, TitleTextsSitOnTheirBand) {
+    GAME* game = g();
+    const struct {
+        i32 menu;
+        bool inGame;
+        i32 other;
+    } cases[] = {{MENU_GAME_MODE, false, 176}, {MENU_HELP, false, 126}, {MENU_OPTIONS, true, 127}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu);
+        open(c.menu, c.inGame);
+        const i32 line = game->iMenuLineH_;
+        const bool panel = game->menuGetLayout(c.menu) == MENU_LAYOUT_PANEL;
+        ASSERT_EQ(panel, c.menu != MENU_GAME_MODE);
+        // A panel's title is centred on the panel's top edge.
+        const i32 y = panel ? (game->iScreenH_ - game->iMenuFrameH_ - line) / 2 : game->iMenuTitleY_;
+        const CHANGEDBOX text = titleBox(c.other);
+        ASSERT_NE(text.iLeft_, -1);
+        EXPECT_GE(text.iTop_, y);
+        EXPECT_LT(text.iTop_, y + line / 2);
+        EXPECT_LT(text.iBottom_, y + line);
+        EXPECT_NEAR(text.iLeft_ + text.iRight_, game->iScreenW_, 40);
+    }
+}
+
+TEST_F(POSITIONS, FirstRowOfEachLayout) {
+    GAME* game = g();
+    const struct {
+        i32 menu;
+        bool inGame;
+    } cases[] = {
+        {MENU_GAME_MODE, false},    // full, with a title
+        {MENU_EXIT_CONFIRM, false}, // full, no title, under a question
+        {MENU_PAUSE, true},         // panel, no title
+        {MENU_OPTIONS, true},       // panel, with a title
+        {MENU_ERASE_CONFIRM, true}, // panel, under a question
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu);
+        if (c.menu == MENU_PAUSE) game->iGameState_ = STATE_BOARD;
+        open(c.menu, c.inGame);
+        game->iGameState_ = STATE_MENU;
+        ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
+        game->iMenuSelection_ = game->iMenuFirstItem_;
+        game->menuMeasureSelected();
+        clearScreen(kGreen);
+        game->menuDrawList(screen());
+        // The selection fill covers the selected text line exactly.
+        const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, game->iScreenW_, game->iScreenH_);
+        ASSERT_GT(fill.w, 0);
+        EXPECT_EQ(fill.y, firstRowY());
+        EXPECT_EQ(fill.h, game->iMenuLineH_);
+    }
+}
+
+TEST_F(POSITIONS, TextPageArrowsBoundTheShownLines) {
+    GAME* game = g();
+    turn(800, 480);
+    open(MENU_HELP_OPTIONS);
+    ASSERT_GT(game->iTextLines_, game->iTextLinesPerPage_) << "the sample page scrolls";
+    game->menuDrawMenuTextPage(screen());
+    const i32 m = game->iMenuTitleBoxH_ / 2 + game->iMenuLineH_ / 4;
+    const i32 pitch = game->iFontHeight_ + game->txtGetLineGap();
+    const i32 block = game->iTextLinesShown_ * pitch - game->txtGetLineGap();
+    const i32 hgt = game->iMenuTextH_ - m - 2 * game->iArrowH_;
+    const i32 y = game->iMenuTextY_ + m + game->iArrowH_ + (hgt - block) / 2;
+    EXPECT_EQ(game->iArrowUpY_, y);
+    EXPECT_EQ(game->iArrowDownY_, y + block);
+}
+
+TEST_F(POSITIONS, SideArrowsStandOutsideTheInstructionTitle) {
+    GAME* game = g();
+    for (s8 page : {0, 7, 12}) {
+        SCOPED_TRACE(testing::Message() << "page " << int(page));
+        game->byMinigameChoice_ = page;
+        open(MENU_INSTRUCTIONS);
+        ASSERT_EQ(game->byInstructionPage_, page);
+        game->menuDrawInstructions(screen());
+        game->txtSelectFont(0);
+        const i32 tw = game->txtGetTextWidth(158 + page);
+        const i32 lx = (game->iScreenW_ - tw) / 2 - 5;
+        const i32 y = game->iMenuTextY_ + game->iMenuLineH_ / 2;
+        EXPECT_EQ(game->pArrowLeft_->actGetX(), lx);
+        EXPECT_EQ(game->pArrowLeft_->actGetY(), y);
+        EXPECT_EQ(game->pArrowRight_->actGetX(), lx + tw + 10);
+        EXPECT_EQ(game->pArrowRight_->actGetY(), y);
+    }
+}
