@@ -4,6 +4,9 @@
 
 #include "game/core/core.types.h"
 
+#include <algorithm>
+#include <vector>
+
 using OpeningTest = MENUTEST;
 
 TEST_F(OpeningTest, SavedChoicesOpenOnTheirItem) {
@@ -209,6 +212,101 @@ TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
             game->menuRunAction(MENU_ACTION_SET_BOARD);
             EXPECT_EQ(game->iStartBoard_, open ? board : -1);
             EXPECT_EQ(game->iNextGameState_, open ? STATE_BOARD_LOADING : STATE_MENU);
+        }
+    }
+}
+
+TEST_F(OpeningTest, TheMinigameListKeepsEveryEntryInItsWindow) {
+    createMenus();
+    GAME* game = g();
+    for (s8 entry = 0; entry <= 12; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << int(entry));
+        game->menuOpen(MENU_GAME_MODE);
+        game->byMinigameChoice_ = entry;
+        game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+        ASSERT_EQ(game->iMenuItemsVisible_, 13);
+        const i32 rows = game->iMaxSubitemsOnScreen_;
+        ASSERT_LT(rows, 13) << "the list scrolls";
+        // The selection on row rows / 2 where it can be, the window held
+        // inside words 2 .. 14 at both ends.
+        const i32 word = entry + 2;
+        const i32 top = std::clamp(word - rows / 2, 2, 15 - rows);
+        EXPECT_EQ(game->iMenuTop_, top);
+        EXPECT_EQ(game->menuLastShownItem(), top + rows - 1);
+    }
+}
+
+TEST(OpeningLanguageTest, TheLanguageMenuOpensOnTheCurrentLanguage) {
+    WALK walk;
+    GAME* g = walk.g();
+    ASSERT_TRUE(walk.untilMenu(MENU_LANGUAGE));
+    // Every position the availability file leaves to choose.
+    const i32 count = g->iTxtLanguageCount_;
+    i32 offered = 0;
+    for (i32 p = 0; p < count; ++p) {
+        if (g->aMenuItems[MENU_LANGUAGE][size_t(p + 2)] & MENU_ITEM_HIDDEN) continue;
+        ++offered;
+        SCOPED_TRACE(testing::Message() << "language " << p);
+        g->iLanguageIndex_ = p;
+        g->menuOpen(MENU_OPTIONS);
+        g->menuRunAction(MENU_ACTION_LANGUAGE);
+        EXPECT_EQ(g->iMenu_, MENU_LANGUAGE);
+        EXPECT_EQ(g->iMenuSelection_, p + 2);
+        EXPECT_EQ(g->piMenuHistory_[0], MENU_OPTIONS);
+    }
+    EXPECT_GE(offered, 3);
+}
+
+TEST_F(OpeningTest, FixedHelpPagesHoldTheirTexts) {
+    createMenus();
+    GAME* game = g();
+    const struct {
+        i32 action;
+        std::vector<i32> ids;
+    } pages[] = {
+        {MENU_ACTION_HELP_PAGE_4, {263, 349}},
+        {MENU_ACTION_HELP_OPTIONS, {271, 273, 274, 275, 154, 276, 277, 154, 279, 154, 280}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(testing::Message() << "action " << p.action);
+        game->menuOpen(MENU_HELP);
+        game->menuRunAction(p.action);
+        // Each text starts with its first line, in the list's order.
+        std::vector<i32> ids;
+        for (i32 k = 0; k < game->iTextLines_; ++k)
+            if (game->paTextLines_[size_t(k)].iLine_ == 0) ids.push_back(game->paTextLines_[size_t(k)].iTextId_);
+        EXPECT_EQ(ids, p.ids);
+        EXPECT_EQ(game->iTextScroll_, 0);
+    }
+}
+
+// Entry k of the minigame list is open while bit k of the free-play mask is
+// set (bits 10-12: minigame 10 in its three looks), and only an open entry
+// starts, as its minigame and look.
+TEST_F(OpeningTest, EachMinigameEntryByItsOwnBit) {
+    createMenus();
+    GAME* game = g();
+    for (i32 open = 0; open <= 12; ++open) {
+        for (bool alone : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "entry " << open << (alone ? " alone" : " all but it"));
+            const u32 bit = 1u << open;
+            game->iMgUnlockedMask_ = alone ? bit : (0x1FFFu & ~bit);
+            game->menuOpen(MENU_GAME_MODE);
+            game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+            ASSERT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
+            for (i32 k = 0; k <= 12; ++k)
+                EXPECT_EQ((game->menuWord(k + 2) & MENU_ITEM_LOCKED) == 0, (k == open) == alone) << "word " << k + 2;
+            // Start the entry itself.
+            game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+            game->byMinigameChoice_ = -1;
+            game->iMenuSelection_ = open + 2;
+            game->menuRunAction(MENU_ACTION_START_MINIGAME);
+            EXPECT_EQ(game->iNextGameState_, alone ? STATE_MINIGAME_LOADING : STATE_MENU);
+            EXPECT_EQ(game->byMinigameChoice_, alone ? open : -1);
+            if (alone) {
+                EXPECT_EQ(game->iMinigame_, std::min(open, 10));
+                EXPECT_EQ(game->iMgVariant_, std::max(open - 10, 0));
+            }
         }
     }
 }

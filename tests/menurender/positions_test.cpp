@@ -1,7 +1,8 @@
 // Where the menu screens put what they draw, read back from the back buffer
 // (or from the actors placed for it) at the places worked out from the
 // layout metrics: the title prompt, the menu titles, the first list row in
-// each layout, the text page's arrows and the instruction page's side arrows.
+// each layout, the text page's arrows and the instruction page's side arrows,
+// the selection cursor, the title art and logo, and the results' tokens.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -9,6 +10,8 @@
 #include "engine/spritebank.h"
 #include "tests/support/panels.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,5 +174,108 @@ TEST_F(POSITIONS, SideArrowsStandOutsideTheInstructionTitle) {
         EXPECT_EQ(game->pArrowLeft_->actGetY(), y);
         EXPECT_EQ(game->pArrowRight_->actGetX(), lx + tw + 10);
         EXPECT_EQ(game->pArrowRight_->actGetY(), y);
+    }
+}
+
+TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
+    GAME* game = g();
+    const struct {
+        i32 menu;
+        bool inGame;
+    } menus[] = {{MENU_GAME_MODE, false}, {MENU_OPTIONS, true}};
+    for (const auto& m : menus) {
+        if (m.inGame) game->iGameState_ = STATE_BOARD;
+        open(m.menu, m.inGame);
+        game->iGameState_ = STATE_MENU;
+        ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
+        const i32 w = game->iScreenW_, line = game->iMenuLineH_;
+        const i32 lock = game->menuStepWidth(15, 27);
+        ASSERT_GT(lock, 0);
+        std::vector<i32> shown;
+        for (i32 i = game->iMenuFirstItem_; i <= game->iMenuLastItem_; ++i)
+            if (!game->menuWordHidden(i)) shown.push_back(i);
+        ASSERT_EQ(i32(shown.size()), game->iMenuRowsShown_);
+        for (i32 row = 0; row < i32(shown.size()); ++row) {
+            for (bool locked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "menu " << m.menu << " row " << row << " locked " << locked);
+                const i32 word = shown[size_t(row)];
+                game->pMenuItems_[word] = (game->pMenuItems_[word] & ~MENU_ITEM_LOCKED) | (locked ? MENU_ITEM_LOCKED : 0);
+                game->iMenuSelection_ = word;
+                game->menuMeasureSelected();
+                game->menuDrawList(screen());
+                game->pMenuItems_[word] &= ~MENU_ITEM_LOCKED;
+                // The frame is the text's width and half a line, widened by
+                // the lock and 2 on a locked item.
+                const i32 frame = game->iMenuItemWidth_ + line / 2 + (locked ? lock + 2 : 0);
+                EXPECT_EQ(game->pMenuCursor_->actGetX(), (w - frame) / 2);
+                EXPECT_EQ(game->pMenuCursor_->actGetY(), firstRowY() + row * MENU_ROW_PITCH + line / 2);
+            }
+        }
+    }
+}
+
+// The title art and the logo by the anchors of their frames: the logo's
+// top on the screen, the art down to the bottom edge, the logo then moved
+// half its way up to its anchor.
+TEST_F(POSITIONS, TitleArtAndLogoStandByTheirFrames) {
+    GAME* game = g();
+    const struct {
+        i32 w, h;
+    } screens[] = {{480, 800}, {320, 480}, {480, 1200}, {800, 480}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        turn(s.w, s.h);
+        game->ttlTitleEnter();
+        const SPRITEBANK* art = game->gameGetBank(0);
+        const SPRITEBANK* wide = game->gameGetBank(1);
+        const SPRITEBANK* logo = game->gameGetBank(2);
+        ASSERT_TRUE(art && wide && logo);
+        const i32 f1 = art->sprGetStepFrame(1, 0), f0 = art->sprGetStepFrame(0, 0);
+        const i32 d = art->sprGetFrameAnchorY(f1) - art->sprGetModuleHeight(art->sprGetPieceModule(f1, 0));
+        const i32 a2 = logo->sprGetFrameAnchorY(logo->sprGetStepFrame(0, 0));
+        const i32 below = art->sprGetFrameHeight(f0) - art->sprGetFrameAnchorY(f0);
+        i32 yLogo = s.h / 2 - d, yArt = s.h / 2;
+        const i32 down1 = std::max(0, a2 + 1 - yLogo);
+        yLogo += down1, yArt += down1;
+        const i32 down2 = std::max(0, s.h - (yArt + below));
+        yLogo += down2, yArt += down2;
+        if (yLogo - a2 > 0) yLogo -= (yLogo - a2) / 2;
+        game->ttlTitleRender(screen());
+        EXPECT_EQ(game->pTitleFront_->actGetX(), s.w / 2);
+        EXPECT_EQ(game->pTitleFront_->actGetY(), yLogo);
+        if (s.w < s.h) {
+            EXPECT_EQ(game->pTitleArtPortrait_->actGetX(), s.w / 2);
+            EXPECT_EQ(game->pTitleArtPortrait_->actGetY(), yArt);
+        } else {
+            EXPECT_EQ(game->pTitleArtLandscape_->actGetX(), s.w / 2);
+            EXPECT_EQ(game->pTitleArtLandscape_->actGetY(), s.h - wide->sprGetFrameHeight(0));
+        }
+        game->ttlTitleFree();
+    }
+}
+
+TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
+    GAME* game = g();
+    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
+        turn(size.first, size.second);
+        const i32 w = game->iScreenW_, h = game->iScreenH_;
+        const i32 orders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
+        for (const auto& order : orders) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " order " << order[0] << order[1] << order[2]);
+            game->menuShowResults(order[0], order[1], order[2]);
+            ASSERT_EQ(game->iMenu_, MENU_RESULTS);
+            game->menuDrawResults(screen());
+            SPRITEBANK* podium = game->gameGetBank(18);
+            ASSERT_NE(podium, nullptr);
+            const i32 f = podium->sprGetStepFrame(0, 0);
+            ASSERT_GE(podium->sprGetPieceCount(f), 3);
+            for (i32 k = 0; k < 3; ++k) {
+                const ACTOR* token = game->apTokens_[size_t(order[k])].get();
+                ASSERT_NE(token, nullptr);
+                EXPECT_EQ(token->actGetX(), w / 2 + podium->sprGetPieceX(f, k) - podium->sprGetFrameAnchorX(f)) << k;
+                EXPECT_EQ(token->actGetY(), h / 2 + podium->sprGetPieceY(f, k) - podium->sprGetFrameAnchorY(f)) << k;
+            }
+            game->menuRunAction(MENU_ACTION_RESULTS_OK);
+        }
     }
 }
