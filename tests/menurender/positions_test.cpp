@@ -78,15 +78,22 @@ TEST_F(POSITIONS, TitlePromptStandsCentredOnTheBottomEdge) {
     const std::vector<u16> hidden = pixelsOf(screen());
     game->iTitleBlink_ = 1;
     game->ttlTitleRender(screen());
-    const CHANGEDBOX prompt = changedBox(hidden, pixelsOf(screen()), w);
+    const std::vector<u16> shown = pixelsOf(screen());
     game->ttlTitleFree();
+    const CHANGEDBOX prompt = changedBox(hidden, shown, w);
     ASSERT_NE(prompt.iLeft_, -1);
-    game->txtSelectFont(0);
-    const i32 line = game->iFontHeight_;
-    // The last line's box ends at the screen's bottom edge.
-    EXPECT_GE(prompt.iBottom_, h - line / 2) << "bottom " << prompt.iBottom_;
-    EXPECT_GE(prompt.iTop_, h - 3 * line);
-    EXPECT_NEAR(prompt.iLeft_ + prompt.iRight_, w, 3);
+    // Text 105 wrapped in the whole screen, centred, its last line on the
+    // bottom edge, over the hidden picture; the same one line higher differs.
+    const auto drawnIn = [&](i32 boxH) {
+        CANVAS expected;
+        expected.gfxAttachPixels(std::vector<u16>(hidden), w, h);
+        game->txtSelectFont(0);
+        game->txtDrawTextWrapped(&expected, 105, 0, 0, w, boxH, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_BOTTOM);
+        return pixelsOf(&expected);
+    };
+    EXPECT_TRUE(shown == drawnIn(h));
+    EXPECT_FALSE(shown == drawnIn(h - 1));
+    EXPECT_GE(prompt.iTop_, h - 3 * game->iFontHeight_);
 }
 
 TEST_F(POSITIONS, TitleTextsSitOnTheirBand) {
