@@ -2,7 +2,8 @@
 // (or from the actors placed for it) at the places worked out from the
 // layout metrics: the title prompt, the menu titles, the first list row in
 // each layout, the text page's arrows and the instruction page's side arrows,
-// the selection cursor, the title art and logo, and the results' tokens.
+// the selection cursor, the title art and logo, the results' tokens, the
+// titles and questions, the achievements' medals and the measured items.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -11,6 +12,7 @@
 #include "tests/support/panels.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -285,4 +287,134 @@ TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
             game->menuRunAction(MENU_ACTION_RESULTS_OK);
         }
     }
+}
+
+namespace {
+
+// Rows y .. y + n - 1 of two canvases of one size are the same.
+bool sameRows(const CANVAS* a, const CANVAS* b, i32 y, i32 n) {
+    for (i32 j = std::max(0, y); j < std::min(a->iHeight_, y + n); ++j)
+        for (i32 i = 0; i < a->iWidth_; ++i)
+            if (canvasPixel(a, i, j) != canvasPixel(b, i, j)) return false;
+    return true;
+}
+
+std::unique_ptr<CANVAS> blankCanvas(i32 w, i32 h, u32 rgb) {
+    auto c = std::make_unique<CANVAS>();
+    c->gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+    c->gfxSetClip(0, 0, w, h);
+    c->gfxSetColor(rgb);
+    c->gfxFillRect(0, 0, w, h);
+    return c;
+}
+
+} // namespace
+
+// The title text over the menu's background, and a confirmation's question
+// above its rows, drawn exactly as wrapped at their places, and not a pixel
+// lower.
+TEST_F(POSITIONS, TitlesAndQuestionsAreDrawnAtTheirPlace) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    const struct {
+        i32 menu;
+        bool inGame;
+    } titled[] = {{MENU_GAME_MODE, false}, {MENU_BOARD_SELECT, false}, {MENU_HELP, false}, {MENU_OPTIONS, true}};
+    for (const auto& c : titled) {
+        SCOPED_TRACE(testing::Message() << "title of menu " << c.menu);
+        open(c.menu, c.inGame);
+        game->menuFreeParticles();
+        const i32 line = game->iMenuLineH_;
+        const i32 y = game->menuGetLayout(c.menu) == MENU_LAYOUT_PANEL ? (h - game->iMenuFrameH_ - line) / 2
+                                                                        : game->iMenuTitleY_;
+        game->menuRender(screen());
+        for (i32 shift : {0, 1}) {
+            auto expected = blankCanvas(w, h, 0);
+            game->menuDrawBackground(expected.get());
+            expected->gfxSetClip(0, 0, w, h);
+            game->txtSelectFont(0);
+            game->txtDrawTextWrapped(expected.get(), game->pMenuItems_[1], game->iMenuPanelX_, y + shift,
+                                     game->iMenuPanelW_, h, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+            EXPECT_EQ(sameRows(screen(), expected.get(), y - line / 2, 2 * line), shift == 0) << "shift " << shift;
+        }
+    }
+    for (bool inGame : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "question in game " << inGame);
+        open(MENU_ERASE_CONFIRM, inGame);
+        const i32 y = game->menuListTop() - (inGame ? 0 : game->iMenuLineH_ / 2);
+        const i32 qh = game->iConfirmTextH_;
+        ASSERT_GT(qh, 0);
+        clearScreen(kGreen);
+        game->menuDrawConfirm(screen());
+        for (i32 shift : {0, 1}) {
+            auto expected = blankCanvas(w, h, kGreen);
+            game->txtSelectFont(0);
+            game->txtDrawTextWrapped(expected.get(), game->pMenuItems_[2] & MENU_ITEM_TEXT,
+                                     (w - game->iConfirmTextW_) / 2, y + shift, game->iConfirmTextW_, qh, 0,
+                                     TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+            EXPECT_EQ(sameRows(screen(), expected.get(), y, qh), shift == 0) << "shift " << shift;
+        }
+    }
+}
+
+// Each row's medal stands centred on the foot of its medal area, the rows
+// one pitch (medal, text, gap) apart.
+TEST_F(POSITIONS, MedalsStandOnTheFootOfTheirArea) {
+    GAME* game = g();
+    open(MENU_ACHIEVEMENTS);
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    SPRITEBANK* medals = game->gameGetBank(41);
+    ASSERT_NE(medals, nullptr);
+    for (u8 state : {ACH_LOCKED, ACH_SHOWN}) {
+        SCOPED_TRACE(testing::Message() << "state " << int(state));
+        for (u8& s : game->pbyAchievements_) s = state;
+        game->menuLayoutAchievements();
+        clearScreen(kGreen);
+        game->menuDrawAchievements(screen());
+        const i32 x = game->iMenuMargin_ + (w - 2 * game->iMenuMargin_) / 2;
+        i32 y = game->iAchListY_;
+        for (i32 i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << i);
+            const i32 medal = game->menuAchMedal(i);
+            const i32 area = game->aAchIconH_[medal];
+            for (i32 shift : {0, 1}) {
+                auto expected = blankCanvas(w, h, kGreen);
+                expected->gfxSetClip(0, game->iAchListY_, w, game->iAchListH_);
+                medals->sprDrawStep(expected.get(), medal, 0, x + shift, y + area, 0);
+                EXPECT_EQ(sameRows(screen(), expected.get(), y, area), shift == 0) << "shift " << shift;
+            }
+            y += area + game->aAchRowH_[i] + game->iMenuRowGap_;
+        }
+    }
+}
+
+// The selection frame is as wide as the selected item reads: the sound item
+// with its colon and mode, a language by its own name.
+TEST_F(POSITIONS, SelectedItemsAreMeasuredAsTheyRead) {
+    GAME* game = g();
+    open(MENU_OPTIONS);
+    ASSERT_EQ(game->pMenuItems_[2] & MENU_ITEM_TEXT, 134);
+    for (i32 mode : {SOUND_MODE_OFF, SOUND_MODE_MUSIC, SOUND_MODE_EFFECTS, SOUND_MODE_BOTH}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        game->iSoundMode_ = mode;
+        game->optApplySoundMode(false);
+        game->iMenuSelection_ = 2;
+        game->menuMeasureSelected();
+        game->txtSelectFont(0);
+        EXPECT_EQ(game->iMenuItemWidth_, game->txtGetTextWidth(134) + game->txtGetStringWidth(u": ") +
+                                             game->txtGetTextWidth(game->iSoundModeText_));
+    }
+    open(MENU_LANGUAGE);
+    i32 measured = 0;
+    for (i32 word = 2; word <= game->menuLastWord() - 2; ++word) {
+        if (game->menuWordHidden(word)) continue;
+        SCOPED_TRACE(testing::Message() << "word " << word);
+        game->iMenuSelection_ = word;
+        game->menuMeasureSelected();
+        const GLYPHSTRING* name = game->papTxtLanguageNames_[size_t(game->txtGetLanguageAt(word - 2))].get();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(game->iMenuItemWidth_, game->txtGetGlyphStringWidth(name));
+        ++measured;
+    }
+    EXPECT_GE(measured, 2);
 }
