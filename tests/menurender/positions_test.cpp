@@ -3,7 +3,8 @@
 // layout metrics: the title prompt, the menu titles, the first list row in
 // each layout, the text page's arrows and the instruction page's side arrows,
 // the selection cursor, the title art and logo, the results' tokens, the
-// titles and questions, the achievements' medals and the measured items.
+// titles and questions, the achievements' medals, the measured items,
+// the transition frames and the instruction titles.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -417,4 +418,59 @@ TEST_F(POSITIONS, SelectedItemsAreMeasuredAsTheyRead) {
         ++measured;
     }
     EXPECT_GE(measured, 2);
+}
+
+// While one menu changes into another only the background is drawn: no
+// title, body, arrows or soft keys (the stars are left out here).
+TEST_F(POSITIONS, TransitionFramesShowOnlyTheBackground) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, height = game->iScreenH_;
+    const struct {
+        i32 from, to;
+        bool inGame;
+    } changes[] = {{MENU_HELP, MENU_HELP_PAGE_1, false}, {MENU_MAIN, MENU_GAME_MODE, false}, {MENU_OPTIONS, MENU_HELP, true}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        open(c.from, c.inGame);
+        for (int i = 0; i < 50 && !(game->iGameState_ == STATE_MENU && game->iMenu_ == c.from); ++i) h().tick();
+        ASSERT_EQ(game->iGameState_, STATE_MENU);
+        game->menuOpen(c.to);
+        game->menuFreeParticles();
+        h().tick();
+        ASSERT_EQ(game->iGameState_, STATE_MENU_TRANSITION);
+        auto expected = blankCanvas(w, height, 0);
+        game->menuDrawBackground(expected.get());
+        EXPECT_TRUE(sameRows(screen(), expected.get(), 0, height));
+        // The menu itself once the change is over.
+        for (int i = 0; i < 50 && game->iGameState_ != STATE_MENU; ++i) h().tick();
+        EXPECT_FALSE(sameRows(screen(), expected.get(), 0, height));
+    }
+}
+
+// The instruction page's title, text 158 + the page, on the top of the
+// text box, for every page.
+TEST_F(POSITIONS, EveryInstructionPageHasItsTitle) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    for (s8 page = 0; page <= 12; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << int(page));
+        game->byMinigameChoice_ = page;
+        open(MENU_INSTRUCTIONS);
+        const i32 line = game->iMenuLineH_, y = game->iMenuTextY_;
+        clearScreen(kGreen);
+        game->menuDrawInstructions(screen());
+        for (i32 id : {158 + page, 158 + (page + 1) % 13}) {
+            auto expected = blankCanvas(w, h, kGreen);
+            game->txtSelectFont(0);
+            game->txtDrawTextWrapped(expected.get(), id, game->iMenuMargin_, y, w - 2 * game->iMenuMargin_, h, 0,
+                                     TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+            // Between the side arrows, which stand 5 pixels outside its ends.
+            const i32 tw = game->txtGetTextWidth(158 + page);
+            const i32 x0 = (w - tw) / 2, x1 = x0 + tw;
+            bool same = true;
+            for (i32 j = y; j < y + line; ++j)
+                for (i32 i = x0; i < x1; ++i) same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
+            EXPECT_EQ(same, id == 158 + page) << "text " << id;
+        }
+    }
 }
