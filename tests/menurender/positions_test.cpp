@@ -4,7 +4,7 @@
 // each layout, the text page's arrows and the instruction page's side arrows,
 // the selection cursor, the title art and logo, the results' tokens, the
 // titles and questions, the achievements' medals, the measured items,
-// the transition frames and the instruction titles.
+// the transition frames, the instruction titles and the text page's lines.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -471,6 +471,58 @@ TEST_F(POSITIONS, EveryInstructionPageHasItsTitle) {
             for (i32 j = y; j < y + line; ++j)
                 for (i32 i = x0; i < x1; ++i) same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
             EXPECT_EQ(same, id == 158 + page) << "text " << id;
+        }
+    }
+}
+
+// A help page's lines, each one line of its text's wrapping, one font height
+// apart from the scroll position on, inside the arrows' room and centred in
+// what is left; the arrows' own pictures are left out of the comparison.
+TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
+    GAME* game = g();
+    SPRITEBANK* menu = game->gameGetBank(15);
+    ASSERT_NE(menu, nullptr);
+    for (const auto& size : {std::pair<i32, i32>{800, 480}, std::pair<i32, i32>{480, 800}}) {
+        turn(size.first, size.second);
+        const i32 w = game->iScreenW_, h = game->iScreenH_;
+        open(MENU_HELP_OPTIONS);
+        const i32 pastLast = game->iTextLines_ - game->iTextLinesPerPage_;
+        for (i32 scroll : {0, 1, std::max(0, pastLast)}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " scroll " << scroll);
+            game->iTextScroll_ = scroll;
+            clearScreen(kGreen);
+            game->menuDrawMenuTextPage(screen());
+            game->txtSelectFont(0);
+            const bool scrolls = game->iTextLines_ > game->iTextLinesPerPage_;
+            const i32 m = game->iMenuTitleBoxH_ / 2 + game->iMenuLineH_ / 4;
+            const i32 x = game->iMenuMargin_, bw = w - 2 * game->iMenuMargin_;
+            i32 y = game->iMenuTextY_ + m, bh = game->iMenuTextH_ - m;
+            if (scrolls) y += game->iArrowH_, bh -= 2 * game->iArrowH_;
+            const i32 font = game->iFontHeight_, gap = game->txtGetLineGap();
+            const i32 block = game->iTextLinesShown_ * (font + gap) - gap;
+            y += (bh - block) / 2;
+            // The arrows' pictures at (w / 2, y) and (w / 2, y + block).
+            auto arrow = [&](i32 anim, i32 ay) {
+                const i32 f = menu->sprGetStepFrame(anim, 0);
+                return BOX{w / 2 - menu->sprGetFrameAnchorX(f), ay - menu->sprGetFrameAnchorY(f),
+                           menu->sprGetFrameWidth(f), menu->sprGetFrameHeight(f)};
+            };
+            const BOX up = arrow(12, y), down = arrow(13, y + block);
+            auto inside = [](const BOX& b, i32 i, i32 j) { return i >= b.x && i < b.x + b.w && j >= b.y && j < b.y + b.h; };
+            for (i32 shift : {0, 1}) {
+                auto expected = blankCanvas(w, h, kGreen);
+                for (i32 k = scroll; k < scroll + game->iTextLinesShown_ && k < game->iTextLines_; ++k) {
+                    const auto& rec = game->paTextLines_[size_t(k)];
+                    game->txtDrawTextWrapped(expected.get(), rec.iTextId_, x, y + shift + (k - scroll) * font, bw, font,
+                                             rec.iLine_, game->iMenuAlign_);
+                }
+                bool same = true;
+                for (i32 j = y; j < y + block; ++j)
+                    for (i32 i = 0; i < w; ++i)
+                        if (!inside(up, i, j) && !inside(down, i, j))
+                            same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
+                EXPECT_EQ(same, shift == 0) << "shift " << shift;
+            }
         }
     }
 }
