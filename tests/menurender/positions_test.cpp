@@ -4,7 +4,8 @@
 // each layout, the text page's arrows and the instruction page's side arrows,
 // the selection cursor, the title art and logo, the results' tokens, the
 // titles and questions, the achievements' medals, the measured items,
-// the transition frames, the instruction titles and the text page's lines.
+// the transition frames, the instruction titles, the text page's lines and
+// the selection's shadow.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -523,6 +524,43 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                             same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
                 EXPECT_EQ(same, shift == 0) << "shift " << shift;
             }
+        }
+    }
+}
+
+// The selection frame around the selected line, its shadow showing e - 1
+// pixels down and to the left (e: the border's thickness).
+TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
+    GAME* game = g();
+    for (bool inGame : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "in game " << inGame);
+        if (inGame) game->iGameState_ = STATE_BOARD;
+        open(inGame ? MENU_PAUSE : MENU_GAME_MODE, inGame);
+        game->iGameState_ = STATE_MENU;
+        const i32 w = game->iScreenW_, line = game->iMenuLineH_;
+        const i32 e = game->menuStepWidth(15, 26);
+        ASSERT_GE(e, 2) << "the shadow shows";
+        for (i32 row = 0; row < 2; ++row) {
+            SCOPED_TRACE(testing::Message() << "row " << row);
+            i32 word = game->iMenuFirstItem_;
+            for (i32 r = 0; r < row; ++r)
+                do ++word; while (game->menuWordHidden(word));
+            game->iMenuSelection_ = word;
+            game->menuMeasureSelected();
+            clearScreen(kGreen);
+            game->menuDrawList(screen());
+            const i32 y = firstRowY() + row * MENU_ROW_PITCH;
+            const i32 w0 = game->iMenuItemWidth_ + line / 2, h0 = line + 2 * e;
+            const i32 x1 = w / 2 - w0 / 2 - (e - 1), y1 = y + (line - h0) / 2 + (e - 1);
+            const i32 x2 = x1 + (e - 1), y2 = y1 - (e - 1);
+            const BOX shadow = colourBox(screen(), rgb565(0x814B0A), 0, 0, w, game->iScreenH_);
+            const BOX frame = colourBox(screen(), rgb565(0x702000), 0, 0, w, game->iScreenH_);
+            EXPECT_EQ(shadow.x, x1);
+            EXPECT_EQ(shadow.y + shadow.h, y1 + h0);
+            EXPECT_EQ(frame.x, x2);
+            EXPECT_EQ(frame.y, y2);
+            EXPECT_EQ(frame.x + frame.w, x2 + w0);
+            EXPECT_EQ(frame.y + frame.h, y2 + h0);
         }
     }
 }
