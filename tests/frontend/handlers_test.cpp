@@ -1,5 +1,5 @@
-// The entries of the splash, title, menu and transition states, and what the
-// front end adds to the core's loading states.
+// The entries of the splash, title, menu and transition states, what the
+// front end adds to the core's loading states, and entering the transition.
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"
@@ -50,4 +50,77 @@ TEST_F(HandlersTest, EveryFrontEndStateHasItsEntries) {
     for (i32 state : {STATE_STARTUP, STATE_LOADER, STATE_TEXT_RELOAD})
         EXPECT_NE(gameStateHandler(state).loaded, nullptr) << state;
     EXPECT_NE(gameStateHandler(STATE_TEXT_RELOAD).render, nullptr);
+}
+
+// Entering the transition between two menus: the panel slides for five
+// updates, the full-screen background runs its change, any other pair shows
+// the menu at once; the stars restart after a text page or the instructions,
+// and outside a game the change sound plays once.
+TEST_F(HandlersTest, EnteringTheTransitionByTheTwoMenus) {
+    createMenus();
+    GAME* game = g();
+    game->sndInit();
+    game->optSetSoundMode(SOUND_MODE_BOTH);
+    enum { SLIDE, BACK, AT_ONCE };
+    const struct {
+        i32 from, to;
+        bool inGame;
+        int kind;
+        bool stars;
+    } cases[] = {
+        {MENU_HELP, MENU_HELP_PAGE_1, false, SLIDE, false},
+        {MENU_HELP_PAGE_1, MENU_HELP, false, SLIDE, true},
+        {MENU_INSTRUCTIONS, MENU_HELP, false, SLIDE, true},
+        {MENU_MAIN, MENU_GAME_MODE, false, BACK, false},
+        {MENU_MAIN, MENU_HELP, false, AT_ONCE, false},
+        {MENU_HELP, MENU_MAIN, false, AT_ONCE, false},
+        {MENU_OPTIONS, MENU_HELP, true, SLIDE, false},
+        {MENU_HELP_PAGE_2, MENU_HELP, true, SLIDE, true},
+    };
+    // Applies the state asked for and plays a change through to its end.
+    const auto settle = [&] {
+        game->gameApplyState();
+        for (int i = 0; i < 100 && game->iGameState_ != STATE_MENU; ++i) {
+            game->menuUpdateTransition();
+            if (game->pMenuBack_) game->pMenuBack_->actUpdate();
+            game->gameApplyState();
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << (c.inGame ? " in game" : ""));
+        if (c.inGame) {
+            game->iGameState_ = game->iNextGameState_ = STATE_BOARD;
+            game->menuOpen(MENU_PAUSE);
+        } else {
+            game->menuOpen(MENU_MAIN);
+        }
+        settle();
+        game->menuOpen(c.from);
+        settle();
+        ASSERT_EQ(game->iGameState_, STATE_MENU);
+        ASSERT_EQ(game->bMenuInGame_, c.inGame ? 1 : 0);
+        const i32 rest = game->pMenuBack_ ? game->pMenuBack_->actGetAnimation() : -1;
+        game->menuOpen(c.to);
+        ASSERT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
+        for (auto& p : game->papParticles_) p.iX_ = 12345;
+        game->iMenuTransition_ = 0;
+        game->sndStop();
+        game->iLastSound_ = -1;
+        game->gameApplyState();
+        EXPECT_EQ(game->iGameState_, c.kind == AT_ONCE ? STATE_MENU : STATE_MENU_TRANSITION);
+        EXPECT_EQ(game->iMenuTransition_, c.kind == SLIDE ? 5 : 0);
+        if (c.kind == BACK) {
+            EXPECT_EQ(game->pMenuBack_->actGetAnimation(), rest + 2);
+        }
+        i32 kept = 0;
+        for (const auto& p : game->papParticles_) kept += p.iX_ == 12345;
+        EXPECT_EQ(kept, c.stars ? 0 : 32);
+        EXPECT_EQ(game->iLastSound_, c.inGame ? -1 : SOUND_MENU_TRANSITION);
+        if (!c.inGame) {
+            EXPECT_EQ(game->iLastSoundLoop_, 1);
+        }
+        settle();
+        ASSERT_EQ(game->iGameState_, STATE_MENU);
+        if (game->pMenuBack_ && rest >= 0) game->pMenuBack_->actSetAnimation(rest);
+    }
 }
