@@ -1,0 +1,63 @@
+// The menu layout's title line of the full-screen background, worked out
+// from the background art's frames, and the list metrics over a game.
+#include "tests/frontend/frontend_fixture.h"
+
+#include <algorithm>
+#include <utility>
+
+using FrontMetricsTest = MENUTEST;
+
+TEST_F(FrontMetricsTest, FullScreenTitleSitsInTheBackgroundsBand) {
+    createMenus();
+    GAME* game = g();
+    SPRITEBANK* back = game->gameGetBank(14);
+    ASSERT_NE(back, nullptr);
+    bool seenDown = false;
+    for (auto [w, h] : {std::pair{480, 800}, std::pair{800, 480}, std::pair{320, 480}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        game->iScreenW_ = w;
+        game->iScreenH_ = h;
+        game->bMenuInGame_ = 0;
+        game->menuLayout();
+        // The largest background whose second actor's frame stays on screen;
+        // when none does, the smallest moved down until it does.
+        const i32 top2 = back->sprGetFrameAnchorY(back->sprGetStepFrame(0, 0));
+        i32 a = -1, t = 0;
+        for (i32 i = 2; i >= 0 && a < 0; --i) {
+            const i32 cand = 4 * i + (h >= w ? 3 : 15);
+            t = h - back->sprGetFrameAnchorY(back->sprGetStepFrame(cand, 0)) - top2;
+            if (t >= 0 || i == 0) a = cand;
+        }
+        const i32 down = std::max(0, -t);
+        EXPECT_EQ(game->pMenuBack_->actGetAnimation(), a);
+        EXPECT_EQ(game->pMenuBack_->actGetY(), h + down);
+        const i32 f2 = back->sprGetStepFrame(a + 1, 0);
+        const i32 a2 = back->sprGetFrameAnchorY(f2) - down;
+        const i32 h2 = back->sprGetModuleHeight(back->sprGetPieceModule(f2, 0));
+        EXPECT_EQ(game->iMenuTitleY_, (h - a2) + ((h2 * 3 / 4) - game->iMenuLineH_) / 2);
+        EXPECT_EQ(game->iMenuListY_, (h - a2) + h2);
+        seenDown = seenDown || down > 0;
+    }
+    EXPECT_TRUE(seenDown) << "one screen is too small for every size";
+}
+
+TEST_F(FrontMetricsTest, OverAGameTheListUsesThePanel) {
+    createMenus();
+    GAME* game = g();
+    for (auto [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        game->iScreenW_ = w;
+        game->iScreenH_ = h;
+        // The full-screen values first, to see them replaced.
+        game->bMenuInGame_ = 0;
+        game->menuLayout();
+        game->bMenuInGame_ = 1;
+        game->menuLayout();
+        EXPECT_EQ(game->iMenuGap_, 2);
+        EXPECT_EQ(game->iMenuPanelW_, game->iMenuBoxW_);
+        EXPECT_EQ(game->iMenuPanelX_, game->iMenuBoxX_);
+        EXPECT_EQ(game->iMenuTitleY_, game->iMenuBoxY_ - game->iMenuLineH_ / 2);
+        EXPECT_EQ(game->iMenuListY_, game->iMenuBoxY_ + 2);
+        EXPECT_EQ(game->iMenuListH_, game->iMenuFrameH_ - 2 * 2);
+    }
+}

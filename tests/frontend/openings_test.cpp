@@ -1,0 +1,312 @@
+// Menus that open on a saved choice, for every value the choice can take,
+// the actions that only open a menu, and the settings each choice writes.
+#include "tests/frontend/frontend_fixture.h"
+
+#include "game/core/core.types.h"
+
+#include <algorithm>
+#include <vector>
+
+using OpeningTest = MENUTEST;
+
+TEST_F(OpeningTest, SavedChoicesOpenOnTheirItem) {
+    createMenus();
+    GAME* game = g();
+    // The game mode: the item of the last mode (word mode + 1); before any
+    // choice word 1, raised to the first item.
+    for (s8 mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(mode));
+        game->menuOpen(MENU_MAIN);
+        game->byGameMode_ = mode;
+        game->menuRunAction(MENU_ACTION_PLAY);
+        EXPECT_EQ(game->iMenu_, MENU_GAME_MODE);
+        EXPECT_EQ(game->iMenuSelection_, mode == 0 ? 2 : mode + 1);
+    }
+    // The minigame list: the entry last chosen.
+    for (s8 entry = 0; entry <= 12; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << int(entry));
+        game->menuOpen(MENU_GAME_MODE);
+        game->byGameMode_ = 1;
+        game->byMinigameChoice_ = entry;
+        game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+        EXPECT_EQ(game->byGameMode_, 3);
+        EXPECT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
+        EXPECT_EQ(game->iMenuSelection_, entry + 2);
+    }
+    // The minigame option: 206 for option 0, 207 for the others.
+    for (s8 option : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "option " << int(option));
+        game->menuOpen(MENU_OPTIONS);
+        game->byMinigameOption_ = option;
+        game->menuRunAction(MENU_ACTION_MINIGAME_OPTION);
+        EXPECT_EQ(game->iMenu_, MENU_MINIGAME_OPTION);
+        EXPECT_EQ(game->iMenuSelection_, option == 0 ? 2 : 3);
+    }
+    // The sound menu: the item of the current mode, the first for both.
+    const struct {
+        i32 mode, word;
+    } sounds[] = {{SOUND_MODE_OFF, 2}, {SOUND_MODE_MUSIC, 3}, {SOUND_MODE_EFFECTS, 4}, {SOUND_MODE_BOTH, 2}};
+    for (const auto& s : sounds) {
+        SCOPED_TRACE(testing::Message() << "sound mode " << s.mode);
+        game->iSoundMode_ = s.mode;
+        game->optApplySoundMode(false);
+        game->menuOpen(MENU_OPTIONS);
+        game->menuRunAction(MENU_ACTION_SOUND);
+        EXPECT_EQ(game->iMenu_, MENU_SOUND);
+        EXPECT_EQ(game->iMenuSelection_, s.word);
+        game->menuOpenSoundMenu();
+        EXPECT_EQ(game->iMenuSelection_, s.word);
+    }
+}
+
+TEST_F(OpeningTest, SavedChoicesSetUpTheirMenus) {
+    createMenus();
+    GAME* game = g();
+    // The instructions show the page of the last minigame chosen, with that
+    // page's texts.
+    for (s8 entry = 0; entry <= 12; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << int(entry));
+        game->byMinigameChoice_ = entry;
+        game->menuOpen(MENU_HELP);
+        game->menuRunAction(MENU_ACTION_INSTRUCTIONS);
+        ASSERT_EQ(game->iMenu_, MENU_INSTRUCTIONS);
+        EXPECT_EQ(game->byInstructionPage_, entry);
+        std::vector<i32> ids;
+        for (i32 k = 0; k < game->iTextLines_; ++k) {
+            const i32 id = game->paTextLines_[size_t(k)].iTextId_;
+            if (ids.empty() || ids.back() != id || game->paTextLines_[size_t(k)].iLine_ == 0) ids.push_back(id);
+        }
+        EXPECT_EQ(ids, (std::vector<i32>{191, 295 + 3 * entry, 154, 192, 263, 334 + entry}));
+    }
+    // The continue menus start on the board of their saved game.
+    for (s8 board = 0; board <= 2; ++board) {
+        SCOPED_TRACE(testing::Message() << "board " << int(board));
+        game->byStoryBoard_ = board;
+        game->bySingleBoard_ = s8(2 - board);
+        game->menuOpen(MENU_STORY_CONTINUE);
+        EXPECT_EQ(game->iStartBoard_, board);
+        game->menuOpen(MENU_SINGLE_CONTINUE);
+        EXPECT_EQ(game->iStartBoard_, 2 - board);
+    }
+}
+
+TEST_F(OpeningTest, LeavingAMinigameReturnsToTheEntryChosen) {
+    createMenus();
+    GAME* game = g();
+    const STATEHANDLER& loader = gameStateHandler(STATE_LOADER);
+    ASSERT_NE(loader.loaded, nullptr);
+    for (s8 entry = 0; entry <= 12; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << int(entry));
+        game->byGameMode_ = 3;
+        game->byMinigameChoice_ = entry;
+        game->iLoaderTarget_ = MENU_MINIGAMES;
+        loader.loaded(*game);
+        EXPECT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
+        EXPECT_EQ(game->iMenuSelection_, entry + 2);
+        // Behind it the game mode menu on the minigames, then the main menu.
+        EXPECT_EQ(game->piMenuHistory_[0], MENU_GAME_MODE);
+        EXPECT_EQ(game->piMenuHistorySel_[0], 4);
+        EXPECT_EQ(game->piMenuHistory_[1], MENU_MAIN);
+    }
+}
+
+TEST_F(OpeningTest, ActionsThatOpenAMenu) {
+    createMenus();
+    GAME* game = g();
+    const struct {
+        i32 action, menu, selection; // selection -1: the menu's first item
+    } cases[] = {
+        {MENU_ACTION_OPTIONS, MENU_OPTIONS, 2},
+        {MENU_ACTION_HELP, MENU_HELP, 2},
+        {MENU_ACTION_ERASE_DATA, MENU_ERASE_CONFIRM, 4},
+        {MENU_ACTION_HELP_PAGE_1, MENU_HELP_PAGE_1, -1},
+        {MENU_ACTION_HELP_PAGE_2, MENU_HELP_PAGE_2, -1},
+        {MENU_ACTION_HELP_PAGE_3, MENU_HELP_PAGE_3, -1},
+        {MENU_ACTION_HELP_PAGE_4, MENU_HELP_PAGE_4, -1},
+        {MENU_ACTION_INSTRUCTIONS, MENU_INSTRUCTIONS, -1},
+        {MENU_ACTION_HELP_OPTIONS, MENU_HELP_OPTIONS, -1},
+        {MENU_ACTION_HELP_PAGE_7, MENU_HELP_PAGE_7, -1},
+        {MENU_ACTION_HELP_PAGE_8, MENU_HELP_PAGE_8, -1},
+        {MENU_ACTION_ACHIEVEMENTS, MENU_ACHIEVEMENTS, -1},
+        {MENU_ACTION_EXIT, MENU_EXIT_CONFIRM, 4},
+        {MENU_ACTION_QUIT_GAME, MENU_QUIT_GAME_CONFIRM, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action);
+        game->menuOpenAt(MENU_MAIN, 3);
+        game->menuRunAction(c.action);
+        EXPECT_EQ(game->iMenu_, c.menu);
+        if (c.selection >= 0) {
+            EXPECT_EQ(game->iMenuSelection_, c.selection);
+        }
+        // Every one of them pushes the menu it came from.
+        EXPECT_EQ(game->piMenuHistory_[0], MENU_MAIN);
+        EXPECT_EQ(game->piMenuHistorySel_[0], 3);
+        EXPECT_EQ(game->iMenuAction_, c.action);
+    }
+    // Restart asks about the minigame over a minigame, else about the board.
+    for (i32 from : {STATE_MINIGAME, STATE_BOARD}) {
+        game->iMenuReturnState_ = from;
+        game->menuOpen(MENU_PAUSE);
+        game->menuRunAction(MENU_ACTION_RESTART);
+        EXPECT_EQ(game->iMenu_, from == STATE_MINIGAME ? MENU_RESTART_MINIGAME_CONFIRM : MENU_RESTART_BOARD_CONFIRM);
+        EXPECT_EQ(game->iMenuSelection_, 4);
+    }
+    // Numbers without an action change nothing.
+    for (i32 action : {6, 23, 39, 40, 100}) {
+        game->menuOpenAt(MENU_MAIN, 3);
+        const i32 state = game->iNextGameState_;
+        game->menuRunAction(action);
+        EXPECT_EQ(game->iMenu_, MENU_MAIN) << action;
+        EXPECT_EQ(game->iMenuSelection_, 3) << action;
+        EXPECT_EQ(game->iNextGameState_, state) << action;
+        EXPECT_EQ(game->iMenuAction_, action);
+    }
+}
+
+TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
+    createMenus();
+    GAME* game = g();
+    // The minigame option by the chosen item's text; 208 has no item of its
+    // own, another text leaves the option.
+    const struct {
+        i32 text;
+        s8 option;
+    } options[] = {{206, 0}, {207, 1}, {208, 2}, {209, 2}};
+    game->byMinigameOption_ = 1;
+    for (const auto& c : options) {
+        SCOPED_TRACE(testing::Message() << "text " << c.text);
+        game->menuOpen(MENU_OPTIONS);
+        game->menuOpen(MENU_MINIGAME_OPTION);
+        game->aMenuItems[MENU_MINIGAME_OPTION][3] = c.text;
+        game->iMenuSelection_ = 3;
+        game->menuRunAction(MENU_ACTION_SELECT);
+        EXPECT_EQ(game->byMinigameOption_, c.option);
+        EXPECT_EQ(game->iMenu_, MENU_OPTIONS);
+    }
+    // The sound mode by the chosen item, back to the options.
+    const struct {
+        i32 word, mode;
+    } sounds[] = {{2, SOUND_MODE_OFF}, {3, SOUND_MODE_MUSIC}, {4, SOUND_MODE_EFFECTS}};
+    for (const auto& s : sounds) {
+        SCOPED_TRACE(testing::Message() << "word " << s.word);
+        game->iSoundMode_ = SOUND_MODE_BOTH;
+        game->menuOpen(MENU_OPTIONS);
+        game->menuOpen(MENU_SOUND);
+        game->iMenuSelection_ = s.word;
+        game->menuRunAction(MENU_ACTION_SELECT);
+        EXPECT_EQ(game->iSoundMode_, s.mode);
+        EXPECT_EQ(game->iMenu_, MENU_OPTIONS);
+    }
+    // A board starts only when its bit is set, for every set of open boards.
+    for (u8 unlocked = 1; unlocked <= 7; ++unlocked) {
+        for (i32 board = 0; board <= 2; ++board) {
+            SCOPED_TRACE(testing::Message() << "unlocked " << int(unlocked) << " board " << board);
+            game->byBoardsUnlocked_ = unlocked;
+            game->iStartBoard_ = -1;
+            game->menuOpenAt(MENU_BOARD_SELECT, board + 2);
+            game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+            const bool open = (unlocked >> board) & 1;
+            for (i32 b = 0; b <= 2; ++b)
+                EXPECT_EQ((game->menuWord(b + 2) & MENU_ITEM_LOCKED) != 0, !((unlocked >> b) & 1)) << b;
+            game->menuRunAction(MENU_ACTION_SET_BOARD);
+            EXPECT_EQ(game->iStartBoard_, open ? board : -1);
+            EXPECT_EQ(game->iNextGameState_, open ? STATE_BOARD_LOADING : STATE_MENU);
+        }
+    }
+}
+
+TEST_F(OpeningTest, TheMinigameListKeepsEveryEntryInItsWindow) {
+    createMenus();
+    GAME* game = g();
+    for (s8 entry = 0; entry <= 12; ++entry) {
+        SCOPED_TRACE(testing::Message() << "entry " << int(entry));
+        game->menuOpen(MENU_GAME_MODE);
+        game->byMinigameChoice_ = entry;
+        game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+        ASSERT_EQ(game->iMenuItemsVisible_, 13);
+        const i32 rows = game->iMaxSubitemsOnScreen_;
+        ASSERT_LT(rows, 13) << "the list scrolls";
+        // The selection on row rows / 2 where it can be, the window held
+        // inside words 2 .. 14 at both ends.
+        const i32 word = entry + 2;
+        const i32 top = std::clamp(word - rows / 2, 2, 15 - rows);
+        EXPECT_EQ(game->iMenuTop_, top);
+        EXPECT_EQ(game->menuLastShownItem(), top + rows - 1);
+    }
+}
+
+TEST(OpeningLanguageTest, TheLanguageMenuOpensOnTheCurrentLanguage) {
+    WALK walk;
+    GAME* g = walk.g();
+    ASSERT_TRUE(walk.untilMenu(MENU_LANGUAGE));
+    // Every position the availability file leaves to choose.
+    const i32 count = g->iTxtLanguageCount_;
+    i32 offered = 0;
+    for (i32 p = 0; p < count; ++p) {
+        if (g->aMenuItems[MENU_LANGUAGE][size_t(p + 2)] & MENU_ITEM_HIDDEN) continue;
+        ++offered;
+        SCOPED_TRACE(testing::Message() << "language " << p);
+        g->iLanguageIndex_ = p;
+        g->menuOpen(MENU_OPTIONS);
+        g->menuRunAction(MENU_ACTION_LANGUAGE);
+        EXPECT_EQ(g->iMenu_, MENU_LANGUAGE);
+        EXPECT_EQ(g->iMenuSelection_, p + 2);
+        EXPECT_EQ(g->piMenuHistory_[0], MENU_OPTIONS);
+    }
+    EXPECT_GE(offered, 3);
+}
+
+TEST_F(OpeningTest, FixedHelpPagesHoldTheirTexts) {
+    createMenus();
+    GAME* game = g();
+    const struct {
+        i32 action;
+        std::vector<i32> ids;
+    } pages[] = {
+        {MENU_ACTION_HELP_PAGE_4, {263, 349}},
+        {MENU_ACTION_HELP_OPTIONS, {271, 273, 274, 275, 154, 276, 277, 154, 279, 154, 280}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(testing::Message() << "action " << p.action);
+        game->menuOpen(MENU_HELP);
+        game->menuRunAction(p.action);
+        // Each text starts with its first line, in the list's order.
+        std::vector<i32> ids;
+        for (i32 k = 0; k < game->iTextLines_; ++k)
+            if (game->paTextLines_[size_t(k)].iLine_ == 0) ids.push_back(game->paTextLines_[size_t(k)].iTextId_);
+        EXPECT_EQ(ids, p.ids);
+        EXPECT_EQ(game->iTextScroll_, 0);
+    }
+}
+
+// Entry k of the minigame list is open while bit k of the free-play mask is
+// set (bits 10-12: minigame 10 in its three looks), and only an open entry
+// starts, as its minigame and look.
+TEST_F(OpeningTest, EachMinigameEntryByItsOwnBit) {
+    createMenus();
+    GAME* game = g();
+    for (i32 open = 0; open <= 12; ++open) {
+        for (bool alone : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "entry " << open << (alone ? " alone" : " all but it"));
+            const u32 bit = 1u << open;
+            game->iMgUnlockedMask_ = alone ? bit : (0x1FFFu & ~bit);
+            game->menuOpen(MENU_GAME_MODE);
+            game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+            ASSERT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
+            for (i32 k = 0; k <= 12; ++k)
+                EXPECT_EQ((game->menuWord(k + 2) & MENU_ITEM_LOCKED) == 0, (k == open) == alone) << "word " << k + 2;
+            // Start the entry itself.
+            game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+            game->byMinigameChoice_ = -1;
+            game->iMenuSelection_ = open + 2;
+            game->menuRunAction(MENU_ACTION_START_MINIGAME);
+            EXPECT_EQ(game->iNextGameState_, alone ? STATE_MINIGAME_LOADING : STATE_MENU);
+            EXPECT_EQ(game->byMinigameChoice_, alone ? open : -1);
+            if (alone) {
+                EXPECT_EQ(game->iMinigame_, std::min(open, 10));
+                EXPECT_EQ(game->iMgVariant_, std::max(open - 10, 0));
+            }
+        }
+    }
+}

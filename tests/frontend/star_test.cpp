@@ -1,0 +1,89 @@
+// The celebration stars: both ends of every range a new star is drawn from,
+// in both orientations, and the shape of a star at a given height.
+#include "tests/frontend/frontend_fixture.h"
+
+#include "engine/canvas.h"
+#include "platform/headless/headless.h"
+#include "tests/support/random_range.h"
+
+#include <vector>
+
+using StarTest = MENUTEST;
+
+TEST_F(StarTest, NewStarsTakeEveryRangeToItsEnds) {
+    GAME* game = g();
+    game->menuStartParticles();
+    const struct {
+        i32 w, h;
+        i32 xTop, xPast; // x drawn from 0 .. max(W, H) + W/30, less W/60
+    } screens[] = {
+        {480, 800, 800 + 16 - 8, -8},
+        {800, 480, 800 + 26 - 13, -13},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        game->iScreenW_ = s.w;
+        game->iScreenH_ = s.h;
+        const i32 side = std::max(s.w, s.h), m = s.w / 30;
+        // Each draw at the top of its range, then each one past it.
+        hlQueueRandom({rangeTop(0, side + m), rangeTop(0, 8), rangeTop(0, s.h), rangeTop(0, 8), rangeTop(0, 1400)});
+        game->menuSpawnParticle(3);
+        const GAME::PARTICLE top = game->papParticles_[3];
+        EXPECT_EQ(top.iX_, s.xTop);
+        EXPECT_EQ(top.iDX_, 4);
+        EXPECT_EQ(top.iY_, -s.h);
+        EXPECT_EQ(top.iDY_, 12);
+        EXPECT_EQ(top.iColour_, 0xFF0087u); // red turned 1400 of 1536 hue steps
+        hlQueueRandom({pastTop(0, side + m), pastTop(0, 8), pastTop(0, s.h), pastTop(0, 8), pastTop(0, 1400)});
+        game->menuSpawnParticle(3);
+        const GAME::PARTICLE past = game->papParticles_[3];
+        EXPECT_EQ(past.iX_, s.xPast);
+        EXPECT_EQ(past.iDX_, -4);
+        EXPECT_EQ(past.iY_, 0);
+        EXPECT_EQ(past.iDY_, 4);
+        EXPECT_EQ(past.iColour_, 0xFF0000u);
+    }
+}
+
+// The star's points: a = (y/2) mod 31, b = (y/2 + 8) mod 31, c = (y/4 + 16)
+// mod 31, d = (y/4 + 24) mod 31, each folded to 30 - v above 15; its two
+// triangles span x - max(a, c) .. x + max(b, c) and y - max(b, d) .. y + max(a, d).
+TEST_F(StarTest, ItsPointsFollowItsHeight) {
+    GAME* game = g();
+    game->menuStartParticles();
+    const i32 w = 480, h = 800;
+    game->iScreenW_ = w;
+    game->iScreenH_ = h;
+    const struct {
+        i32 y;
+        i32 left, right, up, down; // extents from (x, y)
+    } cases[] = {
+        {400, 14, 8, 8, 14},   // a 14, b 8, c 7, d 0
+        {100, 11, 10, 12, 12}, // a 11, b 3, c 10, d 12
+        {62, 0, 8, 8, 8},      // a 0, b 8, c 0, d 8: 31 is a whole period
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y);
+        for (auto& p : game->papParticles_) p = GAME::PARTICLE{100, 0, -5000, 0, 0xFFFFFF};
+        const i32 x = 240;
+        game->papParticles_[7] = GAME::PARTICLE{x, 0, c.y, 0, 0x0000FF};
+        CANVAS canvas;
+        canvas.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+        game->menuDrawParticles(&canvas);
+        i32 x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (i32 j = 0; j < h; ++j)
+            for (i32 i = 0; i < w; ++i)
+                if (*canvas.gfxPixelAddress(i, j) == 0x001F) {
+                    x0 = std::min(x0, i);
+                    x1 = std::max(x1, i);
+                    y0 = std::min(y0, j);
+                    y1 = std::max(y1, j);
+                }
+        ASSERT_GE(x1, 0);
+        // The fill may leave out up to two pixels of a sharp point.
+        EXPECT_NEAR(x - x0, c.left, 2);
+        EXPECT_NEAR(x1 - x, c.right, 2);
+        EXPECT_NEAR(c.y - y0, c.up, 2);
+        EXPECT_NEAR(y1 - c.y, c.down, 2);
+    }
+}

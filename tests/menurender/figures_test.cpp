@@ -1,0 +1,127 @@
+// Figures the menus draw by fixed rules: the achievements list's rows,
+// area, scroll limits and arrow places; the soft keys' plates and icons;
+// the sound item's label.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/actor.h"
+#include "engine/canvas.h"
+#include "engine/spritebank.h"
+
+#include <vector>
+
+namespace {
+
+constexpr u32 kGreen = 0x00FF00;
+
+// The medal of each achievement once shown, and whether it has a progress
+// line until then.
+constexpr i32 kMedals[29] = {0, 2, 1, 1, 1, 2, 2, 1, 1, 0, 0, 2, 1, 2, 0, 2, 0, 1, 0, 1, 2, 2, 1, 1, 1, 2, 0, 1, 2};
+constexpr i32 kProgress[29] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+std::vector<u16> rows(const CANVAS* c, i32 y, i32 h) {
+    std::vector<u16> out;
+    for (i32 j = y; j < y + h; ++j)
+        for (i32 i = 0; i < c->iWidth_; ++i) out.push_back(canvasPixel(c, i, j));
+    return out;
+}
+
+} // namespace
+
+using FIGURES = RENDERTEST;
+
+TEST_F(FIGURES, AchievementRowsByTheirTables) {
+    GAME* game = g();
+    open(MENU_ACHIEVEMENTS);
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    game->txtSelectFont(0);
+    const i32 line = game->iFontHeight_ + game->txtGetLineGap();
+    for (u8 state : {ACH_LOCKED, ACH_UNLOCKED, ACH_SHOWN}) {
+        SCOPED_TRACE(testing::Message() << "state " << int(state));
+        for (u8& s : game->pbyAchievements_) s = state;
+        game->menuLayoutAchievements();
+        i32 total = 0;
+        for (i32 i = 0; i < 29; ++i) {
+            const i32 medal = state == ACH_SHOWN ? kMedals[i] : 3;
+            EXPECT_EQ(game->menuAchMedal(i), medal) << i;
+            const i32 extra = state != ACH_SHOWN ? kProgress[i] : 0;
+            EXPECT_EQ(game->aAchRowH_[i], (game->txtCountLines(i, w - 2 * game->iMenuMargin_) + extra) * line) << i;
+            total += game->aAchIconH_[medal] + game->aAchRowH_[i] + game->iMenuRowGap_;
+        }
+        // The area below the title band with room for an arrow at each end.
+        const i32 m = game->iMenuTitleBoxH_ / 2 + 2;
+        EXPECT_EQ(game->iAchListY_, (h - game->iMenuFrameH_) / 2 + m + game->iArrowH_);
+        EXPECT_EQ(game->iAchListH_, game->iMenuTextH_ - m - 2 * game->iArrowH_);
+        EXPECT_EQ(game->iAchScrollMax_, game->iAchListY_);
+        EXPECT_EQ(game->iAchScrollMin_, game->iAchListY_ - total + game->iAchListH_);
+    }
+    // The medal heights are those of bank 41's four animations.
+    SPRITEBANK* medals = game->gameGetBank(41);
+    ASSERT_NE(medals, nullptr);
+    for (i32 a = 0; a < 4; ++a)
+        EXPECT_EQ(game->aAchIconH_[a], medals->sprGetFrameHeight(medals->sprGetStepFrame(a, 0))) << a;
+    // The arrows are placed just outside the area.
+    game->menuDrawAchievements(screen());
+    EXPECT_EQ(game->iArrowUpY_, game->iAchListY_ - 1);
+    EXPECT_EQ(game->iArrowDownY_, game->iAchListY_ + game->iAchListH_ + 1);
+}
+
+TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    SPRITEBANK* keys = game->gameGetBank(17);
+    ASSERT_NE(keys, nullptr);
+    const i32 tw = keys->sprGetFrameWidth(keys->sprGetStepFrame(0, 0));
+    CANVAS expected;
+    expected.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+    const struct {
+        i32 position, x, dx;
+    } cases[] = {{0, 0, tw / 2}, {2, w, -tw / 2}};
+    for (const auto& c : cases) {
+        for (u8 lit : {0, 1}) {
+            for (i32 icon : {3, 5}) {
+                SCOPED_TRACE(testing::Message() << "key " << c.position << " lit " << int(lit) << " icon " << icon);
+                game->bSoftLeftLit_ = game->bSoftRightLit_ = lit;
+                clearScreen(kGreen);
+                game->menuDrawSoftkey(screen(), c.position, icon);
+                expected.gfxSetClip(0, 0, w, h);
+                expected.gfxSetColor(kGreen);
+                expected.gfxFillRect(0, 0, w, h);
+                keys->sprDrawStep(&expected, c.position, lit, c.x, h, 0);
+                keys->sprDrawStep(&expected, icon, 0, c.x + c.dx, h, 0);
+                EXPECT_TRUE(rows(screen(), 0, h) == rows(&expected, 0, h));
+            }
+        }
+    }
+    game->bSoftLeftLit_ = game->bSoftRightLit_ = 0;
+}
+
+TEST_F(FIGURES, SoundItemReadsItsTextAColonAndTheMode) {
+    GAME* game = g();
+    open(MENU_OPTIONS);
+    ASSERT_EQ(game->pMenuItems_[2] & MENU_ITEM_TEXT, 134);
+    // The sound item is the first row, not selected.
+    game->iMenuSelection_ = 3;
+    game->menuMeasureSelected();
+    game->txtSelectFont(0);
+    for (i32 mode : {SOUND_MODE_OFF, SOUND_MODE_MUSIC, SOUND_MODE_EFFECTS, SOUND_MODE_BOTH}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        game->iSoundMode_ = mode;
+        game->optApplySoundMode(false);
+        clearScreen(kGreen);
+        game->menuDrawList(screen());
+        // The first row's y: the selection fill one row further down.
+        const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, game->iScreenW_, game->iScreenH_);
+        ASSERT_GT(fill.w, 0);
+        const i32 y = fill.y - MENU_ROW_PITCH;
+        const std::u16string label =
+            game->txtGetWideText(134) + u": " + game->txtGetWideText(game->iSoundModeText_);
+        CANVAS expected;
+        expected.gfxAttachPixels(std::vector<u16>(size_t(game->iScreenW_) * size_t(game->iScreenH_)),
+                                 game->iScreenW_, game->iScreenH_);
+        expected.gfxSetClip(0, 0, game->iScreenW_, game->iScreenH_);
+        expected.gfxSetColor(kGreen);
+        expected.gfxFillRect(0, 0, game->iScreenW_, game->iScreenH_);
+        game->txtDrawString(&expected, label.c_str(), game->iScreenW_ / 2, y, TEXT_ANCHOR_HCENTER);
+        EXPECT_TRUE(rows(screen(), y, game->iMenuLineH_) == rows(&expected, y, game->iMenuLineH_));
+    }
+}

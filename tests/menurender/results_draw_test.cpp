@@ -1,0 +1,50 @@
+// The results screen of a board game: the ground's edge at half height and
+// the message panel placed by the first place's piece of the podium.
+#include "tests/menurender/render_fixture.h"
+
+#include "engine/canvas.h"
+#include "engine/spritebank.h"
+
+#include <vector>
+
+using RESULTSDRAW = RENDERTEST;
+
+TEST_F(RESULTSDRAW, GroundAndMessageStandWhereThePodiumSays) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    // The human (player 0) first, second and third.
+    const i32 orders[3][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2]);
+        game->menuShowResults(order[0], order[1], order[2]);
+        game->menuFreeParticles();
+        ASSERT_EQ(game->iMenu_, MENU_RESULTS);
+        for (int i = 0; i < 20 && game->hudIsBoxPoppingIn(); ++i) game->hudTickBoxPopIn();
+        game->menuDrawResults(screen());
+        // Sky above half the height, ground from it down.
+        EXPECT_EQ(canvasPixel(screen(), 1, h / 2 - 1), rgb565(0x006BE9));
+        EXPECT_EQ(canvasPixel(screen(), 1, h / 2), rgb565(0x74B611));
+        // The message panel as the HUD draws it at its place, alone.
+        SPRITEBANK* podium = game->gameGetBank(18);
+        ASSERT_NE(podium, nullptr);
+        const i32 f = podium->sprGetStepFrame(0, 0);
+        const i32 py = podium->sprGetPieceY(f, 0) - podium->sprGetFrameAnchorY(f);
+        const i32 yp = h / 2 - (py * 3) / 4;
+        CANVAS alone;
+        alone.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+        game->hudDrawTextPanel(&alone, (w - game->iResultsTextW_) / 2, yp, game->iResultsTextW_, h - yp, 8);
+        i32 x0 = w, y0 = h, x1 = -1, y1 = -1;
+        for (i32 y = 0; y < h; ++y)
+            for (i32 x = 0; x < w; ++x)
+                if (canvasPixel(&alone, x, y) != 0) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, x0);
+        // Inside its rounded corners the panel hides everything behind it.
+        i32 differ = 0;
+        for (i32 y = y0 + 8; y <= y1 - 8; ++y)
+            for (i32 x = x0 + 8; x <= x1 - 8; ++x) differ += canvasPixel(&alone, x, y) != canvasPixel(screen(), x, y);
+        EXPECT_EQ(differ, 0) << "panel " << x0 << "," << y0 << " - " << x1 << "," << y1;
+        game->menuRunAction(MENU_ACTION_RESULTS_OK);
+    }
+}
