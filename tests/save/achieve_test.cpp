@@ -333,11 +333,13 @@ TEST_F(AchieveTest, EachAchievementsThresholdMedalAndProgress) {
         // Off the board only the cookie counts wait for it.
         const bool boardOnly = r.stat == STAT_COOKIES;
         evaluate(at, STATE_MINIGAME);
-        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_UNLOCKED);
+        // Shown as soon as its popup opens.
+        EXPECT_EQ(g().pbyAchievements_[r.ach], boardOnly ? ACH_UNLOCKED : ACH_SHOWN);
         EXPECT_EQ(g().byAchPopup_, boardOnly ? ACH_POPUP_NONE : r.ach);
         g().iGameState_ = STATE_BOARD;
         g().achEvaluate();
         EXPECT_EQ(g().byAchPopup_, r.ach);
+        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_SHOWN);
         EXPECT_EQ(g().pAchIcon_->actGetAnimation(), r.medal);
         // The list's progress: the counter (or its bits), or 0.
         g().psStats_[r.stat] = r.kind == BITS ? s16(0x0107) : 7;

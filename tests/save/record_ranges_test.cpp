@@ -156,12 +156,12 @@ TEST_F(SaveTest, ASavedGameIsKeptOnEveryBoardOfTheTable) {
 TEST_F(SaveTest, ResettingTheStoryGivesBackTheFirstThreeCharacters) {
     GAME& g = start();
     for (void (GAME::*reset)() : {&GAME::savResetStory, &GAME::savResetProgress}) {
-        g_aCharacters[0] = 5;
-        g_aCharacters[1] = 4;
-        g_aCharacters[2] = 3;
+        g.g_aCharacters[0] = 5;
+        g.g_aCharacters[1] = 4;
+        g.g_aCharacters[2] = 3;
         (g.*reset)();
-        EXPECT_EQ(g_aCharacters[0], 0);
-        EXPECT_EQ(g_aCharacters[1], 1);
-        EXPECT_EQ(g_aCharacters[2], 2);
+        EXPECT_EQ(g.g_aCharacters[0], 0);
+        EXPECT_EQ(g.g_aCharacters[1], 1);
+        EXPECT_EQ(g.g_aCharacters[2], 2);
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/actor.h"
 #include "engine/spritebank.h"
 #include "platform/headless/headless.h"
+#include "tests/support/random_range.h"
 
 #include <algorithm>
 #include <array>
@@ -115,13 +116,13 @@ TEST_F(MGTEST, TheEndDelayPlacesWhoeverIsLeft) {
         std::array<i32, 3> final;
     } cases[] = {
         {"the human first: e = 1", {{true, 0}}, {0}, {0, 1, 2}},
-        {"the human first: e = 2", {{true, 0}}, {1}, {0, 2, 1}},
-        {"the human first: e is 1 or 2, so past 2 wraps to 1", {{true, 0}}, {pastTop(1, 2)}, {0, 1, 2}},
+        {"the human first: e = 2", {{true, 0}}, {rangeTop(1, 2)}, {0, 2, 1}},
+        {"the human first: one past e = 2", {{true, 0}}, {pastTop(1, 2)}, {0, 1, 2}},
         {"the human second behind 1", {{true, 1}, {true, 0}}, {}, {1, 0, 2}},
         {"the human first, then 2", {{true, 0}, {true, 2}}, {}, {0, 2, 1}},
         {"the human last: e = 1", {{false, 0}}, {0}, {1, 2, 0}},
-        {"the human last: e = 2", {{false, 0}}, {1}, {2, 1, 0}},
-        {"the human last: past 2 wraps to 1", {{false, 0}}, {pastTop(1, 2)}, {1, 2, 0}},
+        {"the human last: e = 2", {{false, 0}}, {rangeTop(1, 2)}, {2, 1, 0}},
+        {"the human last: one past e = 2", {{false, 0}}, {pastTop(1, 2)}, {1, 2, 0}},
         {"the human second from the back behind 1", {{false, 0}, {false, 1}}, {}, {2, 1, 0}},
         {"the human second from the back after 2", {{false, 2}, {false, 0}}, {}, {1, 0, 2}},
     };

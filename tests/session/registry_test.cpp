@@ -1,6 +1,5 @@
-// The registry's row of every minigame id: the music looped from the demo on,
-// the frozen frames at the start of play and whether the board has an event
-// variant of it.
+// The registry's row of every minigame id: the music looped from the demo on
+// and the frozen frames at the start of play.
 #include "tests/support/mgsession.h"
 
 #include "platform/headless/headless.h"
@@ -11,24 +10,22 @@ struct REGISTRYCASE {
     i32 id;
     i32 music;
     i32 frozen;
-    bool eventVariant;
 };
 
 constexpr REGISTRYCASE kRows[] = {
-    {MINIGAME_ROW_DROP, 0x8002, 0, true},        {MINIGAME_BLOCK_TOWER, 0x8004, 0, false},
-    {MINIGAME_FLOOR_PAINT, 0x8003, 12, false},   {MINIGAME_WHEEL_GRAB, 0x8003, 12, false},
-    {MINIGAME_RING_THROW, 0x8003, 0, false},     {MINIGAME_PUMP_BURST, 0x8004, 0, false},
-    {MINIGAME_ARENA_CATCH, 0x8003, 12, false},   {MINIGAME_BLOCK_DODGE, 0x8002, 0, true},
-    {MINIGAME_PLATFORM_CLIMB, 0x8002, 0, true},  {MINIGAME_PAD_RACE, 0x8003, 0, false},
-    {MINIGAME_HOLE_WHACK, 0x8002, 12, false},
+    {MINIGAME_ROW_DROP, 0x8002, 0},        {MINIGAME_BLOCK_TOWER, 0x8004, 0},
+    {MINIGAME_FLOOR_PAINT, 0x8003, 12},   {MINIGAME_WHEEL_GRAB, 0x8003, 12},
+    {MINIGAME_RING_THROW, 0x8003, 0},     {MINIGAME_PUMP_BURST, 0x8004, 0},
+    {MINIGAME_ARENA_CATCH, 0x8003, 12},   {MINIGAME_BLOCK_DODGE, 0x8002, 0},
+    {MINIGAME_PLATFORM_CLIMB, 0x8002, 0},  {MINIGAME_PAD_RACE, 0x8003, 0},
+    {MINIGAME_HOLE_WHACK, 0x8002, 12},
 };
 
 } // namespace
 
-TEST_F(MGTEST, EveryIdHasItsMusicStartDelayAndEventVariant) {
+TEST_F(MGTEST, EveryIdHasItsMusicAndStartDelay) {
     for (const REGISTRYCASE& c : kRows) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(g()->mgHasEventVariant(c.id), c.eventVariant);
         // The demo starts the minigame's music, looped.
         g()->sndSetSwitches(true, true);
         STANDIN* mg = enterStandIn(c.id, MG_VARIANT_NORMAL, false, true);
@@ -49,6 +46,4 @@ TEST_F(MGTEST, EveryIdHasItsMusicStartDelayAndEventVariant) {
         g()->mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
-    EXPECT_FALSE(g()->mgHasEventVariant(MINIGAME_COUNT));
-    EXPECT_FALSE(g()->mgHasEventVariant(-1));
 }

@@ -78,7 +78,9 @@ TEST_F(MGTEST, PlayOfSomeMinigamesStartsWithTwelveFrozenFrames) {
         i32 frozen;
     };
     for (CASE c : {CASE{MINIGAME_FLOOR_PAINT, 12}, CASE{MINIGAME_WHEEL_GRAB, 12}, CASE{MINIGAME_ARENA_CATCH, 12},
-                   CASE{MINIGAME_HOLE_WHACK, 12}, CASE{MINIGAME_BLOCK_TOWER, 0}, CASE{MINIGAME_PAD_RACE, 0}}) {
+                   CASE{MINIGAME_HOLE_WHACK, 12}, CASE{MINIGAME_ROW_DROP, 0}, CASE{MINIGAME_BLOCK_TOWER, 0},
+                   CASE{MINIGAME_RING_THROW, 0}, CASE{MINIGAME_PUMP_BURST, 0}, CASE{MINIGAME_BLOCK_DODGE, 0},
+                   CASE{MINIGAME_PLATFORM_CLIMB, 0}, CASE{MINIGAME_PAD_RACE, 0}}) {
         STANDIN* mg = enterStandIn(c.id);
         ASSERT_TRUE(untilPlay());
         const i32 clock = g()->iMgTimeLeft_;

@@ -1,0 +1,51 @@
+// Minigame 5, pump burst: the top and one past the top of a computer
+// player's order draws: the boost (0..1) and one or two (1..2) at level 4,
+// two or three (2..3) at level 3.
+#include "minigames/pump_burst/pump_burst.h"
+#include "tests/support/mgsession.h"
+#include "tests/support/random_range.h"
+
+#include <vector>
+
+namespace {
+
+class MG5RANGES : public MGTEST {
+protected:
+    PUMPBURST* start() {
+        hlSeedRandom(6);
+        enter(MINIGAME_PUMP_BURST);
+        EXPECT_TRUE(untilPlay());
+        return dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
+    }
+};
+
+} // namespace
+
+TEST_F(MG5RANGES, AComputersOrderDrawsReachTheirTopsAndWrapToTheirBottoms) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    struct CASE {
+        i32 meter;
+        std::vector<u32> draws;
+        i32 order;
+        bool boosted;
+    };
+    const CASE cases[] = {
+        {800, {rangeTop(0, 1), rangeTop(1, 2)}, 2, false},
+        {800, {pastTop(0, 1)}, 3, true},
+        {800, {rangeTop(0, 1), pastTop(1, 2)}, 1, false},
+        {799, {rangeTop(2, 3)}, 3, false},
+        {799, {pastTop(2, 3)}, 2, false},
+    };
+    for (const CASE& c : cases) {
+        g()->mgClearBoost(1);
+        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        m->iMgTurnPlayer_ = 1;
+        m->iMg5Meter_ = c.meter;
+        hlQueueRandom(c.draws);
+        const u64 before = hlRandomCount();
+        EXPECT_EQ(m->mg5CpuDecide(), c.order) << c.meter << " " << c.draws.back();
+        EXPECT_EQ(hlRandomCount() - before, c.draws.size()) << c.meter;
+        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted) << c.meter << " " << c.draws.back();
+    }
+}
