@@ -310,3 +310,62 @@ TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
     game->iTouchPhase_ = TOUCH_NONE;
     game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
 }
+
+// The direction keys follow the stylus from zone to zone in minigames 2, 8
+// and 9, and a lifted stylus lets go of them; the other minigames hold
+// nothing by a touch.
+TEST_F(MGTEST, HeldDirectionKeysFollowTheStylusAndGoWithIt) {
+    constexpr KEYMASK kAll = KEY_LEFT | KEY_RIGHT | KEY_UP | KEY_CONFIRM;
+    constexpr i32 kNowhere = -1; // the middle of the screen, on no zone
+    const struct {
+        i32 id;
+        std::vector<std::pair<i32, KEYMASK>> held; // slot held, keys held after the run
+        KEYMASK afterRelease;
+    } rows[] = {
+        {MINIGAME_ROW_DROP, {{3, kAll}, {kNowhere, kAll}}, kAll},
+        {MINIGAME_FLOOR_PAINT,
+         {{3, KEY_LEFT | KEY_UP | KEY_CONFIRM}, {4, KEY_RIGHT | KEY_UP | KEY_CONFIRM}, {kNowhere, KEY_UP | KEY_CONFIRM}},
+         KEY_UP | KEY_CONFIRM},
+        {MINIGAME_PLATFORM_CLIMB,
+         {{3, KEY_LEFT | KEY_CONFIRM},
+          {4, KEY_RIGHT | KEY_CONFIRM},
+          {5, KEY_UP | KEY_CONFIRM},
+          {6, KEY_UP | KEY_LEFT | KEY_CONFIRM},
+          {7, KEY_UP | KEY_RIGHT | KEY_CONFIRM},
+          {kNowhere, KEY_CONFIRM}},
+         KEY_CONFIRM},
+        {MINIGAME_PAD_RACE,
+         {{3, KEY_LEFT | KEY_UP}, {4, KEY_RIGHT | KEY_UP}, {5, KEY_UP | KEY_CONFIRM}, {kNowhere, KEY_UP}},
+         KEY_UP | KEY_CONFIRM},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        enter(row.id);
+        ASSERT_TRUE(untilPlay());
+        GAME* game = g();
+        for (const auto& [slot, held] : row.held) {
+            SCOPED_TRACE(slot);
+            i32 x = game->iScreenW_ / 2, y = game->iScreenH_ / 2;
+            if (slot != kNowhere) {
+                const TOUCHZONE* z = game->tchZone(slot);
+                x = z->iX_ + z->iW_ / 2;
+                y = z->iY_ + z->iH_ / 2;
+            }
+            game->iTouchPhase_ = TOUCH_HELD;
+            game->iTouchX_ = game->iTouchPrevX_ = x;
+            game->iTouchY_ = game->iTouchPrevY_ = y;
+            game->aKeysNew_ = game->aKeysPressed_ = 0;
+            game->aKeysHeld_ = kAll;
+            game->tchUpdate();
+            EXPECT_EQ(game->aKeysHeld_, held);
+        }
+        game->iTouchPhase_ = TOUCH_RELEASED;
+        game->aKeysHeld_ = kAll;
+        game->tchUpdate();
+        EXPECT_EQ(game->aKeysHeld_, row.afterRelease) << "released";
+        game->iTouchPhase_ = TOUCH_NONE;
+        game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+        game->mgFree();
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
