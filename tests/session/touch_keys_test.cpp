@@ -1,10 +1,13 @@
 // Every minigame's play zones: where each play layout puts them, the keys a
 // press on each slot presses or holds, and which slots light for each key
 // held, with minigame 8's jumps to a side lighting only their diagonal zone.
+#include "minigames/block_dodge/block_dodge.h"
+#include "minigames/platform_climb/platform_climb.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -367,5 +370,63 @@ TEST_F(MGTEST, HeldDirectionKeysFollowTheStylusAndGoWithIt) {
         game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
         game->mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
+
+// The power icon shows only in play, for a human not boosted with a P-cookie
+// left; minigame 7 hides its icons while boosted or crashed, minigame 8 while
+// stunned or out.
+TEST_F(MGTEST, IconsHideWhileTheHumanCannotUseThem) {
+    struct CASE {
+        const char* name;
+        std::function<void(GAME*)> set;
+        bool shown, power;
+    };
+    auto pcookies = [](i32 n) { return [n](GAME* g) { g->apTokens_[0]->actSetProperty(PLAYER_PCOOKIES, n); }; };
+    const struct {
+        i32 id;
+        std::vector<i32> slots; // the minigame's own icon slots
+        std::vector<CASE> cases;
+    } rows[] = {
+        {MINIGAME_ROW_DROP,
+         {3, 4, 5},
+         {{"playing", [](GAME*) {}, true, true},
+          {"no P-cookie", pcookies(0), true, false},
+          {"one P-cookie", pcookies(1), true, true},
+          {"boosted", [](GAME* g) { g->abMgBoost_[0] = 1; }, false, false},
+          {"a computer player boosted", [](GAME* g) { g->abMgBoost_[1] = 1; }, true, true},
+          {"counting down", [](GAME* g) { g->iMgPhase_ = MG_PHASE_COUNTDOWN; }, false, false}}},
+        {MINIGAME_BLOCK_DODGE,
+         {3, 4, 5},
+         {{"playing", [](GAME*) {}, true, true},
+          {"boosted", [](GAME* g) { g->abMgBoost_[0] = 1; }, false, false},
+          {"crashed",
+           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->pMgRunning_.get())->pbyMg7State_[0] = MG7_STATE_CRASHED; }, false,
+           false},
+          {"another crashed",
+           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->pMgRunning_.get())->pbyMg7State_[1] = MG7_STATE_CRASHED; }, true,
+           true}}},
+        {MINIGAME_PLATFORM_CLIMB,
+         {3, 4, 5, 6, 7},
+         {{"playing", [](GAME*) {}, true, true},
+          {"stunned", [](GAME* g) { g->papMgAvatars_[0]->actSetState(MG8_STATE_STUNNED); }, false, false},
+          {"out", [](GAME* g) { g->papMgAvatars_[0]->bOut_ = 1; }, false, false}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        for (const CASE& c : row.cases) {
+            SCOPED_TRACE(c.name);
+            enter(row.id);
+            ASSERT_TRUE(untilPlay());
+            GAME* game = g();
+            game->apTokens_[0]->actSetProperty(PLAYER_PCOOKIES, 2);
+            c.set(game);
+            game->tchUpdateMinigameIcons();
+            for (i32 slot : row.slots) EXPECT_EQ(game->tchZone(slot)->iIcon_ >= 0, c.shown) << "slot " << slot;
+            EXPECT_EQ(game->tchZone(1)->iIcon_, c.power ? 20 : -1);
+            for (i32 p = 0; p < 3; ++p) game->abMgBoost_[p] = 0;
+            game->mgFree();
+            game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+        }
     }
 }
