@@ -1,5 +1,5 @@
-// The players' panels in a minigame show each player's P-cookies, in every
-// minigame but the number pad's.
+// The players' panels in a minigame: each player's P-cookies, in every
+// minigame but the number pad's, and the values drawn from 0 up.
 #include "tests/support/mgsession.h"
 #include "tests/support/panels.h"
 
@@ -24,4 +24,25 @@ TEST_F(MGTEST, PanelsShowThePCookiesInEveryMinigameButTheHoleWhack) {
         }
     }
     game->iMinigame_ = MINIGAME_ROW_DROP;
+}
+
+// A value or a P-cookie count is drawn from 0 up: 0 shows, -1 and below
+// show nothing.
+TEST_F(MGTEST, PanelsDrawValuesAndPCookiesFromZeroUp) {
+    enter(MINIGAME_ROW_DROP);
+    ASSERT_TRUE(untilPlay());
+    GAME* game = g();
+    const struct {
+        i32 a, b; // two values of player 1's
+        bool same; // the pictures are the same
+    } cases[] = {{0, -1, false}, {-1, -2, true}, {1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+        game->apTokens_[1]->actSetProperty(PLAYER_PCOOKIES, 3);
+        EXPECT_EQ(panelsAlone(game, {4, c.a, 4}) == panelsAlone(game, {4, c.b, 4}), c.same) << "value";
+        game->apTokens_[1]->actSetProperty(PLAYER_PCOOKIES, c.a);
+        const std::vector<u16> first = panelsAlone(game, {4, 4, 4});
+        game->apTokens_[1]->actSetProperty(PLAYER_PCOOKIES, c.b);
+        EXPECT_EQ(first == panelsAlone(game, {4, 4, 4}), c.same) << "P-cookies";
+    }
 }
