@@ -1,10 +1,13 @@
 // Every minigame's play zones: where each play layout puts them, the keys a
 // press on each slot presses or holds, and which slots light for each key
 // held, with minigame 8's jumps to a side lighting only their diagonal zone.
+#include "minigames/block_dodge/block_dodge.h"
+#include "minigames/platform_climb/platform_climb.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -309,4 +312,121 @@ TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
     game->iAchCheat_ = -2;
     game->iTouchPhase_ = TOUCH_NONE;
     game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+}
+
+// The direction keys follow the stylus from zone to zone in minigames 2, 8
+// and 9, and a lifted stylus lets go of them; the other minigames hold
+// nothing by a touch.
+TEST_F(MGTEST, HeldDirectionKeysFollowTheStylusAndGoWithIt) {
+    constexpr KEYMASK kAll = KEY_LEFT | KEY_RIGHT | KEY_UP | KEY_CONFIRM;
+    constexpr i32 kNowhere = -1; // the middle of the screen, on no zone
+    const struct {
+        i32 id;
+        std::vector<std::pair<i32, KEYMASK>> held; // slot held, keys held after the run
+        KEYMASK afterRelease;
+    } rows[] = {
+        {MINIGAME_ROW_DROP, {{3, kAll}, {kNowhere, kAll}}, kAll},
+        {MINIGAME_FLOOR_PAINT,
+         {{3, KEY_LEFT | KEY_UP | KEY_CONFIRM}, {4, KEY_RIGHT | KEY_UP | KEY_CONFIRM}, {kNowhere, KEY_UP | KEY_CONFIRM}},
+         KEY_UP | KEY_CONFIRM},
+        {MINIGAME_PLATFORM_CLIMB,
+         {{3, KEY_LEFT | KEY_CONFIRM},
+          {4, KEY_RIGHT | KEY_CONFIRM},
+          {5, KEY_UP | KEY_CONFIRM},
+          {6, KEY_UP | KEY_LEFT | KEY_CONFIRM},
+          {7, KEY_UP | KEY_RIGHT | KEY_CONFIRM},
+          {kNowhere, KEY_CONFIRM}},
+         KEY_CONFIRM},
+        {MINIGAME_PAD_RACE,
+         {{3, KEY_LEFT | KEY_UP}, {4, KEY_RIGHT | KEY_UP}, {5, KEY_UP | KEY_CONFIRM}, {kNowhere, KEY_UP}},
+         KEY_UP | KEY_CONFIRM},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        enter(row.id);
+        ASSERT_TRUE(untilPlay());
+        GAME* game = g();
+        for (const auto& [slot, held] : row.held) {
+            SCOPED_TRACE(slot);
+            i32 x = game->iScreenW_ / 2, y = game->iScreenH_ / 2;
+            if (slot != kNowhere) {
+                const TOUCHZONE* z = game->tchZone(slot);
+                x = z->iX_ + z->iW_ / 2;
+                y = z->iY_ + z->iH_ / 2;
+            }
+            game->iTouchPhase_ = TOUCH_HELD;
+            game->iTouchX_ = game->iTouchPrevX_ = x;
+            game->iTouchY_ = game->iTouchPrevY_ = y;
+            game->aKeysNew_ = game->aKeysPressed_ = 0;
+            game->aKeysHeld_ = kAll;
+            game->tchUpdate();
+            EXPECT_EQ(game->aKeysHeld_, held);
+        }
+        game->iTouchPhase_ = TOUCH_RELEASED;
+        game->aKeysHeld_ = kAll;
+        game->tchUpdate();
+        EXPECT_EQ(game->aKeysHeld_, row.afterRelease) << "released";
+        game->iTouchPhase_ = TOUCH_NONE;
+        game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+        game->mgFree();
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
+
+// The power icon shows only in play, for a human not boosted with a P-cookie
+// left; minigame 7 hides its icons while boosted or crashed, minigame 8 while
+// stunned or out.
+TEST_F(MGTEST, IconsHideWhileTheHumanCannotUseThem) {
+    struct CASE {
+        const char* name;
+        std::function<void(GAME*)> set;
+        bool shown, power;
+    };
+    auto pcookies = [](i32 n) { return [n](GAME* g) { g->apTokens_[0]->actSetProperty(PLAYER_PCOOKIES, n); }; };
+    const struct {
+        i32 id;
+        std::vector<i32> slots; // the minigame's own icon slots
+        std::vector<CASE> cases;
+    } rows[] = {
+        {MINIGAME_ROW_DROP,
+         {3, 4, 5},
+         {{"playing", [](GAME*) {}, true, true},
+          {"no P-cookie", pcookies(0), true, false},
+          {"one P-cookie", pcookies(1), true, true},
+          {"boosted", [](GAME* g) { g->abMgBoost_[0] = 1; }, false, false},
+          {"a computer player boosted", [](GAME* g) { g->abMgBoost_[1] = 1; }, true, true},
+          {"counting down", [](GAME* g) { g->iMgPhase_ = MG_PHASE_COUNTDOWN; }, false, false}}},
+        {MINIGAME_BLOCK_DODGE,
+         {3, 4, 5},
+         {{"playing", [](GAME*) {}, true, true},
+          {"boosted", [](GAME* g) { g->abMgBoost_[0] = 1; }, false, false},
+          {"crashed",
+           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->pMgRunning_.get())->pbyMg7State_[0] = MG7_STATE_CRASHED; }, false,
+           false},
+          {"another crashed",
+           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->pMgRunning_.get())->pbyMg7State_[1] = MG7_STATE_CRASHED; }, true,
+           true}}},
+        {MINIGAME_PLATFORM_CLIMB,
+         {3, 4, 5, 6, 7},
+         {{"playing", [](GAME*) {}, true, true},
+          {"stunned", [](GAME* g) { g->papMgAvatars_[0]->actSetState(MG8_STATE_STUNNED); }, false, false},
+          {"out", [](GAME* g) { g->papMgAvatars_[0]->bOut_ = 1; }, false, false}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        for (const CASE& c : row.cases) {
+            SCOPED_TRACE(c.name);
+            enter(row.id);
+            ASSERT_TRUE(untilPlay());
+            GAME* game = g();
+            game->apTokens_[0]->actSetProperty(PLAYER_PCOOKIES, 2);
+            c.set(game);
+            game->tchUpdateMinigameIcons();
+            for (i32 slot : row.slots) EXPECT_EQ(game->tchZone(slot)->iIcon_ >= 0, c.shown) << "slot " << slot;
+            EXPECT_EQ(game->tchZone(1)->iIcon_, c.power ? 20 : -1);
+            for (i32 p = 0; p < 3; ++p) game->abMgBoost_[p] = 0;
+            game->mgFree();
+            game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+        }
+    }
 }

@@ -1,8 +1,13 @@
 // The achievement popup's place on the sample art: centred on the screen,
-// but never higher than the upper player panel, read back from the picture.
+// but never higher than the upper player panel, its sides a sixth of the
+// screen in, and the title, the medal and the text where the box puts them,
+// read back from the picture.
+#include "tests/support/drawn.h"
 #include "tests/support/harness.h"
 
+#include "engine/actor.h"
 #include "engine/canvas.h"
+#include "engine/spritebank.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +37,23 @@ SPAN boxRows(const std::vector<u16>& picture, i32 w, i32 h, i32 x) {
     return s;
 }
 
-} // namespace
-
-TEST(AchievementPopup, CentredButNeverAboveThePlayerPanel) {
-    HARNESS h;
-    ASSERT_TRUE(h.tickUntilState(STATE_MENU, 400));
+// The game at its menus, put on the board, with the first board win's popup
+// open; false when it did not open.
+bool firstWinPopup(HARNESS& h) {
+    if (!h.tickUntilState(STATE_MENU, 400)) return false;
     GAME* g = h.game();
     g->iGameState_ = g->iNextGameState_ = STATE_BOARD;
     g->psStats_[STAT_BOARD_WINS] = 1;
     g->achEvaluate();
-    ASSERT_EQ(g->byAchPopup_, ACH_BOARD_WIN_1);
+    return g->byAchPopup_ == ACH_BOARD_WIN_1;
+}
+
+} // namespace
+
+TEST(AchievementPopup, CentredButNeverAboveThePlayerPanel) {
+    HARNESS h;
+    GAME* g = h.game();
+    ASSERT_TRUE(firstWinPopup(h));
     const i32 panel = g->iHudPanelH_;
     ASSERT_GT(panel, 0);
     // Measured on a screen tall enough to centre it; the same box on one
@@ -64,4 +76,64 @@ TEST(AchievementPopup, CentredButNeverAboveThePlayerPanel) {
         EXPECT_EQ(box.top, centred > panel ? centred : panel) << "panel " << panel << ", box " << ph;
         EXPECT_EQ(centred > panel, height == 800);
     }
+}
+
+TEST(AchievementPopup, TitleMedalAndTextStandInTheirRowsOfTheBox) {
+    HARNESS h;
+    GAME* g = h.game();
+    ASSERT_TRUE(firstWinPopup(h));
+    const i32 a = g->byAchPopup_;
+    g->hudEndBoxPopIn();
+    for (i32 pack = 0; pack < TEXT_PACK_COUNT; ++pack) g->txtLoadPack(pack); // the achievements' texts too
+    const i32 w = 480, hh = 800, m = w / 6, pw = w - 2 * m, b = g->hudGetBoxBorder();
+    CANVAS* screen = g->pScreen_.get();
+    screen->gfxSetClip(0, 0, w, hh);
+    g->hudFillScreen(screen, 0x000000, 0);
+    g->achDrawPopup(screen);
+    const std::vector<u16> picture = h.backBuffer();
+    auto at = [&](i32 x, i32 y) { return picture[size_t(y) * size_t(w) + size_t(x)]; };
+    const u16 outline = rgb565(0x4C2814);
+
+    // The box's outer columns: a sixth of the width in from each side.
+    const SPAN rows = boxRows(picture, w, hh, 240);
+    ASSERT_GE(rows.top, 0);
+    const i32 mid = (rows.top + rows.bottom) / 2;
+    EXPECT_EQ(at(m, mid), outline);
+    EXPECT_EQ(at(m - 1, mid), 0);
+    EXPECT_EQ(at(m + pw - 1, mid), outline);
+    EXPECT_EQ(at(m + pw, mid), 0);
+
+    // Inside the border: the title's rows, then the medal's, then the text's.
+    const SPRITEBANK* medals = g->gameGetBank(ACH_MEDAL_BANK);
+    ASSERT_NE(medals, nullptr);
+    const i32 ih = medals->sprGetStepHeight(aAchMedals[a], 0), th0 = g->iAchPopupTextH_;
+    const i32 y = rows.top + b, textY = y + ih + th0, textH = rows.bottom + 1 - b - textY;
+    ASSERT_GT(th0, 0);
+    ASSERT_GT(textH, 0);
+    // The box alone, and each piece drawn on it by itself.
+    const std::vector<u16> box = pictureOf(g, [&](CANVAS* c) {
+        g->hudDrawPopupBox(c, m, rows.top, pw, rows.bottom + 1 - rows.top, 0xB44C2814);
+    });
+    const CHANGEDBOX title = aloneBox(
+        g,
+        [&](CANVAS* c) {
+            g->txtDrawTextWrapped(c, ACH_POPUP_TITLE_TEXT, m + b, y, pw - 2 * b, th0, 0, DRAW_HCENTER | DRAW_VCENTER);
+        },
+        &box);
+    const CHANGEDBOX medal = aloneBox(
+        g,
+        [&](CANVAS* c) {
+            g->pAchIcon_->actSetPos(w / 2, textY);
+            g->pAchIcon_->actDraw(c);
+        },
+        &box);
+    const CHANGEDBOX text = aloneBox(
+        g,
+        [&](CANVAS* c) { g->txtDrawTextWrapped(c, a, m + b, textY, pw - 2 * b, textH, 0, DRAW_HCENTER | DRAW_VCENTER); },
+        &box);
+    for (const CHANGEDBOX* piece : {&title, &medal, &text}) ASSERT_NE(piece->iLeft_, -1);
+    const std::vector<u16> content = differences(picture, box);
+    EXPECT_EQ(drawnBox(content, w, m + b, y, m + pw - b, y + th0, {0}), title);
+    EXPECT_EQ(drawnBox(content, w, m + b, y + th0, m + pw - b, textY, {0}), medal);
+    EXPECT_EQ(drawnBox(content, w, m + b, textY, m + pw - b, textY + textH, {0}), text);
 }

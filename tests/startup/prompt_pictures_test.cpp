@@ -1,13 +1,11 @@
 // Where the save-failure prompt and the pause overlay draw their pieces: the
 // two key boxes' edges, and each text's drawn pixels exactly where the same
 // text drawn alone at the place worked out from the screen's size lies.
+#include "tests/support/drawn.h"
 #include "tests/support/harness.h"
-#include "tests/support/panels.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,32 +14,6 @@ namespace {
 constexpr i32 W = 480, H = 800;
 constexpr u16 kBlue = 0x035D;   // 0x006BE9
 constexpr u16 kPurple = 0x8010; // 0x800080
-
-// The box around the pixels of the picture in (x0, y0) .. (x1, y1), end
-// excluded, that are none of the ground colours.
-CHANGEDBOX drawnBox(const std::vector<u16>& picture, i32 x0, i32 y0, i32 x1, i32 y1, std::initializer_list<u16> ground) {
-    std::vector<u16> blank(picture.size(), 0), marked(blank);
-    for (i32 y = y0; y < y1; ++y)
-        for (i32 x = x0; x < x1; ++x) {
-            const size_t i = size_t(y) * W + size_t(x);
-            marked[i] = std::find(ground.begin(), ground.end(), picture[i]) == ground.end();
-        }
-    return changedBox(blank, marked, W);
-}
-
-// The box of a text drawn alone on a black screen by draw.
-template <class DRAW>
-CHANGEDBOX aloneBox(GAME* g, DRAW draw) {
-    CANVAS canvas;
-    canvas.gfxAttachPixels(std::vector<u16>(size_t(W) * H), W, H);
-    canvas.gfxSetClip(0, 0, W, H);
-    g->txtSelectFont(0);
-    draw(&canvas);
-    std::vector<u16> out(size_t(W) * H);
-    for (i32 y = 0; y < H; ++y)
-        for (i32 x = 0; x < W; ++x) out[size_t(y) * W + size_t(x)] = *canvas.gfxPixelAddress(x, y);
-    return drawnBox(out, 0, 0, W, H, {0});
-}
 
 i32 wideWidth(GAME* g, i32 id) {
     g->txtSelectFont(0);
@@ -78,7 +50,7 @@ TEST(STARTUP, SavePromptKeysAndTextsStandWhereTheScreenPutsThem) {
         g->txtDrawTextWrapped(c, 114, 5, 0, W - 10, H - 20, 0, DRAW_HCENTER | DRAW_VCENTER);
     });
     ASSERT_NE(question.iLeft_, -1);
-    EXPECT_EQ(drawnBox(picture, 0, 0, W, H - 80, {kBlue}), question);
+    EXPECT_EQ(drawnBox(picture, W, 0, 0, W, H - 80, {kBlue}), question);
 
     // Each key's text centred in its box (its rounded corners show the blue), its bottom 20 pixels above the screen's.
     const i32 goOn = wideWidth(g, 123), quit = wideWidth(g, 124);
@@ -88,8 +60,8 @@ TEST(STARTUP, SavePromptKeysAndTextsStandWhereTheScreenPutsThem) {
         aloneBox(g, [&](CANVAS* c) { g->txtDrawText(c, 124, W - (106 - quit) / 2, H - 20, DRAW_RIGHT | DRAW_BOTTOM); });
     ASSERT_NE(left.iLeft_, -1);
     ASSERT_NE(right.iLeft_, -1);
-    EXPECT_EQ(drawnBox(picture, 0, H - 80, 106, H, {kPurple, kBlue}), left);
-    EXPECT_EQ(drawnBox(picture, W - 106, H - 80, W, H, {kPurple, kBlue}), right);
+    EXPECT_EQ(drawnBox(picture, W, 0, H - 80, 106, H, {kPurple, kBlue}), left);
+    EXPECT_EQ(drawnBox(picture, W, W - 106, H - 80, W, H, {kPurple, kBlue}), right);
 }
 
 TEST(STARTUP, PauseTextIsWrappedAndCentredAboveTheBottomTwentyPixels) {
@@ -104,5 +76,5 @@ TEST(STARTUP, PauseTextIsWrappedAndCentredAboveTheBottomTwentyPixels) {
         g->txtDrawTextWrapped(c, 107, 5, 0, W - 10, H - 20, 0, DRAW_HCENTER | DRAW_VCENTER);
     });
     ASSERT_NE(text.iLeft_, -1);
-    EXPECT_EQ(drawnBox(h.backBuffer(), 0, 0, W, H, {0}), text);
+    EXPECT_EQ(drawnBox(h.backBuffer(), W, 0, 0, W, H, {0}), text);
 }
