@@ -45,6 +45,8 @@ TEST_F(HandlersTest, EveryFrontEndStateHasItsEntries) {
         {STATE_MENU_TRANSITION, "EURSP"},
     };
     for (const auto& c : cases) EXPECT_EQ(entriesOf(gameStateHandler(c.state)), c.entries) << c.state;
+    for (i32 state : {STATE_MENU, STATE_MENU_TRANSITION})
+        EXPECT_TRUE(gameStateHandler(state).panelsHidden(*g())) << state;
     // What follows the core's loading states, and the menu drawn while the
     // texts reload.
     for (i32 state : {STATE_STARTUP, STATE_LOADER, STATE_TEXT_RELOAD})

@@ -5,7 +5,7 @@
 // the selection cursor, the title art and logo, the results' tokens, the
 // titles and questions, the achievements' medals, the measured items,
 // the transition frames, the instruction titles, the text page's lines and
-// the selection's shadow.
+// the selection's shadow, the anniversary picture and the results' strip.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -562,5 +562,52 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
             EXPECT_EQ(frame.x + frame.w, x2 + w0);
             EXPECT_EQ(frame.y + frame.h, y2 + h0);
         }
+    }
+}
+
+// The anniversary picture centred on a black screen, in both orientations.
+TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
+    GAME* game = g();
+    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
+        SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
+        turn(size.first, size.second);
+        const i32 w = game->iScreenW_, h = game->iScreenH_;
+        game->ttlAnniversaryEnter();
+        ASSERT_NE(game->pAnniversaryImage_, nullptr);
+        clearScreen(kGreen);
+        game->ttlAnniversaryRender(screen());
+        for (i32 shift : {0, 1}) {
+            auto expected = blankCanvas(w, h, 0x000000);
+            expected->gfxDrawImage(game->pAnniversaryImage_.get(), w / 2 + shift, h / 2, DRAW_HCENTER | DRAW_VCENTER);
+            EXPECT_EQ(sameRows(screen(), expected.get(), 0, h), shift == 0) << "shift " << shift;
+        }
+        game->ttlAnniversaryFree();
+    }
+}
+
+// The results' strip of tiles at three fifths of the height, over the sky
+// and the ground, seen at the screen's side edges (the podium, the tokens,
+// the message and the soft key stand away from them).
+TEST_F(POSITIONS, ResultsStripStandsAtThreeFifths) {
+    GAME* game = g();
+    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
+        SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
+        turn(size.first, size.second);
+        const i32 w = game->iScreenW_, h = game->iScreenH_;
+        game->menuShowResults(0, 1, 2);
+        game->menuFreeParticles();
+        game->menuDrawResults(screen());
+        for (i32 shift : {0, 1}) {
+            auto expected = blankCanvas(w, h, 0x006BE9);
+            expected->gfxSetColor(0x74B611);
+            expected->gfxFillRect(0, h / 2, w, h / 2 + 1);
+            game->menuDrawStrip(expected.get(), 3 * h / 5 + shift);
+            bool same = true;
+            for (i32 j = h / 2 - 20; j < h - 120; ++j)
+                for (i32 i : {0, 1, 2, 3, w - 4, w - 3, w - 2, w - 1})
+                    same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
+            EXPECT_EQ(same, shift == 0) << "shift " << shift;
+        }
+        game->menuRunAction(MENU_ACTION_RESULTS_OK);
     }
 }
