@@ -33,6 +33,15 @@ std::vector<u16> pixelsOf(const CANVAS* c) {
 
 class POSITIONS : public RENDERTEST {
 protected:
+    // Runs the body on the upright and on the turned screen, with their sizes.
+    template <class BODY>
+    void eachWay(BODY body) {
+        for (const auto& [w, h] : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h);
+            turn(w, h);
+            body(g()->iScreenW_, g()->iScreenH_);
+        }
+    }
     // The box of what changes in the menu picture when its title word
     // changes from one text to another.
     CHANGEDBOX titleBox(i32 other) {
@@ -210,7 +219,8 @@ TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
             for (bool locked : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "menu " << m.menu << " row " << row << " locked " << locked);
                 const i32 word = shown[size_t(row)];
-                game->pMenuItems_[word] = (game->pMenuItems_[word] & ~MENU_ITEM_LOCKED) | (locked ? MENU_ITEM_LOCKED : 0);
+                i32& item = game->pMenuItems_[word];
+                item = (item & ~MENU_ITEM_LOCKED) | (locked ? MENU_ITEM_LOCKED : 0);
                 game->iMenuSelection_ = word;
                 game->menuMeasureSelected();
                 game->menuDrawList(screen());
@@ -267,9 +277,7 @@ TEST_F(POSITIONS, TitleArtAndLogoStandByTheirFrames) {
 
 TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
     GAME* game = g();
-    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
-        turn(size.first, size.second);
-        const i32 w = game->iScreenW_, h = game->iScreenH_;
+    eachWay([&](i32 w, i32 h) {
         const i32 orders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
         for (const auto& order : orders) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " order " << order[0] << order[1] << order[2]);
@@ -288,7 +296,7 @@ TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
             }
             game->menuRunAction(MENU_ACTION_RESULTS_OK);
         }
-    }
+    });
 }
 
 namespace {
@@ -429,7 +437,8 @@ TEST_F(POSITIONS, TransitionFramesShowOnlyTheBackground) {
     const struct {
         i32 from, to;
         bool inGame;
-    } changes[] = {{MENU_HELP, MENU_HELP_PAGE_1, false}, {MENU_MAIN, MENU_GAME_MODE, false}, {MENU_OPTIONS, MENU_HELP, true}};
+    } changes[] = {
+        {MENU_HELP, MENU_HELP_PAGE_1, false}, {MENU_MAIN, MENU_GAME_MODE, false}, {MENU_OPTIONS, MENU_HELP, true}};
     for (const auto& c : changes) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         open(c.from, c.inGame);
@@ -470,7 +479,8 @@ TEST_F(POSITIONS, EveryInstructionPageHasItsTitle) {
             const i32 x0 = (w - tw) / 2, x1 = x0 + tw;
             bool same = true;
             for (i32 j = y; j < y + line; ++j)
-                for (i32 i = x0; i < x1; ++i) same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
+                for (i32 i = x0; i < x1; ++i)
+                    same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
             EXPECT_EQ(same, id == 158 + page) << "text " << id;
         }
     }
@@ -483,9 +493,7 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
     GAME* game = g();
     SPRITEBANK* menu = game->gameGetBank(15);
     ASSERT_NE(menu, nullptr);
-    for (const auto& size : {std::pair<i32, i32>{800, 480}, std::pair<i32, i32>{480, 800}}) {
-        turn(size.first, size.second);
-        const i32 w = game->iScreenW_, h = game->iScreenH_;
+    eachWay([&](i32 w, i32 h) {
         open(MENU_HELP_OPTIONS);
         const i32 pastLast = game->iTextLines_ - game->iTextLinesPerPage_;
         for (i32 scroll : {0, 1, std::max(0, pastLast)}) {
@@ -509,7 +517,9 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                            menu->sprGetFrameWidth(f), menu->sprGetFrameHeight(f)};
             };
             const BOX up = arrow(12, y), down = arrow(13, y + block);
-            auto inside = [](const BOX& b, i32 i, i32 j) { return i >= b.x && i < b.x + b.w && j >= b.y && j < b.y + b.h; };
+            auto inside = [](const BOX& b, i32 i, i32 j) {
+                return i >= b.x && i < b.x + b.w && j >= b.y && j < b.y + b.h;
+            };
             for (i32 shift : {0, 1}) {
                 auto expected = blankCanvas(w, h, kGreen);
                 for (i32 k = scroll; k < scroll + game->iTextLinesShown_ && k < game->iTextLines_; ++k) {
@@ -525,7 +535,7 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                 EXPECT_EQ(same, shift == 0) << "shift " << shift;
             }
         }
-    }
+    });
 }
 
 // The selection frame around the selected line, its shadow showing e - 1
@@ -568,10 +578,7 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
 // The anniversary picture centred on a black screen, in both orientations.
 TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
     GAME* game = g();
-    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
-        SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
-        turn(size.first, size.second);
-        const i32 w = game->iScreenW_, h = game->iScreenH_;
+    eachWay([&](i32 w, i32 h) {
         game->ttlAnniversaryEnter();
         ASSERT_NE(game->pAnniversaryImage_, nullptr);
         clearScreen(kGreen);
@@ -582,7 +589,7 @@ TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
             EXPECT_EQ(sameRows(screen(), expected.get(), 0, h), shift == 0) << "shift " << shift;
         }
         game->ttlAnniversaryFree();
-    }
+    });
 }
 
 // The results' strip of tiles at three fifths of the height, over the sky
@@ -590,10 +597,7 @@ TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
 // the message and the soft key stand away from them).
 TEST_F(POSITIONS, ResultsStripStandsAtThreeFifths) {
     GAME* game = g();
-    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
-        SCOPED_TRACE(testing::Message() << size.first << "x" << size.second);
-        turn(size.first, size.second);
-        const i32 w = game->iScreenW_, h = game->iScreenH_;
+    eachWay([&](i32 w, i32 h) {
         game->menuShowResults(0, 1, 2);
         game->menuFreeParticles();
         game->menuDrawResults(screen());
@@ -609,5 +613,5 @@ TEST_F(POSITIONS, ResultsStripStandsAtThreeFifths) {
             EXPECT_EQ(same, shift == 0) << "shift " << shift;
         }
         game->menuRunAction(MENU_ACTION_RESULTS_OK);
-    }
+    });
 }
