@@ -5,7 +5,8 @@
 // the selection cursor, the title art and logo, the results' tokens, the
 // titles and questions, the achievements' medals, the measured items,
 // the transition frames, the instruction titles, the text page's lines and
-// the selection's shadow, the anniversary picture and the results' strip.
+// the selection's shadow, the anniversary picture, the results' strip and
+// the languages' names.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -614,4 +615,33 @@ TEST_F(POSITIONS, ResultsStripStandsAtThreeFifths) {
         }
         game->menuRunAction(MENU_ACTION_RESULTS_OK);
     });
+}
+
+// The language menu's rows read each language's own name, centred on the
+// row, and not one row off.
+TEST_F(POSITIONS, LanguageRowsReadTheLanguagesOwnNames) {
+    GAME* game = g();
+    open(MENU_LANGUAGE);
+    const i32 w = game->iScreenW_, h = game->iScreenH_, line = game->iMenuLineH_;
+    std::vector<i32> rows;
+    for (i32 word = game->iMenuTop_; word <= game->menuLastWord() - 2; ++word)
+        if (!game->menuWordHidden(word)) rows.push_back(word);
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_LE(i32(rows.size()), game->iMaxSubitemsOnScreen_);
+    game->iMenuSelection_ = rows[0];
+    game->menuMeasureSelected();
+    clearScreen(kGreen);
+    game->menuDrawList(screen());
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const i32 y = firstRowY() + i32(r) * MENU_ROW_PITCH;
+        for (size_t other : {r, r == 1 ? size_t(2) : r - 1}) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " read as the name of row " << other);
+            auto expected = blankCanvas(w, h, kGreen);
+            const i32 id = game->txtGetLanguageAt(rows[other] - 2);
+            game->txtSelectFont(0);
+            game->txtDrawGlyphString(expected.get(), game->papTxtLanguageNames_[size_t(id)].get(), w / 2, y,
+                                     TEXT_ANCHOR_HCENTER);
+            EXPECT_EQ(sameRows(screen(), expected.get(), y, line), other == r);
+        }
+    }
 }
