@@ -6,7 +6,7 @@
 // titles and questions, the achievements' medals, the measured items,
 // the transition frames, the instruction titles, the text page's lines and
 // the selection's shadow, the anniversary picture, the results' strip and
-// the languages' names.
+// the languages' names and the room overflowing lists leave for their arrows.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -72,6 +72,11 @@ protected:
             top = game->iMenuListY_ - (title ? 0 : line / 2);
             hgt = game->iMenuListH_ + (title ? 0 : line / 2);
         }
+        // A list that does not fit keeps room for an arrow above it and,
+        // when its rows do not fit the height, for both.
+        const i32 room = (game->iArrowH_ + 80) / 2;
+        if (game->iMaxSubitemsOnScreen_ < game->iMenuItemsVisible_) top += room;
+        if ((hgt + 80 - line) / 80 < game->iMenuItemsVisible_) hgt -= 2 * room;
         const i32 below = game->iScreenH_ - (top + hgt);
         if (below < 80) hgt -= 80 - below;
         if (game->menuGetType(game->iMenu_) == MENU_TYPE_CONFIRM) {
@@ -644,4 +649,38 @@ TEST_F(POSITIONS, LanguageRowsReadTheLanguagesOwnNames) {
             EXPECT_EQ(sameRows(screen(), expected.get(), y, line), other == r);
         }
     }
+}
+
+// A list longer than the screen: its rows below the up arrow's room, in the
+// height left by both arrows.
+TEST_F(POSITIONS, OverflowingListsLeaveRoomForTheirArrows) {
+    GAME* game = g();
+    eachWay([&](i32 w, i32 h) {
+        const struct {
+            i32 menu;
+            bool inGame;
+        } menus[] = {{MENU_MINIGAME_SELECT, false}, {MENU_HELP, true}};
+        i32 overflowing = 0;
+        for (const auto& m : menus) {
+            SCOPED_TRACE(testing::Message() << "menu " << m.menu);
+            if (m.inGame) game->iGameState_ = STATE_BOARD;
+            open(m.menu, m.inGame);
+            game->iGameState_ = STATE_MENU;
+            if (game->iMaxSubitemsOnScreen_ >= game->iMenuItemsVisible_) continue;
+            ++overflowing;
+            for (i32 row : {0, game->iMenuRowsShown_ - 1}) {
+                i32 word = game->iMenuTop_;
+                for (i32 r = 0; r < row; ++r)
+                    do ++word; while (game->menuWordHidden(word));
+                game->iMenuSelection_ = word;
+                game->menuMeasureSelected();
+                clearScreen(kGreen);
+                game->menuDrawList(screen());
+                const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, w, h);
+                ASSERT_GT(fill.w, 0);
+                EXPECT_EQ(fill.y, firstRowY() + row * MENU_ROW_PITCH) << "row " << row;
+            }
+        }
+        EXPECT_GE(overflowing, 1);
+    });
 }
