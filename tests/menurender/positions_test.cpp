@@ -34,6 +34,19 @@ std::vector<u16> pixelsOf(const CANVAS* c) {
 
 class POSITIONS : public RENDERTEST {
 protected:
+    // Selects the row-th shown item of the list window and draws the list
+    // alone over green.
+    void drawWithRowSelected(i32 row) {
+        GAME* game = g();
+        i32 word = game->iMenuTop_;
+        for (i32 r = 0; r < row; ++r)
+            do ++word;
+            while (game->menuWordHidden(word));
+        game->iMenuSelection_ = word;
+        game->menuMeasureSelected();
+        clearScreen(kGreen);
+        game->menuDrawList(screen());
+    }
     // Runs the body on the upright and on the turned screen, with their sizes.
     template <class BODY>
     void eachWay(BODY body) {
@@ -558,13 +571,8 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
         ASSERT_GE(e, 2) << "the shadow shows";
         for (i32 row = 0; row < 2; ++row) {
             SCOPED_TRACE(testing::Message() << "row " << row);
-            i32 word = game->iMenuFirstItem_;
-            for (i32 r = 0; r < row; ++r)
-                do ++word; while (game->menuWordHidden(word));
-            game->iMenuSelection_ = word;
-            game->menuMeasureSelected();
-            clearScreen(kGreen);
-            game->menuDrawList(screen());
+            ASSERT_EQ(game->iMenuTop_, game->iMenuFirstItem_);
+            drawWithRowSelected(row);
             const i32 y = firstRowY() + row * MENU_ROW_PITCH;
             const i32 w0 = game->iMenuItemWidth_ + line / 2, h0 = line + 2 * e;
             const i32 x1 = w / 2 - w0 / 2 - (e - 1), y1 = y + (line - h0) / 2 + (e - 1);
@@ -669,13 +677,7 @@ TEST_F(POSITIONS, OverflowingListsLeaveRoomForTheirArrows) {
             if (game->iMaxSubitemsOnScreen_ >= game->iMenuItemsVisible_) continue;
             ++overflowing;
             for (i32 row : {0, game->iMenuRowsShown_ - 1}) {
-                i32 word = game->iMenuTop_;
-                for (i32 r = 0; r < row; ++r)
-                    do ++word; while (game->menuWordHidden(word));
-                game->iMenuSelection_ = word;
-                game->menuMeasureSelected();
-                clearScreen(kGreen);
-                game->menuDrawList(screen());
+                drawWithRowSelected(row);
                 const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, w, h);
                 ASSERT_GT(fill.w, 0);
                 EXPECT_EQ(fill.y, firstRowY() + row * MENU_ROW_PITCH) << "row " << row;
