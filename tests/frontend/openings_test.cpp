@@ -1,6 +1,7 @@
 // Menus that open on a saved choice, for every value the choice can take,
 // the actions that only open a menu, the settings each choice writes, and
-// new games, continues and overwrites by what is saved.
+// new games, continues and overwrites by what is saved, and the states the
+// openings ask for.
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"
@@ -409,4 +410,28 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
             EXPECT_EQ(game->iMenu_, MENU_GAME_MODE);
         }
     }
+}
+
+// What an opening asks of the state machine: the menus at once from any
+// other screen, the change between two menus from the menus, nothing new
+// for the menu already shown, whose predecessor stays.
+TEST_F(OpeningTest, OpeningsAskForTheMenusOrTheChange) {
+    createMenus();
+    GAME* game = g();
+    for (i32 from : {STATE_BOARD, STATE_MINIGAME, STATE_TITLE, STATE_LOADER}) {
+        SCOPED_TRACE(testing::Message() << "from state " << from);
+        game->iGameState_ = game->iNextGameState_ = from;
+        game->menuOpen(from == STATE_TITLE ? MENU_MAIN : MENU_PAUSE);
+        EXPECT_EQ(game->iNextGameState_, STATE_MENU);
+    }
+    game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    game->menuOpen(MENU_MAIN);
+    game->menuOpen(MENU_OPTIONS);
+    EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
+    EXPECT_EQ(game->iMenuPrev_, MENU_MAIN);
+    game->iNextGameState_ = STATE_MENU;
+    game->menuOpenAt(MENU_OPTIONS, 4);
+    EXPECT_EQ(game->iNextGameState_, STATE_MENU);
+    EXPECT_EQ(game->iMenuPrev_, MENU_MAIN);
+    EXPECT_EQ(game->iMenuSelection_, 4);
 }
