@@ -34,6 +34,13 @@ std::vector<u16> pixelsOf(const CANVAS* c) {
 
 class POSITIONS : public RENDERTEST {
 protected:
+    // Opens a menu as over the board when in game (where the pause menu
+    // takes its items from), then stands in the menus.
+    void openAsShown(i32 menu, bool inGame) {
+        if (inGame) g()->iGameState_ = STATE_BOARD;
+        open(menu, inGame);
+        g()->iGameState_ = STATE_MENU;
+    }
     // Selects the row-th shown item of the list window and draws the list
     // alone over green.
     void drawWithRowSelected(i32 row) {
@@ -166,9 +173,7 @@ TEST_F(POSITIONS, FirstRowOfEachLayout) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "menu " << c.menu);
-        if (c.menu == MENU_PAUSE) game->iGameState_ = STATE_BOARD;
-        open(c.menu, c.inGame);
-        game->iGameState_ = STATE_MENU;
+        openAsShown(c.menu, c.inGame);
         ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
         game->iMenuSelection_ = game->iMenuFirstItem_;
         game->menuMeasureSelected();
@@ -223,9 +228,7 @@ TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
         bool inGame;
     } menus[] = {{MENU_GAME_MODE, false}, {MENU_OPTIONS, true}};
     for (const auto& m : menus) {
-        if (m.inGame) game->iGameState_ = STATE_BOARD;
-        open(m.menu, m.inGame);
-        game->iGameState_ = STATE_MENU;
+        openAsShown(m.menu, m.inGame);
         ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
         const i32 w = game->iScreenW_, line = game->iMenuLineH_;
         const i32 lock = game->menuStepWidth(15, 27);
@@ -563,9 +566,7 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
     GAME* game = g();
     for (bool inGame : {false, true}) {
         SCOPED_TRACE(testing::Message() << "in game " << inGame);
-        if (inGame) game->iGameState_ = STATE_BOARD;
-        open(inGame ? MENU_PAUSE : MENU_GAME_MODE, inGame);
-        game->iGameState_ = STATE_MENU;
+        openAsShown(inGame ? MENU_PAUSE : MENU_GAME_MODE, inGame);
         const i32 w = game->iScreenW_, line = game->iMenuLineH_;
         const i32 e = game->menuStepWidth(15, 26);
         ASSERT_GE(e, 2) << "the shadow shows";
@@ -671,9 +672,7 @@ TEST_F(POSITIONS, OverflowingListsLeaveRoomForTheirArrows) {
         i32 overflowing = 0;
         for (const auto& m : menus) {
             SCOPED_TRACE(testing::Message() << "menu " << m.menu);
-            if (m.inGame) game->iGameState_ = STATE_BOARD;
-            open(m.menu, m.inGame);
-            game->iGameState_ = STATE_MENU;
+            openAsShown(m.menu, m.inGame);
             if (game->iMaxSubitemsOnScreen_ >= game->iMenuItemsVisible_) continue;
             ++overflowing;
             for (i32 row : {0, game->iMenuRowsShown_ - 1}) {
