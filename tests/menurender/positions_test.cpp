@@ -6,7 +6,8 @@
 // titles and questions, the achievements' medals, the measured items,
 // the transition frames, the instruction titles, the text page's lines and
 // the selection's shadow, the anniversary picture, the results' strip and
-// the languages' names and the room overflowing lists leave for their arrows.
+// the languages' names, the room overflowing lists leave for their arrows and
+// the boxes the text pages fill.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -683,5 +684,46 @@ TEST_F(POSITIONS, OverflowingListsLeaveRoomForTheirArrows) {
             }
         }
         EXPECT_GE(overflowing, 1);
+    });
+}
+
+// Each text page is wrapped to the panel's width less its margins and cut
+// into pages of the height its kind leaves: a single text below half the
+// title band and a quarter line, a built page below a line and a half.
+TEST_F(POSITIONS, TextPagesFillTheBoxOfTheirKind) {
+    GAME* game = g();
+    eachWay([&](i32 w, i32) {
+        const struct {
+            i32 menu;
+            std::vector<i32> ids; // empty: the single text of word 2
+        } pages[] = {
+            {MENU_HELP_PAGE_1, {}},
+            {MENU_HELP_PAGE_2, {}},
+            {MENU_HELP_PAGE_3, {}},
+            {MENU_HELP_PAGE_7, {}},
+            {MENU_HELP_PAGE_8, {}},
+            {MENU_HELP_PAGE_4, {263, 349}},
+            {MENU_HELP_OPTIONS, {271, 273, 274, 275, 154, 276, 277, 154, 279, 154, 280}},
+            {MENU_INSTRUCTIONS, {191, 295, 154, 192, 263, 334}},
+        };
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << "menu " << p.menu);
+            game->byMinigameChoice_ = 0;
+            open(p.menu);
+            const bool single = p.ids.empty();
+            const std::vector<i32> ids = single ? std::vector<i32>{game->pMenuItems_[2] & MENU_ITEM_TEXT} : p.ids;
+            const i32 line = game->iMenuLineH_, width = w - 2 * game->iMenuMargin_;
+            const i32 height = single ? game->iMenuTextH_ - (game->iMenuTitleBoxH_ / 2 + line / 4)
+                                      : game->iMenuTextH_ - line - line / 2;
+            game->txtSelectFont(0);
+            i32 lines = 0;
+            for (i32 id : ids) lines += std::max(1, game->txtCountLines(id, width));
+            const i32 pitch = game->iFontHeight_ + game->txtGetLineGap();
+            i32 perPage = (height + game->txtGetLineGap()) / pitch;
+            if (lines > perPage) perPage = (height - 2 * game->iArrowH_ + game->txtGetLineGap()) / pitch;
+            EXPECT_EQ(game->iTextLines_, lines);
+            EXPECT_EQ(game->iTextLinesPerPage_, perPage);
+            EXPECT_EQ(game->iTextLinesShown_, std::min(perPage, lines));
+        }
     });
 }
