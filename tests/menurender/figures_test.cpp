@@ -93,6 +93,12 @@ TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
         }
     }
     game->bSoftLeftLit_ = game->bSoftRightLit_ = 0;
+    // The centre key's icon is its actor, placed at the middle of the bottom
+    // edge over the centre plate.
+    game->menuDrawSoftkey(screen(), 1, 3);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetX(), w / 2);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetY(), h);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetAnimation(), 3);
 }
 
 TEST_F(FIGURES, SoundItemReadsItsTextAColonAndTheMode) {
