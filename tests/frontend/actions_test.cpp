@@ -49,17 +49,27 @@ TEST_F(ActionTest, QuittingAGame) {
         i32 target;
         i32 flags;
         i32 menuNow;
+        u8 saved; // a game of the mode is saved
     } cases[] = {
-        {"free play", 0, 0, STATE_MINIGAME, MENU_MINIGAME_SELECT, LOADER_LEAVE_MINIGAME | LOADER_LOAD_MENUS, MENU_QUIT_GAME_CONFIRM},
-        {"story from the board", 1, 1, STATE_BOARD, MENU_GAME_MODE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN},
+        {"free play", 0, 0, STATE_MINIGAME, MENU_MINIGAME_SELECT, LOADER_LEAVE_MINIGAME | LOADER_LOAD_MENUS,
+         MENU_QUIT_GAME_CONFIRM, 0},
+        {"story from the board", 1, 1, STATE_BOARD, MENU_GAME_MODE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN,
+         0},
         {"story from a minigame", 1, 1, STATE_MINIGAME, MENU_GAME_MODE,
-         LOADER_LEAVE_MINIGAME | LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN},
-        {"single board", 1, 0, STATE_BOARD, MENU_GAME_MODE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN},
+         LOADER_LEAVE_MINIGAME | LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN, 0},
+        {"single board", 1, 0, STATE_BOARD, MENU_GAME_MODE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_MAIN, 0},
+        // With a game of the mode saved the loader leads to its continue menu.
+        {"saved story from the board", 1, 1, STATE_BOARD, MENU_STORY_CONTINUE, LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS,
+         MENU_QUIT_GAME_CONFIRM, 1},
+        {"saved single board from a minigame", 1, 0, STATE_MINIGAME, MENU_SINGLE_CONTINUE,
+         LOADER_LEAVE_MINIGAME | LOADER_UNLOAD_BOARD | LOADER_LOAD_MENUS, MENU_QUIT_GAME_CONFIRM, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g()->bBoardGame_ = c.boardGame;
         g()->bStoryMode_ = c.story;
+        g()->bStorySaved_ = c.story && c.saved;
+        g()->bSingleSaved_ = !c.story && c.saved;
         g()->iGameState_ = c.pausedIn;
         g()->menuOpen(MENU_PAUSE);
         EXPECT_EQ(g()->bMenuInGame_, 1);

@@ -1,5 +1,6 @@
 // The entries of the splash, title, menu and transition states, what the
-// front end adds to the core's loading states, and entering the transition.
+// front end adds to the core's loading states, entering the transition, and
+// the stars kept through a change.
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"
@@ -45,6 +46,8 @@ TEST_F(HandlersTest, EveryFrontEndStateHasItsEntries) {
         {STATE_MENU_TRANSITION, "EURSP"},
     };
     for (const auto& c : cases) EXPECT_EQ(entriesOf(gameStateHandler(c.state)), c.entries) << c.state;
+    for (i32 state : {STATE_MENU, STATE_MENU_TRANSITION})
+        EXPECT_TRUE(gameStateHandler(state).panelsHidden(*g())) << state;
     // What follows the core's loading states, and the menu drawn while the
     // texts reload.
     for (i32 state : {STATE_STARTUP, STATE_LOADER, STATE_TEXT_RELOAD})
@@ -122,5 +125,21 @@ TEST_F(HandlersTest, EnteringTheTransitionByTheTwoMenus) {
         settle();
         ASSERT_EQ(game->iGameState_, STATE_MENU);
         if (game->pMenuBack_ && rest >= 0) game->pMenuBack_->actSetAnimation(rest);
+    }
+}
+
+// The background's last loading step restarts the stars unless the screen
+// came from the change between two menus, which keeps the shower falling.
+TEST_F(HandlersTest, BackgroundLoadRestartsTheStarsUnlessAfterAChange) {
+    createMenus();
+    GAME* game = g();
+    for (i32 prev : {STATE_MENU_TRANSITION, STATE_MENU, STATE_BOARD, STATE_LOADER, STATE_TITLE}) {
+        SCOPED_TRACE(testing::Message() << "after state " << prev);
+        for (auto& p : game->papParticles_) p.iX_ = 12345;
+        game->iPrevGameState_ = prev;
+        game->menuLoadBackground(3);
+        i32 kept = 0;
+        for (const auto& p : game->papParticles_) kept += p.iX_ == 12345;
+        EXPECT_EQ(kept, prev == STATE_MENU_TRANSITION ? 32 : 0);
     }
 }

@@ -1,5 +1,7 @@
 // Menus that open on a saved choice, for every value the choice can take,
-// the actions that only open a menu, and the settings each choice writes.
+// the actions that only open a menu, the settings each choice writes, and
+// new games, continues and overwrites by what is saved, and the states the
+// openings ask for.
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"
@@ -309,4 +311,127 @@ TEST_F(OpeningTest, EachMinigameEntryByItsOwnBit) {
             }
         }
     }
+}
+
+// Choosing a mode, a new game or the overwrite, step by step, by whether a
+// game of the mode is saved.
+TEST_F(OpeningTest, NewGamesAndContinuesByWhatIsSaved) {
+    createMenus();
+    GAME* game = g();
+    enum { MENU_SHOWN, BOARD_LOADS };
+    const struct {
+        const char* name;
+        u8 story;  // the mode chosen
+        u8 saved;  // a game of that mode is saved
+        i32 first; // the action taken in the game mode menu
+        i32 then;  // the action taken on the menu it leads to, 0 none
+        int outcome;
+        i32 menu;  // the menu shown, or the board started
+        u8 savedAfter;
+    } cases[] = {
+        {"story, nothing saved", 1, 0, MENU_ACTION_MODE_STORY, 0, BOARD_LOADS, 0, 0},
+        {"story, saved", 1, 1, MENU_ACTION_MODE_STORY, 0, MENU_SHOWN, MENU_STORY_CONTINUE, 1},
+        {"story, continued", 1, 1, MENU_ACTION_MODE_STORY, MENU_ACTION_START_BOARD, BOARD_LOADS, 2, 1},
+        {"story, new over a saved one", 1, 1, MENU_ACTION_MODE_STORY, MENU_ACTION_NEW_GAME, MENU_SHOWN,
+         MENU_OVERWRITE_CONFIRM, 1},
+        {"single, nothing saved", 0, 0, MENU_ACTION_MODE_SINGLE, 0, MENU_SHOWN, MENU_BOARD_SELECT, 0},
+        {"single, saved", 0, 1, MENU_ACTION_MODE_SINGLE, 0, MENU_SHOWN, MENU_SINGLE_CONTINUE, 1},
+        {"single, continued", 0, 1, MENU_ACTION_MODE_SINGLE, MENU_ACTION_START_BOARD, BOARD_LOADS, 1, 1},
+        {"single, new over a saved one", 0, 1, MENU_ACTION_MODE_SINGLE, MENU_ACTION_NEW_GAME, MENU_SHOWN,
+         MENU_OVERWRITE_CONFIRM, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->byBoardsUnlocked_ = 7;
+        game->bStorySaved_ = c.story && c.saved;
+        game->bSingleSaved_ = !c.story && c.saved;
+        game->byStoryBoard_ = 2;
+        game->bySingleBoard_ = 1;
+        game->bNewGame_ = 0;
+        game->iStartBoard_ = -1;
+        game->iBoardReturn_ = -1;
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+        game->menuOpen(MENU_MAIN);
+        game->menuOpen(MENU_GAME_MODE);
+        game->menuRunAction(c.first);
+        EXPECT_EQ(game->byGameMode_, c.story ? 1 : 2);
+        EXPECT_EQ(game->bStoryMode_, c.story);
+        if (c.then) game->menuRunAction(c.then);
+        if (c.outcome == BOARD_LOADS) {
+            EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
+            EXPECT_EQ(game->iStartBoard_, c.menu);
+            EXPECT_EQ(game->bNewGame_, c.then == MENU_ACTION_START_BOARD ? 0 : 1);
+            EXPECT_EQ(game->iBoardReturn_, 0);
+        } else {
+            EXPECT_EQ(game->iMenu_, c.menu);
+            EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
+            if (c.menu == MENU_OVERWRITE_CONFIRM) {
+                EXPECT_EQ(game->iMenuSelection_, 4); // on no
+            }
+        }
+        EXPECT_EQ(c.story ? game->bStorySaved_ : game->bSingleSaved_, c.savedAfter);
+    }
+}
+
+// Yes on the overwrite: the story starts anew on its first board, the single
+// board game goes to the board choice; either way the saved game is gone.
+TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
+    createMenus();
+    GAME* game = g();
+    for (u8 story : {1, 0}) {
+        SCOPED_TRACE(story ? "story" : "single");
+        game->byBoardsUnlocked_ = 7;
+        game->bStorySaved_ = story;
+        game->bSingleSaved_ = !story;
+        game->byStoryBoard_ = 2;
+        game->bySingleBoard_ = 2;
+        game->iStartBoard_ = -1;
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+        game->menuOpen(MENU_MAIN);
+        game->menuOpen(MENU_GAME_MODE);
+        game->menuRunAction(story ? MENU_ACTION_MODE_STORY : MENU_ACTION_MODE_SINGLE);
+        game->menuRunAction(MENU_ACTION_NEW_GAME);
+        ASSERT_EQ(game->iMenu_, MENU_OVERWRITE_CONFIRM);
+        game->iMenuSelection_ = 3;
+        game->menuRunAction(MENU_ACTION_SELECT);
+        EXPECT_EQ(game->bStorySaved_, 0);
+        EXPECT_EQ(game->bSingleSaved_, 0);
+        if (story) {
+            EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
+            EXPECT_EQ(game->iStartBoard_, 0);
+            EXPECT_EQ(game->bNewGame_, 1);
+            EXPECT_EQ(game->byStoryBoard_, 0);
+        } else {
+            EXPECT_EQ(game->iMenu_, MENU_BOARD_SELECT);
+            EXPECT_EQ(game->bySingleBoard_, 0);
+            // Opened without a push: back leads past the emptied continue
+            // menu to the game mode menu.
+            game->menuRunAction(MENU_ACTION_BACK);
+            EXPECT_EQ(game->iMenu_, MENU_GAME_MODE);
+        }
+    }
+}
+
+// What an opening asks of the state machine: the menus at once from any
+// other screen, the change between two menus from the menus, nothing new
+// for the menu already shown, whose predecessor stays.
+TEST_F(OpeningTest, OpeningsAskForTheMenusOrTheChange) {
+    createMenus();
+    GAME* game = g();
+    for (i32 from : {STATE_BOARD, STATE_MINIGAME, STATE_TITLE, STATE_LOADER}) {
+        SCOPED_TRACE(testing::Message() << "from state " << from);
+        game->iGameState_ = game->iNextGameState_ = from;
+        game->menuOpen(from == STATE_TITLE ? MENU_MAIN : MENU_PAUSE);
+        EXPECT_EQ(game->iNextGameState_, STATE_MENU);
+    }
+    game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    game->menuOpen(MENU_MAIN);
+    game->menuOpen(MENU_OPTIONS);
+    EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
+    EXPECT_EQ(game->iMenuPrev_, MENU_MAIN);
+    game->iNextGameState_ = STATE_MENU;
+    game->menuOpenAt(MENU_OPTIONS, 4);
+    EXPECT_EQ(game->iNextGameState_, STATE_MENU);
+    EXPECT_EQ(game->iMenuPrev_, MENU_MAIN);
+    EXPECT_EQ(game->iMenuSelection_, 4);
 }

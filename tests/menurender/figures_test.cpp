@@ -1,6 +1,6 @@
 // Figures the menus draw by fixed rules: the achievements list's rows,
 // area, scroll limits and arrow places; the soft keys' plates and icons;
-// the sound item's label.
+// the sound item's label; the menu bodies the stars fall over.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -93,6 +93,12 @@ TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
         }
     }
     game->bSoftLeftLit_ = game->bSoftRightLit_ = 0;
+    // The centre key's icon is its actor, placed at the middle of the bottom
+    // edge over the centre plate.
+    game->menuDrawSoftkey(screen(), 1, 3);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetX(), w / 2);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetY(), h);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetAnimation(), 3);
 }
 
 TEST_F(FIGURES, SoundItemReadsItsTextAColonAndTheMode) {
@@ -123,5 +129,33 @@ TEST_F(FIGURES, SoundItemReadsItsTextAColonAndTheMode) {
         expected.gfxFillRect(0, 0, game->iScreenW_, game->iScreenH_);
         game->txtDrawString(&expected, label.c_str(), game->iScreenW_ / 2, y, TEXT_ANCHOR_HCENTER);
         EXPECT_TRUE(rows(screen(), y, game->iMenuLineH_) == rows(&expected, y, game->iMenuLineH_));
+    }
+}
+
+// Which menu bodies let the stars fall: lists and confirmations outside a
+// game, the achievements list always, never a text page or the instructions.
+TEST_F(FIGURES, StarsFallOverTheBodiesThatShowThem) {
+    GAME* game = g();
+    const struct {
+        i32 menu;
+        bool inGame;
+        bool stars;
+    } cases[] = {
+        {MENU_MAIN, false, true},          {MENU_OPTIONS, true, false},        {MENU_EXIT_CONFIRM, false, true},
+        {MENU_ERASE_CONFIRM, true, false}, {MENU_HELP_PAGE_1, false, false},  {MENU_INSTRUCTIONS, false, false},
+        {MENU_ACHIEVEMENTS, false, true},  {MENU_ACHIEVEMENTS, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu << (c.inGame ? " in game" : ""));
+        if (c.inGame) game->iGameState_ = STATE_BOARD;
+        open(c.menu, c.inGame);
+        game->iGameState_ = STATE_MENU;
+        // Every star still, in pure blue, across the middle of the screen.
+        game->menuStartParticles();
+        for (size_t i = 0; i < game->papParticles_.size(); ++i)
+            game->papParticles_[i] = GAME::PARTICLE{20 + i32(i) * 12, 0, game->iScreenH_ / 2, 0, 0x0000FF};
+        game->menuRender(screen());
+        const i32 blue = colourCount(screen(), rgb565(0x0000FF), 0, 0, game->iScreenW_, game->iScreenH_);
+        EXPECT_EQ(blue > 0, c.stars) << blue;
     }
 }

@@ -5,7 +5,9 @@
 // the selection cursor, the title art and logo, the results' tokens, the
 // titles and questions, the achievements' medals, the measured items,
 // the transition frames, the instruction titles, the text page's lines and
-// the selection's shadow.
+// the selection's shadow, the anniversary picture, the results' strip and
+// the languages' names, the room overflowing lists leave for their arrows and
+// the boxes the text pages fill.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/actor.h"
@@ -33,6 +35,35 @@ std::vector<u16> pixelsOf(const CANVAS* c) {
 
 class POSITIONS : public RENDERTEST {
 protected:
+    // Opens a menu as over the board when in game (where the pause menu
+    // takes its items from), then stands in the menus.
+    void openAsShown(i32 menu, bool inGame) {
+        if (inGame) g()->iGameState_ = STATE_BOARD;
+        open(menu, inGame);
+        g()->iGameState_ = STATE_MENU;
+    }
+    // Selects the row-th shown item of the list window and draws the list
+    // alone over green.
+    void drawWithRowSelected(i32 row) {
+        GAME* game = g();
+        i32 word = game->iMenuTop_;
+        for (i32 r = 0; r < row; ++r)
+            do ++word;
+            while (game->menuWordHidden(word));
+        game->iMenuSelection_ = word;
+        game->menuMeasureSelected();
+        clearScreen(kGreen);
+        game->menuDrawList(screen());
+    }
+    // Runs the body on the upright and on the turned screen, with their sizes.
+    template <class BODY>
+    void eachWay(BODY body) {
+        for (const auto& [w, h] : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h);
+            turn(w, h);
+            body(g()->iScreenW_, g()->iScreenH_);
+        }
+    }
     // The box of what changes in the menu picture when its title word
     // changes from one text to another.
     CHANGEDBOX titleBox(i32 other) {
@@ -62,6 +93,11 @@ protected:
             top = game->iMenuListY_ - (title ? 0 : line / 2);
             hgt = game->iMenuListH_ + (title ? 0 : line / 2);
         }
+        // A list that does not fit keeps room for an arrow above it and,
+        // when its rows do not fit the height, for both.
+        const i32 room = (game->iArrowH_ + 80) / 2;
+        if (game->iMaxSubitemsOnScreen_ < game->iMenuItemsVisible_) top += room;
+        if ((hgt + 80 - line) / 80 < game->iMenuItemsVisible_) hgt -= 2 * room;
         const i32 below = game->iScreenH_ - (top + hgt);
         if (below < 80) hgt -= 80 - below;
         if (game->menuGetType(game->iMenu_) == MENU_TYPE_CONFIRM) {
@@ -138,9 +174,7 @@ TEST_F(POSITIONS, FirstRowOfEachLayout) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "menu " << c.menu);
-        if (c.menu == MENU_PAUSE) game->iGameState_ = STATE_BOARD;
-        open(c.menu, c.inGame);
-        game->iGameState_ = STATE_MENU;
+        openAsShown(c.menu, c.inGame);
         ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
         game->iMenuSelection_ = game->iMenuFirstItem_;
         game->menuMeasureSelected();
@@ -195,9 +229,7 @@ TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
         bool inGame;
     } menus[] = {{MENU_GAME_MODE, false}, {MENU_OPTIONS, true}};
     for (const auto& m : menus) {
-        if (m.inGame) game->iGameState_ = STATE_BOARD;
-        open(m.menu, m.inGame);
-        game->iGameState_ = STATE_MENU;
+        openAsShown(m.menu, m.inGame);
         ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
         const i32 w = game->iScreenW_, line = game->iMenuLineH_;
         const i32 lock = game->menuStepWidth(15, 27);
@@ -210,7 +242,8 @@ TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
             for (bool locked : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "menu " << m.menu << " row " << row << " locked " << locked);
                 const i32 word = shown[size_t(row)];
-                game->pMenuItems_[word] = (game->pMenuItems_[word] & ~MENU_ITEM_LOCKED) | (locked ? MENU_ITEM_LOCKED : 0);
+                i32& item = game->pMenuItems_[word];
+                item = (item & ~MENU_ITEM_LOCKED) | (locked ? MENU_ITEM_LOCKED : 0);
                 game->iMenuSelection_ = word;
                 game->menuMeasureSelected();
                 game->menuDrawList(screen());
@@ -267,9 +300,7 @@ TEST_F(POSITIONS, TitleArtAndLogoStandByTheirFrames) {
 
 TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
     GAME* game = g();
-    for (const auto& size : {std::pair<i32, i32>{480, 800}, std::pair<i32, i32>{800, 480}}) {
-        turn(size.first, size.second);
-        const i32 w = game->iScreenW_, h = game->iScreenH_;
+    eachWay([&](i32 w, i32 h) {
         const i32 orders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
         for (const auto& order : orders) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " order " << order[0] << order[1] << order[2]);
@@ -288,7 +319,7 @@ TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
             }
             game->menuRunAction(MENU_ACTION_RESULTS_OK);
         }
-    }
+    });
 }
 
 namespace {
@@ -429,7 +460,8 @@ TEST_F(POSITIONS, TransitionFramesShowOnlyTheBackground) {
     const struct {
         i32 from, to;
         bool inGame;
-    } changes[] = {{MENU_HELP, MENU_HELP_PAGE_1, false}, {MENU_MAIN, MENU_GAME_MODE, false}, {MENU_OPTIONS, MENU_HELP, true}};
+    } changes[] = {
+        {MENU_HELP, MENU_HELP_PAGE_1, false}, {MENU_MAIN, MENU_GAME_MODE, false}, {MENU_OPTIONS, MENU_HELP, true}};
     for (const auto& c : changes) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         open(c.from, c.inGame);
@@ -470,7 +502,8 @@ TEST_F(POSITIONS, EveryInstructionPageHasItsTitle) {
             const i32 x0 = (w - tw) / 2, x1 = x0 + tw;
             bool same = true;
             for (i32 j = y; j < y + line; ++j)
-                for (i32 i = x0; i < x1; ++i) same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
+                for (i32 i = x0; i < x1; ++i)
+                    same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
             EXPECT_EQ(same, id == 158 + page) << "text " << id;
         }
     }
@@ -483,9 +516,7 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
     GAME* game = g();
     SPRITEBANK* menu = game->gameGetBank(15);
     ASSERT_NE(menu, nullptr);
-    for (const auto& size : {std::pair<i32, i32>{800, 480}, std::pair<i32, i32>{480, 800}}) {
-        turn(size.first, size.second);
-        const i32 w = game->iScreenW_, h = game->iScreenH_;
+    eachWay([&](i32 w, i32 h) {
         open(MENU_HELP_OPTIONS);
         const i32 pastLast = game->iTextLines_ - game->iTextLinesPerPage_;
         for (i32 scroll : {0, 1, std::max(0, pastLast)}) {
@@ -509,7 +540,9 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                            menu->sprGetFrameWidth(f), menu->sprGetFrameHeight(f)};
             };
             const BOX up = arrow(12, y), down = arrow(13, y + block);
-            auto inside = [](const BOX& b, i32 i, i32 j) { return i >= b.x && i < b.x + b.w && j >= b.y && j < b.y + b.h; };
+            auto inside = [](const BOX& b, i32 i, i32 j) {
+                return i >= b.x && i < b.x + b.w && j >= b.y && j < b.y + b.h;
+            };
             for (i32 shift : {0, 1}) {
                 auto expected = blankCanvas(w, h, kGreen);
                 for (i32 k = scroll; k < scroll + game->iTextLinesShown_ && k < game->iTextLines_; ++k) {
@@ -525,7 +558,7 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                 EXPECT_EQ(same, shift == 0) << "shift " << shift;
             }
         }
-    }
+    });
 }
 
 // The selection frame around the selected line, its shadow showing e - 1
@@ -534,21 +567,14 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
     GAME* game = g();
     for (bool inGame : {false, true}) {
         SCOPED_TRACE(testing::Message() << "in game " << inGame);
-        if (inGame) game->iGameState_ = STATE_BOARD;
-        open(inGame ? MENU_PAUSE : MENU_GAME_MODE, inGame);
-        game->iGameState_ = STATE_MENU;
+        openAsShown(inGame ? MENU_PAUSE : MENU_GAME_MODE, inGame);
         const i32 w = game->iScreenW_, line = game->iMenuLineH_;
         const i32 e = game->menuStepWidth(15, 26);
         ASSERT_GE(e, 2) << "the shadow shows";
         for (i32 row = 0; row < 2; ++row) {
             SCOPED_TRACE(testing::Message() << "row " << row);
-            i32 word = game->iMenuFirstItem_;
-            for (i32 r = 0; r < row; ++r)
-                do ++word; while (game->menuWordHidden(word));
-            game->iMenuSelection_ = word;
-            game->menuMeasureSelected();
-            clearScreen(kGreen);
-            game->menuDrawList(screen());
+            ASSERT_EQ(game->iMenuTop_, game->iMenuFirstItem_);
+            drawWithRowSelected(row);
             const i32 y = firstRowY() + row * MENU_ROW_PITCH;
             const i32 w0 = game->iMenuItemWidth_ + line / 2, h0 = line + 2 * e;
             const i32 x1 = w / 2 - w0 / 2 - (e - 1), y1 = y + (line - h0) / 2 + (e - 1);
@@ -563,4 +589,141 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
             EXPECT_EQ(frame.y + frame.h, y2 + h0);
         }
     }
+}
+
+// The anniversary picture centred on a black screen, in both orientations.
+TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
+    GAME* game = g();
+    eachWay([&](i32 w, i32 h) {
+        game->ttlAnniversaryEnter();
+        ASSERT_NE(game->pAnniversaryImage_, nullptr);
+        clearScreen(kGreen);
+        game->ttlAnniversaryRender(screen());
+        for (i32 shift : {0, 1}) {
+            auto expected = blankCanvas(w, h, 0x000000);
+            expected->gfxDrawImage(game->pAnniversaryImage_.get(), w / 2 + shift, h / 2, DRAW_HCENTER | DRAW_VCENTER);
+            EXPECT_EQ(sameRows(screen(), expected.get(), 0, h), shift == 0) << "shift " << shift;
+        }
+        game->ttlAnniversaryFree();
+    });
+}
+
+// The results' strip of tiles at three fifths of the height, over the sky
+// and the ground, seen at the screen's side edges (the podium, the tokens,
+// the message and the soft key stand away from them).
+TEST_F(POSITIONS, ResultsStripStandsAtThreeFifths) {
+    GAME* game = g();
+    eachWay([&](i32 w, i32 h) {
+        game->menuShowResults(0, 1, 2);
+        game->menuFreeParticles();
+        game->menuDrawResults(screen());
+        for (i32 shift : {0, 1}) {
+            auto expected = blankCanvas(w, h, 0x006BE9);
+            expected->gfxSetColor(0x74B611);
+            expected->gfxFillRect(0, h / 2, w, h / 2 + 1);
+            game->menuDrawStrip(expected.get(), 3 * h / 5 + shift);
+            bool same = true;
+            for (i32 j = h / 2 - 20; j < h - 120; ++j)
+                for (i32 i : {0, 1, 2, 3, w - 4, w - 3, w - 2, w - 1})
+                    same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
+            EXPECT_EQ(same, shift == 0) << "shift " << shift;
+        }
+        game->menuRunAction(MENU_ACTION_RESULTS_OK);
+    });
+}
+
+// The language menu's rows read each language's own name, centred on the
+// row, and not one row off.
+TEST_F(POSITIONS, LanguageRowsReadTheLanguagesOwnNames) {
+    GAME* game = g();
+    open(MENU_LANGUAGE);
+    const i32 w = game->iScreenW_, h = game->iScreenH_, line = game->iMenuLineH_;
+    std::vector<i32> rows;
+    for (i32 word = game->iMenuTop_; word <= game->menuLastWord() - 2; ++word)
+        if (!game->menuWordHidden(word)) rows.push_back(word);
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_LE(i32(rows.size()), game->iMaxSubitemsOnScreen_);
+    game->iMenuSelection_ = rows[0];
+    game->menuMeasureSelected();
+    clearScreen(kGreen);
+    game->menuDrawList(screen());
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const i32 y = firstRowY() + i32(r) * MENU_ROW_PITCH;
+        for (size_t other : {r, r == 1 ? size_t(2) : r - 1}) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " read as the name of row " << other);
+            auto expected = blankCanvas(w, h, kGreen);
+            const i32 id = game->txtGetLanguageAt(rows[other] - 2);
+            game->txtSelectFont(0);
+            game->txtDrawGlyphString(expected.get(), game->papTxtLanguageNames_[size_t(id)].get(), w / 2, y,
+                                     TEXT_ANCHOR_HCENTER);
+            EXPECT_EQ(sameRows(screen(), expected.get(), y, line), other == r);
+        }
+    }
+}
+
+// A list longer than the screen: its rows below the up arrow's room, in the
+// height left by both arrows.
+TEST_F(POSITIONS, OverflowingListsLeaveRoomForTheirArrows) {
+    GAME* game = g();
+    eachWay([&](i32 w, i32 h) {
+        const struct {
+            i32 menu;
+            bool inGame;
+        } menus[] = {{MENU_MINIGAME_SELECT, false}, {MENU_HELP, true}};
+        i32 overflowing = 0;
+        for (const auto& m : menus) {
+            SCOPED_TRACE(testing::Message() << "menu " << m.menu);
+            openAsShown(m.menu, m.inGame);
+            if (game->iMaxSubitemsOnScreen_ >= game->iMenuItemsVisible_) continue;
+            ++overflowing;
+            for (i32 row : {0, game->iMenuRowsShown_ - 1}) {
+                drawWithRowSelected(row);
+                const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, w, h);
+                ASSERT_GT(fill.w, 0);
+                EXPECT_EQ(fill.y, firstRowY() + row * MENU_ROW_PITCH) << "row " << row;
+            }
+        }
+        EXPECT_GE(overflowing, 1);
+    });
+}
+
+// Each text page is wrapped to the panel's width less its margins and cut
+// into pages of the height its kind leaves: a single text below half the
+// title band and a quarter line, a built page below a line and a half.
+TEST_F(POSITIONS, TextPagesFillTheBoxOfTheirKind) {
+    GAME* game = g();
+    eachWay([&](i32 w, i32) {
+        const struct {
+            i32 menu;
+            std::vector<i32> ids; // empty: the single text of word 2
+        } pages[] = {
+            {MENU_HELP_PAGE_1, {}},
+            {MENU_HELP_PAGE_2, {}},
+            {MENU_HELP_PAGE_3, {}},
+            {MENU_HELP_PAGE_7, {}},
+            {MENU_HELP_PAGE_8, {}},
+            {MENU_HELP_PAGE_4, {263, 349}},
+            {MENU_HELP_OPTIONS, {271, 273, 274, 275, 154, 276, 277, 154, 279, 154, 280}},
+            {MENU_INSTRUCTIONS, {191, 295, 154, 192, 263, 334}},
+        };
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << "menu " << p.menu);
+            game->byMinigameChoice_ = 0;
+            open(p.menu);
+            const bool single = p.ids.empty();
+            const std::vector<i32> ids = single ? std::vector<i32>{game->pMenuItems_[2] & MENU_ITEM_TEXT} : p.ids;
+            const i32 line = game->iMenuLineH_, width = w - 2 * game->iMenuMargin_;
+            const i32 height = single ? game->iMenuTextH_ - (game->iMenuTitleBoxH_ / 2 + line / 4)
+                                      : game->iMenuTextH_ - line - line / 2;
+            game->txtSelectFont(0);
+            i32 lines = 0;
+            for (i32 id : ids) lines += std::max(1, game->txtCountLines(id, width));
+            const i32 pitch = game->iFontHeight_ + game->txtGetLineGap();
+            i32 perPage = (height + game->txtGetLineGap()) / pitch;
+            if (lines > perPage) perPage = (height - 2 * game->iArrowH_ + game->txtGetLineGap()) / pitch;
+            EXPECT_EQ(game->iTextLines_, lines);
+            EXPECT_EQ(game->iTextLinesPerPage_, perPage);
+            EXPECT_EQ(game->iTextLinesShown_, std::min(perPage, lines));
+        }
+    });
 }

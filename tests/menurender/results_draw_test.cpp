@@ -1,5 +1,6 @@
 // The results screen of a board game: the ground's edge at half height and
-// the message panel placed by the first place's piece of the podium.
+// the message panel placed by the first place's piece of the podium, and its
+// left key.
 #include "tests/menurender/render_fixture.h"
 
 #include "engine/canvas.h"
@@ -47,4 +48,28 @@ TEST_F(RESULTSDRAW, GroundAndMessageStandWhereThePodiumSays) {
         EXPECT_EQ(differ, 0) << "panel " << x0 << "," << y0 << " - " << x1 << "," << y1;
         game->menuRunAction(MENU_ACTION_RESULTS_OK);
     }
+}
+
+// The results screen's own left key, with the confirm icon, in the corner.
+TEST_F(RESULTSDRAW, LeftKeyCarriesTheConfirmIcon) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    game->menuShowResults(0, 1, 2);
+    game->menuFreeParticles();
+    for (int i = 0; i < 20 && game->hudIsBoxPoppingIn(); ++i) game->hudTickBoxPopIn();
+    game->menuDrawResults(screen());
+    for (i32 icon : {3, 5}) {
+        SCOPED_TRACE(testing::Message() << "icon " << icon);
+        CANVAS expected;
+        expected.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+        expected.gfxSetClip(0, 0, w, h);
+        expected.gfxSetColor(0x74B611);
+        expected.gfxFillRect(0, 0, w, h);
+        game->menuDrawSoftkey(&expected, 0, icon);
+        bool same = true;
+        for (i32 y = h - 60; y < h; ++y)
+            for (i32 x = 0; x < w / 5; ++x) same = same && canvasPixel(screen(), x, y) == canvasPixel(&expected, x, y);
+        EXPECT_EQ(same, icon == 3);
+    }
+    game->menuRunAction(MENU_ACTION_RESULTS_OK);
 }
