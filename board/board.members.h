@@ -391,9 +391,10 @@ void diceReelsDraw(CANVAS* canvas);
 void diceReelsEnd();
 void diceCatchStart();
 void diceCatchLayout();
-// The shaft, the catchers' rows and ellipses and the balls' lanes for the
-// screen's size.
+// The shaft, the catchers' rows and the balls' lanes for the screen's size.
 void diceCatchPlaceShaft();
+// The catchers' ellipses for the screen's size.
+void diceCatchSetRadii();
 void diceCatchFitScreen(i32 oldW, i32 oldH);
 void diceCatchRespawnBall(ACTOR* ball);
 void diceCatchUpdate();

@@ -304,11 +304,15 @@ void GAME::diceCatchPlaceShaft() {
         d.aDiceCharY_[p] = y;
         d.paCatcherCentreY_[size_t(p)] = y;
     }
-    d.iCatcherRadiusX_ = d.iShaftHalfW_ - stepSize(gameGetBank(kDiceBank), kCatcherAnim, 0).w;
-    d.iCatcherRadiusY_ = h >> 3;
     d.iLaneLeft_ = d.iShaftLeft_ + d.iBallW_ / 2;
     d.iLaneRight_ = d.iShaftRight_ - d.iBallW_ / 2;
     d.iLaneW_ = (d.iLaneRight_ - d.iLaneLeft_) / 8;
+}
+
+void GAME::diceCatchSetRadii() {
+    BOARDDICE& d = aDice_;
+    d.iCatcherRadiusX_ = d.iShaftHalfW_ - stepSize(gameGetBank(kDiceBank), kCatcherAnim, 0).w;
+    d.iCatcherRadiusY_ = iScreenH_ >> 3;
 }
 
 void GAME::diceCatchLayout() {
@@ -323,6 +327,9 @@ void GAME::diceCatchLayout() {
         diceCatchPlaceCharacter(p);
         d.paCatcherBall_[size_t(p)] = -1;
     }
+    // The computer catchers take their first places on the ellipses the
+    // radii had before; their first swing puts them on the new ones.
+    diceCatchSetRadii();
     for (auto& ball : d.papDiceBalls_) {
         ball->actAllocProperties(3);
         diceCatchRespawnBall(ball.get());
@@ -336,6 +343,7 @@ void GAME::diceCatchFitScreen(i32 oldW, i32 oldH) {
     if (d.papDiceCatchers_.size() < 3 || d.paCatcherCentreY_.size() < 3) return;
     const i32 oldMidX = oldW / 2, oldHalfW = d.iShaftHalfW_, oldHumanRow = d.paCatcherCentreY_[0];
     diceCatchPlaceShaft();
+    diceCatchSetRadii();
     const i32 w = iScreenW_, h = iScreenH_;
     // What was in the shaft keeps its place across it and down the screen.
     auto across = [&](i32 x) { return w / 2 + (oldHalfW > 0 ? i32(i64(x - oldMidX) * d.iShaftHalfW_ / oldHalfW) : 0); };

@@ -266,13 +266,10 @@ void GAME::brdFreeMap() {
 }
 
 void GAME::brdUnload() {
-    const bool loaded = iBoardIndex_ != -1;
     brdFreeMap();
     iBoardMsgText_ = iBoardMsgText2_ = -1;
-    if (loaded) {
-        sndStop();
-        sndStopAll(true);
-    }
+    sndStop();
+    sndStopAll(true);
     brdFreeTiles();
     diceReelsEnd();
     diceCatchEnd();

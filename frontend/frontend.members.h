@@ -238,6 +238,9 @@ i32 menuFirstRowY(bool confirmRows);
 
 // --- results, achievements list, particles ---------------------------------------------------
 void menuShowResults(i32 first, i32 second, i32 third);
+// The human's place in the message, fitted to the current screen; again at
+// every change of the screen.
+void menuLayoutResults();
 void menuLoadResults();
 void menuFreeResults();
 void menuAnimateResults();

@@ -193,6 +193,7 @@ void GAME::menuRelayout() {
     menuCountVisible();
     if (type == MENU_TYPE_INSTRUCTIONS) menuLayoutInstructions();
     if (type == MENU_TYPE_ACHIEVEMENTS) menuLayoutAchievements();
+    if (type == MENU_TYPE_RESULTS) menuLayoutResults();
     menuSetupType();
 
     switch (type) {

@@ -26,21 +26,25 @@ void GAME::menuShowResults(i32 first, i32 second, i32 third) {
     g_aPlaces[0] = first;
     g_aPlaces[1] = second;
     g_aPlaces[2] = third;
-    i32 humanPlace = 0;
     for (i32 k = 0; k < PLAYER_COUNT; ++k) {
         const i32 p = g_aPlaces[k];
-        if (p < 0 || p > 2) continue;
-        if (apTokens_[p]) apTokens_[p]->actSetAnimation(kPlaceAnims[k]);
-        if (p == 0) humanPlace = k;
+        if (p >= 0 && p <= 2 && apTokens_[p]) apTokens_[p]->actSetAnimation(kPlaceAnims[k]);
     }
+    menuLayoutResults();
+    menuStartParticles();
+    menuOpen(MENU_RESULTS);
+    mgPlayJingle(kJingle);
+}
+
+void GAME::menuLayoutResults() {
+    i32 humanPlace = 0;
+    for (i32 k = 0; k < PLAYER_COUNT; ++k)
+        if (g_aPlaces[k] == 0) humanPlace = k;
     txtSelectFont(0);
     const i32 text = kPlaceText + humanPlace;
     const i32 w = iScreenW_;
     iResultsTextW_ = std::min(txtGetTextWidth(text) + 2 * hudGetBoxBorder(), w - 2 * (w / 30));
     hudOpenMessage(text, iResultsTextW_, iScreenH_);
-    menuStartParticles();
-    menuOpen(MENU_RESULTS);
-    mgPlayJingle(kJingle);
 }
 
 void GAME::menuLoadResults() {

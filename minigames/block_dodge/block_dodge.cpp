@@ -353,6 +353,8 @@ void BLOCKDODGE::mg7CheckEnd() {
     if (byMg7EndTicks_ < 1) {
         if (ACTOR* a = game_.papMgAvatars_[0].get()) a->actSetAnimation(-1);
         game_.mgFinish();
+        // All out is a loss for the board also with exactly a second left.
+        if (game_.mgIsEventVariant() && game_.iMgTimeLeft_ <= 1000) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
     } else {
         --byMg7EndTicks_;
     }

@@ -250,7 +250,11 @@ void PLATFORMCLIMB::update(i32) {
             std::min(speed + mg8SpeedGain(h, game_.iMgVariant_ == MG_VARIANT_EVENT), top);
     }
     mg8FlyHazard();
-    if (out == 3 && !game_.mgIsDemo()) game_.mgFinish();
+    if (out == 3 && !game_.mgIsDemo()) {
+        game_.mgFinish();
+        // All out is a loss for the board also with exactly a second left.
+        if (game_.mgIsEventVariant() && game_.iMgTimeLeft_ <= 1000) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+    }
 }
 
 // --- drawing --------------------------------------------------------------------------------

@@ -198,9 +198,12 @@ TEST_F(MG7TEST, EventVariantLeavesWithoutResultsAndTheClockTellsTheBoard) {
         i32 leftClock; // the clock the board reads
     };
     // Finished by the end countdown with time left: the clock as it stood.
-    // Still counting down as the clock drops under a second: 5000.
+    // Still counting down as the clock drops under a second: 5000. Finished
+    // by the countdown with exactly a second left: 5000 too, as the board
+    // reads 1000 as survived.
     bool first = true;
-    for (const CASE c : {CASE{30000, 30000 - 19 * 63}, CASE{1050, MG_EVENT_LOST_MS}}) {
+    for (const CASE c : {CASE{30000, 30000 - 19 * 63}, CASE{1050, MG_EVENT_LOST_MS},
+                         CASE{1000 + 19 * 63, MG_EVENT_LOST_MS}}) {
         if (!first) {
             TearDown();
             SetUp();
@@ -218,6 +221,7 @@ TEST_F(MG7TEST, EventVariantLeavesWithoutResultsAndTheClockTellsTheBoard) {
         EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
         EXPECT_NE(g()->iMgPhase_, MG_PHASE_RESULTS);
         EXPECT_EQ(g()->iMgTimeLeft_, c.leftClock);
+        EXPECT_FALSE(g()->mgEventSurvived());
     }
 }
 

@@ -357,3 +357,25 @@ TEST(BoardTouch, TheQuestionTakesItsAnswerOnlyFromATapOfItsOwnPhase) {
     EXPECT_EQ(g->aKeysNew_ & KEY_CONFIRM, 0u);
     g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
 }
+
+TEST(BoardLoad, UnloadingStopsTheSoundWithOrWithoutABoardLoaded) {
+    // The loader and the shutdown unload whatever is loaded, a board or none:
+    // the sound stops either way.
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "a board loaded" : "no board loaded");
+        BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+        GAME* g = load.g();
+        if (loaded) {
+            ASSERT_TRUE(load.start());
+        }
+        ASSERT_EQ(g->iBoardIndex_ != -1, loaded);
+        ASSERT_FALSE(g->papSoundPlayers_.empty());
+        g->sndSetSwitches(true, true);
+        g->sndStopAll(true);
+        g->sndPlay(0x8001, SOUND_LOOP);
+        ASSERT_EQ(g->iLastSound_, 0x8001);
+        g->brdUnload();
+        EXPECT_EQ(g->iLastSound_, -1);
+        EXPECT_EQ(g->iBoardIndex_, -1);
+    }
+}

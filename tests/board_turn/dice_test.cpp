@@ -252,3 +252,27 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
     }
 }
 
+
+TEST(BoardDiceCatch, TheComputerCatchersTakeTheirFirstPlacesBeforeTheEllipsesAreSized) {
+    // The layout places the catchers on the radii it finds and sizes the
+    // ellipses for the screen after them: catchers laid out on zero radii
+    // stand on the screen's middle line at their rows (player 1 at H/4,
+    // player 2 at 3H/4) until their first swing.
+    for (auto [w, hgt] : {std::pair{480, 800}, std::pair{800, 480}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << hgt);
+        auto b = diceIn(DICE_VARIANT_CATCH, w, hgt);
+        ASSERT_TRUE(b);
+        GAME* g = b->g();
+        BOARDDICE& d = g->aDice_;
+        d.iCatcherRadiusX_ = d.iCatcherRadiusY_ = 0;
+        g->diceCatchLayout();
+        for (const auto& [p, row] : {std::pair{1, hgt / 4}, std::pair{2, 3 * (hgt / 4)}}) {
+            EXPECT_EQ(d.papDiceCatchers_[size_t(p)]->actGetX(), w / 2) << "player " << p;
+            EXPECT_EQ(d.papDiceCatchers_[size_t(p)]->actGetY(), row) << "player " << p;
+        }
+        const SPRITEBANK* bank = g->gameGetBank(39);
+        ASSERT_NE(bank, nullptr);
+        EXPECT_EQ(d.iCatcherRadiusX_, (w / 2 - 80) - bank->sprGetStepWidth(10, 0));
+        EXPECT_EQ(d.iCatcherRadiusY_, hgt >> 3);
+    }
+}

@@ -32,19 +32,21 @@ TEST_F(LayoutTest, PanelFrames) {
         EXPECT_EQ(g()->iMenuBoxX_, (c.w - c.frameW) / 2 + 12);
         EXPECT_EQ(g()->iMenuBoxY_, (c.h - c.frameH) / 2 + 6);
         EXPECT_EQ(g()->iMenuMargin_, g()->iMenuBoxX_);
-        EXPECT_EQ(g()->iArrowH_, 24);
+        // The sample up arrow: 24 pixels and a gap of 8 on the list's side.
+        EXPECT_EQ(g()->iArrowH_, 32);
     }
 }
 
 TEST_F(LayoutTest, FullScreenListFitsTheBackground) {
     createMenus();
     // 480 x 800: the largest board (460 x 690) and its sign fit; 800 x 480:
-    // the middle one (700 x 380) does, the largest does not.
+    // the middle one (700 x 380) does, the largest does not. The band is 90
+    // and 60 pixels high, the list ends 74 and 57 pixels above the foot.
     struct {
         i32 w, h, anim, panelW, listY, listH;
     } cases[] = {
-        {480, 800, 11, 460 * 13 / 14, 800 - 690 + 90, 690 - 70 - 90},
-        {800, 480, 19, 700 * 13 / 14, 480 - 380 + 90, 380 - 70 - 90},
+        {480, 800, 11, 460 * 13 / 14, 800 - 690 + 90, 690 - 74 - 90},
+        {800, 480, 19, 700 * 13 / 14, 480 - 380 + 60, 380 - 57 - 60},
     };
     for (const auto& c : cases) {
         g()->iScreenW_ = c.w;

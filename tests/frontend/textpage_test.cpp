@@ -88,6 +88,7 @@ TEST_F(TextPageTest, HoldsAtMost200Lines) {
 
 TEST_F(TextPageTest, ArrowsShowOnlyWhereThePageCanScroll) {
     createMenus();
+    g()->iArrowH_ = 24; // the fixture's arrow again, in place of the sample art's
     fill(50, 200);
     CANVAS* measure = g()->pTouchMeasureCanvas_;
     ASSERT_NE(measure, nullptr);

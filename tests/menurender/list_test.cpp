@@ -127,3 +127,53 @@ TEST_F(LIST, ListThatFitsShowsNoArrows) {
     EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_),
               game->iScreenW_ * game->iScreenH_);
 }
+
+TEST_F(LIST, ScrollArrowsStandClearOfTheListAreasEnds) {
+    // The arrows a scrolling list shows a row's pitch above its first row
+    // and below its last fit between the title band and the footer line of
+    // the sample backgrounds; those of the achievements list keep a gap from
+    // the rows its edges cut.
+    GAME* game = g();
+    // The rows of the screen that hold a pixel other than the background,
+    // first and last, in rows y0 to y1.
+    auto drawnRows = [&](i32 y0, i32 y1) {
+        std::pair<i32, i32> rows{-1, -1};
+        for (i32 y = std::max(y0, 0); y < std::min(y1, game->iScreenH_); ++y)
+            for (i32 x = 0; x < game->iScreenW_; ++x)
+                if (canvasPixel(screen(), x, y) != rgb565(kGreen)) {
+                    if (rows.first < 0) rows.first = y;
+                    rows.second = y;
+                    break;
+                }
+        return rows;
+    };
+    for (auto [w, hgt] : {std::pair{480, 800}, std::pair{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << hgt);
+        turn(w, hgt);
+        open(MENU_MINIGAME_SELECT);
+        ASSERT_LT(game->iMaxSubitemsOnScreen_, game->iMenuItemsVisible_);
+        clearScreen(kGreen);
+        game->menuDrawScrollArrows(screen());
+        const i32 top = game->iMenuListY_, bottom = game->iMenuListY_ + game->iMenuListH_;
+        const auto up = drawnRows(0, game->iArrowUpY_ + 1), down = drawnRows(game->iArrowDownY_, hgt);
+        ASSERT_GE(up.first, 0);
+        ASSERT_GE(down.first, 0);
+        EXPECT_GE(up.first, top);
+        EXPECT_LT(down.second, bottom);
+
+        open(MENU_ACHIEVEMENTS);
+        game->pAchListScroll_->actSetPos(0, (game->iAchScrollMin_ + game->iAchScrollMax_) / 2);
+        clearScreen(kGreen);
+        game->menuDrawAchievements(screen());
+        // Only the arrows: the rows are drawn again over the list in green.
+        const i32 listY = game->iAchListY_, listEnd = game->iAchListY_ + game->iAchListH_;
+        screen()->gfxSetClip(0, 0, w, hgt);
+        screen()->gfxSetColor(kGreen);
+        screen()->gfxFillRect(0, listY, w, game->iAchListH_);
+        const auto achUp = drawnRows(0, listY), achDown = drawnRows(listEnd, hgt);
+        ASSERT_GE(achUp.first, 0);
+        ASSERT_GE(achDown.first, 0);
+        EXPECT_LE(achUp.second, listY - 4);
+        EXPECT_GE(achDown.first, listEnd + 4);
+    }
+}

@@ -35,7 +35,7 @@ LAYOUT layoutOf(const GAME* g) {
         {"arrowUpY", g->iArrowUpY_},          {"arrowDownY", g->iArrowDownY_},
         {"achListY", g->iAchListY_},          {"achListH", g->iAchListH_},
         {"achMin", g->iAchScrollMin_},        {"achMax", g->iAchScrollMax_},
-        {"zones", g->iTouchZoneCount_},
+        {"zones", g->iTouchZoneCount_},       {"resultsW", g->iResultsTextW_},
     };
     add(&out, "back", g->pMenuBack_.get());
     add(&out, "back2", g->pMenuBack2_.get());
@@ -57,6 +57,21 @@ void expectSame(const LAYOUT& turned, const LAYOUT& opened) {
         EXPECT_EQ(turned[i].second, opened[i].second) << turned[i].first;
 }
 
+// The text as many times over as it takes to be wider than any screen.
+void lengthenText(GAME* g, i32 id) {
+    GLYPHSTRING* text = g->papTxtTexts_[size_t(id)].get();
+    ASSERT_NE(text, nullptr);
+    g->txtSelectFont(0);
+    const u16 space = g->txtConvertToFontFormat(u" ")->strGetAt(0);
+    const std::vector<u16> once(text->pGlyphs_.begin(), text->pGlyphs_.begin() + text->iLength_);
+    for (int i = 0; i < 12; ++i) {
+        text->pGlyphs_.push_back(space);
+        text->pGlyphs_.insert(text->pGlyphs_.end(), once.begin(), once.end());
+    }
+    text->iLength_ = i32(text->pGlyphs_.size());
+    ASSERT_GT(g->txtGetTextWidth(id), 800);
+}
+
 } // namespace
 
 class TURN : public RENDERTEST {
@@ -65,7 +80,9 @@ protected:
     // running, no state change pending.
     void settle(i32 menu, i32 selection = -1) {
         g()->menuOpen(MENU_MAIN);
-        if (selection < 0) g()->menuOpen(menu);
+        // The results screen opens as the end of a board opens it.
+        if (menu == MENU_RESULTS) g()->menuShowResults(0, 1, 2);
+        else if (selection < 0) g()->menuOpen(menu);
         else g()->menuOpenAt(menu, selection);
         for (int i = 0; i < 100 && !settled(menu); ++i) h().tick();
         h().tick(3);
@@ -82,7 +99,8 @@ protected:
     // The same menu opened afresh on the current screen, as its opening lays
     // it out (selection as it is now, history untouched).
     LAYOUT reopened() {
-        g()->menuOpenEx(g()->iMenu_, g()->iMenuSelection_, false);
+        if (g()->iMenu_ == MENU_RESULTS) g()->menuShowResults(gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]);
+        else g()->menuOpenEx(g()->iMenu_, g()->iMenuSelection_, false);
         h().tick(2);
         return layoutOf(g());
     }
@@ -96,17 +114,22 @@ TEST_F(TURN, EveryKindOfMenuIsLaidOutAsAnOpeningOnTheTurnedScreen) {
         {"full-screen list", MENU_OPTIONS},   {"list that scrolls", MENU_MINIGAME_SELECT},
         {"confirm", MENU_EXIT_CONFIRM},       {"text page", MENU_HELP_OPTIONS},
         {"instructions", MENU_INSTRUCTIONS},  {"achievements", MENU_ACHIEVEMENTS},
+        {"results", MENU_RESULTS},
     };
+    // The human's place in words wider than either screen: held to each.
+    lengthenText(g(), 182);
     for (const auto& m : menus) {
         for (auto [w, hgt] : {std::pair{800, 480}, std::pair{480, 800}}) {
             SCOPED_TRACE(testing::Message() << m.name << " turned to " << w << "x" << hgt);
+            // Opened on the other side, then turned.
+            turnSettled(hgt, w);
             settle(m.menu);
+            ASSERT_EQ(g()->iScreenW_, hgt);
             turnSettled(w, hgt);
+            ASSERT_EQ(g()->iScreenW_, w);
             ASSERT_EQ(g()->iMenu_, m.menu);
             const LAYOUT turned = layoutOf(g());
             expectSame(turned, reopened());
-            // The next case starts from the other side.
-            turnSettled(hgt, w);
         }
     }
 }

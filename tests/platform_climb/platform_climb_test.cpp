@@ -285,10 +285,13 @@ TEST_F(MG8TEST, TheTargetSearchLooksInThePlayersColumnsAndNeverAboveTheTopRow) {
 TEST_F(MG8TEST, EventVariantEndsOnTheClockAndAllOutLeavesALoss) {
     struct CASE {
         bool allOut;
-        i32 clock;
+        i32 clock;     // as the frame starts
+        i32 leftClock; // the clock the board reads
     };
     bool first = true;
-    for (const CASE c : {CASE{false, 999}, CASE{true, MG_EVENT_LOST_MS}}) {
+    // All out with exactly a second left is a loss too: the board reads 1000
+    // as survived.
+    for (const CASE c : {CASE{false, 999, 999}, CASE{true, 999, MG_EVENT_LOST_MS}, CASE{true, 1000, MG_EVENT_LOST_MS}}) {
         if (!first) {
             TearDown();
             SetUp();
@@ -300,10 +303,10 @@ TEST_F(MG8TEST, EventVariantEndsOnTheClockAndAllOutLeavesALoss) {
                 avatar(p)->bOut_ = 1;
                 avatar(p)->actSetState(MG8_STATE_OUT);
             }
-        g()->iMgTimeLeft_ = 999;
+        g()->iMgTimeLeft_ = c.clock;
         frames(1);
         EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-        EXPECT_EQ(g()->iMgTimeLeft_, c.clock);
+        EXPECT_EQ(g()->iMgTimeLeft_, c.leftClock);
         EXPECT_EQ(g()->mgEventSurvived(), !c.allOut);
     }
 }

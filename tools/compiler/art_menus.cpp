@@ -159,8 +159,18 @@ std::vector<u8> anniversaryPng() {
 // The board of size i: (w, h) portrait and landscape.
 constexpr i32 kBoardW[2][3] = {{400, 440, 460}, {600, 700, 760}};
 constexpr i32 kBoardH[2][3] = {{520, 600, 690}, {320, 380, 440}};
-constexpr i32 kBandH = 90;     // the title band at the board's top
-constexpr i32 kFooterH = 70;   // the list ends this far above the board's foot
+// The title band at the board's top, and how far above the board's foot
+// the list ends. The list area between them (board height less both) is
+// mostly 46 pixels over a multiple of 80: a list that scrolls then shows
+// its rows with 35 pixels to spare at either end of its arrow room, so that
+// its arrows, a row's pitch above the first row and below the last, stand
+// clear of the band and of the footer line. The middle landscape board
+// (800 x 480) has too little height for that: its area is the largest that
+// a four-row list still scrolls in (a longer one would lose a row to the
+// soft-key bar's 80 pixels with no room to spare), and its arrows reach a
+// few pixels over the band and the footer line.
+constexpr i32 kBandH[2][3] = {{90, 90, 90}, {64, 60, 74}};
+constexpr i32 kFooterH[2][3] = {{64, 64, 74}, {50, 57, 80}};
 constexpr i32 kTile = 40;      // the board is tiled from squares this big
 constexpr i32 kTransitionSteps = 5;
 
@@ -189,9 +199,10 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
             const i32 w = kBoardW[o][i];
             if (!footer.count(w))
                 footer[w] = s.add(w, 8, [w](ART& a, i32 x, i32 y) { a.rect(x, y, w, 8, PX_SHADE); });
+            const i32 bandH = kBandH[o][i];
             if (!band.count(w))
-                band[w] = s.add(w - 40, kBandH, [w](ART& a, i32 x, i32 y) {
-                    plate(a, x, y, w - 40, kBandH, 20, PX_ORANGE, PX_OUTLINE);
+                band[w] = s.add(w - 40, bandH, [w, bandH](ART& a, i32 x, i32 y) {
+                    plate(a, x, y, w - 40, bandH, 20, PX_ORANGE, PX_OUTLINE);
                 });
         }
     b.modules = s.modules;
@@ -208,9 +219,9 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
     // The board of a size; 'wiped' columns drawn in the transition colour.
     // Pieces are drawn from the last to the first: piece 0 (the footer line,
     // whose width the list takes) and the rim lie over the tiles.
-    auto board = [&](i32 w, i32 h, i32 wiped) {
+    auto board = [&](i32 w, i32 h, i32 footerH, i32 wiped) {
         std::vector<SPRWPIECE> pieces;
-        pieces.push_back({footer[w], 0, h - kFooterH, 0});
+        pieces.push_back({footer[w], 0, h - footerH, 0});
         for (i32 tx = 0; tx < w; tx += kTile) {
             pieces.push_back({rim, std::min(tx, w - kTile), 0, 0});
             pieces.push_back({rim, std::min(tx, w - kTile), h - 6, 0});
@@ -236,12 +247,13 @@ void makeMenuBackground(SPRWBANK& b, ARTSHEET& s) {
             const i32 w = kBoardW[o][i];
             const i32 h = kBoardH[o][i];
             const int fBand = artFrame(b, w, h, w / 2, h, {{band[w], 20, 0, 0}});
-            artAnim(b, {board(w, h, 0)});
+            const i32 footerH = kFooterH[o][i];
+            artAnim(b, {board(w, h, footerH, 0)});
             artAnim(b, {fBand});
             std::vector<int> wipes, bands;
             const i32 columns = (w + kTile - 1) / kTile;
             for (i32 k = 1; k <= kTransitionSteps; ++k) {
-                wipes.push_back(board(w, h, columns * k / kTransitionSteps));
+                wipes.push_back(board(w, h, footerH, columns * k / kTransitionSteps));
                 bands.push_back(fBand);
             }
             // The transition ends on its last step.
@@ -350,12 +362,22 @@ void makeMenuPieces(SPRWBANK& b, ARTSHEET& s) {
     // 10-13: left, right, up and down arrows, blinking. Each is placed at
     // the point it marks and points away from it: the left arrow ends there,
     // the right one starts there (both centred on it in height), the up
-    // arrow stands on it and the down arrow hangs from it.
-    const i32 arrowAx[4] = {24, 0, 16, 16}, arrowAy[4] = {16, 16, 24, 0};
-    for (int d = 0; d < 4; ++d)
-        artAnim(b, {artSheetFrame(b, s, arrows[d][0], arrowAx[d], arrowAy[d]),
-                    artSheetFrame(b, s, arrows[d][1], arrowAx[d], arrowAy[d])},
+    // arrow stands on it and the down arrow hangs from it. The up and down
+    // arrows' frames are taller than the arrows by a gap on the side of the
+    // point: the room their height keeps beside a list or a text page then
+    // leaves the arrow clear of the rows cut at its edge.
+    constexpr i32 kArrowGap = 8;
+    const i32 arrowAx[2] = {24, 0};
+    for (int d = 0; d < 2; ++d)
+        artAnim(b, {artSheetFrame(b, s, arrows[d][0], arrowAx[d], 16), artSheetFrame(b, s, arrows[d][1], arrowAx[d], 16)},
                 5);
+    for (int d = 2; d < 4; ++d) {
+        const bool up = d == 2;
+        auto padded = [&](int m) {
+            return artFrame(b, 32, 24 + kArrowGap, 16, up ? 24 + kArrowGap : 0, {{m, 0, up ? 0 : kArrowGap, 0}});
+        };
+        artAnim(b, {padded(arrows[d][0]), padded(arrows[d][1])}, 5);
+    }
     // 14-17 the selection frame's corners, 18-21 its shadow's: top left,
     // top right, bottom right, bottom left.
     const i32 ax[4] = {0, c, c, 0}, ay[4] = {0, 0, c, c};

@@ -58,18 +58,17 @@ void addResultsCaps(ARTPACKS& art) {
             a.disc(x + 18, y + 18, 15, c);
             a.glyph(char('1' + place), x + 13, y + 9, 3, PX_OUTLINE);
         });
-        // The right half of a disc, drawn dot by dot inside its module.
-        const int right = s.add(18, 36, [=](ART& a, i32 x, i32 y) {
-            for (i32 j = 0; j < 36; ++j)
-                for (i32 i = 0; i < 18; ++i) {
-                    const i32 d = i * i + (j - 18) * (j - 18);
-                    if (d <= 17 * 17) a.dot(x + i, y + j, d <= 15 * 15 ? c : u8(PX_OUTLINE));
-                }
+        // The end cap: a rounded stop in the place's colour, outlined, with
+        // a light stripe down its middle.
+        const int right = s.add(16, 36, [=](ART& a, i32 x, i32 y) {
+            a.ellipse(x + 8, y + 18, 7, 17, PX_OUTLINE);
+            a.ellipse(x + 8, y + 18, 5, 15, c);
+            a.rect(x + 6, y + 9, 2, 18, PX_WHITE);
         });
         // The caps are drawn at the bar's two ends: the medal stands on its
-        // left edge, the half disc on its right edge, both inside the bar.
+        // left edge, the end cap on its right edge, both inside the bar.
         art.setAnim(42, 2 * place + 2, {artSheetFrame(b, s, left, 0, 18)});
-        art.setAnim(42, 2 * place + 3, {artSheetFrame(b, s, right, 18, 18)});
+        art.setAnim(42, 2 * place + 3, {artSheetFrame(b, s, right, 16, 18)});
     }
 }
 

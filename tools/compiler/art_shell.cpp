@@ -55,14 +55,19 @@ void drawBigDigit(ART& a, i32 x, i32 y, int digit) {
 // and ball numbers 1-8 as animations 10-17, the digits 0-9 as animations
 // 18-27, the minus sign 28 and the plus sign 29.
 void makeDigits(SPRWBANK& b, ARTSHEET& s) {
-    for (int i = 0; i <= 8; ++i) artSheetFrame(b, s, s.add(28, 28, [&](ART& a, i32 x, i32 y) { drawBigDigit(a, x, y, i); }), 14, 14);
+    // The big digits and the slash stand centred in frames wider than their
+    // tiles: a counter spaced by the frame's width keeps a gap between its
+    // tiles, and its last tile keeps off the screen's right edge.
+    constexpr i32 kBigW = 36, kTile = 28;
+    auto big = [&](int m) { artFrame(b, kBigW, kTile, kBigW / 2, kTile / 2, {{m, (kBigW - kTile) / 2, 0, 0}}); };
+    for (int i = 0; i <= 8; ++i) big(s.add(kTile, kTile, [&](ART& a, i32 x, i32 y) { drawBigDigit(a, x, y, i); }));
     // 9: the slash of a "done / allowed" counter between two big digits.
-    artSheetFrame(b, s, s.add(28, 28, [](ART& a, i32 x, i32 y) {
+    big(s.add(kTile, kTile, [](ART& a, i32 x, i32 y) {
         for (i32 i = 0; i < 24; ++i) {
             a.rect(x + 19 - i / 2, y + 2 + i, 4, 1, PX_OUTLINE);
             a.rect(x + 20 - i / 2, y + 2 + i, 2, 1, PX_WHITE);
         }
-    }), 14, 14);
+    }));
     for (int i = 10; i <= 17; ++i)
         artSheetFrame(b, s, s.add(24, 24, [&](ART& a, i32 x, i32 y) {
             a.disc(x + 12, y + 12, 11, PX_OUTLINE);
