@@ -204,18 +204,27 @@ struct BITS {
     return -INF_ERR_EMPTY_CODE; // not reached: no node leads past the longest length
 }
 
+// A code's lookup table as a decode reads it, held apart from the code so
+// that output stores, which may alias anything, do not make it reread.
+struct LOOKUP {
+    const INFTREE* t;
+    const u16* fast;
+    u32 mask;
+    explicit LOOKUP(const INFTREE& tree) : t(&tree), fast(tree.aFast_), mask((1u << tree.iFastBits_) - 1) {}
+};
+
 // Decodes one symbol: the symbol, or -INF_ERR_SYMBOL_END / -INF_ERR_EMPTY_CODE.
-[[gnu::always_inline]] inline i32 decodeSymbol(BITS& b, const INFTREE& t) {
+[[gnu::always_inline]] inline i32 decodeSymbol(BITS& b, const LOOKUP& l) {
     if (b.count < INF_MAX_BITS) b.refill();
-    const u32 e = t.aFast_[b.buf & ((1u << t.iFastBits_) - 1)];
+    const u32 e = l.fast[b.buf & l.mask];
     const u32 len = e & 15;
     if (len) {
         if (len > b.count) return -INF_ERR_SYMBOL_END;
         b.drop(len);
         return static_cast<i32>(e >> 4);
     }
-    if (e & FAST_FROM_ROOT) return walkSymbol(b, t, 0, 0);
-    return walkSymbol(b, t, t.iFastBits_, e >> 4);
+    if (e & FAST_FROM_ROOT) return walkSymbol(b, *l.t, 0, 0);
+    return walkSymbol(b, *l.t, l.t->iFastBits_, e >> 4);
 }
 
 // Copies a match of len bytes from d bytes back to dst, so that a match
@@ -300,12 +309,13 @@ struct DECODER {
             cl[kClOrder[i]] = static_cast<u8>(v);
         }
         if (i32 e = treeBuild(&inf->aTreeCL_, cl, 19, FAST_CL)) return fail(e);
+        const LOOKUP clCode(inf->aTreeCL_);
 
         u8 lengths[320] = {0};
         const u32 total = hlit + hdist;
         u32 i = 0;
         while (i < total) {
-            i32 sym = decodeSymbol(bits, inf->aTreeCL_);
+            i32 sym = decodeSymbol(bits, clCode);
             if (sym < 0) return fail(-sym);
             if (sym <= 15) {
                 lengths[i++] = static_cast<u8>(sym);
@@ -348,6 +358,7 @@ struct DECODER {
     // every way out.
     bool huffman(const INFTREE& ll, const INFTREE& dist) {
         BITS b = bits;
+        const LOOKUP llCode(ll), distCode(dist);
         u8* out = inf->pOut_.data();
         size_t cap = inf->pOut_.size();
         size_t pos = inf->iOutLength_;
@@ -364,7 +375,7 @@ struct DECODER {
             return true;
         };
         for (;;) {
-            const i32 sym = decodeSymbol(b, ll);
+            const i32 sym = decodeSymbol(b, llCode);
             if (sym < 256) {
                 if (sym < 0) return leave(fail(-sym));
                 if (pos == cap && !grow(1)) return leave(false);
@@ -376,7 +387,7 @@ struct DECODER {
             u32 extra;
             if (!b.take(kLengthExtra[sym - 257], &extra)) return leave(fail(INF_ERR_LEN_EXTRA));
             const size_t len = kLengthBase[sym - 257] + extra;
-            const i32 ds = decodeSymbol(b, dist);
+            const i32 ds = decodeSymbol(b, distCode);
             if (ds < 0) return leave(fail(-ds));
             if (ds > 29) return leave(fail(INF_ERR_DIST_SYMBOL));
             if (!b.take(kDistExtra[ds], &extra)) return leave(fail(INF_ERR_LEN_EXTRA));
