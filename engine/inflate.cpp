@@ -1,19 +1,31 @@
 // zlib / Deflate decompression.
 //
-// Huffman codes are kept as trees of node pairs, built bit by bit from the
-// canonical codes; a lookup table over the first INF_FAST_BITS bits of the
-// stream resolves short codes in one step and leads long ones to the node
-// where the walk goes on bit by bit. Every bit taken from the stream is
-// checked against its end, so no read leaves the data whatever the bytes.
+// A Huffman code is decoded as the canonical tree of node pairs that RFC 1951
+// describes would decode it, without building the tree: a lookup table over
+// the first bits of the stream resolves the codes that short in one step, and
+// the longer ones, or a walk into an empty slot, go on bit by bit through the
+// counts per length, which say for every depth which codes are symbols and
+// which lead on. Building the code checks what entering the codes into a tree
+// of 2 x symbols slots would: a code that runs into another (the lengths ask
+// for more codes than there are), or one that needs more nodes than the tree
+// has. Every bit taken from the stream is checked against its end, so no read
+// leaves the data whatever the bytes.
 #include "engine/inflate.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
 namespace {
 
-constexpr u32 FAST_SIZE = 1u << INF_FAST_BITS;
-constexpr u32 FAST_LINK = 0x8000;
+constexpr u16 FAST_FROM_ROOT = 0x8000;
+// Lookup table sizes, in bits: the literal/length, distance and code-length
+// codes (each table never longer than the code's longest code).
+constexpr u32 FAST_LL = 9;
+constexpr u32 FAST_DIST = 8;
+constexpr u32 FAST_CL = 7;
+static_assert(FAST_LL <= INF_FAST_BITS && FAST_DIST <= INF_FAST_BITS && FAST_CL <= INF_FAST_BITS);
 
 const u16 kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -24,69 +36,93 @@ const u16 kDistBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25, 
 const u8 kDistExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 const u8 kClOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-// Builds the node tree of a canonical code and its lookup table. 0 or
-// INF_ERR_OVERSUBSCRIBED (a code that needs a node past the table, or that
-// runs into another code).
-i32 treeBuild(INFTREE* t, const u8* lengths, u32 n, u32 maxBits) {
+constexpr std::array<u8, 256> kReversed = [] {
+    std::array<u8, 256> r{};
+    for (u32 i = 0; i < 256; ++i) {
+        u32 v = 0;
+        for (u32 b = 0; b < 8; ++b) v |= ((i >> b) & 1) << (7 - b);
+        r[i] = static_cast<u8>(v);
+    }
+    return r;
+}();
+
+// The len low bits of code in reverse order (len 1-15): a Huffman code sent
+// first bit first, as it stands in the stream's bits.
+inline u32 reverseBits(u32 code, u32 len) {
+    const u32 r = (u32(kReversed[code & 255]) << 8) | kReversed[(code >> 8) & 255];
+    return r >> (16 - len);
+}
+
+// Builds the code of n symbols from their lengths (0-15). 0 or
+// INF_ERR_OVERSUBSCRIBED: the lengths ask for more codes than there are, so
+// that two codes run into each other, or the codes need a node beyond the
+// number of symbols minus 2 (a tree has n - 1 nodes, node 0 first).
+i32 treeBuild(INFTREE* t, const u8* lengths, u32 n, u32 fastBits) {
     t->iSymbols_ = n;
-    t->pSlots_.assign(2 * static_cast<size_t>(n), INF_EMPTY);
-    u32 count[16] = {0};
-    for (u32 s = 0; s < n; ++s) count[lengths[s]]++;
+    // Counted in four tallies, so that equal lengths in a row do not wait on
+    // each other.
+    u16 tally[4][INF_MAX_BITS + 1] = {};
+    u32 s = 0;
+    for (; s + 4 <= n; s += 4)
+        for (u32 k = 0; k < 4; ++k) tally[k][lengths[s + k]]++;
+    for (; s < n; ++s) tally[0][lengths[s]]++;
+    u16 count[INF_MAX_BITS + 1];
+    for (u32 len = 0; len <= INF_MAX_BITS; ++len)
+        count[len] = static_cast<u16>(tally[0][len] + tally[1][len] + tally[2][len] + tally[3][len]);
     count[0] = 0;
-    u32 next[16] = {0};
-    u32 code = 0;
-    for (u32 bits = 1; bits <= maxBits; ++bits) {
-        code = (code + count[bits - 1]) << 1;
-        next[bits] = code;
+    i32 left = 1; // codes still free at each length
+    u32 longest = 0;
+    for (u32 len = 1; len <= INF_MAX_BITS; ++len) {
+        left = 2 * left - count[len];
+        if (left < 0) return INF_ERR_OVERSUBSCRIBED;
+        if (count[len]) longest = len;
     }
-    u32 filled = 0;
-    for (u32 s = 0; s < n; ++s) {
-        u32 len = lengths[s];
+    // The nodes at depth d are the d-bit beginnings of the longer codes; those
+    // codes follow each other, starting where a depth-d node starts, so each
+    // node holds two of the codes and nodes one level down.
+    u32 nodes = 0, below = 0;
+    t->aNodes_[INF_MAX_BITS] = 0;
+    for (int d = INF_MAX_BITS - 1; d >= 0; --d) {
+        below = (count[d + 1] + below + 1) >> 1;
+        t->aNodes_[d] = static_cast<u16>(below);
+        nodes += below;
+    }
+    if (nodes > n - 1) return INF_ERR_OVERSUBSCRIBED;
+
+    u32 code = 0, index = 0;
+    u32 next[INF_MAX_BITS + 1];
+    for (u32 len = 1; len <= INF_MAX_BITS; ++len) {
+        code = (code + count[len - 1]) << 1;
+        t->aFirst_[len] = next[len] = code;
+        t->aCount_[len] = count[len];
+        t->aOffset_[len] = static_cast<u16>(index);
+        index += count[len];
+    }
+
+    // The lookup table: each code no longer than the table, at every index
+    // that begins with it; the nodes at the table's depth; the rest, left by
+    // an incomplete code, walks from the root into an empty slot. The longer
+    // codes' symbols are kept in code order for the walk (it never meets a
+    // shorter one: those are all in the table).
+    fastBits = std::max<u32>(1, std::min(fastBits, longest));
+    t->iFastBits_ = fastBits;
+    const u32 size = 1u << fastBits;
+    // A complete code covers every index with a code or a node.
+    if (left) std::fill(t->aFast_, t->aFast_ + size, FAST_FROM_ROOT);
+    for (s = 0; s < n; ++s) {
+        const u32 len = lengths[s];
         if (!len) continue;
-        u32 c = next[len]++;
-        u32 node = 0;
-        for (u32 i = 0; i < len; ++i) {
-            if (node > n - 2) return INF_ERR_OVERSUBSCRIBED;
-            u32 bit = (c >> (len - 1 - i)) & 1;
-            u32& slot = t->pSlots_[2 * node + bit];
-            if (i + 1 == len) {
-                if (slot != INF_EMPTY) return INF_ERR_OVERSUBSCRIBED;
-                slot = s;
-            } else if (slot == INF_EMPTY) {
-                ++filled;
-                slot = n + filled;
-                node = filled;
-            } else if (slot < n) {
-                return INF_ERR_OVERSUBSCRIBED; // a shorter code is a prefix of this one
-            } else {
-                node = slot - n;
-            }
+        const u32 c = next[len]++;
+        if (len > fastBits) {
+            t->aSorted_[t->aOffset_[len] + c - t->aFirst_[len]] = static_cast<u16>(s);
+            continue;
         }
+        const u16 e = static_cast<u16>((s << 4) | len);
+        for (u32 k = reverseBits(c, len); k < size; k += 1u << len) t->aFast_[k] = e;
     }
-    // The lookup table, filled by walking the tree to INF_FAST_BITS levels.
-    t->pFast_.assign(FAST_SIZE, 0);
-    struct Item {
-        u32 node, depth, prefix;
-    };
-    Item stack[64];
-    int sp = 0;
-    stack[sp++] = {0, 0, 0};
-    while (sp) {
-        Item it = stack[--sp];
-        for (u32 bit = 0; bit < 2; ++bit) {
-            u32 slot = t->pSlots_[2 * it.node + bit];
-            u32 d = it.depth + 1;
-            u32 idx = it.prefix | (bit << it.depth);
-            if (slot < n || slot == INF_EMPTY) {
-                u32 e = (d << 16) | slot;
-                for (u32 k = idx; k < FAST_SIZE; k += (1u << d)) t->pFast_[k] = e;
-            } else if (d == INF_FAST_BITS) {
-                t->pFast_[idx] = (d << 16) | FAST_LINK | (slot - n);
-            } else {
-                stack[sp++] = {slot - n, d, idx};
-            }
-        }
-    }
+    const u32 firstNode = t->aFirst_[fastBits] + count[fastBits];
+    for (u32 p = firstNode; p < firstNode + t->aNodes_[fastBits]; ++p)
+        t->aFast_[reverseBits(p, fastBits)] = static_cast<u16>(p << 4);
     return 0;
 }
 
@@ -97,8 +133,8 @@ const INFTREE* fixedTrees() {
         for (int i = 0; i < 288; ++i) ll[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
         u8 dist[32];
         for (int i = 0; i < 32; ++i) dist[i] = 5;
-        treeBuild(&trees[0], ll, 288, 15);
-        treeBuild(&trees[1], dist, 32, 15);
+        treeBuild(&trees[0], ll, 288, FAST_LL);
+        treeBuild(&trees[1], dist, 32, FAST_DIST);
         return true;
     }();
     (void)built;
@@ -146,27 +182,66 @@ struct BITS {
     bool atEnd() const { return count == 0 && next >= size; }
 };
 
+// Goes on decoding a symbol bit by bit from depth `depth`, where `code` is
+// the code so far (its first bit highest), as a walk down the tree would:
+// the symbol, or -INF_ERR_SYMBOL_END when the data ends first, or
+// -INF_ERR_EMPTY_CODE at a slot that no code fills. The buffer holds at
+// least 15 bits unless the data ends.
+[[gnu::noinline]] i32 walkSymbol(BITS& b, const INFTREE& t, u32 depth, u32 code) {
+    for (u32 len = depth + 1; len <= INF_MAX_BITS; ++len) {
+        if (len > b.count) return -INF_ERR_SYMBOL_END;
+        code = (code << 1) | static_cast<u32>((b.buf >> (len - 1)) & 1);
+        const u32 rel = code - t.aFirst_[len];
+        if (rel < t.aCount_[len]) {
+            b.drop(len);
+            return t.aSorted_[t.aOffset_[len] + rel];
+        }
+        if (rel - t.aCount_[len] >= t.aNodes_[len]) {
+            b.drop(len);
+            return -INF_ERR_EMPTY_CODE;
+        }
+    }
+    return -INF_ERR_EMPTY_CODE; // not reached: no node leads past the longest length
+}
+
+// A code's lookup table as a decode reads it, held apart from the code so
+// that output stores, which may alias anything, do not make it reread.
+struct LOOKUP {
+    const INFTREE* t;
+    const u16* fast;
+    u32 mask;
+    explicit LOOKUP(const INFTREE& tree) : t(&tree), fast(tree.aFast_), mask((1u << tree.iFastBits_) - 1) {}
+};
+
 // Decodes one symbol: the symbol, or -INF_ERR_SYMBOL_END / -INF_ERR_EMPTY_CODE.
-inline i32 decodeSymbol(BITS& b, const INFTREE& t) {
-    if (b.count < 15) b.refill();
-    u32 e = t.pFast_[b.buf & (FAST_SIZE - 1)];
-    u32 len = e >> 16;
-    u32 v = e & 0xFFFF;
-    if (len > b.count) return -INF_ERR_SYMBOL_END;
-    b.drop(len);
-    if (v == INF_EMPTY) return -INF_ERR_EMPTY_CODE;
-    if (!(v & FAST_LINK)) return static_cast<i32>(v);
-    u32 node = v & ~FAST_LINK;
-    const u32 n = t.iSymbols_;
-    for (;;) {
-        if (b.count == 0) b.refill();
-        if (b.count == 0) return -INF_ERR_SYMBOL_END;
-        u32 bit = static_cast<u32>(b.buf & 1);
-        b.drop(1);
-        u32 slot = t.pSlots_[2 * node + bit];
-        if (slot < n) return static_cast<i32>(slot);
-        node = slot - n;
-        if (node >= n) return -INF_ERR_EMPTY_CODE;
+[[gnu::always_inline]] inline i32 decodeSymbol(BITS& b, const LOOKUP& l) {
+    if (b.count < INF_MAX_BITS) b.refill();
+    const u32 e = l.fast[b.buf & l.mask];
+    const u32 len = e & 15;
+    if (len) {
+        if (len > b.count) return -INF_ERR_SYMBOL_END;
+        b.drop(len);
+        return static_cast<i32>(e >> 4);
+    }
+    if (e & FAST_FROM_ROOT) return walkSymbol(b, *l.t, 0, 0);
+    return walkSymbol(b, *l.t, l.t->iFastBits_, e >> 4);
+}
+
+// Copies a match of len bytes from d bytes back to dst, so that a match
+// longer than its distance repeats its pattern. slack bytes after the match
+// may be written over.
+inline void copyMatch(u8* dst, size_t d, size_t len, size_t slack) {
+    const u8* src = dst - d;
+    if (d >= 8 && slack >= 8) {
+        // Eight bytes at a time: each piece is read from bytes already
+        // written, at least eight back.
+        for (size_t k = 0; k < len; k += 8) std::memcpy(dst + k, src + k, 8);
+    } else if (d >= len) {
+        std::memcpy(dst, src, len);
+    } else if (d == 1) {
+        std::memset(dst, src[0], len);
+    } else {
+        for (size_t k = 0; k < len; ++k) dst[k] = src[k];
     }
 }
 
@@ -233,13 +308,14 @@ struct DECODER {
             if (!bits.take(3, &v)) return fail(INF_ERR_DYN_HEADER);
             cl[kClOrder[i]] = static_cast<u8>(v);
         }
-        if (i32 e = treeBuild(&inf->aTreeCL_, cl, 19, 7)) return fail(e);
+        if (i32 e = treeBuild(&inf->aTreeCL_, cl, 19, FAST_CL)) return fail(e);
+        const LOOKUP clCode(inf->aTreeCL_);
 
         u8 lengths[320] = {0};
         const u32 total = hlit + hdist;
         u32 i = 0;
         while (i < total) {
-            i32 sym = decodeSymbol(bits, inf->aTreeCL_);
+            i32 sym = decodeSymbol(bits, clCode);
             if (sym < 0) return fail(-sym);
             if (sym <= 15) {
                 lengths[i++] = static_cast<u8>(sym);
@@ -272,43 +348,54 @@ struct DECODER {
         u8 dist[32] = {0};
         std::memcpy(ll, lengths, hlit);
         std::memcpy(dist, lengths + hlit, hdist);
-        if (i32 e = treeBuild(&inf->aTreeLL_, ll, 288, 15)) return fail(e);
-        if (i32 e = treeBuild(&inf->aTreeDist_, dist, 32, 15)) return fail(e);
+        if (i32 e = treeBuild(&inf->aTreeLL_, ll, 288, FAST_LL)) return fail(e);
+        if (i32 e = treeBuild(&inf->aTreeDist_, dist, 32, FAST_DIST)) return fail(e);
         return true;
     }
 
+    // The data of one Huffman block. The bits and the output are worked on in
+    // local copies, which the byte stores cannot alias, and handed back on
+    // every way out.
     bool huffman(const INFTREE& ll, const INFTREE& dist) {
+        BITS b = bits;
+        const LOOKUP llCode(ll), distCode(dist);
+        u8* out = inf->pOut_.data();
+        size_t cap = inf->pOut_.size();
+        size_t pos = inf->iOutLength_;
+        auto leave = [&](bool ok) {
+            bits = b;
+            inf->iOutLength_ = pos;
+            return ok;
+        };
+        auto grow = [&](size_t n) {
+            inf->iOutLength_ = pos;
+            if (!reserve(n)) return false;
+            out = inf->pOut_.data();
+            cap = inf->pOut_.size();
+            return true;
+        };
         for (;;) {
-            i32 sym = decodeSymbol(bits, ll);
+            const i32 sym = decodeSymbol(b, llCode);
             if (sym < 256) {
-                if (sym < 0) return fail(-sym);
-                if (inf->iOutLength_ == inf->pOut_.size() && !reserve(1)) return false;
-                inf->pOut_[inf->iOutLength_++] = static_cast<u8>(sym);
+                if (sym < 0) return leave(fail(-sym));
+                if (pos == cap && !grow(1)) return leave(false);
+                out[pos++] = static_cast<u8>(sym);
                 continue;
             }
-            if (sym == 256) return true;
+            if (sym == 256) return leave(true);
             if (sym > 285) continue; // 286 and 287 carry nothing
             u32 extra;
-            if (!bits.take(kLengthExtra[sym - 257], &extra)) return fail(INF_ERR_LEN_EXTRA);
-            size_t len = kLengthBase[sym - 257] + extra;
-            i32 ds = decodeSymbol(bits, dist);
-            if (ds < 0) return fail(-ds);
-            if (ds > 29) return fail(INF_ERR_DIST_SYMBOL);
-            if (!bits.take(kDistExtra[ds], &extra)) return fail(INF_ERR_LEN_EXTRA);
-            size_t d = kDistBase[ds] + extra;
-            size_t pos = inf->iOutLength_;
-            if (d > pos) return fail(INF_ERR_DIST_TOO_FAR);
-            if (!reserve(len)) return false;
-            u8* out = inf->pOut_.data() + pos;
-            const u8* src = out - d;
-            if (d >= len) {
-                std::memcpy(out, src, len);
-            } else if (d == 1) {
-                std::memset(out, src[0], len);
-            } else {
-                for (size_t k = 0; k < len; ++k) out[k] = src[k]; // repeats the pattern
-            }
-            inf->iOutLength_ = pos + len;
+            if (!b.take(kLengthExtra[sym - 257], &extra)) return leave(fail(INF_ERR_LEN_EXTRA));
+            const size_t len = kLengthBase[sym - 257] + extra;
+            const i32 ds = decodeSymbol(b, distCode);
+            if (ds < 0) return leave(fail(-ds));
+            if (ds > 29) return leave(fail(INF_ERR_DIST_SYMBOL));
+            if (!b.take(kDistExtra[ds], &extra)) return leave(fail(INF_ERR_LEN_EXTRA));
+            const size_t d = kDistBase[ds] + extra;
+            if (d > pos) return leave(fail(INF_ERR_DIST_TOO_FAR));
+            if (len > cap - pos && !grow(len)) return leave(false);
+            copyMatch(out + pos, d, len, cap - pos - len);
+            pos += len;
         }
     }
 
@@ -344,9 +431,9 @@ void INFLATER::infContextConstruct() {
 }
 
 void INFLATER::infContextDestroy() {
-    aTreeLL_ = INFTREE();
-    aTreeDist_ = INFTREE();
-    aTreeCL_ = INFTREE();
+    // The trees live in the inflater itself; nothing is left to free, and
+    // they are marked empty.
+    for (INFTREE* t : {&aTreeLL_, &aTreeDist_, &aTreeCL_}) t->iSymbols_ = 0;
 }
 
 i32 INFLATER::infZlibDecompress(const u8* data, size_t size) {

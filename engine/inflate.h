@@ -10,19 +10,27 @@
 #include <cstddef>
 #include <vector>
 
-// A canonical Huffman code: the tree as a flat table of node pairs (slot for
-// bit 0, slot for bit 1; a symbol, a link to node n + k, or empty), plus a
-// lookup table for the first INF_FAST_BITS bits.
-inline constexpr u32 INF_EMPTY = 0x7FFF;
-inline constexpr int INF_FAST_BITS = 10;
+// A canonical Huffman code, kept as its code lengths counted per length, the
+// symbols of its codes longer than the lookup table in code order and, per
+// length, the first code and the number of tree nodes at that depth (what a tree of node pairs, built bit by bit
+// from node 0, would hold), plus a lookup table over the first iFastBits_
+// bits of the stream. Entries: bits 0-3 the length of a code that short and
+// bits 4-12 its symbol; with length 0, a walk bit by bit, from the root
+// (bit 15 set) or on from the node of the first iFastBits_ bits (bits 4-13,
+// the code so far).
+inline constexpr int INF_MAX_BITS = 15;
+inline constexpr int INF_FAST_BITS = 10; // the most a lookup table takes
 
 struct INFTREE {
     u32 iSymbols_ = 0;
-    std::vector<u32> pSlots_;   // 2 * symbols
-    // Fast table, indexed by the next INF_FAST_BITS bits of the stream: the low
-    // 16 bits hold a symbol, a node to continue from (bit 15 set), or
-    // INF_EMPTY; bits 16-19 the number of bits used.
-    std::vector<u32> pFast_;
+    u32 iFastBits_ = 0;
+    u16 aCount_[INF_MAX_BITS + 1] = {};  // codes per length
+    u16 aNodes_[INF_MAX_BITS + 1] = {};  // nodes at each depth that lead to longer codes
+    u16 aOffset_[INF_MAX_BITS + 1] = {}; // where each length's symbols start in aSorted_ (long codes)
+    u32 aFirst_[INF_MAX_BITS + 1] = {};  // the first code of each length
+    // Filled by every build, so left unset here.
+    u16 aSorted_[288];
+    u16 aFast_[1u << INF_FAST_BITS];
 };
 
 class INFLATER {

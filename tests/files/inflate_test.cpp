@@ -293,6 +293,62 @@ TEST(Inflate, HandMadeStreams) {
     }
 }
 
+// Codes of every length up to 13 bits, and unused codes that end shallow or
+// deep: each symbol, and each unused code, is met where a walk down the tree
+// bit by bit meets it.
+TEST(Inflate, LongCodesAndUnusedCodesAtEveryDepth) {
+    // Chain: 'a'..'l' get lengths 1..12 and the end code 13, which leaves one
+    // 13-bit code (all ones) unused. Shallow: 'a' 1, 'b' 2 and the end code
+    // 12, which leaves "111" unused at depth 3.
+    std::vector<int> chain(257, 0), shallow(257, 0);
+    for (int k = 0; k < 12; ++k) chain[size_t('a' + k)] = k + 1;
+    chain[256] = 13;
+    shallow['a'] = 1;
+    shallow['b'] = 2;
+    shallow[256] = 12;
+    std::vector<int> cl(19, 0);
+    for (int i = 0; i < 16; ++i) cl[size_t(i)] = 4; // lengths 0-15 sent as 4-bit codes
+    struct CASE {
+        const char* name;
+        const std::vector<int>* lengths;
+        std::vector<int> symbols;  // sent with their codes, in order
+        std::vector<u32> tail;     // then these bits, one each
+        bool toByteEnd;            // 'a's first, so that the tail ends the data
+        i32 error;
+        std::string out;
+    };
+    const std::vector<CASE> cases = {
+        {"every length decodes", &chain, {'l', 'k', 'j', 'a', 'f', 'l', 256}, {}, false, 0, "lkjafl"},
+        {"unused 13-bit code", &chain, {'b'}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false, 11, "b"},
+        {"data ends inside a 12-bit code", &chain, {'b'}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true, 10, ""},
+        {"data ends inside the 13-bit end code", &chain, {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true, 10, ""},
+        {"unused code at depth 3 needs 3 bits", &shallow, {'b'}, {1, 1, 1}, true, 11, ""},
+        {"data ends on the way to it", &shallow, {'b'}, {1, 1}, true, 10, ""},
+        {"12-bit end code after a shallow unused part", &shallow, {'b', 'a', 256}, {}, false, 0, "ba"},
+    };
+    for (const CASE& c : cases) {
+        BITWRITER w;
+        header(&w, 1, 2);
+        std::vector<CLSYM> seq;
+        for (int len : *c.lengths) seq.push_back({len, 0});
+        seq.push_back({0, 0}); // no distance codes
+        dynamicHeader(&w, 257, 1, cl, seq);
+        std::vector<int> all = *c.lengths;
+        const std::vector<u32> codes = deflateCanonicalCodes(all);
+        for (int sym : c.symbols) w.code(codes[size_t(sym)], all[size_t(sym)]);
+        if (c.toByteEnd)
+            while ((w.bitCount() + c.tail.size()) % 8 != 0) w.code(codes['a'], all['a']);
+        for (u32 bit : c.tail) w.bits(bit, 1);
+        std::vector<u8> z = w.zlib();
+        if (!c.toByteEnd) z.insert(z.end(), 4, 0); // room after the block
+        RESULT r = inflate(z);
+        EXPECT_EQ(r.error, c.error) << c.name;
+        if (!c.out.empty() || c.error == 0) {
+            EXPECT_EQ(r.out, text(c.out)) << c.name;
+        }
+    }
+}
+
 TEST(Inflate, MatchesZlibOnItsOwnStreams) {
     std::mt19937 rng(7);
     std::vector<std::vector<u8>> inputs;
