@@ -19,13 +19,12 @@ struct Scene {
     std::vector<uint16_t> back = std::vector<uint16_t>(SW * SH);
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, SW, SH, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 1024, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Surface* scratch = nullptr;
+    SDLSCALE scale;
     Scene() {
         std::mt19937 rng(1);
         for (uint16_t& p : back) p = uint16_t(rng());
     }
     ~Scene() {
-        SDL_FreeSurface(scratch);
         SDL_FreeSurface(screen);
         SDL_FreeSurface(window);
     }
@@ -34,7 +33,7 @@ struct Scene {
                           window->pixels, window->pitch);
     }
     void draw(SDL_Surface* to) {
-        sdlDrawPicture(back.data(), SW, SH, SW * 2, to, sdlFitRect(to->w, to->h, SW, SH), &scratch);
+        sdlDrawPicture(back.data(), SW, SH, SW * 2, to, sdlFitRect(to->w, to->h, SW, SH), &scale);
     }
 };
 

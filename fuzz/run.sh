@@ -32,9 +32,11 @@ else
   targets=$(cd "$here" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 fi
 
+# The pixel loops named in coverage_ignore.txt are left out of the coverage.
+coverage="-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$here/coverage_ignore.txt"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DGLIMBO_FUZZ=ON -DGLIMBO_SANITIZE=ON \
   -DGLIMBO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  -DCMAKE_CXX_FLAGS="$coverage" -DCMAKE_C_FLAGS="$coverage" >/dev/null
 # shellcheck disable=SC2086
 cmake --build "$build" --target $targets -j "$(nproc)"
 

@@ -171,7 +171,8 @@ void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchByte
     p.h = h;
     p.pitch = pitchBytes;
     s.presents.push_back(p);
-    s.lastPicture.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    // Every pixel is copied over: no fill first.
+    s.lastPicture.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y) {
         const uint16_t* row = reinterpret_cast<const uint16_t*>(
             reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitchBytes);

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 namespace {
 
@@ -31,7 +32,7 @@ struct SDLSTATE {
     bool videoUp = false;
     SDL_Window* window = nullptr;
     bool surfacePath = false;     // the window surface, else the renderer
-    SDL_Surface* scratch = nullptr; // the converted picture, when it is scaled
+    std::unique_ptr<SDLSCALE> scale; // what scaling the picture keeps
     SDL_Rect surfaceFit{};        // where the picture went in the window surface
     bool wholeWindow = true;      // the next present updates the whole window
     SDL_Renderer* renderer = nullptr;
@@ -321,8 +322,7 @@ void platWindowClose() {
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     if (s.window) SDL_DestroyWindow(s.window);
-    SDL_FreeSurface(s.scratch);
-    s.scratch = nullptr;
+    s.scale.reset();
     s.surfacePath = false;
     s.texture = nullptr;
     s.renderer = nullptr;
@@ -369,7 +369,8 @@ void presentToSurface(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitc
     SDL_Rect fit = sdlFitRect(surface->w, surface->h, w, h);
     if (!SDL_RectEquals(&fit, &s.surfaceFit)) s.wholeWindow = true;
     if (s.wholeWindow) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    if (!sdlDrawPicture(pixels, w, h, pitchBytes, surface, fit, &s.scratch)) return;
+    if (!s.scale) s.scale = std::make_unique<SDLSCALE>();
+    if (!sdlDrawPicture(pixels, w, h, pitchBytes, surface, fit, s.scale.get())) return;
     // The black around the picture stays as it is until the window changes.
     if (s.wholeWindow ? SDL_UpdateWindowSurface(s.window) == 0
                       : SDL_UpdateWindowSurfaceRects(s.window, &fit, 1) == 0) {
