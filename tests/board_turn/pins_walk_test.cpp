@@ -1,7 +1,9 @@
 // A token's step and facing from its square's directions: up, down, left or
 // right by the walking speed, facing 2, 3, 4 or 5 (the walking animations),
 // a later direction taking the facing, and half the vertical step on a
-// diagonal.
+// diagonal; and on an even arrival at an event square, the token's
+// animation (1 above the second event object, else 0) and the effect on the
+// event object of that arrival.
 #include "tests/support/boardgame.h"
 
 #include "board/path.h"
@@ -40,5 +42,38 @@ TEST(BoardWalkPins, EachDirectionsStepAndFacing) {
             EXPECT_EQ(b.field(1, PLAYER_DY), c.dy * s / 2);
             EXPECT_EQ(b.field(1, PLAYER_FACING), c.facing);
         }
+    }
+}
+
+TEST(BoardWalkPins, AnEvenEventArrivalShowsItsEffectOnItsObject) {
+    const struct {
+        i32 countBefore, object;
+        bool aboveSecond; // the token stands above the second event object
+        i32 anim;
+    } cases[] = {{1, 0, true, 1}, {3, 1, false, 0}, {5, 2, true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.countBefore + 1);
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->iBoardPhase_ = QUIET_PHASE;
+        g->iEventCount_ = c.countBefore;
+        ACTOR* second = g->brdGetEventObject(1);
+        ASSERT_NE(second, nullptr);
+        // The token arrives at the event square 14, at y = the square's.
+        const i32 y = g->aBoardPath_.paSquareY_[14];
+        second->actSetPos(second->actGetX(), c.aboveSecond ? y + 1 : y);
+        b.place(1, 13);
+        ACTOR* t = b.token(1);
+        g->brdTokenStartMove(t, 1);
+        for (i32 f = 0; f < 100 && t->actGetState() != TOKEN_STATE_EVENT; ++f) b.h().tick();
+        ASSERT_EQ(t->actGetState(), TOKEN_STATE_EVENT);
+        EXPECT_EQ(g->iEventCount_, c.countBefore + 1);
+        EXPECT_EQ(t->actGetAnimation(), c.anim);
+        const ACTOR* object = g->brdGetEventObject(c.object);
+        ASSERT_NE(g->pEventFx_, nullptr);
+        EXPECT_EQ(g->pEventFx_->actGetAnimation(), 10);
+        EXPECT_EQ(g->pEventFx_->actGetX(), object->actGetX());
+        EXPECT_EQ(g->pEventFx_->actGetY(), object->actGetY());
     }
 }
