@@ -3,12 +3,16 @@
 // a later direction taking the facing, and half the vertical step on a
 // diagonal; and on an even arrival at an event square, the token's
 // animation (1 above the second event object, else 0) and the effect on the
-// event object of that arrival.
+// event object of that arrival; and a forced move's jump (animation 9, its
+// effect 9), the token hidden, its landing (8 forward, 7 back, the effect
+// 10) and its rest.
 #include "tests/support/boardgame.h"
 
 #include "board/path.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(BoardWalkPins, EachDirectionsStepAndFacing) {
     const struct {
@@ -75,5 +79,36 @@ TEST(BoardWalkPins, AnEvenEventArrivalShowsItsEffectOnItsObject) {
         EXPECT_EQ(g->pEventFx_->actGetAnimation(), 10);
         EXPECT_EQ(g->pEventFx_->actGetX(), object->actGetX());
         EXPECT_EQ(g->pEventFx_->actGetY(), object->actGetY());
+    }
+}
+
+TEST(BoardWalkPins, AForcedMoveJumpsHidesAndLandsFacingItsWay) {
+    const struct {
+        i32 squares, landing;
+    } cases[] = {{2, 8}, {-2, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.squares);
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->iBoardPhase_ = QUIET_PHASE;
+        b.place(1, 10);
+        ACTOR* t = b.token(1);
+        g->brdTokenStartJump(t, c.squares);
+        ASSERT_NE(g->pJumpFx_, nullptr);
+        EXPECT_EQ(g->pJumpFx_->actGetAnimation(), 9);
+        EXPECT_EQ(g->pJumpFx_->actGetX(), t->actGetX());
+        EXPECT_EQ(g->pJumpFx_->actGetY(), t->actGetY());
+        // The token's animations, each change once, until it stands.
+        std::vector<i32> anims = {t->actGetAnimation()};
+        bool landingEffect = false;
+        for (i32 f = 0; f < 300 && t->actGetState() != TOKEN_STATE_IDLE; ++f) {
+            b.h().tick();
+            if (t->actGetAnimation() != anims.back()) anims.push_back(t->actGetAnimation());
+            landingEffect = landingEffect || g->pJumpFx_->actGetAnimation() == 10;
+        }
+        EXPECT_EQ(anims, (std::vector<i32>{9, ACTOR_ANIM_NONE, c.landing, 1}));
+        EXPECT_TRUE(landingEffect);
+        EXPECT_EQ(b.field(1, PLAYER_SQUARE), 10 + c.squares);
     }
 }
