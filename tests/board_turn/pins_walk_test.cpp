@@ -5,7 +5,8 @@
 // animation (1 above the second event object, else 0) and the effect on the
 // event object of that arrival; and a forced move's jump (animation 9, its
 // effect 9), the token hidden, its landing (8 forward, 7 back, the effect
-// 10) and its rest.
+// 10) and its rest; and the animations the bonus sign and the start object
+// play under a standing token and for the start's income.
 #include "tests/support/boardgame.h"
 
 #include "board/path.h"
@@ -110,5 +111,33 @@ TEST(BoardWalkPins, AForcedMoveJumpsHidesAndLandsFacingItsWay) {
         EXPECT_EQ(anims, (std::vector<i32>{9, ACTOR_ANIM_NONE, c.landing, 1}));
         EXPECT_TRUE(landingEffect);
         EXPECT_EQ(b.field(1, PLAYER_SQUARE), 10 + c.squares);
+    }
+}
+
+TEST(BoardWalkPins, TheSquaresObjectsPlayUnderTheToken) {
+    const struct {
+        const char* name;
+        i32 square;
+        bool atStart; // the start's income runs rather than a standing frame
+        i32 anim, next;
+    } cases[] = {
+        {"standing on the bonus", 2, false, 5, 0},
+        {"standing on the start", 0, false, 6, 2},
+        {"the start's income", 0, true, 7, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->iBoardPhase_ = QUIET_PHASE;
+        b.place(1, c.square);
+        ACTOR* object = g->brdLayoutActor(g->aBoardPath_.papSquareActors_[size_t(c.square)]);
+        ASSERT_NE(object, nullptr);
+        object->actSetAnimation(0);
+        if (c.atStart) g->brdTokenAtStart(b.token(1), 1);
+        else g->brdTokenUpdate(b.token(1));
+        EXPECT_EQ(object->actGetAnimation(), c.anim);
+        EXPECT_EQ(object->iNextAnim_, c.next);
     }
 }
