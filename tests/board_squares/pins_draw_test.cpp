@@ -2,6 +2,7 @@
 // pictures: the wheel's box with its outcome's text, and the yes/no
 // question's panel, answer rows and cursor for each answer.
 #include "tests/support/board_overdraw.h"
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,7 @@ TEST(BoardSquaresDrawPins, TheQuestionsPanelRowsAndCursor) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    // The human alone on unowned property A with cookies to buy it.
-    b.place(0, 9);
-    b.place(1, 1);
-    b.place(2, 1);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    for (int i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_CONFIRM; ++i) b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_CONFIRM);
+    ASSERT_TRUE(askTheHumanToBuy(b));
     ACTOR* cursor = g->pMenuCursor_.get();
     ASSERT_NE(cursor, nullptr);
     g->txtSelectFont(0);

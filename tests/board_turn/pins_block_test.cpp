@@ -2,6 +2,7 @@
 // down every frame is taken only on the fourth frame after the tutorial, the
 // yes/no question, a square's tip or the human's stop on the start square
 // blocked the keys (the blocking frame and the three after it see none).
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +45,7 @@ TEST(BoardBlockPins, TheQuestionTakesConfirmOnTheFourthFrame) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    // The human alone on unowned property A with cookies to buy it.
-    b.place(0, 9);
-    b.place(1, 1);
-    b.place(2, 1);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    for (i32 i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_CONFIRM; ++i) b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_CONFIRM);
+    ASSERT_TRUE(askTheHumanToBuy(b));
     ASSERT_EQ(g->bBlockInputNext_, 1);
     // Blocked once the camera has come to the property.
     expectTakenFourFramesOn(confirmEveryFrame(

@@ -3,35 +3,22 @@
 // rows and ellipses, and, read back from the picture, the message panel
 // below the reels or at the top of the shaft and a player's number over its
 // picture. In both orientations.
+#include "tests/support/board_dice.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_screens.h"
 #include "tests/support/boardgame.h"
 
 #include "engine/spritebank.h"
 #include "engine/sysmath.h"
-#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace {
-
-// The board in the dice event of the variant asked for, nobody rolling any
-// more and the human's touch off.
-BOARDDICE& enterDice(TURNBOARD& b, i32 variant) {
-    hlQueueRandom({variant == DICE_VARIANT_CATCH ? 0u : 100u});
-    b.g()->brdSetPhase(BOARD_PHASE_DICE);
-    b.g()->iTouchPhase_ = TOUCH_NONE;
-    EXPECT_EQ(b.g()->aDice_.iDiceVariant_, variant);
-    return b.g()->aDice_;
-}
-
-} // namespace
 
 TEST(BoardDiceLayoutPins, TheReelsPanelWindowsAndPictures) {
     onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-        BOARDDICE& d = enterDice(b, DICE_VARIANT_REELS);
+        BOARDDICE& d = rollDice(g, DICE_VARIANT_REELS);
         const SPRITEBANK* box = g->gameGetBank(39);
         ASSERT_NE(box, nullptr);
         g->txtSelectFont(0);
@@ -55,7 +42,7 @@ TEST(BoardDiceLayoutPins, TheReelsPanelWindowsAndPictures) {
 
 TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
     onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-        BOARDDICE& d = enterDice(b, DICE_VARIANT_CATCH);
+        BOARDDICE& d = rollDice(g, DICE_VARIANT_CATCH);
         const SPRITEBANK* box = g->gameGetBank(39);
         ASSERT_NE(box, nullptr);
         const i32 half = s.w / 2 - 80;
@@ -100,7 +87,7 @@ TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
     for (i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
         SCOPED_TRACE(variant == DICE_VARIANT_CATCH ? "catch" : "reels");
         onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-            BOARDDICE& d = enterDice(b, variant);
+            BOARDDICE& d = rollDice(g, variant);
             const i32 y = variant == DICE_VARIANT_CATCH ? 8 : d.iReelPanelY_ + d.iReelPanelH_ + 2;
             // While the human rolls: the message panel with the variant's text.
             EXPECT_EQ(g->iBoardMsgText_, variant == DICE_VARIANT_CATCH ? 348 : 347);

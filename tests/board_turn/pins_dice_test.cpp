@@ -1,6 +1,7 @@
 // The dice event's rules, one draw at a time: the variant's odds, when a
 // computer player stops, where the human's tap counts in the shaft, which
 // catcher a ball touches, the lanes balls rise in, and where a reel lands.
+#include "tests/support/board_dice.h"
 #include "tests/support/boardgame.h"
 
 #include "engine/palimage.h"
@@ -22,13 +23,7 @@ struct DICEBOARD {
         roll(variant);
     }
     // A new dice event.
-    void roll(i32 variant) {
-        // Below 50 of 0..100 is the catch.
-        hlQueueRandom({variant == DICE_VARIANT_CATCH ? 49u : 50u});
-        g()->brdSetPhase(BOARD_PHASE_DICE);
-        EXPECT_EQ(d().iDiceVariant_, variant);
-        g()->iTouchPhase_ = TOUCH_NONE;
-    }
+    void roll(i32 variant) { rollDice(g(), variant); }
     GAME* g() { return b.g(); }
     BOARDDICE& d() { return b.g()->aDice_; }
     TURNBOARD b;

@@ -3,7 +3,8 @@
 // half (in the middle without a square), its panel in a box a third of the
 // screen high at that place, every other phase's panel in the middle half of
 // the screen, and the speaker's box, head and label on top of the panel at
-// the left or the right. In both orientations.
+// the left or the right, the taunt above its token, and the page height of
+// each phase's message. In both orientations.
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_screens.h"
 #include "tests/support/boardgame.h"
@@ -103,5 +104,28 @@ TEST(BoardMessagePins, TheTauntStandsCentredSixtyFourPixelsAboveItsToken) {
         expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
             g->txtDrawText(c, 80, x + dx, y + dy, DRAW_BOTTOM | DRAW_HCENTER);
         });
+    });
+}
+
+TEST(BoardMessagePins, EachPhasesMessageHoldsTheLinesOfItsHeight) {
+    onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
+        (void)b;
+        g->txtSelectFont(0);
+        const i32 fh = g->iFontHeight_;
+        const struct {
+            i32 phase, height;
+        } cases[] = {
+            {BOARD_PHASE_TUTORIAL, s.h / 3},       {BOARD_PHASE_DICE, 224},
+            {BOARD_PHASE_PROPERTY_NEXT, 7 * fh},   {BOARD_PHASE_CONFIRM, 7 * fh},
+            {BOARD_PHASE_TIP, s.h / 2},            {BOARD_PHASE_BOARD_END, s.h / 2},
+        };
+        const i32 border = g->hudGetBoxBorder(), gap = g->txtGetLineGap();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.phase);
+            g->iBoardPhase_ = c.phase;
+            g->brdShowMessage(69);
+            ASSERT_LE(g->iTextLines_, g->iTextLinesPerPage_); // one page, no arrows
+            EXPECT_EQ(g->iTextLinesPerPage_, (c.height - 2 * border + gap) / (fh + gap));
+        }
     });
 }

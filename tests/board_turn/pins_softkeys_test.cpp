@@ -1,7 +1,7 @@
 // The soft key each board phase shows: the centre key's icon (8 to roll, 9
 // to read on, 10 or 11 while the tokens walk slowly or fast, 7 to go on
 // from a list or an announcement), the left key's 3 at the board's end, and
-// none where the phase waits for no key.
+// none where the phase waits for no key or for the camera.
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
@@ -18,6 +18,7 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         const char* name;
         i32 phase, icon;
         bool message, fast, atStart;
+        bool moving = false; // the camera glides
     } cases[] = {
         {"round start", BOARD_PHASE_ROUND_START, 8, false, false, false},
         {"walking", BOARD_PHASE_MOVE, 10, false, false, false},
@@ -35,6 +36,11 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         {"tip", BOARD_PHASE_TIP, 9, true, false, false},
         {"match-up tip", BOARD_PHASE_MATCHUP_TIP, 9, true, false, false},
         {"unused phase", QUIET_PHASE, kNone, false, false, false},
+        // While the camera glides the tutorial and the boss wait; the
+        // event's announcement does not.
+        {"tutorial, the camera gliding", BOARD_PHASE_TUTORIAL, kNone, true, false, false, true},
+        {"boss, the camera gliding", BOARD_PHASE_BOSS, kNone, true, false, false, true},
+        {"event, the camera gliding", BOARD_PHASE_EVENT, 7, true, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +62,7 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         g->aMatchups_[0][3] = 2;
         if (c.atStart) b.token(0)->actSetState(TOKEN_STATE_AT_START);
         if (c.message) g->brdShowMessage(69);
+        if (c.moving) g->aBoardCam_.fxCamPrevX_ = -1;
         ACTOR* centre = g->pSoftkeyCentre_.get();
         ASSERT_NE(centre, nullptr);
         centre->actSetAnimation(-1);

@@ -297,6 +297,7 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         ASSERT_TRUE(b.start(false, c.board));
         GAME* g = b.g();
         b.setField(0, PLAYER_COOKIES, 33);
+        g->optSetSoundMode(SOUND_MODE_BOTH);
         g->bEventDone_ = 1;
         g->brdLeaveForEventMinigame();
         EXPECT_EQ(g->iMinigame_, c.eventMinigame);
@@ -311,6 +312,7 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         EXPECT_EQ(g->iBoardMsgText_, c.text);
         EXPECT_EQ(g->bEventDone_, 1);
         EXPECT_EQ(b.field(0, PLAYER_COOKIES), 33); // the event pays nothing
+        EXPECT_EQ(g->iSoundId_, 0x801C); // the boss's announcement, not the board's music
         for (int i = 0; i < 30 && g->brdIsCameraMoving(); ++i) b.h().tick();
         b.press(KEY_CONFIRM);
         EXPECT_EQ(g->iMinigame_, MINIGAME_HOLE_WHACK);
@@ -319,6 +321,7 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         ASSERT_TRUE(playToTheBoard(b));
         EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
         EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_NONE);
+        EXPECT_EQ(g->iSoundId_, 0x8001); // the board's music again
         // A survived event announces the other text.
         g->iMgTimeLeft_ = 1000;
         g->brdSetPhase(BOARD_PHASE_BOSS);

@@ -1,0 +1,59 @@
+// The action popup: animation 8 of its bank for a purchase, an upgrade or a
+// take-over and 12 for the board's event (none for any other type), shown
+// at its board position less the camera, halfway on the step in the middle
+// of its animation (the step count halved) and done once it has ended.
+#include "tests/support/board_overdraw.h"
+#include "tests/support/boardgame.h"
+
+#include <gtest/gtest.h>
+
+TEST(BoardSquaresPopupPins, TheAnimationOfEachTypeItsMiddleAndItsPlace) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    g->iBoardPhase_ = QUIET_PHASE;
+    // The camera away from the map's corner, at rest.
+    b.place(1, 15);
+    g->brdCameraFollow(b.token(1));
+    b.h().tick(30);
+    ASSERT_GT(g->fxCamShownX_, 0);
+    ASSERT_GT(g->fxCamShownY_, 0);
+    const struct {
+        i32 type, anim;
+    } cases[] = {
+        {PROPERTY_ACTION_BUY, 8}, {PROPERTY_ACTION_UPGRADE, 8}, {PROPERTY_ACTION_TAKEOVER, 8}, {10, 12}, {2, -1},
+    };
+    const i32 x = (g->fxCamShownX_ >> 10) + g->iScreenW_ / 2, y = (g->fxCamShownY_ >> 10) + g->iScreenH_ / 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        g->brdShowPopup(c.type, x, y);
+        ACTOR* popup = g->pBoardPopup_.get();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->actGetAnimation(), c.anim);
+        if (c.anim < 0) continue;
+        EXPECT_EQ(popup->actGetX(), x);
+        EXPECT_EQ(popup->actGetY(), y);
+        // Drawn at the middle of the screen.
+        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->brdDrawPopup(canvas); });
+        expectDrawnThere(g, shown, [&](CANVAS* canvas, i32 dx, i32 dy) {
+            popup->actSetPos(g->iScreenW_ / 2 + dx, g->iScreenH_ / 2 + dy);
+            popup->actDraw(canvas);
+            popup->actSetPos(x, y);
+        });
+        // Halfway once, on the middle step; done at the end.
+        const i32 middle = popup->actGetStepCount() / 2;
+        ASSERT_GT(middle, 0);
+        i32 halfwayAt = -1, halfways = 0;
+        for (i32 f = 0; f < 200 && !g->brdPopupDone(); ++f) {
+            const i32 step = popup->actGetStep();
+            g->brdUpdatePopup();
+            if (g->brdPopupHalfway()) {
+                ++halfways;
+                halfwayAt = step;
+            }
+        }
+        EXPECT_TRUE(g->brdPopupDone());
+        EXPECT_EQ(halfways, 1);
+        EXPECT_EQ(halfwayAt, middle);
+    }
+}

@@ -1,0 +1,69 @@
+// The human's property statistics, counted at their step of the
+// resolution: a take-over when it is queued (before its popup), a rent it
+// receives as the owner (also a rent of nothing), not when another player
+// takes the rent, and a purchase when it is carried out.
+#include "tests/support/boardgame.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+TEST(BoardSquaresPropertyStatPins, EachCountedAtItsStep) {
+    constexpr i32 kAway = 1;
+    const struct {
+        const char* name;
+        i32 owner;                 // of property A (squares 9 to 11), level 1; -1 none
+        std::array<i32, 3> square; // each player's square
+        std::array<i32, 3> cookies;
+        std::array<i32, 3> places; // the last ranking, first place first
+        i32 takeovers, rents;      // counted once the resolution has run
+    } cases[] = {
+        {"the human takes over, placed better", 1, {9, kAway, kAway}, {10, 10, 10}, {0, 1, 2}, 1, 0},
+        {"a visitor pays the human", 0, {kAway, 10, kAway}, {10, 10, 10}, {0, 1, 2}, 0, 1},
+        {"a visitor with nothing pays the human nothing", 0, {kAway, 10, kAway}, {10, 0, 10}, {0, 1, 2}, 0, 1},
+        {"a visitor takes the human's property over", 0, {kAway, 10, kAway}, {10, 10, 10}, {1, 0, 2}, 0, 0},
+        {"two visitors, the leader takes the rent", 0, {kAway, 10, 11}, {10, 10, 10}, {1, 0, 2}, 0, 0},
+        {"two visitors pay the human", 0, {kAway, 10, 11}, {10, 10, 10}, {0, 1, 2}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        ACTOR* a = g->brdPropertyMarker(9);
+        g->brdMarkerSetOwner(a, c.owner);
+        for (i32 p = 0; p < 3; ++p) {
+            b.place(p, c.square[size_t(p)]);
+            b.setField(p, PLAYER_COOKIES, c.cookies[size_t(p)]);
+            g_aPlaces[p] = c.places[size_t(p)];
+        }
+        const i32 takeovers = g->psStats_[STAT_TAKEOVERS], rents = g->psStats_[STAT_RENTS];
+        g->iBoardPhase_ = QUIET_PHASE;
+        g->brdCountPropertyVisits();
+        g->brdResolveProperties();
+        EXPECT_EQ(g->psStats_[STAT_TAKEOVERS] - takeovers, c.takeovers);
+        EXPECT_EQ(g->psStats_[STAT_RENTS] - rents, c.rents);
+    }
+}
+
+TEST(BoardSquaresPropertyStatPins, APurchaseCountsWhenItIsCarriedOut) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    b.place(0, 9);
+    b.place(1, 1);
+    b.place(2, 1);
+    const i32 bought = g->psStats_[STAT_PROPERTIES_BOUGHT];
+    g->iBoardPhase_ = QUIET_PHASE;
+    g->brdCountPropertyVisits();
+    g->brdResolveProperties();
+    ASSERT_EQ(g->iActionCount_, 1);
+    EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought);
+    g->brdRunAction(0);
+    EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought + 1);
+    // Carried out with only 5 cookies left: no purchase, no count.
+    g->brdMarkerInit(g->brdPropertyMarker(9));
+    b.setField(0, PLAYER_COOKIES, 5);
+    g->brdRunAction(0);
+    EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought + 1);
+}

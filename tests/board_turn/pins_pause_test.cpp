@@ -1,0 +1,68 @@
+// The right soft key and the back key open the pause menu from the board,
+// and the walk slows back to 16 pixels a frame; resuming opens the board's
+// message again, one text or two, and places the tutorial's text again.
+#include "tests/support/boardgame.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The open text page: each line's text and line within it.
+std::vector<std::pair<i32, i32>> page(GAME* g) {
+    std::vector<std::pair<i32, i32>> lines;
+    for (i32 i = 0; i < g->iTextLines_; ++i) {
+        const TEXTLINE& l = g->paTextLines_[size_t(i)];
+        lines.emplace_back(l.iTextId_, l.iLine_);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(BoardPausePins, EitherKeyOpensThePauseMenuAndSlowsTheWalk) {
+    for (KEYMASK key : {KEY_SOFT_RIGHT, KEY_BACK}) {
+        SCOPED_TRACE(key == KEY_BACK ? "back" : "right soft key");
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->iBoardPhase_ = QUIET_PHASE;
+        g->bFastMove_ = 1;
+        g->iMoveStep_ = 32;
+        b.press(key);
+        EXPECT_EQ(g->iGameState_, STATE_MENU);
+        EXPECT_EQ(g->iMenu_, MENU_PAUSE);
+        EXPECT_EQ(g->bFastMove_, 0);
+        EXPECT_EQ(g->iMoveStep_, 16);
+        EXPECT_EQ(g->iBoardPhase_, QUIET_PHASE);
+    }
+}
+
+TEST(BoardPausePins, ResumingOpensTheMessageAgainAndPlacesTheTutorialText) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    // A wheel's two texts, and a single one.
+    g->iBoardPhase_ = BOARD_PHASE_WHEEL_RESULT;
+    g->brdShowMessage2(46, 47);
+    const auto two = page(g);
+    g->hudOpenMessage(100, 200, 200); // the pause menu's page in between
+    ASSERT_NE(page(g), two);
+    g->brdResume();
+    EXPECT_EQ(page(g), two);
+    EXPECT_EQ(g->iBoardMsgText2_, 47);
+    g->brdShowMessage(48);
+    const auto one = page(g);
+    g->hudOpenMessage(100, 200, 200);
+    ASSERT_NE(page(g), one);
+    g->brdResume();
+    EXPECT_EQ(page(g), one);
+    // The tutorial's text goes back below its square.
+    g->iBoardPhase_ = BOARD_PHASE_TUTORIAL;
+    g->iTutorialSquare_ = 9;
+    g->iTutorialTextY_ = 0;
+    g->brdResume();
+    EXPECT_EQ(g->iTutorialTextY_, 224);
+}

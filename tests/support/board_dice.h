@@ -1,0 +1,17 @@
+// The board's dice event of a chosen variant: its draw queued, the phase
+// entered and the human's touch off.
+#pragma once
+
+#include "game/game.h"
+#include "platform/headless/headless.h"
+
+#include <gtest/gtest.h>
+
+inline BOARDDICE& rollDice(GAME* g, i32 variant) {
+    // Below 50 of 0..100 is the catch.
+    hlQueueRandom({variant == DICE_VARIANT_CATCH ? 49u : 50u});
+    g->brdSetPhase(BOARD_PHASE_DICE);
+    g->iTouchPhase_ = TOUCH_NONE;
+    EXPECT_EQ(g->aDice_.iDiceVariant_, variant);
+    return g->aDice_;
+}
