@@ -4,8 +4,8 @@
 // either orientation where the anchor depends on it.
 #include "engine/canvas.h"
 #include "minigames/wheel_grab/wheel_grab.h"
+#include "tests/support/mg_figures.h"
 #include "tests/support/mgsession.h"
-#include "tests/support/panels.h"
 
 #include <vector>
 
@@ -13,15 +13,8 @@ namespace {
 
 // The picture of the clock box alone at these flags on a black screen.
 std::vector<u16> timeBoxAlone(GAME* game, i32 flags, i32 time) {
-    const i32 w = game->iScreenW_, h = game->iScreenH_;
-    CANVAS canvas;
-    canvas.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
     game->iMgTimeLeft_ = time;
-    game->mgDrawTimeBoxEx(&canvas, flags, false);
-    std::vector<u16> out;
-    for (i32 y = 0; y < h; ++y)
-        for (i32 x = 0; x < w; ++x) out.push_back(*canvas.gfxPixelAddress(x, y));
-    return out;
+    return drawnAlone(game, [&](CANVAS* canvas) { game->mgDrawTimeBoxEx(canvas, flags, false); });
 }
 
 } // namespace
