@@ -1,7 +1,11 @@
-// The pause keys and turning the device in every phase: both keys open the
-// pause menu, without changing the phase, everywhere but in the results; a
-// turn shows the rotate notice everywhere but in the achievements.
+// What runs in every phase: both pause keys open the pause menu, without
+// changing the phase, everywhere but in the results; a turn shows the
+// rotate notice everywhere but in the achievements; the boost glows step
+// everywhere but in the countdown.
 #include "tests/support/mgsession.h"
+
+#include "engine/actor.h"
+#include "engine/spritebank.h"
 
 namespace {
 
@@ -67,6 +71,29 @@ TEST_F(PHASES, TurningTheDeviceShowsTheNoticeInEveryPhaseButTheAchievements) {
             EXPECT_EQ(game->iMenuReturnState_, STATE_MINIGAME);
         }
         game->gameResize(480, 800);
+        leave();
+    }
+}
+
+TEST_F(PHASES, TheBoostGlowsStepInEveryPhaseButTheCountdown) {
+    const SPRITEBANK* glows = g()->gameGetBank(11);
+    ASSERT_NE(glows, nullptr);
+    // A glow that shows its stepping from the first tick.
+    ASSERT_TRUE(glows->sprGetStepCount(0) > 1 || glows->sprGetStepTime(0, 0) > 1);
+    for (const i32 phase : {MG_PHASE_DEMO, MG_PHASE_INSTRUCTIONS, MG_PHASE_COUNTDOWN, MG_PHASE_PLAY, MG_PHASE_RESULTS}) {
+        SCOPED_TRACE(phase);
+        toPhase(phase);
+        for (i32 p = 0; p < 3; ++p) {
+            ACTOR* glow = g()->papMgBoostGlows_[size_t(p)].get();
+            glow->actSetStep(0);
+            glow->iStepTicks_ = 0;
+        }
+        frames(1);
+        ASSERT_EQ(g()->iMgPhase_, phase);
+        for (i32 p = 0; p < 3; ++p) {
+            const ACTOR* glow = g()->papMgBoostGlows_[size_t(p)].get();
+            EXPECT_EQ(glow->actGetStep() != 0 || glow->iStepTicks_ != 0, phase != MG_PHASE_COUNTDOWN) << p;
+        }
         leave();
     }
 }
