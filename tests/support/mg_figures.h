@@ -48,9 +48,10 @@ void expectChangesWhereAlone(HARNESS& harness, SET set, ALONE alone, const V& a,
 
 // draw(canvas, dx, dy) draws a figure at its place moved by (dx, dy): over
 // the minigame's picture it changes nothing at (0, 0), and something one
-// pixel to the right and one pixel down.
+// pixel down and, unless the figure is the same all along its rows
+// (across false), one pixel to the right.
 template <class DRAW>
-void expectStandsWhereDrawn(HARNESS& harness, DRAW draw) {
+void expectStandsWhereDrawn(HARNESS& harness, DRAW draw, bool across = true) {
     GAME* game = harness.game();
     CANVAS* screen = game->pScreen_.get();
     game->mgRenderMinigame(screen);
@@ -59,6 +60,7 @@ void expectStandsWhereDrawn(HARNESS& harness, DRAW draw) {
         i32 dx, dy;
     } offsets[] = {{0, 0}, {1, 0}, {0, 1}};
     for (const auto& o : offsets) {
+        if (o.dx != 0 && !across) continue;
         game->mgRenderMinigame(screen);
         game->mgClipFullScreen(screen);
         draw(screen, o.dx, o.dy);
