@@ -1,7 +1,8 @@
 // Where each minigame that shows the clock box puts it: the box a changed
 // clock redraws in the minigame's picture is the one the clock box alone
 // draws at the minigame's anchor, in free play or the event variant, in
-// either orientation where the anchor depends on it.
+// either orientation where the anchor depends on it; and none behind the
+// achievement pop-ups.
 #include "engine/canvas.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mg_figures.h"
@@ -59,6 +60,13 @@ TEST_F(MGTEST, EachMinigameDrawsItsClockBoxAtItsAnchor) {
         const CHANGEDBOX drawn = changedBox(frame(30000), frame(12000), w);
         EXPECT_NE(drawn.iLeft_, -1);
         EXPECT_EQ(drawn, changedBox(timeBoxAlone(game, c.flags, 30000), timeBoxAlone(game, c.flags, 12000), w));
+        // Behind the achievement pop-ups (which only a played-out minigame
+        // reaches, never an event) the clock is not shown.
+        if (c.variant == MG_VARIANT_NORMAL) {
+            game->iMgPhase_ = MG_PHASE_ACHIEVEMENTS;
+            EXPECT_EQ(changedBox(frame(30000), frame(12000), w), CHANGEDBOX{}) << "achievements";
+            game->iMgPhase_ = MG_PHASE_PLAY;
+        }
         game->mgExit(-1);
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         if (c.landscape) game->gameResize(480, 800);
