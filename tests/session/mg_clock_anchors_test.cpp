@@ -1,11 +1,12 @@
 // Where each minigame that shows the clock box puts it: the box a changed
 // clock redraws in the minigame's picture is the one the clock box alone
 // draws at the minigame's anchor, in free play or the event variant, in
-// either orientation where the anchor depends on it.
+// either orientation where the anchor depends on it; and none behind the
+// achievement pop-ups.
 #include "engine/canvas.h"
 #include "minigames/wheel_grab/wheel_grab.h"
+#include "tests/support/mg_figures.h"
 #include "tests/support/mgsession.h"
-#include "tests/support/panels.h"
 
 #include <vector>
 
@@ -13,15 +14,8 @@ namespace {
 
 // The picture of the clock box alone at these flags on a black screen.
 std::vector<u16> timeBoxAlone(GAME* game, i32 flags, i32 time) {
-    const i32 w = game->iScreenW_, h = game->iScreenH_;
-    CANVAS canvas;
-    canvas.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
     game->iMgTimeLeft_ = time;
-    game->mgDrawTimeBoxEx(&canvas, flags, false);
-    std::vector<u16> out;
-    for (i32 y = 0; y < h; ++y)
-        for (i32 x = 0; x < w; ++x) out.push_back(*canvas.gfxPixelAddress(x, y));
-    return out;
+    return drawnAlone(game, [&](CANVAS* canvas) { game->mgDrawTimeBoxEx(canvas, flags, false); });
 }
 
 } // namespace
@@ -66,6 +60,13 @@ TEST_F(MGTEST, EachMinigameDrawsItsClockBoxAtItsAnchor) {
         const CHANGEDBOX drawn = changedBox(frame(30000), frame(12000), w);
         EXPECT_NE(drawn.iLeft_, -1);
         EXPECT_EQ(drawn, changedBox(timeBoxAlone(game, c.flags, 30000), timeBoxAlone(game, c.flags, 12000), w));
+        // Behind the achievement pop-ups (which only a played-out minigame
+        // reaches, never an event) the clock is not shown.
+        if (c.variant == MG_VARIANT_NORMAL) {
+            game->iMgPhase_ = MG_PHASE_ACHIEVEMENTS;
+            EXPECT_EQ(changedBox(frame(30000), frame(12000), w), CHANGEDBOX{}) << "achievements";
+            game->iMgPhase_ = MG_PHASE_PLAY;
+        }
         game->mgExit(-1);
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         if (c.landscape) game->gameResize(480, 800);

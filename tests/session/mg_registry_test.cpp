@@ -1,5 +1,6 @@
 // The registry row by row: the sprite banks each minigame registers in each
-// variant (slot and sheet, in order) and the music its play starts with.
+// variant (slot and sheet, in order), the clock its reset sets and the music
+// its play starts with.
 #include "tests/support/mgsession.h"
 
 #include <vector>
@@ -15,33 +16,34 @@ struct REGISTRYCASE {
     std::vector<BANK> banks;
     i32 firstBank; // the slot picked by variant, -1 where the minigame keeps none
     i32 music;
+    i32 clock; // ms at the reset, -1 where the minigame keeps no clock
 };
 
 const std::vector<REGISTRYCASE>& registryCases() {
     static const std::vector<REGISTRYCASE> cases = {
-        {MINIGAME_ROW_DROP, MG_VARIANT_NORMAL, {{20, 19}}, 20, 0x8002},
-        {MINIGAME_ROW_DROP, MG_VARIANT_EVENT, {{21, 20}}, 21, 0x8002},
-        {MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, {{23, 22}}, -1, 0x8004},
-        {MINIGAME_FLOOR_PAINT, MG_VARIANT_NORMAL, {{30, 29}, {31, 30}}, -1, 0x8003},
-        {MINIGAME_WHEEL_GRAB, MG_VARIANT_NORMAL, {{32, 31}}, -1, 0x8003},
-        {MINIGAME_RING_THROW, MG_VARIANT_NORMAL, {{19, 18}}, -1, 0x8003},
-        {MINIGAME_PUMP_BURST, MG_VARIANT_NORMAL, {{22, 21}}, -1, 0x8004},
-        {MINIGAME_ARENA_CATCH, MG_VARIANT_NORMAL, {{26, 25}}, -1, 0x8003},
-        {MINIGAME_BLOCK_DODGE, MG_VARIANT_NORMAL, {{24, 23}}, 24, 0x8002},
-        {MINIGAME_BLOCK_DODGE, MG_VARIANT_EVENT, {{25, 24}}, 25, 0x8002},
-        {MINIGAME_PLATFORM_CLIMB, MG_VARIANT_NORMAL, {{27, 26}}, 27, 0x8002},
-        {MINIGAME_PLATFORM_CLIMB, MG_VARIANT_EVENT, {{28, 27}}, 28, 0x8002},
-        {MINIGAME_PAD_RACE, MG_VARIANT_NORMAL, {{29, 28}}, -1, 0x8003},
-        {MINIGAME_HOLE_WHACK, 0, {{35, 34}, {36, 35}}, 35, 0x8002},
-        {MINIGAME_HOLE_WHACK, 1, {{37, 36}}, 37, 0x8002},
-        {MINIGAME_HOLE_WHACK, 2, {{33, 32}, {34, 33}}, 33, 0x8002},
+        {MINIGAME_ROW_DROP, MG_VARIANT_NORMAL, {{20, 19}}, 20, 0x8002, 45000},
+        {MINIGAME_ROW_DROP, MG_VARIANT_EVENT, {{21, 20}}, 21, 0x8002, 45000},
+        {MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, {{23, 22}}, -1, 0x8004, 60000},
+        {MINIGAME_FLOOR_PAINT, MG_VARIANT_NORMAL, {{30, 29}, {31, 30}}, -1, 0x8003, 45000},
+        {MINIGAME_WHEEL_GRAB, MG_VARIANT_NORMAL, {{32, 31}}, -1, 0x8003, 45000},
+        {MINIGAME_RING_THROW, MG_VARIANT_NORMAL, {{19, 18}}, -1, 0x8003, -1},
+        {MINIGAME_PUMP_BURST, MG_VARIANT_NORMAL, {{22, 21}}, -1, 0x8004, -1},
+        {MINIGAME_ARENA_CATCH, MG_VARIANT_NORMAL, {{26, 25}}, -1, 0x8003, 45000},
+        {MINIGAME_BLOCK_DODGE, MG_VARIANT_NORMAL, {{24, 23}}, 24, 0x8002, 45000},
+        {MINIGAME_BLOCK_DODGE, MG_VARIANT_EVENT, {{25, 24}}, 25, 0x8002, 45000},
+        {MINIGAME_PLATFORM_CLIMB, MG_VARIANT_NORMAL, {{27, 26}}, 27, 0x8002, 45000},
+        {MINIGAME_PLATFORM_CLIMB, MG_VARIANT_EVENT, {{28, 27}}, 28, 0x8002, 45000},
+        {MINIGAME_PAD_RACE, MG_VARIANT_NORMAL, {{29, 28}}, -1, 0x8003, -1},
+        {MINIGAME_HOLE_WHACK, 0, {{35, 34}, {36, 35}}, 35, 0x8002, 30000},
+        {MINIGAME_HOLE_WHACK, 1, {{37, 36}}, 37, 0x8002, 30000},
+        {MINIGAME_HOLE_WHACK, 2, {{33, 32}, {34, 33}}, 33, 0x8002, 30000},
     };
     return cases;
 }
 
 } // namespace
 
-TEST_F(MGTEST, EachMinigameRegistersItsBanksAndPlaysItsMusicFromTheStartOfPlay) {
+TEST_F(MGTEST, EachMinigameRegistersItsBanksSetsItsClockAndPlaysItsMusicFromTheStartOfPlay) {
     g()->sndSetSwitches(true, true);
     for (const REGISTRYCASE& c : registryCases()) {
         SCOPED_TRACE(c.id);
@@ -58,6 +60,9 @@ TEST_F(MGTEST, EachMinigameRegistersItsBanksAndPlaysItsMusicFromTheStartOfPlay) 
         }
         if (c.firstBank >= 0) {
             EXPECT_EQ(game->iMgBank_, c.firstBank);
+        }
+        if (c.clock >= 0) {
+            EXPECT_EQ(game->iMgTimeLeft_, c.clock);
         }
         // The countdown plays its jingle; the music starts with play, looped.
         EXPECT_NE(game->iLastSound_, c.music);

@@ -1,5 +1,7 @@
-// The results screen's sparkles: two when the first row's bar is full, one
-// when the second's is, none for the third, each kept at its row's foot.
+// The results screen's animations: the sparkles, two when the first row's
+// bar is full, one when the second's is, none for the third, each kept at
+// its row's foot; and the tokens' result animations, which start again
+// whenever they end.
 #include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
@@ -68,4 +70,32 @@ TEST_F(MGTEST, TheFirstTwoRowsSparkleWhenTheirBarsAreFull) {
         }
     }
     EXPECT_EQ(k, 40);
+}
+
+TEST_F(MGTEST, TheTokensResultAnimationsStartAgainWhenTheyEnd) {
+    enterStandIn(MINIGAME_BLOCK_TOWER);
+    ASSERT_TRUE(untilPlay());
+    g()->mgFinishRanked(1, 0, 2);
+    GAME* game = g();
+    // An animation of the character set that ends, on every token.
+    ACTOR* token = game->apTokens_[1].get();
+    const SPRITEBANK* bank = game->gameGetBank(token->iBank_);
+    ASSERT_NE(bank, nullptr);
+    constexpr i32 kEnds = 47;
+    ASSERT_TRUE(bank->sprAnimEnds(kEnds));
+    for (i32 p = 0; p < 3; ++p) game->apTokens_[size_t(p)]->actSetAnimation(kEnds);
+    const i32 steps = bank->sprGetStepCount(kEnds);
+    i32 ticks = 0;
+    for (i32 s = 0; s < steps; ++s) ticks += std::max(1, i32(bank->sprGetStepTime(kEnds, s)));
+    bool wrapped = false;
+    for (i32 i = 0; i < 3 * ticks + 10; ++i) {
+        const i32 before = token->actGetStep();
+        game->mgUpdateResults();
+        for (i32 p = 0; p < 3; ++p) {
+            EXPECT_EQ(game->apTokens_[size_t(p)]->actGetAnimation(), kEnds);
+            EXPECT_FALSE(game->apTokens_[size_t(p)]->actIsAnimationFinished()) << "tick " << i;
+        }
+        wrapped = wrapped || token->actGetStep() < before;
+    }
+    EXPECT_TRUE(wrapped);
 }

@@ -1,0 +1,69 @@
+// The minigame loading step by step: the character set and each registered
+// bank first, then each bank's sheet, one a step, then the steps that only
+// show the loading screen, 2n + 11 steps in all for n banks.
+#include "tests/support/mgsession.h"
+
+#include "engine/spritebank.h"
+
+#include <vector>
+
+TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
+    const struct {
+        i32 id;
+        std::vector<i32> slots;
+    } cases[] = {
+        {MINIGAME_BLOCK_TOWER, {23}},
+        {MINIGAME_FLOOR_PAINT, {30, 31}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        GAME* game = g();
+        game->iMinigame_ = c.id;
+        game->iMgVariant_ = MG_VARIANT_NORMAL;
+        game->bBoardGame_ = 0;
+        game->iMgIntroSeenMask_ |= 1u << c.id;
+        game->gameRequestState(STATE_MINIGAME_LOADING);
+        const i32 n = i32(c.slots.size());
+        for (int frame = 0; frame < 60 && game->iGameState_ != STATE_MINIGAME; ++frame) {
+            frames(1);
+            if (game->iGameState_ != STATE_MINIGAME_LOADING) continue;
+            // After step k: banks 0..k are read, and the sheets of banks 0..k - n.
+            const i32 k = game->iLoadStep_ - 1;
+            for (i32 i = 0; i < n; ++i) {
+                const SPRITEBANK* bank = game->gameGetBank(c.slots[size_t(i)]);
+                EXPECT_EQ(bank != nullptr, i <= k) << "step " << k << " bank " << i;
+                EXPECT_EQ(bank && bank->pSheet_ && bank->pSheet_->pImage_, n + i <= k) << "step " << k << " sheet " << i;
+            }
+        }
+        ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
+        EXPECT_EQ(game->iLoadStep_, 2 * n + 11);
+        game->mgFree();
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
+
+TEST_F(MGTEST, LeavingStepByStepFreesLoadsTheBoardsCharactersAndAsksForTheBoard) {
+    for (const bool loader : {false, true}) {
+        SCOPED_TRACE(loader);
+        enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, true);
+        ASSERT_TRUE(untilPlay());
+        GAME* game = g();
+        ASSERT_EQ(game->bBoardCharacters_, 0);
+        const i32 next = game->iNextGameState_;
+        game->mgExit(0);
+        EXPECT_EQ(game->iMinigame_, MINIGAME_NONE);
+        EXPECT_EQ(game->papMgBoostGlows_[0], nullptr); // the session's own actors are freed
+        EXPECT_EQ(game->bBoardCharacters_, 0);
+        game->mgExit(1);
+        EXPECT_EQ(game->bBoardCharacters_, 1);
+        EXPECT_NE(game->gameGetBank(12), nullptr);
+        EXPECT_NE(game->gameGetBank(13), nullptr);
+        for (i32 step : {2, 3, 4}) game->mgExit(step);
+        EXPECT_EQ(game->iNextGameState_, next);
+        // The generic loader opens its own target: no board then.
+        if (loader) game->iGameState_ = STATE_LOADER;
+        game->mgExit(5);
+        EXPECT_EQ(game->iNextGameState_, loader ? next : STATE_BOARD_LOADING);
+        game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
