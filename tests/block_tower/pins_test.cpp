@@ -12,12 +12,7 @@ namespace {
 
 class MG1PINS : public MGTEST {
 protected:
-    BLOCKTOWER* start() {
-        hlSeedRandom(5);
-        enter(MINIGAME_BLOCK_TOWER);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<BLOCKTOWER*>(g()->pMgRunning_.get());
-    }
+    BLOCKTOWER* start() { return playing<BLOCKTOWER>(MINIGAME_BLOCK_TOWER, 5); }
     ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
     i32 state(i32 p) const { return avatar(p)->actGetProperty(MG1_PROP_STATE); }
     void setState(i32 p, i32 s) { avatar(p)->actSetProperty(MG1_PROP_STATE, s); }

@@ -11,12 +11,7 @@ namespace {
 
 class MG1RANGES : public MGTEST {
 protected:
-    BLOCKTOWER* start() {
-        hlSeedRandom(5);
-        enter(MINIGAME_BLOCK_TOWER);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<BLOCKTOWER*>(g()->pMgRunning_.get());
-    }
+    BLOCKTOWER* start() { return playing<BLOCKTOWER>(MINIGAME_BLOCK_TOWER, 5); }
     ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
 };
 

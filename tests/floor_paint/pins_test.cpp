@@ -10,12 +10,7 @@ namespace {
 
 class MG2PINS : public MGTEST {
 protected:
-    FLOORPAINT* start() {
-        hlSeedRandom(3);
-        enter(MINIGAME_FLOOR_PAINT);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<FLOORPAINT*>(g()->pMgRunning_.get());
-    }
+    FLOORPAINT* start() { return playing<FLOORPAINT>(MINIGAME_FLOOR_PAINT, 3); }
     ACTOR* mover(FLOORPAINT* fp, i32 p) const { return fp->papMg2Movers_[size_t(p)].get(); }
     // Every mover far from the others and the edges, running straight on.
     void spread(FLOORPAINT* fp) {

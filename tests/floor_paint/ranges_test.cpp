@@ -9,12 +9,7 @@ namespace {
 
 class MG2RANGES : public MGTEST {
 protected:
-    FLOORPAINT* start() {
-        hlSeedRandom(5);
-        enter(MINIGAME_FLOOR_PAINT);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<FLOORPAINT*>(g()->pMgRunning_.get());
-    }
+    FLOORPAINT* start() { return playing<FLOORPAINT>(MINIGAME_FLOOR_PAINT, 5); }
     ACTOR* mover(FLOORPAINT* fp, i32 p) const { return fp->papMg2Movers_[size_t(p)].get(); }
     // A mover at (x, y) running in direction a, neither dazed nor boosted.
     void place(FLOORPAINT* fp, i32 p, i32 x, i32 y, i32 a) {

@@ -10,12 +10,7 @@ namespace {
 
 class MG5PINS : public MGTEST {
 protected:
-    PUMPBURST* start() {
-        hlSeedRandom(6);
-        enter(MINIGAME_PUMP_BURST);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
-    }
+    PUMPBURST* start() { return playing<PUMPBURST>(MINIGAME_PUMP_BURST, 6); }
 };
 
 } // namespace

@@ -11,12 +11,7 @@ namespace {
 
 class MG4PINS : public MGTEST {
 protected:
-    RINGTHROW* start() {
-        hlSeedRandom(4);
-        enter(MINIGAME_RING_THROW);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
-    }
+    RINGTHROW* start() { return playing<RINGTHROW>(MINIGAME_RING_THROW, 4); }
     ACTOR* station(RINGTHROW* m, i32 p) const { return m->papMg4Stations_[size_t(p)].get(); }
     void clearMarkers(RINGTHROW* m) {
         for (auto& ring : m->paMg4Markers_)

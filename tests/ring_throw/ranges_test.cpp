@@ -9,12 +9,7 @@ namespace {
 
 class MG4RANGES : public MGTEST {
 protected:
-    RINGTHROW* start() {
-        hlSeedRandom(4);
-        enter(MINIGAME_RING_THROW);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
-    }
+    RINGTHROW* start() { return playing<RINGTHROW>(MINIGAME_RING_THROW, 4); }
     void clearMarkers(RINGTHROW* m) {
         for (auto& ring : m->paMg4Markers_)
             for (MG4MARKER& k : ring) k = {};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "minigames/session/minigame.h"
+#include "platform/headless/headless.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 
@@ -39,6 +40,15 @@ protected:
     void expectRefused(i32 id, i32 slot, const std::vector<u8>& bytes);
     // From the countdown's start: ticks until play (false when it never comes).
     bool untilPlay(int maxTicks = 200);
+    // The random values seeded, minigame id entered and played into play:
+    // the running minigame as a T (null when it is not one).
+    template <class T>
+    T* playing(i32 id, uint64_t seed) {
+        hlSeedRandom(seed);
+        enter(id);
+        EXPECT_TRUE(untilPlay());
+        return dynamic_cast<T*>(g()->pMgRunning_.get());
+    }
     // n frames of 63 ms through the shell.
     void frames(int n) { pHarness_->tick(n); }
     // A key pressed for the next update.

@@ -11,12 +11,7 @@ namespace {
 
 class MG3PINS : public MGTEST {
 protected:
-    WHEELGRAB* start() {
-        hlSeedRandom(9);
-        enter(MINIGAME_WHEEL_GRAB);
-        EXPECT_TRUE(untilPlay());
-        return dynamic_cast<WHEELGRAB*>(g()->pMgRunning_.get());
-    }
+    WHEELGRAB* start() { return playing<WHEELGRAB>(MINIGAME_WHEEL_GRAB, 9); }
     ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
 };
 
