@@ -1,7 +1,7 @@
 // Figures the menus draw by fixed rules: the achievements list's rows,
 // area, scroll limits and arrow places; the soft keys' plates and icons;
 // the sound item's label; the menu bodies the stars fall over.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"

@@ -1,6 +1,6 @@
 // The achievements list: row heights, medals, and scrolling clamped at both
 // ends with an arrow only where the list can move.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"

@@ -1,7 +1,7 @@
 // The results screen of a board game: the ground's edge at half height and
 // the message panel placed by the first place's piece of the podium, and its
 // left key.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
 #include "engine/spritebank.h"

@@ -1,6 +1,6 @@
 // The star particles: the integer hue shift and the respawn above the
 // screen.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
 #include "platform/headless/headless.h"

@@ -1,6 +1,6 @@
 // Backgrounds by layout kind, the panel transition, the 9-slice frame, the
 // strip and the full-screen title band.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"

@@ -2,7 +2,7 @@
 // positions as on the screen, in both orientations, outside and over a
 // running game. The screen of each is written as a PNG to the build's
 // shots folder, to be looked at.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game played as a user: a help page scrolled by a drag, the
 // achievements list scrolled by a drag and by the keys.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 

@@ -1,6 +1,6 @@
 // The soft keys: the menus' right key chosen by its label, the lit step of
 // a plate, and the centre icon's animation.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"

@@ -1,5 +1,5 @@
 // A row picked by the stylus is framed at its own width at once.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 TEST_F(RENDERTEST, TappedRowIsMeasuredForItsFrame) {
     open(MENU_MAIN);

@@ -8,7 +8,7 @@
 // the selection's shadow, the anniversary picture, the results' strip and
 // the languages' names, the room overflowing lists leave for their arrows and
 // the boxes the text pages fill.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"

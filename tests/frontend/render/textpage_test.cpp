@@ -1,5 +1,5 @@
 // The text page, the confirmation question and the instruction pages.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
 

@@ -1,7 +1,7 @@
 // The device turned while a menu is settled on screen: the menu is laid out
 // for the new screen as an opening in it lays it out, with the selection,
 // the scroll position and the history kept, and taps reach what is shown.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 

@@ -1,7 +1,7 @@
 // The item list: the selection frame at the selected row, drawn last and
 // widened for a locked item, the lock after a locked item, and the scroll
 // arrows with the positions they record.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"

@@ -1,5 +1,5 @@
 // Fixtures of the menu-drawing tests.
-#include "tests/menurender/render_fixture.h"
+#include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
 
