@@ -160,6 +160,9 @@ void GAME::brdCreateScrollBuffer() {
     c.iScrollH_ = iScreenH_;
     c.bScrollValid_ = 0;
     c.bRingDrawn_ = 0;
+    // The dice event's picture is made here too, not in the frame that
+    // freezes the board.
+    brdFrozenCanvas();
 }
 
 void GAME::brdFitScreen() {
