@@ -1,21 +1,49 @@
-// Every screen's busiest frame beside one memcpy of the back buffer, in
-// 480 x 800 and in 800 x 480: the menus, each minigame in play, the results,
-// the board. The scenes are in bench/frames/. Frames and copies are timed
-// in turns, the fastest batch of each, so that the machine's other work
-// weighs on both alike; each screen is printed as a ratio to the copy, and
-// the heaviest last (the goal: at most 10).
+// Every screen in whole game frames, in 480 x 800 and in 800 x 480: the
+// menus, each minigame's instructions, play and results, a board game played
+// on board 2 by taps (its round starts, both dice, the walks, wheels, the
+// event, the match-ups and the saving frames, each counted apart). Each frame's
+// thread CPU time is divided by one memcpy of the back buffer timed right
+// after it; each screen prints the median, the 99th percentile and the
+// largest of these ratios (the goal: p99 at most 10, none above 12), the
+// saving frames their wall time and fsyncs too. The last line names the worst
+// p99 and the worst largest over every screen.
 //   bench_frames [NAME...]   only the scenes whose names contain a NAME
 #include "bench/frames.h"
 
 #include "engine/canvas.h"
+#include "shell/shell.h"
 #include "tests/support/human.h"
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+
+namespace {
+
+int g_fsyncs = 0;
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+// The saves' fsyncs are counted on their way to the C library's.
+extern "C" int fsync(int fd) {
+    using FSYNC = int (*)(int);
+    static const FSYNC real = reinterpret_cast<FSYNC>(dlsym(RTLD_NEXT, "fsync"));
+    ++g_fsyncs;
+    return real ? real(fd) : -1;
+}
 
 std::vector<FRAMESCENE>& frameScenes() {
     static std::vector<FRAMESCENE> scenes;
@@ -32,24 +60,65 @@ FRAMEBENCH::FRAMEBENCH() {
     }
 }
 
-void FRAMEBENCH::gameFrame() {
+FRAMESAMPLE FRAMEBENCH::frame() {
     hlAdvance(63);
-    game()->gameFrame();
+    GAME* g = game();
+    const int fsyncs = g_fsyncs;
+    const auto wall = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
+    g->gameFrame();
+    const double spent = threadSeconds() - start;
+    FRAMESAMPLE s;
+    s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
+    s.fsyncs = g_fsyncs - fsyncs;
+    const CANVAS* screen = g->pScreen_.get();
+    const size_t bytes = size_t(screen->iPitch_) * size_t(screen->iHeight_);
+    copy_.resize(bytes);
+    const double copyStart = threadSeconds();
+    std::memcpy(copy_.data(), screen->pPixels_, bytes);
+    benchmark::DoNotOptimize(copy_.data());
+    const double copy = threadSeconds() - copyStart;
+    s.ratio = copy > 0 ? spent / copy : 0;
+    // The input of the frame, taken as the shell takes it.
+    platInvalidate();
+    PLATEVENT ev;
+    while (platPollEvent(&ev)) sysWndProc(ev);
+    return s;
+}
+
+bool FRAMEBENCH::tapZone(i32 slot) {
+    const GAME* g = game();
+    const TOUCHZONE* z = g->tchZone(slot);
+    if (!z || slot >= g->iTouchZoneCount_ || z->iKind_ == TOUCH_ZONE_OFF || g->iInputBlock_ > 0) return false;
+    harness_->tap(z->iX_ + z->iW_ / 2, z->iY_ + z->iH_ / 2);
+    return true;
 }
 
 bool FRAMEBENCH::toMainMenu() {
     GAME* g = game();
-    if (g->pMgRunning_) {
-        g->mgFree();
-        g->iMinigame_ = MINIGAME_NONE;
-        g->gameRequestState(STATE_MENU);
-        harness_->tickUntilState(STATE_MENU, 100);
-    }
-    // Back out of the menus.
     HUMAN human(harness_.get());
-    for (int i = 0; i < 6 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_MAIN); ++i) {
-        human.untilMenu(g->iMenu_, 100);
-        human.back();
+    for (int i = 0; i < 8 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_MAIN); ++i) {
+        if (g->pMgRunning_) {
+            g->mgFree();
+            g->iMinigame_ = MINIGAME_NONE;
+            g->gameRequestState(STATE_MENU);
+            harness_->tickUntilState(STATE_MENU, 100);
+        } else if (g->iGameState_ == STATE_BOARD) {
+            human.leaveBoard();
+        } else if (g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE) {
+            // Quit the board under it.
+            if (human.untilMenu(MENU_PAUSE, 100) && human.choose(6) && human.untilMenu(MENU_QUIT_GAME_CONFIRM, 100))
+                human.choose(3);
+            for (int t = 0; t < 200 && !(g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU &&
+                                         g->iMenu_ != MENU_QUIT_GAME_CONFIRM);
+                 ++t)
+                harness_->tick();
+        } else {
+            // Back out of the menus; the results screen is left by its OK.
+            human.untilMenu(g->iMenu_, 100);
+            if (g->iMenu_ == MENU_RESULTS) human.ok();
+            else human.back();
+        }
         harness_->tick(5);
     }
     return human.untilMenu(MENU_MAIN, 200);
@@ -74,13 +143,11 @@ bool FRAMEBENCH::startMinigame(i32 id) {
     g->iMinigame_ = id;
     g->iMgVariant_ = MG_VARIANT_NORMAL;
     g->bBoardGame_ = 0;
-    g->iMgIntroSeenMask_ |= 1u << id;
+    g->iMgIntroSeenMask_ &= ~(1u << id);
     g->gameRequestState(STATE_MINIGAME_LOADING);
-    for (int i = 0; i < 300 && !(g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ == MG_PHASE_PLAY); ++i)
+    for (int i = 0; i < 300 && !(g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ >= MG_PHASE_INSTRUCTIONS); ++i)
         harness_->tick();
-    if (g->iGameState_ != STATE_MINIGAME || g->iMgPhase_ != MG_PHASE_PLAY || !g->pMgRunning_) return false;
-    g->iMgStartDelay_ = 0;
-    return true;
+    return g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ >= MG_PHASE_INSTRUCTIONS && g->pMgRunning_;
 }
 
 bool FRAMEBENCH::startBoard(i32 board) {
@@ -93,57 +160,66 @@ bool FRAMEBENCH::startBoard(i32 board) {
     return harness_->tickUntilState(STATE_BOARD, 200);
 }
 
-bool minigameEnter(FRAMEBENCH& b, i32 id, MGBUSY busy) {
+bool minigameRun(FRAMEBENCH& b, i32 id, const char* name, MGBUSY busy) {
     if (!b.startMinigame(id)) return false;
-    busy(b.game(), b.game()->pMgRunning_.get(), -1);
-    return true;
-}
-
-bool minigameFrame(FRAMEBENCH& b, i32 id, MGBUSY busy, int n) {
     GAME* g = b.game();
-    const bool fresh = busy(g, g->pMgRunning_.get(), n);
-    g->mgUpdate(63);
-    g->mgRender(g->pScreen_.get());
-    return fresh && g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ == MG_PHASE_PLAY && g->pMgRunning_ &&
-           g->iMinigame_ == id;
+    const std::string screen = name;
+    auto running = [&] { return g->iGameState_ == STATE_MINIGAME && g->iMinigame_ == id && g->pMgRunning_; };
+    // The instructions a while, then confirmed.
+    for (int i = 0; i < 120 && running() && g->iMgPhase_ == MG_PHASE_INSTRUCTIONS; ++i) {
+        if (i >= 40 && i % 3 == 0) b.tapZone(1);
+        b.frame(screen + " instructions");
+    }
+    // The countdown and the play, kept at its busiest.
+    bool started = false;
+    for (int n = 0; n < 400 && running() && (g->iMgPhase_ == MG_PHASE_COUNTDOWN || g->iMgPhase_ == MG_PHASE_PLAY);) {
+        if (g->iMgPhase_ == MG_PHASE_PLAY && !started) {
+            started = true;
+            busy(g, g->pMgRunning_.get(), -1);
+        }
+        const bool goesOn = !started || busy(g, g->pMgRunning_.get(), n);
+        b.frame(screen + " play");
+        if (started && (++n, !goesOn)) break;
+        if (n >= 200) break;
+    }
+    if (!running()) return started;
+    // The results from the first row of their reveal to the confirm.
+    if (g->iMgPhase_ == MG_PHASE_PLAY || g->iMgPhase_ == MG_PHASE_COUNTDOWN) g->mgFinishRanked(1, 0, 2);
+    for (int i = 0; i < 200 && running() && g->iMgPhase_ >= MG_PHASE_RESULTS; ++i) {
+        if (g->mgIsRevealComplete() && i % 3 == 0) b.tapZone(g->iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
+        b.frame(screen + " results");
+    }
+    return started;
 }
 
 namespace {
 
-using CLOCK = std::chrono::steady_clock;
-
 struct RESULT {
-    std::string name;
+    std::string screen;
     i32 w, h;
-    double frameUs, ratio;
+    size_t frames;
+    double median, p99, max;
+    double wallMedian, wallMax;
+    int fsyncs;
 };
 
-// Seconds per frame of the scene, the fastest of the batches, and of one
-// memcpy of the back buffer, timed in turns.
-bool measure(FRAMEBENCH& b, const FRAMESCENE& scene, double* frame, double* copy) {
-    if (!scene.enter(b)) return false;
-    const CANVAS* screen = b.game()->pScreen_.get();
-    const size_t pixels = size_t(screen->iWidth_) * size_t(screen->iHeight_);
-    std::vector<u16> from(pixels, 7), to(pixels);
-    *frame = *copy = 1e9;
-    int n = 0;
-    for (int batch = 0; batch < 12; ++batch) {
-        double spent = 0;
-        for (int i = 0; i < 25; ++i) {
-            const auto start = CLOCK::now();
-            const bool goesOn = scene.frame(b, n++);
-            spent += std::chrono::duration<double>(CLOCK::now() - start).count();
-            if (!goesOn && !scene.enter(b)) return false;
-        }
-        *frame = std::min(*frame, spent / 25);
-        const auto start = CLOCK::now();
-        for (int i = 0; i < 200; ++i) {
-            std::memcpy(to.data(), from.data(), pixels * 2);
-            benchmark::DoNotOptimize(to.data());
-        }
-        *copy = std::min(*copy, std::chrono::duration<double>(CLOCK::now() - start).count() / 200);
+double nearestRank(const std::vector<double>& sorted, double q) {
+    const size_t rank = size_t(std::ceil(q * double(sorted.size())));
+    return sorted[std::min(sorted.size(), std::max<size_t>(rank, 1)) - 1];
+}
+
+RESULT summarise(const std::string& screen, i32 w, i32 h, const std::vector<FRAMESAMPLE>& samples) {
+    std::vector<double> ratios, walls;
+    int fsyncs = 0;
+    for (const FRAMESAMPLE& s : samples) {
+        ratios.push_back(s.ratio);
+        walls.push_back(s.wallMs);
+        fsyncs += s.fsyncs;
     }
-    return true;
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(walls.begin(), walls.end());
+    return {screen, w, h, samples.size(), nearestRank(ratios, 0.5), nearestRank(ratios, 0.99), ratios.back(),
+            nearestRank(walls, 0.5), walls.back(), fsyncs};
 }
 
 bool wanted(const std::string& name, int argc, char** argv) {
@@ -153,36 +229,65 @@ bool wanted(const std::string& name, int argc, char** argv) {
     return false;
 }
 
+std::string loadAverage() {
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    f >> a >> b >> c;
+    return a + " " + b + " " + c;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<FRAMESCENE> scenes = frameScenes();
     std::stable_sort(scenes.begin(), scenes.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());
     FRAMEBENCH b;
     std::vector<RESULT> results;
     int failed = 0;
-    std::printf("%-26s %9s %10s %10s %8s\n", "screen", "size", "frame us", "memcpy us", "ratio");
+    std::printf("%-30s %9s %6s %7s %7s %7s   (memcpys of the back buffer)\n", "screen", "size", "frames", "median",
+                "p99", "max");
     for (const FRAMESCENE& scene : scenes) {
         if (!wanted(scene.name, argc, argv)) continue;
         for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
             b.game()->gameResize(w, h);
-            double frame = 0, copy = 0;
-            if (!measure(b, scene, &frame, &copy)) {
-                std::printf("%-26s %4d x %-4d could not be reached\n", scene.name.c_str(), w, h);
+            b.takeSamples();
+            const bool reached = scene.run(b);
+            const auto samples = b.takeSamples();
+            if (!reached || samples.empty()) {
+                std::printf("%-30s %4d x %-4d could not be reached\n", scene.name.c_str(), w, h);
                 ++failed;
                 continue;
             }
-            results.push_back({scene.name, w, h, frame * 1e6, frame / copy});
-            std::printf("%-26s %4d x %-4d %10.1f %10.1f %7.2fx\n", scene.name.c_str(), w, h, frame * 1e6, copy * 1e6,
-                        frame / copy);
+            for (const auto& [screen, list] : samples) {
+                const RESULT r = summarise(screen, w, h, list);
+                results.push_back(r);
+                std::printf("%-30s %4d x %-4d %6zu %7.1f %7.1f %7.1f", screen.c_str(), w, h, r.frames, r.median, r.p99,
+                            r.max);
+                if (r.fsyncs > 0) std::printf("   wall ms median %.1f max %.1f, %d fsyncs", r.wallMedian, r.wallMax, r.fsyncs);
+                std::printf("\n");
+            }
             std::fflush(stdout);
         }
     }
+    std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());
     if (!results.empty()) {
-        const RESULT& top = *std::max_element(results.begin(), results.end(),
-                                              [](const auto& a, const auto& b) { return a.ratio < b.ratio; });
-        std::printf("heaviest: %s at %d x %d, %.2f times one back-buffer memcpy (goal: at most 10)\n", top.name.c_str(),
-                    top.w, top.h, top.ratio);
+        const auto by = [](double RESULT::*field) {
+            return [field](const RESULT& a, const RESULT& b) { return a.*field < b.*field; };
+        };
+        const auto worst = [&](const char* head, const std::vector<RESULT>& list) {
+            if (list.empty()) return;
+            const RESULT& p99 = *std::max_element(list.begin(), list.end(), by(&RESULT::p99));
+            const RESULT& max = *std::max_element(list.begin(), list.end(), by(&RESULT::max));
+            std::printf("%sworst p99 %.1f (%s, %d x %d), worst max %.1f (%s, %d x %d)\n", head, p99.p99,
+                        p99.screen.c_str(), p99.w, p99.h, max.max, max.screen.c_str(), max.w, max.h);
+        };
+        // The frames that save or load pictures beside the others first.
+        std::vector<RESULT> drawing;
+        for (const RESULT& r : results)
+            if (r.fsyncs == 0 && r.screen.find("loading") == std::string::npos) drawing.push_back(r);
+        worst("without the saving and loading frames: ", drawing);
+        worst("", results);
     }
     return failed ? 1 : 0;
 }

@@ -1,8 +1,9 @@
-// The screens of the frame benchmark (bench_frames): each a scene that brings
-// the game on the headless platform to a screen and draws its busiest
-// frames there. A scene file in bench/frames/ registers itself with
-// GLIMBO_FRAME_SCENE, or, for a minigame, with GLIMBO_MINIGAME_FRAME and the
-// function that keeps it in its busiest state.
+// The screens of the frame benchmark (bench_frames): each scene brings the
+// game on the headless platform to a screen and plays whole game frames
+// there, each one timed in the thread's CPU time beside one memcpy of the
+// back buffer timed right after it. A scene file in bench/frames/ registers
+// itself with GLIMBO_FRAME_SCENE, or, for a minigame, with
+// GLIMBO_MINIGAME_FRAME and the function that keeps its play at its busiest.
 #pragma once
 
 #include "game/game.h"
@@ -10,9 +11,18 @@
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// One timed frame: its thread CPU time in memcpys of the back buffer, its
+// wall time and the fsyncs made during it.
+struct FRAMESAMPLE {
+    double ratio = 0;
+    double wallMs = 0;
+    int fsyncs = 0;
+};
 
 // The game the scenes share: an install folder of its own (the sample RES,
 // a save with the language chosen and every minigame unlocked), started and
@@ -23,13 +33,28 @@ public:
     GAME* game() const { return harness_->game(); }
     HARNESS& harness() { return *harness_; }
 
-    // One whole frame of the game (update and render), after 63 ms.
-    void gameFrame();
+    // One whole frame of the game after 63 ms (the input sent before it is
+    // taken at its end, as the shell does), timed.
+    FRAMESAMPLE frame();
+    // A timed frame counted for a screen of the current scene; a frame that
+    // saves is counted apart, as the screen's saving frames.
+    void frame(const std::string& screen) { record(screen, frame()); }
+    void record(const std::string& screen, const FRAMESAMPLE& sample) {
+        const bool apart = sample.fsyncs > 0 && screen.find("saving") == std::string::npos;
+        samples_[apart ? screen + ", saving" : screen].push_back(sample);
+    }
+    // The samples of every screen since the last call, emptied.
+    std::map<std::string, std::vector<FRAMESAMPLE>> takeSamples() { return std::move(samples_); }
+
+    // A tap on a zone of the current screen, sent before the next frame;
+    // false when the zone is not there or input is still blocked.
+    bool tapZone(i32 slot);
+
     // The menus again: whatever runs is left the way the tests leave it.
     bool toMainMenu();
     // A list menu from the main menu, by the words chosen on the way.
     bool toMenu(std::initializer_list<i32> words, i32 menu);
-    // A minigame of the minigame menu in play (its introduction seen).
+    // A minigame of the minigame menu loaded, in its instructions.
     bool startMinigame(i32 id);
     // A new single-board game on this board, shown.
     bool startBoard(i32 board);
@@ -38,17 +63,16 @@ private:
     WORKDIR work_;
     INSTALLDIR install_;
     std::unique_ptr<HARNESS> harness_;
+    std::vector<u8> copy_;
+    std::map<std::string, std::vector<FRAMESAMPLE>> samples_;
 };
 
 struct FRAMESCENE {
-    i32 order;          // menus, then the minigames by id, results, the board
+    i32 order;          // menus, then the minigames by id, the board
     std::string name;
-    // Brings the game to the screen in the current screen size; false when
-    // it cannot be reached.
-    bool (*enter)(FRAMEBENCH& b);
-    // One timed frame; false when the screen has ended and must be entered
-    // again before the next one (not timed).
-    bool (*frame)(FRAMEBENCH& b, int n);
+    // Plays the scene's frames in the current screen size, counting them
+    // under its screens' names; false when it could not be reached.
+    bool (*run)(FRAMEBENCH& b);
 };
 
 std::vector<FRAMESCENE>& frameScenes();
@@ -62,15 +86,13 @@ struct FRAMESCENEADD {
 #define GLIMBO_FRAME_SCENE(...) \
     static const FRAMESCENEADD GLIMBO_FRAME_CONCAT(frameScene, __LINE__){FRAMESCENE{__VA_ARGS__}};
 
-// A minigame's busiest play frame: busy(game, minigame, frame) brings it
-// into its busiest state before every frame (frame -1 once after it came
-// into play) and keeps it from ending; it returns false when the minigame
-// must start afresh after this frame. The frame is busy plus the session's
-// update and render.
+// A minigame from its instructions through its play to its results, in
+// whole frames: busy(game, minigame, frame) brings the play into its
+// busiest state before each play frame (frame -1 once when play begins) and
+// keeps it from ending; it returns false when the minigame must start
+// afresh after this frame.
 using MGBUSY = bool (*)(GAME* game, MINIGAME* minigame, int frame);
-bool minigameFrame(FRAMEBENCH& b, i32 id, MGBUSY busy, int n);
-bool minigameEnter(FRAMEBENCH& b, i32 id, MGBUSY busy);
+bool minigameRun(FRAMEBENCH& b, i32 id, const char* name, MGBUSY busy);
 
-#define GLIMBO_MINIGAME_FRAME(id, name, busy)                                                       \
-    GLIMBO_FRAME_SCENE(100 + (id), name, [](FRAMEBENCH& b) { return minigameEnter(b, (id), (busy)); }, \
-                       [](FRAMEBENCH& b, int n) { return minigameFrame(b, (id), (busy), n); })
+#define GLIMBO_MINIGAME_FRAME(id, name, busy) \
+    GLIMBO_FRAME_SCENE(100 + (id), name, [](FRAMEBENCH& b) { return minigameRun(b, (id), (name), (busy)); })

@@ -139,8 +139,6 @@ void brdShuffleAnimations();
 void brdCullActors(bool noUpdate);
 void brdDrawActors(CANVAS* canvas);
 void brdDrawActorAt(CANVAS* canvas, ACTOR* actor);
-i32 brdViewOffsetX() const;
-i32 brdViewOffsetY() const;
 // The layout actor of an index (null for -1 or after an unload).
 ACTOR* brdLayoutActor(i32 index) const;
 ACTOR* brdGetEventObject(i32 eventIndex) const;
@@ -165,8 +163,11 @@ void brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* canvas);
 void brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas);
 void brdPastePatch();
 void brdCacheBoard();
-// The view drawn afresh where the camera stands, with the board's picture
-// cached in it (the dice event's background).
+// The canvas of the frozen picture (aBoardCam_.pFrozenImage_), made at the
+// screen's size when it has none of that size; null when it cannot be made.
+CANVAS* brdFrozenCanvas();
+// The camera placed afresh at its focus (the ring scrolled there) and the
+// board's picture cached from it (the dice event's background).
 void brdFreezeBoard();
 
 // Camera.

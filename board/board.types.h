@@ -73,7 +73,8 @@ struct BOARDCAMERA {
     GAMEPTR<IMAGE> pScrollImage_; // BW x BH
     CANVAS* pScrollCanvas_ = nullptr;     // its canvas, owned by the image
     i32 iScrollW_ = 0, iScrollH_ = 0;     // the screen size the buffer was made for
-    u8 bScrollValid_ = 0;
+    u8 bScrollValid_ = 0;                 // 0: the camera starts afresh at its focus
+    u8 bRingDrawn_ = 0;                   // the ring holds the map's tiles of its window
     i32 iScrollTileX_ = 0, iScrollTileY_ = 0;
     i32 iScrollRingX_ = 0, iScrollRingY_ = 0;
     s16 sCamMapWidth_ = 0, sCamMapHeight_ = 0;
@@ -83,6 +84,11 @@ struct BOARDCAMERA {
     i32 fxCamFocusX_ = 0, fxCamFocusY_ = 0;
     i32 fxCamMaxX_ = 0, fxCamMaxY_ = 0;
     i32 iCamPixelX_ = 0, iCamPixelY_ = 0;
+    // The board as the dice event shows it (screen sized): the view copied
+    // out of the ring with the cookies, actors and the event's panels drawn
+    // over it, so that the ring itself keeps only tiles.
+    GAMEPTR<IMAGE> pFrozenImage_;
+    CANVAS* pFrozenCanvas_ = nullptr;
 };
 
 // The layout's objects as actors: the draw list ordered by draw layer (the

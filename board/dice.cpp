@@ -188,18 +188,17 @@ void GAME::diceReelsLayout() {
         d.aDiceCharX_[p] = d.aReelX_[p] + 2;
         d.aDiceCharY_[p] = d.iReelWindowY_ - 5;
     }
-    if (aBoardCam_.pScrollCanvas_) diceReelsDrawFrame(aBoardCam_.pScrollCanvas_);
+    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceReelsDrawFrame(frozen);
 }
 
 void GAME::diceReelsDrawFrame(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
-    const i32 ox = brdViewOffsetX(), oy = brdViewOffsetY();
     canvas->gfxSetColor(kPanelColour);
-    canvas->gfxFillRect(d.iReelPanelX_ + ox + 1, d.iReelPanelY_ + oy + 1, d.iReelPanelW_ - 2, d.iReelPanelH_ - 2);
+    canvas->gfxFillRect(d.iReelPanelX_ + 1, d.iReelPanelY_ + 1, d.iReelPanelW_ - 2, d.iReelPanelH_ - 2);
     canvas->gfxSetColor(kWindowColour);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        canvas->gfxFillRect(d.aReelX_[p] + ox + 2, d.iReelWindowY_ + oy + 2, d.iReelWindowW_ - 4, d.iReelWindowH_ - 4);
-    if (SPRITEBANK* box = gameGetBank(kDiceBank)) box->sprDrawStep(canvas, kPanelAnim, 0, d.iReelPanelX_ + ox, d.iReelPanelY_ + oy, 0);
+        canvas->gfxFillRect(d.aReelX_[p] + 2, d.iReelWindowY_ + 2, d.iReelWindowW_ - 4, d.iReelWindowH_ - 4);
+    if (SPRITEBANK* box = gameGetBank(kDiceBank)) box->sprDrawStep(canvas, kPanelAnim, 0, d.iReelPanelX_, d.iReelPanelY_, 0);
 }
 
 void GAME::diceReelsUpdate() {
@@ -334,7 +333,7 @@ void GAME::diceCatchLayout() {
         ball->actAllocProperties(3);
         diceCatchRespawnBall(ball.get());
     }
-    if (aBoardCam_.pScrollCanvas_) diceCatchDrawShaft(aBoardCam_.pScrollCanvas_);
+    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
     if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 
@@ -355,7 +354,7 @@ void GAME::diceCatchFitScreen(i32 oldW, i32 oldH) {
     for (auto& ball : d.papDiceBalls_)
         ball->actSetPos(across(ball->actGetX()),
                         ball->actGetState() == BALL_WAITING ? h + d.iBallH_ : down(ball->actGetY()));
-    if (aBoardCam_.pScrollCanvas_) diceCatchDrawShaft(aBoardCam_.pScrollCanvas_);
+    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
     if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 
@@ -456,14 +455,14 @@ void GAME::diceCatchMoveBalls() {
 
 void GAME::diceCatchDrawShaft(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
-    const i32 ox = brdViewOffsetX(), oy = brdViewOffsetY(), h = iScreenH_;
+    const i32 h = iScreenH_;
     canvas->gfxSetColor(kPanelColour);
-    canvas->gfxFillRect(d.iShaftLeft_ + ox, oy, d.iShaftRight_ - d.iShaftLeft_, h);
+    canvas->gfxFillRect(d.iShaftLeft_, 0, d.iShaftRight_ - d.iShaftLeft_, h);
     SPRITEBANK* box = gameGetBank(kDiceBank);
     if (!box || d.iShaftWallH_ <= 0) return;
     for (i32 y = 0; y < h; y += d.iShaftWallH_) {
-        box->sprDrawStep(canvas, kWallAnim, 0, d.iShaftLeft_ + ox - d.iShaftWallW_, oy + y, 0);
-        box->sprDrawStep(canvas, kWallAnim, 0, d.iShaftRight_ + ox, oy + y, 0);
+        box->sprDrawStep(canvas, kWallAnim, 0, d.iShaftLeft_ - d.iShaftWallW_, y, 0);
+        box->sprDrawStep(canvas, kWallAnim, 0, d.iShaftRight_, y, 0);
     }
 }
 

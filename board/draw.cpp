@@ -175,7 +175,7 @@ void GAME::brdDrawCookies(CANVAS* canvas) {
     const i32 w = bank->sprGetFrameWidth(f), h = bank->sprGetFrameHeight(f);
     const BOARDPATH& path = aBoardPath_;
     const BOARDCAMERA& c = aBoardCam_;
-    const i32 ox = brdViewOffsetX() - (fxCamShownX_ >> 10), oy = brdViewOffsetY() - (fxCamShownY_ >> 10);
+    const i32 ox = -(fxCamShownX_ >> 10), oy = -(fxCamShownY_ >> 10);
     for (i32 j = 0; j < path.iSquareCount_; ++j) {
         if (!(path.paSquareFlags_[size_t(j)] & SQUARE_COOKIE) || j == iCookieFxSquare_) continue;
         const i32 x = path.paSquareX_[size_t(j)], y = path.paSquareY_[size_t(j)];
@@ -216,13 +216,25 @@ void GAME::brdShowCookieFx(i32 square) {
     pCookieFx_->actSetPos(aBoardPath_.paSquareX_[size_t(square)], aBoardPath_.paSquareY_[size_t(square)]);
 }
 
+CANVAS* GAME::brdFrozenCanvas() {
+    BOARDCAMERA& c = aBoardCam_;
+    const IMAGE* image = c.pFrozenImage_.get();
+    if (!image || image->imgGetWidth() != iScreenW_ || image->imgGetHeight() != iScreenH_) {
+        c.pFrozenCanvas_ = nullptr;
+        c.pFrozenImage_.reset(imgCreate(iScreenW_, iScreenH_).release());
+        if (c.pFrozenImage_) c.pFrozenCanvas_ = c.pFrozenImage_->imgGetCanvas();
+    }
+    return c.pFrozenCanvas_;
+}
+
 void GAME::brdCacheBoard() {
     BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollCanvas_) return;
     fxCamShownX_ = c.fxCamX_;
     fxCamShownY_ = c.fxCamY_;
-    CANVAS* buffer = c.pScrollCanvas_;
-    brdClipBuffer(0, 0, c.pScrollImage_->imgGetWidth(), c.pScrollImage_->imgGetHeight());
+    CANVAS* buffer = brdFrozenCanvas();
+    if (!buffer) return;
+    brdBlitBuffer(buffer);
     brdDrawCookies(buffer);
     ACTOR* path = pPathObject_.get();
     const bool pathActive = path && path->actGetState() > 0;
@@ -243,8 +255,8 @@ size_t GAME::brdLoadedBytes() const {
                m.pPatchAttrs_.capacity() + m.pTilesetEntry_.capacity();
     for (const auto& tile : m.papTileImages_)
         n += sizeof(IMAGE) + (tile ? size_t(tile->imgGetWidth()) * size_t(tile->imgGetHeight()) * 2 : 0);
-    if (const IMAGE* buffer = aBoardCam_.pScrollImage_.get())
-        n += sizeof(IMAGE) + size_t(buffer->imgGetWidth()) * size_t(buffer->imgGetHeight()) * 2;
+    for (const IMAGE* buffer : {aBoardCam_.pScrollImage_.get(), aBoardCam_.pFrozenImage_.get()})
+        if (buffer) n += sizeof(IMAGE) + size_t(buffer->imgGetWidth()) * size_t(buffer->imgGetHeight()) * 2;
     const BOARDSCENE& s = aBoardScene_;
     for (const LAYOUTOBJECT& o : s.aLayout_) n += sizeof(o) + o.points.capacity() * sizeof(BOARDPOINT);
     for (const auto& a : s.apLayoutActors_)

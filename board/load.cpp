@@ -286,6 +286,8 @@ void GAME::brdUnload() {
     BOARDCAMERA& c = aBoardCam_;
     c.pScrollCanvas_ = nullptr;
     c.pScrollImage_.reset();
+    c.pFrozenCanvas_ = nullptr;
+    c.pFrozenImage_.reset();
     c.bScrollValid_ = 0;
     aBoardScene_.aLayout_.clear();
     aBoardScene_.aLayout_.shrink_to_fit();

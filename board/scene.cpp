@@ -80,8 +80,8 @@ void GAME::brdCullActors(bool noUpdate) {
 
 void GAME::brdDrawActorAt(CANVAS* canvas, ACTOR* actor) {
     if (!actor) return;
-    const i32 dx = i32(u32(brdViewOffsetX()) << 10) - fxCamShownX_;
-    const i32 dy = i32(u32(brdViewOffsetY()) << 10) - fxCamShownY_;
+    const i32 dx = -fxCamShownX_;
+    const i32 dy = -fxCamShownY_;
     actor->actMoveRaw(dx, dy);
     actor->actDraw(canvas);
     actor->actMoveRaw(-dx, -dy);
@@ -90,16 +90,4 @@ void GAME::brdDrawActorAt(CANVAS* canvas, ACTOR* actor) {
 void GAME::brdDrawActors(CANVAS* canvas) {
     for (ACTOR* a : aBoardScene_.apBoardActors_)
         if (a && !a->bHidden_) brdDrawActorAt(canvas, a);
-}
-
-i32 GAME::brdViewOffsetX() const {
-    if (iBoardPhase_ != BOARD_PHASE_DICE) return 0;
-    const BOARDCAMERA& c = aBoardCam_;
-    return (c.iScrollRingX_ - c.iScrollTileX_) * TILE_SIZE + (fxCamShownX_ >> 10);
-}
-
-i32 GAME::brdViewOffsetY() const {
-    if (iBoardPhase_ != BOARD_PHASE_DICE) return 0;
-    const BOARDCAMERA& c = aBoardCam_;
-    return (c.iScrollRingY_ - c.iScrollTileY_) * TILE_SIZE + (fxCamShownY_ >> 10);
 }

@@ -46,6 +46,7 @@ bool readEntry(PACK* pack, const char* set, const i32* list, i32 entry, std::vec
 bool GAME::brdLoadTileMap(i32 map) {
     iBoardMap_ = map;
     aBoardCam_.bScrollValid_ = 0;
+    aBoardCam_.bRingDrawn_ = 0;
     std::vector<u8> entry;
     std::string why = "no entry";
     if (readEntry(pPack_.get(), "l", PAK_LIST_L, 2 * map, &entry) && brdTakeTileMap(entry.data(), entry.size(), &why))
@@ -102,6 +103,7 @@ bool GAME::brdLoadTilesetStep(i32 map, i32 variant, i32 step) {
         return true;
     }
     if (m.pTilesetEntry_.empty() || step < 1 || step > 9) return false;
+    aBoardCam_.bRingDrawn_ = 0;
     i32 first = 0, end = 0;
     tileRun(step, m.iTileCount_, &first, &end);
     const TILESETHEAD& h = m.aTilesetHead_;
@@ -133,6 +135,7 @@ bool GAME::brdLoadTilesetStep(i32 map, i32 variant, i32 step) {
 void GAME::brdFreeTiles() {
     BOARDMAP& m = aBoardMap_;
     aBoardCam_.bScrollValid_ = 0;
+    aBoardCam_.bRingDrawn_ = 0;
     m.pTileMap_.clear();
     m.pTileMap_.shrink_to_fit();
     m.iTileMapSize_ = 0;
@@ -156,6 +159,10 @@ void GAME::brdCreateScrollBuffer() {
     c.iScrollW_ = iScreenW_;
     c.iScrollH_ = iScreenH_;
     c.bScrollValid_ = 0;
+    c.bRingDrawn_ = 0;
+    // The dice event's picture is made here too, not in the frame that
+    // freezes the board.
+    brdFrozenCanvas();
 }
 
 void GAME::brdFitScreen() {
@@ -203,7 +210,9 @@ void GAME::brdScrollBuffer() {
     const i32 bw = (tw + 1) * TILE_SIZE, bh = (th + 1) * TILE_SIZE;
     // The rows of a new column: one fewer when the window reaches past the map.
     const i32 rows = c.iScrollTileY_ + th + 1 > c.sCamMapHeight_ ? th : th + 1;
-    bool full = !c.bScrollValid_;
+    // A camera placed afresh scrolls the ring like any other move: only a
+    // ring that holds no tiles yet, or one left too far behind, is drawn whole.
+    bool full = !c.bRingDrawn_;
     i32 b = 0;
     if (!full) full = !ringStep(c.iCamPixelX_ - c.iScrollTileX_ * TILE_SIZE, bw - c.iScrollW_, tw + 1,
                                 &c.iScrollTileX_, &c.iScrollRingX_, &b);
@@ -220,6 +229,7 @@ void GAME::brdScrollBuffer() {
     c.iScrollTileY_ = c.iCamPixelY_ / TILE_SIZE;
     c.iScrollRingX_ = c.iScrollRingY_ = 0;
     brdDrawTiles(c.iScrollTileX_, c.iScrollTileY_, tw + 1, th + 1);
+    c.bRingDrawn_ = 1;
 }
 
 void GAME::brdDrawTiles(i32 x0, i32 y0, i32 nx, i32 ny) {
@@ -254,7 +264,15 @@ void GAME::brdClipBuffer(i32 x, i32 y, i32 w, i32 h) {
     if (aBoardCam_.pScrollCanvas_) aBoardCam_.pScrollCanvas_->gfxSetClip(x, y, w, h);
 }
 
-void GAME::brdDrawMap(CANVAS* canvas) { brdBlitBuffer(canvas); }
+void GAME::brdDrawMap(CANVAS* canvas) {
+    const BOARDCAMERA& c = aBoardCam_;
+    if (iBoardPhase_ != BOARD_PHASE_DICE || !c.pFrozenImage_) {
+        brdBlitBuffer(canvas);
+        return;
+    }
+    mgClipFullScreen(canvas);
+    canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
+}
 
 void GAME::brdBlitBuffer(CANVAS* canvas) {
     const BOARDCAMERA& c = aBoardCam_;

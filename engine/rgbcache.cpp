@@ -4,12 +4,32 @@
 #include <algorithm>
 #include <cstring>
 
+// The scan for the largest index is written to be vectorised; GCC does so
+// only at -O3.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
+namespace {
+
+// The largest of n index bytes, in a loop the compiler runs on vectors.
+u8 largestIndex(const u8* indexes, size_t n) {
+    u8 m = 0;
+    for (size_t i = 0; i < n; ++i) m = indexes[i] > m ? indexes[i] : m;
+    return m;
+}
+
+} // namespace
+
 RGBCACHE::COPY* RGBCACHE::copyFor(const u16* palette, i32 w, i32 h) {
     ++uUses_;
-    for (auto& c : aCopies_) {
-        if (std::memcmp(c->aPalette, palette, sizeof c->aPalette) != 0) continue;
-        c->uLastUse = uUses_;
-        return c.get();
+    const size_t used = size_t(iUsed_) * sizeof(u16);
+    // The copy used last is looked at first: a sheet's draws come in runs.
+    for (size_t k = aCopies_.size(); k-- > 0;) {
+        if (std::memcmp(aCopies_[k]->aPalette, palette, used) != 0) continue;
+        aCopies_[k]->uLastUse = uUses_;
+        if (k + 1 != aCopies_.size()) std::swap(aCopies_[k], aCopies_.back());
+        return aCopies_.back().get();
     }
     std::unique_ptr<COPY> fresh;
     if (i32(aCopies_.size()) >= RGB_CACHE_COPIES) {
@@ -36,6 +56,7 @@ const u16* RGBCACHE::rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette
                              i32 rows) {
     if (!indexes || !palette || w <= 0 || h <= 0 || i64(w) * h > RGB_CACHE_MAX_PIXELS) return nullptr;
     if (cols <= 0 || rows <= 0 || col < 0 || row < 0 || col + cols > w || row + rows > h) return nullptr;
+    if (iUsed_ < 0) iUsed_ = i32(largestIndex(indexes, size_t(w) * size_t(h))) + 1;
     COPY* c = copyFor(palette, w, h);
     const u16 left = u16(col), right = u16(col + cols);
     for (i32 r = row; r < row + rows; ++r) {

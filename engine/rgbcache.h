@@ -3,9 +3,10 @@
 // keyed one) instead of a table lookup per pixel.
 //
 // A copy is kept per palette, made lazily as draws reach its pixels (per
-// row, one span of columns that grows to take in each draw), and checked against the palette's 256 entries on
-// every use: a palette whose colours changed (also one swapped in at the
-// same address) finds no copy and gets a fresh one. The image's owner calls
+// row, one span of columns that grows to take in each draw), and checked on
+// every use against the palette's entries that the index bytes reach (the
+// copy drawn last first): a palette whose colours there changed (also one
+// swapped in at the same address) finds no copy and gets a fresh one. The image's owner calls
 // rgbForget when it changes the index bytes. Memory is bounded: at most
 // RGB_CACHE_COPIES copies per image, the least recently used replaced, and
 // pages of a copy become resident only for the blocks converted; images
@@ -30,7 +31,10 @@ public:
     const u16* rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette, i32 col, i32 cols, i32 row,
                        i32 rows);
     // Drops every copy (the index bytes changed).
-    void rgbForget() { aCopies_.clear(); }
+    void rgbForget() {
+        aCopies_.clear();
+        iUsed_ = -1;
+    }
     // The copies held (for tests).
     size_t rgbCopyCount() const { return aCopies_.size(); }
 
@@ -44,5 +48,9 @@ private:
     COPY* copyFor(const u16* palette, i32 w, i32 h);
 
     std::vector<std::unique_ptr<COPY>> aCopies_;
+    // The palette entries the index bytes can reach (their largest index
+    // plus one), found on the first use: only these tell two palettes' copies
+    // apart. -1 until then.
+    i32 iUsed_ = -1;
     u64 uUses_ = 0;
 };

@@ -1,56 +1,124 @@
-// The board: the camera gliding back and forth across the largest sample
-// board (board 2), the scroll ring brought up to it, the actors culled, the
-// world, cookies, tokens and panels drawn; and the board game's results
+// The board: a single game on the largest sample board (board 2) played on by
+// taps as a player plays it (the confirm key through every phase, held while
+// the tokens walk, yes to every question, the match-ups' minigames played
+// with taps), each frame counted by what it draws: the round start's frame
+// that enters the dice, the reels, the catch dice, the walks, the wheels,
+// the board event, the match-ups, the frames that save, the other phases and
+// the minigames the board leads to. Besides it, the board game's results
 // screen as the end of a board opens it.
 #include "bench/frames.h"
 
-#include <cstdio>
+#include "board/tokens.h"
+#include "engine/actor.h"
 
 namespace {
 
-bool enterBoard(FRAMEBENCH& b) {
-    GAME* g = b.game();
-    if (g->iGameState_ != STATE_BOARD || g->iBoardIndex_ != 2) {
-        if (!b.startBoard(2)) return false;
-        std::printf("(board 2 loaded: %zu bytes)\n", g->brdLoadedBytes());
+constexpr int kBoardFrames = 3000;
+
+// What a frame of the board game is counted as, from the phase it began in,
+// the phase it left and the fsyncs it made.
+std::string boardScreen(const GAME* g, i32 state, i32 phase, i32 variant, const FRAMESAMPLE& s) {
+    if (state == STATE_MINIGAME) return "board's minigames";
+    if (s.fsyncs > 0) return "board saving";
+    if (state != STATE_BOARD) return "board's loading";
+    switch (phase) {
+    case BOARD_PHASE_ROUND_START:
+        return g->iBoardPhase_ == BOARD_PHASE_DICE ? "board round start" : "board other phases";
+    case BOARD_PHASE_DICE: return variant == DICE_VARIANT_CATCH ? "board catch dice" : "board reels";
+    case BOARD_PHASE_MOVE: return "board walking";
+    case BOARD_PHASE_WHEEL_SPIN:
+    case BOARD_PHASE_WHEEL_RESULT: return "board wheel";
+    case BOARD_PHASE_EVENT: return "board event";
+    case BOARD_PHASE_MATCHUPS:
+    case BOARD_PHASE_MATCHUP_TIP: return "board match-ups";
+    default: return "board other phases";
     }
-    g->brdFitScreen();
-    g->brdUpdateCamera();
+}
+
+// The taps of one frame: the policy of the scripted human's board play.
+class PLAYER {
+public:
+    explicit PLAYER(FRAMEBENCH& b) : b_(b) {}
+    ~PLAYER() { hold(false); }
+
+    void input(int i) {
+        GAME* g = b_.game();
+        if (g->iGameState_ == STATE_MINIGAME) {
+            hold(false);
+            if (g->iMgPhase_ == MG_PHASE_INSTRUCTIONS && i % 3 == 0) b_.tapZone(1);
+            else if (g->iMgPhase_ >= MG_PHASE_RESULTS && i % 3 == 0) b_.tapZone(g->iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
+            else if (g->iMgPhase_ == MG_PHASE_PLAY && i % 5 == 0 && g->iTouchZoneCount_ > 3)
+                b_.tapZone(3 + (i / 5) % (g->iTouchZoneCount_ - 3));
+            return;
+        }
+        const bool board = g->iGameState_ == STATE_BOARD && g->iNextGameState_ == STATE_BOARD;
+        const i32 phase = g->iBoardPhase_, player = g->iCurrentPlayer_;
+        const bool atStart = player >= 0 && player < PLAYER_COUNT && g->apTokens_[size_t(player)] &&
+                             g->apTokens_[size_t(player)]->actGetState() == TOKEN_STATE_AT_START;
+        hold(board && phase == BOARD_PHASE_MOVE && !atStart && !g->achIsPopupOpen());
+        if (!board || holding_ || i % 3 != 0) return;
+        if (phase == BOARD_PHASE_CONFIRM) b_.tapZone(3); // yes
+        else if (phase == BOARD_PHASE_BOARD_END) b_.tapZone(g->iTouchZoneCount_ - 2);
+        else b_.tapZone(1);
+    }
+
+private:
+    // The stylus held on the confirm zone, or lifted.
+    void hold(bool on) {
+        const TOUCHZONE* z = b_.game()->tchZone(1);
+        if (on == holding_ || (on && !z)) return;
+        if (z) {
+            const i32 x = z->iX_ + z->iW_ / 2, y = z->iY_ + z->iH_ / 2;
+            if (on) b_.harness().down(x, y);
+            else b_.harness().up(x, y);
+        }
+        holding_ = on;
+    }
+
+    FRAMEBENCH& b_;
+    bool holding_ = false;
+};
+
+bool playBoard(FRAMEBENCH& b) {
+    if (!b.startBoard(2)) return false;
+    GAME* g = b.game();
+    PLAYER player(b);
+    for (int i = 0; i < kBoardFrames; ++i) {
+        if (g->iGameState_ == STATE_MENU) break; // the board has ended
+        player.input(i);
+        const i32 state = g->iGameState_, phase = g->iBoardPhase_, variant = g->aDice_.iDiceVariant_;
+        const FRAMESAMPLE s = b.frame();
+        b.record(boardScreen(g, state, phase, variant, s), s);
+    }
     return true;
 }
 
-// The target swaps corners every 24 frames.
-bool glide(FRAMEBENCH& b, int n) {
+bool results(FRAMEBENCH& b) {
     GAME* g = b.game();
-    BOARDCAMERA& c = g->aBoardCam_;
-    if (n % 24 == 0) {
-        const bool far = (n / 24) & 1;
-        c.fxCamTargetX_ = far ? c.fxCamMaxX_ : 0;
-        c.fxCamTargetY_ = far ? c.fxCamMaxY_ : 0;
-    }
-    g->brdUpdateCamera();
-    g->brdCullActors(false);
-    g->brdRender(g->pScreen_.get());
-    return true;
-}
-
-bool enterResults(FRAMEBENCH& b) {
-    GAME* g = b.game();
-    if (g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS) return true;
-    if (g->iGameState_ != STATE_BOARD && !b.startBoard(0)) return false;
+    if (!b.startBoard(0)) return false;
     g->iBoardWinner_ = 0;
     g->iBoardRunnerUp_ = 1;
     g->gameRequestLoader(MENU_RESULTS, false, true, true);
     for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.harness().tick();
-    return g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS;
+    if (!(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS)) return false;
+    for (int i = 0; i < 150; ++i) b.frame("board game results");
+    return true;
 }
 
-bool results(FRAMEBENCH& b, int) {
-    b.gameFrame();
+// The pause menu over the board.
+bool pause(FRAMEBENCH& b) {
+    GAME* g = b.game();
+    if (!b.startBoard(0)) return false;
+    b.harness().tick(10);
+    if (!b.harness().tapZone(0)) return false;
+    for (int i = 0; i < 100 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE); ++i) b.harness().tick();
+    if (!(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE)) return false;
+    for (int i = 0; i < 150; ++i) b.frame("pause menu");
     return true;
 }
 
 } // namespace
 
-GLIMBO_FRAME_SCENE(300, "board 2, camera gliding", enterBoard, glide)
-GLIMBO_FRAME_SCENE(400, "board game results", enterResults, results)
+GLIMBO_FRAME_SCENE(300, "board game", playBoard)
+GLIMBO_FRAME_SCENE(310, "pause menu", pause)
+GLIMBO_FRAME_SCENE(400, "board game results", results)

@@ -4,13 +4,16 @@
 
 namespace {
 
-bool frame(FRAMEBENCH& b, int) {
-    b.gameFrame();
+bool rest(FRAMEBENCH& b, bool reached, const char* screen) {
+    if (!reached) return false;
+    for (int i = 0; i < 150; ++i) b.frame(screen);
     return true;
 }
 
 } // namespace
 
-GLIMBO_FRAME_SCENE(0, "main menu", [](FRAMEBENCH& b) { return b.toMainMenu(); }, frame)
-GLIMBO_FRAME_SCENE(1, "minigame menu", [](FRAMEBENCH& b) { return b.toMenu({2, 4}, MENU_MINIGAME_SELECT); }, frame)
-GLIMBO_FRAME_SCENE(2, "options menu", [](FRAMEBENCH& b) { return b.toMenu({3}, MENU_OPTIONS); }, frame)
+GLIMBO_FRAME_SCENE(0, "main menu", [](FRAMEBENCH& b) { return rest(b, b.toMainMenu(), "main menu"); })
+GLIMBO_FRAME_SCENE(1, "minigame menu", [](FRAMEBENCH& b) {
+    return rest(b, b.toMenu({2, 4}, MENU_MINIGAME_SELECT), "minigame menu");
+})
+GLIMBO_FRAME_SCENE(2, "options menu", [](FRAMEBENCH& b) { return rest(b, b.toMenu({3}, MENU_OPTIONS), "options menu"); })

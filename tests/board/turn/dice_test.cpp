@@ -237,7 +237,7 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
         b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
         g->brdFreezeBoard();
         if (variant == DICE_VARIANT_REELS) g->diceReelsLayout();
-        else g->diceCatchDrawShaft(g->aBoardCam_.pScrollCanvas_);
+        else g->diceCatchDrawShaft(g->aBoardCam_.pFrozenCanvas_);
         g->brdRender(g->pScreen_.get());
         // (The pause button is drawn over it after the board.)
         const std::vector<u16> again = b->h().backBuffer();

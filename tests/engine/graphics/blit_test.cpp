@@ -205,6 +205,8 @@ TEST(Blit, ADrawShowsTheCurrentPaletteAndPixels) {
     tint[1] = 0x7777;
     tint[2] = 0x0003;
     EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x7777, 0x0003}));
+    tint[2] = 0x0004; // the highest index the picture holds, alone
+    EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x7777, 0x0004}));
     img->imgRestorePalettes();
     EXPECT_EQ(row(), (std::vector<u16>{0x0001, 0x0002, 9}));
 
@@ -213,6 +215,14 @@ TEST(Blit, ADrawShowsTheCurrentPaletteAndPixels) {
     img->pPixels_[2] = 1;
     img->imgPixelsChanged();
     EXPECT_EQ(row(), (std::vector<u16>{9, 0x0002, 0x0002}));
+    // A higher index written in: the colour it reaches counts from now on.
+    img->pPixels_[1] = 4;
+    img->imgPixelsChanged();
+    img->pPalettes_ = tint.data();
+    img->imgSelectPalette(0);
+    EXPECT_EQ(row(), (std::vector<u16>{0x0004, 0x0012, 0x7777}));
+    tint[4] = 0x0444;
+    EXPECT_EQ(row(), (std::vector<u16>{0x0004, 0x0444, 0x7777}));
 }
 
 // Drawn in more palettes than it keeps copies for, a picture stays within
