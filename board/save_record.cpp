@@ -83,7 +83,25 @@ void GAME::brdApplyRecord(const BOARDRECORD& r, bool restoring) {
 
 void GAME::brdSave(BYTESTREAM* stream) { brdWriteRecord(brdGatherRecord(), stream); }
 
-SAVERECORD GAME::brdSaveRecord() { return {&GAME::brdSave, &GAME::brdLoad, &GAME::brdResetPlayers}; }
+namespace {
+
+template <i32 TIP>
+constexpr SAVEFIELD kTipShown = {.pGet_ = [](const GAME& g) { return g.g_aSquareTips[TIP].iShown_; },
+                                 .pSet_ = [](GAME& g, i32 shown) { g.g_aSquareTips[TIP].iShown_ = shown; },
+                                 .byResets_ = SAVE_RESET_PROGRESS};
+
+// The board's fields of the progress record: the tutorial, the first-time
+// square tips in the order of their table, and the match-up tip.
+constexpr SAVEFIELD kProgressFields[] = {
+    savMemberField<&GAME::bTutorialDone_>({.byResets_ = SAVE_RESET_PROGRESS}),
+    kTipShown<0>, kTipShown<1>, kTipShown<2>, kTipShown<3>, kTipShown<4>,
+    savMemberField<&GAME::bMatchupTipShown_>({.byResets_ = SAVE_RESET_PROGRESS}),
+};
+static_assert(SQUARE_TIP_COUNT == 5);
+
+} // namespace
+
+SAVERECORD GAME::brdSaveRecord() { return {&GAME::brdSave, &GAME::brdLoad, &GAME::brdResetPlayers, kProgressFields}; }
 
 namespace {
 
