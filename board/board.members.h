@@ -127,11 +127,13 @@ void brdLoad(BYTESTREAM* stream);
 // The board game's save record: brdSave, brdLoad and, for a missing record,
 // brdResetPlayers.
 static SAVERECORD brdSaveRecord();
-// The board's state as its record keeps it, and a record put on the board
-// (restoring: only what the snapshot's restore puts back).
+// The board's state as its record keeps it, and a record put on the board:
+// what the save keeps, or (restoring) what the snapshot's restore puts back.
 BOARDRECORD brdGatherRecord() const;
 void brdApplyRecord(const BOARDRECORD& record, bool restoring);
 i32 brdPropertySquareCount() const;
+// The marker of the n-th property square in path order, or null.
+ACTOR* brdNthPropertyMarker(i32 n) const;
 
 // Scene.
 i32 brdInsertActor(ACTOR* actor);
@@ -202,7 +204,7 @@ void tchLayoutBoard();
 void tchUpdateBoard();
 
 // --- properties and markers --------------------------------------------------------
-// A property's owner and level live in its marker (PROPERTY, board.types.h);
+// A property's owner and level live in its marker (PROPERTY, board/save_record.h);
 // markers are named by their layout actor's index (-1 none).
 i32 aVisitCount_[3] = {};       // per player: players on its property marker, itself included
 i32 aiVisitMarker_[3] = {-1, -1, -1}; // per player: the marker of its property square
@@ -279,9 +281,9 @@ i32 iMatchupCount_ = 0;           // match-up groups, at most 3
 i32 aMatchups_[3][4] = {};        // per group up to 3 players and, fourth, the group's size
 u8 bHumanInMatchup_ = 0;          // a group holds the player of character 0
 i32 aMinigamePlays_[MATCHUP_MINIGAMES] = {}; // how often each was chosen in this run
-// The board kept over a minigame (the record's fields that its restore puts
-// back, and the tokens' positions); none before the first minigame.
-std::optional<BOARDSNAPSHOT> aBoardSnapshot_;
+// The board kept over a minigame (its restore puts back the fields that the
+// record marks so); none before the first minigame.
+std::optional<BOARDRECORD> aBoardSnapshot_;
 
 bool brdFindMatchups();
 void brdAfterMatchups();

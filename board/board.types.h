@@ -167,13 +167,6 @@ struct BOARDDICE {
     i32 iCatcherRadiusX_ = 0, iCatcherRadiusY_ = 0;
 };
 
-// PROPERTY: the two integers a property marker carries as its properties.
-enum : i32 {
-    PROPERTY_OWNER = 0,         // iOwner_: the owning player 0..2, -1 none
-    PROPERTY_LEVEL = 1,         // iLevel_: 1..3 while owned, 0 while unowned
-    PROPERTY_FIELD_COUNT = 2,
-};
-
 // Property actions (aActionTypes_), and the popup type of the board event.
 enum : i32 {
     PROPERTY_ACTION_BUY = 0,

@@ -199,25 +199,16 @@ void GAME::brdLeaveForMinigame() {
     gameRequestState(STATE_MINIGAME_LOADING);
 }
 
-void GAME::brdSnapshot() {
-    BOARDSNAPSHOT snapshot;
-    snapshot.record = brdGatherRecord();
-    for (i32 i = 0; i < PLAYER_COUNT; ++i)
-        if (const ACTOR* token = apTokens_[i].get()) snapshot.aTokenPos_[size_t(i)] = {token->actGetX(), token->actGetY()};
-    aBoardSnapshot_ = std::move(snapshot);
-}
+void GAME::brdSnapshot() { aBoardSnapshot_ = brdGatherRecord(); }
 
 void GAME::brdRestoreSnapshot() {
     // The snapshot was taken on this board; one of another size is none.
-    if (!aBoardSnapshot_ || aBoardSnapshot_->record.properties.size() != size_t(brdPropertySquareCount())) {
+    if (!aBoardSnapshot_ || aBoardSnapshot_->properties.size() != size_t(brdPropertySquareCount())) {
         sysDebugPrint("Board snapshot does not fit board %d: not restored", iBoardIndex_);
         return;
     }
     // What the minigame paid and the P-cookies it took stay.
-    brdApplyRecord(aBoardSnapshot_->record, true);
-    for (i32 i = 0; i < PLAYER_COUNT; ++i)
-        if (ACTOR* token = apTokens_[i].get())
-            token->actSetPos(aBoardSnapshot_->aTokenPos_[size_t(i)].first, aBoardSnapshot_->aTokenPos_[size_t(i)].second);
+    brdApplyRecord(*aBoardSnapshot_, true);
 }
 
 // --- the list of match-ups ----------------------------------------------------------------

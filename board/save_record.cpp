@@ -36,67 +36,72 @@ i32 GAME::brdPropertySquareCount() const {
     return n;
 }
 
+ACTOR* GAME::brdNthPropertyMarker(i32 n) const {
+    for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s)
+        if ((aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY) && n-- == 0) return brdPropertyMarker(s);
+    return nullptr;
+}
+
+ACTORVALUE::operator i32() const {
+    const ACTOR* a = pActor_;
+    if (!a) return iMissing_;
+    switch (iWhat_) {
+    case ANIMATION: return a->actGetAnimation();
+    case X: return a->actGetX();
+    case Y: return a->actGetY();
+    default: return a->aProps_ && iWhat_ < a->actGetPropertyCount() ? a->actGetProperty(iWhat_) : iMissing_;
+    }
+}
+
+void ACTORVALUE::operator=(i32 value) const {
+    ACTOR* a = pActor_;
+    if (!a) return;
+    switch (iWhat_) {
+    case ANIMATION: a->actSetAnimation(value); break;
+    case X: a->actSetX(value); break;
+    case Y: a->actSetY(value); break;
+    default: a->actSetProperty(iWhat_, value); break;
+    }
+}
+
 BOARDRECORD GAME::brdGatherRecord() const {
     BOARDRECORD r;
-    r.phase = iBoardPhase_;
-    r.currentPlayer = iCurrentPlayer_;
-    r.eventCount = iEventCount_;
-    r.eventDone = bEventDone_ ? 1 : 0;
-    for (i32 i = 0; i < PLAYER_COUNT; ++i) r.characters[i] = g_aCharacters[i];
-    for (i32 e = 0; e < 3; ++e) {
-        const ACTOR* object = brdGetEventObject(e);
-        r.eventAnims[e] = object ? object->actGetAnimation() : ACTOR_ANIM_NONE;
-    }
-    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        const ACTOR* token = apTokens_[i].get();
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
-            r.players[i][k] = token && k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0;
-    }
-    for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s) {
-        if (!(aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY)) continue;
-        const ACTOR* marker = brdPropertyMarker(s);
-        r.properties.emplace_back(brdMarkerGetOwner(marker), brdMarkerGetLevel(marker));
-    }
+    r.properties.resize(size_t(brdPropertySquareCount()));
+    brdEachBoardField(r, [this](const RECORDFIELD&, auto& value, auto live) { value = live(*this); });
     return r;
 }
 
 void GAME::brdApplyRecord(const BOARDRECORD& r, bool restoring) {
-    // Back from a minigame only what the snapshot's restore keeps is put back.
-    auto applies = [restoring](const RECORDFIELD& field) { return !restoring || field.bRestored_; };
-    if (applies(RECORD_PHASE)) iBoardPhase_ = brdSavedPhase(r.phase);
-    if (applies(RECORD_CURRENT_PLAYER)) iCurrentPlayer_ = r.currentPlayer;
-    if (applies(RECORD_EVENT_COUNT)) iEventCount_ = r.eventCount;
-    if (applies(RECORD_EVENT_DONE)) bEventDone_ = r.eventDone == 1 ? 1 : 0;
-    if (applies(RECORD_CHARACTER))
-        for (i32 i = 0; i < PLAYER_COUNT; ++i) g_aCharacters[i] = r.characters[i];
-    if (applies(RECORD_EVENT_ANIM))
-        for (i32 e = 0; e < 3; ++e)
-            if (ACTOR* object = brdGetEventObject(e)) object->actSetAnimation(r.eventAnims[e]);
-    for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        ACTOR* token = apTokens_[i].get();
-        if (!token) continue;
-        i32 kept[PLAYER_FIELD_COUNT] = {};
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
-            kept[k] = k < token->actGetPropertyCount() ? token->actGetProperty(k) : 0;
-        token->actAllocProperties(PLAYER_FIELD_COUNT);
-        for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
-            token->actSetProperty(k, applies(PLAYER_RECORD_FIELDS[k]) ? r.players[i][k] : kept[k]);
-    }
-    size_t k = 0;
-    for (i32 s = 0; s < aBoardPath_.iSquareCount_ && k < r.properties.size(); ++s) {
-        if (!(aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY)) continue;
-        const auto& [owner, level] = r.properties[k++];
-        ACTOR* marker = brdPropertyMarker(s);
-        if (!marker) continue;
-        marker->actSetProperty(PROPERTY_OWNER, owner);
-        marker->actSetProperty(PROPERTY_LEVEL, level);
-        brdMarkerRefresh(marker);
-    }
+    // A saved game puts back what the save keeps; back from a minigame, only
+    // what the snapshot's restore keeps is put back.
+    brdEachBoardField(r, [&](const RECORDFIELD& field, const auto& value, auto live) {
+        if (restoring ? field.bRestored_ : field.bSaved_) live(*this) = value;
+    });
+    // Each marker shows its owner and level.
+    for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s) brdMarkerRefresh(brdPropertyMarker(s));
 }
 
 void GAME::brdSave(BYTESTREAM* stream) { brdWriteRecord(brdGatherRecord(), stream); }
 
-SAVERECORD GAME::brdSaveRecord() { return {&GAME::brdSave, &GAME::brdLoad, &GAME::brdResetPlayers}; }
+namespace {
+
+template <i32 TIP>
+constexpr SAVEFIELD kTipShown = {.pGet_ = [](const GAME& g) { return g.g_aSquareTips[TIP].iShown_; },
+                                 .pSet_ = [](GAME& g, i32 shown) { g.g_aSquareTips[TIP].iShown_ = shown; },
+                                 .byResets_ = SAVE_RESET_PROGRESS};
+
+// The board's fields of the progress record: the tutorial, the first-time
+// square tips in the order of their table, and the match-up tip.
+constexpr SAVEFIELD kProgressFields[] = {
+    savMemberField<&GAME::bTutorialDone_>({.byResets_ = SAVE_RESET_PROGRESS}),
+    kTipShown<0>, kTipShown<1>, kTipShown<2>, kTipShown<3>, kTipShown<4>,
+    savMemberField<&GAME::bMatchupTipShown_>({.byResets_ = SAVE_RESET_PROGRESS}),
+};
+static_assert(SQUARE_TIP_COUNT == 5);
+
+} // namespace
+
+SAVERECORD GAME::brdSaveRecord() { return {&GAME::brdSave, &GAME::brdLoad, &GAME::brdResetPlayers, kProgressFields}; }
 
 namespace {
 
@@ -153,8 +158,11 @@ void GAME::brdLoad(BYTESTREAM* stream) {
         return;
     }
     brdApplyRecord(r, false);
-    // A tip is left into the move of the current player.
+    // The game goes on in the phase the saved one restores as (a tip is left
+    // into the move of the current player), and only a 1 sets the event flag.
+    iBoardPhase_ = brdSavedPhase(r.phase);
     if (iBoardPhase_ == BOARD_PHASE_TIP && iCurrentPlayer_ > 2) iBoardPhase_ = BOARD_PHASE_ROUND_START;
+    bEventDone_ = r.eventDone == 1 ? 1 : 0;
     const BOARDPATH& path = aBoardPath_;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = apTokens_[i].get();

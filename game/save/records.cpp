@@ -21,6 +21,40 @@ constexpr i32 kBoardsUnlockedBits = 0x0F;
 // A value read back, or 0 when it lies outside 0 to last.
 i32 inRangeOrZero(i32 value, i32 last) { return value >= 0 && value <= last ? value : 0; }
 
+// Slot 0. Fields that later pick table entries are checked: a bad one takes
+// its default, and every other field is kept.
+constexpr SAVEFIELD kSettingsFields[] = {
+    {.pGet_ = [](const GAME& g) { return g.iSoundMode_; },
+     .pSet_ = [](GAME& g, i32 mode) { g.optSetSoundMode(mode); },
+     .iMin_ = 0, .iMax_ = kLastSoundMode, .iDefault_ = SOUND_MODE_OFF, .byResets_ = SAVE_RESET_SETTINGS},
+    {}, // unused
+    {.pGet_ = [](const GAME& g) { return g.iLanguageIndex_; },
+     .pSet_ = [](GAME& g, i32 position) { g.iLanguageIndex_ = g.savCheckLanguage(position); },
+     .iDefault_ = -1, .byResets_ = SAVE_RESET_SETTINGS},
+    savMemberField<&GAME::byGameMode_>({.iMin_ = 0, .iMax_ = kLastGameMode, .byResets_ = SAVE_RESET_PROGRESS}),
+    savMemberField<&GAME::byMinigameChoice_>({.iMin_ = 0, .iMax_ = kLastMinigameChoice, .byResets_ = SAVE_RESET_PROGRESS}),
+    savMemberField<&GAME::byMinigameOption_>({.iMin_ = 0, .iMax_ = kLastMinigameOption, .byResets_ = SAVE_RESET_PROGRESS}),
+};
+
+// Slot 1: its first field, then the fields the records' owners add (the
+// board's), then the rest.
+constexpr SAVEFIELD kProgressFirst =
+    savMemberField<&GAME::iMgIntroSeenMask_>({.iBytes_ = 4, .byResets_ = SAVE_RESET_PROGRESS});
+constexpr SAVEFIELD kProgressRest[] = {
+    savMemberField<&GAME::iMgUnlockedMask_>({.iBytes_ = 4, .byResets_ = SAVE_RESET_PROGRESS}),
+    // A board outside the table is refused after the read (savReadProgress).
+    savMemberField<&GAME::byStoryBoard_>({.byResets_ = SAVE_RESET_STORY}),
+    savMemberField<&GAME::bySingleBoard_>({.byResets_ = SAVE_RESET_SINGLE}),
+    savMemberField<&GAME::bStorySaved_>({.byResets_ = SAVE_RESET_STORY}),
+    savMemberField<&GAME::bSingleSaved_>({.byResets_ = SAVE_RESET_SINGLE}),
+    savMemberField<&GAME::bNewStoryBoard_>({.byResets_ = SAVE_RESET_STORY}),
+    // Board 0 is always open, and only the bits the game sets are kept: one
+    // per board, and bit 3 for the story completed.
+    {.pGet_ = [](const GAME& g) { return i32(g.byBoardsUnlocked_); },
+     .pSet_ = [](GAME& g, i32 bits) { g.byBoardsUnlocked_ = bits < 1 ? 1 : u8((bits & kBoardsUnlockedBits) | 1); },
+     .iDefault_ = 1, .byResets_ = SAVE_RESET_PROGRESS},
+};
+
 } // namespace
 
 i32 GAME::savRecordSlot(i32 type) const {
@@ -74,28 +108,40 @@ void GAME::savKeepFirstBoardOpen() {
 
 void GAME::savForgetLanguage() { iLanguageIndex_ = -1; }
 
-void GAME::savWriteSettings(BYTESTREAM* stream) {
-    stream->bsWriteS8(iSoundMode_);
-    stream->bsWriteS8(0);
-    stream->bsWriteS8(iLanguageIndex_);
-    stream->bsWriteS8(byGameMode_);
-    stream->bsWriteS8(byMinigameChoice_);
-    stream->bsWriteS8(byMinigameOption_);
+std::vector<SAVEFIELD> GAME::savProgressFields() const {
+    std::vector<SAVEFIELD> fields = {kProgressFirst};
+    for (const SAVERECORD& record : aSaveRecords_)
+        fields.insert(fields.end(), record.aProgressFields_.begin(), record.aProgressFields_.end());
+    fields.insert(fields.end(), std::begin(kProgressRest), std::end(kProgressRest));
+    return fields;
 }
 
-void GAME::savWriteProgress(BYTESTREAM* stream) {
-    stream->bsWriteU32(iMgIntroSeenMask_);
-    stream->bsWriteS8(bTutorialDone_);
-    for (const SQUARETIP& tip : g_aSquareTips) stream->bsWriteS8(tip.iShown_);
-    stream->bsWriteS8(bMatchupTipShown_);
-    stream->bsWriteU32(iMgUnlockedMask_);
-    stream->bsWriteS8(byStoryBoard_);
-    stream->bsWriteS8(bySingleBoard_);
-    stream->bsWriteS8(bStorySaved_);
-    stream->bsWriteS8(bSingleSaved_);
-    stream->bsWriteS8(bNewStoryBoard_);
-    stream->bsWriteS8(byBoardsUnlocked_);
+void GAME::savWriteFields(std::span<const SAVEFIELD> fields, BYTESTREAM* stream) const {
+    for (const SAVEFIELD& f : fields) {
+        const i32 value = f.pGet_ ? f.pGet_(*this) : 0;
+        if (f.iBytes_ == 4) stream->bsWriteU32(u32(value));
+        else stream->bsWriteS8(value);
+    }
 }
+
+void GAME::savReadFields(std::span<const SAVEFIELD> fields, BYTESTREAM* stream) {
+    for (const SAVEFIELD& f : fields) {
+        const i32 value = f.iBytes_ == 4 ? i32(stream->bsReadU32()) : stream->bsReadS8();
+        if (f.pSet_) f.pSet_(*this, value >= f.iMin_ && value <= f.iMax_ ? value : f.iDefault_);
+    }
+}
+
+void GAME::savResetFields(u8 resets) {
+    auto reset = [&](const SAVEFIELD& f) {
+        if (f.byResets_ & resets) f.pSet_(*this, f.iDefault_);
+    };
+    for (const SAVEFIELD& f : kSettingsFields) reset(f);
+    for (const SAVEFIELD& f : savProgressFields()) reset(f);
+}
+
+void GAME::savWriteSettings(BYTESTREAM* stream) { savWriteFields(kSettingsFields, stream); }
+
+void GAME::savWriteProgress(BYTESTREAM* stream) { savWriteFields(savProgressFields(), stream); }
 
 void GAME::savWriteAchievements(BYTESTREAM* stream) {
     for (s16 counter : psStats_) stream->bsWriteU16(counter);
@@ -110,16 +156,7 @@ i32 GAME::savCheckLanguage(i32 position) const {
     return position;
 }
 
-// Fields that later pick table entries are checked: a bad one takes its
-// default, and every other field is kept.
-void GAME::savReadSettings(BYTESTREAM* stream) {
-    optSetSoundMode(inRangeOrZero(stream->bsReadS8(), kLastSoundMode));
-    stream->bsReadS8();
-    iLanguageIndex_ = savCheckLanguage(stream->bsReadS8());
-    byGameMode_ = static_cast<s8>(inRangeOrZero(stream->bsReadS8(), kLastGameMode));
-    byMinigameChoice_ = static_cast<s8>(inRangeOrZero(stream->bsReadS8(), kLastMinigameChoice));
-    byMinigameOption_ = static_cast<s8>(inRangeOrZero(stream->bsReadS8(), kLastMinigameOption));
-}
+void GAME::savReadSettings(BYTESTREAM* stream) { savReadFields(kSettingsFields, stream); }
 
 void GAME::savReadLanguage(BYTESTREAM* stream) {
     stream->bsReadS8();
@@ -128,26 +165,11 @@ void GAME::savReadLanguage(BYTESTREAM* stream) {
 }
 
 void GAME::savReadProgress(BYTESTREAM* stream) {
-    iMgIntroSeenMask_ = static_cast<u32>(stream->bsReadU32());
-    bTutorialDone_ = static_cast<s8>(stream->bsReadS8());
-    for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = stream->bsReadS8();
-    bMatchupTipShown_ = static_cast<s8>(stream->bsReadS8());
-    iMgUnlockedMask_ = static_cast<u32>(stream->bsReadU32());
+    savReadFields(savProgressFields(), stream);
     // A board outside the table is board 0, and the saved game said to be on
     // it is no game to continue.
-    const i32 story = stream->bsReadS8();
-    const i32 single = stream->bsReadS8();
-    const i32 storySaved = stream->bsReadS8();
-    const i32 singleSaved = stream->bsReadS8();
-    byStoryBoard_ = static_cast<u8>(inRangeOrZero(story, kLastBoard));
-    bySingleBoard_ = static_cast<u8>(inRangeOrZero(single, kLastBoard));
-    bStorySaved_ = story == byStoryBoard_ ? static_cast<u8>(storySaved) : 0;
-    bSingleSaved_ = single == bySingleBoard_ ? static_cast<u8>(singleSaved) : 0;
-    bNewStoryBoard_ = static_cast<u8>(stream->bsReadS8());
-    // Board 0 is always open, and only the bits the game sets are kept: one
-    // per board, and bit 3 for the story completed.
-    const i32 unlocked = stream->bsReadS8();
-    byBoardsUnlocked_ = unlocked < 1 ? 1 : static_cast<u8>((unlocked & kBoardsUnlockedBits) | 1);
+    if (byStoryBoard_ > kLastBoard) byStoryBoard_ = 0, bStorySaved_ = 0;
+    if (bySingleBoard_ > kLastBoard) bySingleBoard_ = 0, bSingleSaved_ = 0;
 }
 
 void GAME::savReadAchievements(BYTESTREAM* stream) {
@@ -158,34 +180,20 @@ void GAME::savReadAchievements(BYTESTREAM* stream) {
 }
 
 void GAME::savDefaultSettings() {
-    optSetSoundMode(SOUND_MODE_OFF);
-    iLanguageIndex_ = -1;
+    savResetFields(SAVE_RESET_SETTINGS);
     savResetProgress();
 }
 
 void GAME::savResetStory() {
-    byStoryBoard_ = 0;
-    bStorySaved_ = 0;
-    bNewStoryBoard_ = 0;
-    for (i32 player = 0; player < 3; ++player) g_aCharacters[player] = player;
+    savResetFields(SAVE_RESET_STORY);
+    for (i32 player = 0; player < PLAYER_COUNT; ++player) g_aCharacters[player] = player;
 }
 
-void GAME::savResetSingle() {
-    bySingleBoard_ = 0;
-    bSingleSaved_ = 0;
-}
+void GAME::savResetSingle() { savResetFields(SAVE_RESET_SINGLE); }
 
 void GAME::savResetProgress() {
-    bMatchupTipShown_ = 0;
-    bTutorialDone_ = 0;
-    for (SQUARETIP& tip : g_aSquareTips) tip.iShown_ = 0;
-    byBoardsUnlocked_ = 1;
-    iMgIntroSeenMask_ = 0;
-    iMgUnlockedMask_ = 0;
+    savResetFields(SAVE_RESET_PROGRESS);
     achResetAll();
-    byMinigameOption_ = 0;
-    byGameMode_ = 0;
-    byMinigameChoice_ = 0;
     savResetStory();
     savResetSingle();
 }

@@ -54,6 +54,14 @@ static SAVERECORD savOwnRecord(i32 type);
 void savWriteRecord(i32 type);
 void savReadRecord(i32 type);
 i32 savRecordSlot(i32 type) const;
+// The fields of the progress record, in the order of its bytes: the save's
+// own and those its records' owners add.
+std::vector<SAVEFIELD> savProgressFields() const;
+// The fields' values written, read back (each checked) and reset to their
+// defaults (those of the settings and the progress that these resets give).
+void savWriteFields(std::span<const SAVEFIELD> fields, BYTESTREAM* stream) const;
+void savReadFields(std::span<const SAVEFIELD> fields, BYTESTREAM* stream);
+void savResetFields(u8 resets);
 void savWriteSettings(BYTESTREAM* stream);
 void savWriteProgress(BYTESTREAM* stream);
 void savWriteAchievements(BYTESTREAM* stream);

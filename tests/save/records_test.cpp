@@ -21,7 +21,7 @@ void fillRecords(GAME& g) {
     g.byStoryBoard_ = 2;
     g.bySingleBoard_ = 1;
     g.bStorySaved_ = 1;
-    g.bSingleSaved_ = 0;
+    g.bSingleSaved_ = 1;
     g.bNewStoryBoard_ = 1;
     g.byBoardsUnlocked_ = 0x0B;
     for (int i = 0; i < STAT_COUNT; ++i) g.psStats_[i] = static_cast<s16>(i * 1000 - 9000);

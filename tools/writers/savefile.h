@@ -49,7 +49,8 @@ struct SAVESTATSFIELDS {
 // Slots 3 and 4: a board game, 241 bytes and 8 per property square, every
 // number a big-endian 32-bit value but the event flag (one byte). The fields
 // are the board's own record (board/save_record.h), a fresh game by default
-// and without property squares.
+// and without property squares; the tokens' positions, which only the
+// snapshot keeps, are not written.
 using SAVEBOARDFIELDS = BOARDRECORD;
 
 std::vector<uint8_t> writeSaveSettings(const SAVESETTINGSFIELDS& f);

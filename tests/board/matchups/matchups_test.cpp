@@ -236,7 +236,7 @@ TEST(Matchups, TheMinigameIsPlayedAndTheBoardComesBackAsItWas) {
         EXPECT_EQ(g->iMinigame_, 0);
         EXPECT_EQ(g->iMgVariant_, MG_VARIANT_NORMAL);
         EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_MATCHUP);
-        EXPECT_EQ(g->aBoardSnapshot_ ? g->aBoardSnapshot_->record.properties.size() : 0u, 6u);
+        EXPECT_EQ(g->aBoardSnapshot_ ? g->aBoardSnapshot_->properties.size() : 0u, 6u);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
         // The way back keeps the reason and the board.
         g->iCheatWinMinigame_ = 1;

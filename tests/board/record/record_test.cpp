@@ -182,9 +182,13 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
 
     for (u8 story : {1, 0}) {
         SCOPED_TRACE(story ? "story" : "single board");
-        // Tokens walking elsewhere, markers unowned, another cast.
+        // Tokens walking elsewhere, markers unowned, another cast, the round
+        // and the event objects elsewhere.
         g.brdResetPlayers();
         for (i32 m = 0; m < kMarkers; ++m) g.brdMarkerInit(marker(m));
+        g.iCurrentPlayer_ = 1;
+        g.bEventDone_ = 0;
+        for (i32 e = 0; e < 3; ++e) g.brdGetEventObject(e)->actSetAnimation(5);
         for (i32 p = 0; p < 3; ++p) {
             token(p)->actSetState(TOKEN_STATE_WALK);
             token(p)->actSetAnimation(4);
