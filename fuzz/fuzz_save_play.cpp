@@ -4,12 +4,13 @@
 // board game saved in the mode the progress says (the story when one is
 // saved, else the single board) on the sample board it names, and plays a
 // few hundred frames by a fixed script of taps: confirm and yes on the
-// board (held while the tokens walk, so they walk fast), in a minigame
-// through its instructions and results and its own zones in turn. Nothing
-// may crash or overflow; a record the game took up must come back as one it
-// takes up again, so continuing never loses a board game the game itself
-// saved; and the same save must give the same game: the first input is
-// played twice, and again every few hundred inputs, with the same end.
+// board (held while the tokens walk, so they walk fast; the catching dice
+// tapped in their shaft), in a minigame through its instructions and
+// results and its own zones in turn. Nothing may crash or overflow; a record
+// the game took up must come back as one it takes up again, so continuing
+// never loses a board game the game itself saved; and the same save must
+// give the same game: the first input is played twice, and again every few
+// hundred inputs, with the same end.
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -98,6 +99,14 @@ bool refused() {
     return false;
 }
 
+// The catching dice stop only on a tap inside their shaft.
+void tapShaft(GAME* g) {
+    const BOARDDICE& dice = g->aDice_;
+    if (dice.iShaftRight_ - dice.iShaftLeft_ < 2) return;
+    for (PLATEVENTTYPE type : {PLATEV_TOUCH_DOWN, PLATEV_TOUCH_UP})
+        touch(type, (dice.iShaftLeft_ + dice.iShaftRight_) / 2, g->iScreenH_ / 2);
+}
+
 // The script's input for frame i, before the frame runs.
 void scriptStep(GAME* g, int i, bool* holding) {
     const bool board = g->iGameState_ == STATE_BOARD && g->iInputBlock_ == 0;
@@ -108,7 +117,10 @@ void scriptStep(GAME* g, int i, bool* holding) {
     // and an achievement's popup wait for a tap.
     if (holdConfirm(g, board && g->iBoardPhase_ == BOARD_PHASE_MOVE && !atStart && !g->achIsPopupOpen(), holding)) return;
     if (*holding) return;
-    if (board && i % 7 == 0) tapZone(g, g->iBoardPhase_ == BOARD_PHASE_CONFIRM ? 3 : 1); // yes, confirm
+    if (board && i % 7 == 0) {
+        if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) tapShaft(g);
+        else tapZone(g, g->iBoardPhase_ == BOARD_PHASE_CONFIRM ? 3 : 1); // yes, confirm
+    }
     if (g->iGameState_ == STATE_MINIGAME && g->iInputBlock_ == 0 && i % 5 == 0) {
         // Through the instructions and the results; in play the
         // minigame's own zones, which follow the session's first three.
