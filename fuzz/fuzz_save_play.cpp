@@ -4,11 +4,16 @@
 // board game saved in the mode the progress says (the story when one is
 // saved, else the single board) on the sample board it names, and plays a
 // few hundred frames by a fixed script of taps: confirm and yes on the
-// board, in a minigame through its instructions and results and its own
-// zones in turn. Nothing may crash or overflow; and a record the game took
-// up must come back as one it takes up again, so continuing never loses a
-// board game the game itself saved.
+// board (held while the tokens walk, so they walk fast; the catching dice
+// tapped in their shaft), in a minigame through its instructions and
+// results and its own zones in turn. Nothing may crash or overflow; a record
+// the game took up must come back as one it takes up again, so continuing
+// never loses a board game the game itself saved; and the same save must
+// give the same game: the first input is played twice, and again every few
+// hundred inputs, with the same end.
 #include "board/save_record.h"
+#include "board/tokens.h"
+#include "engine/actor.h"
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_folder.h"
 #include "game/game.h"
@@ -27,6 +32,8 @@ namespace {
 constexpr int kFrames = 400;
 constexpr size_t kSettingsAt = 13; // slot 0
 constexpr uint8_t kSettings[6] = {0, 0, 0, 1, 0, 0};
+// The first input is played again after this many others.
+constexpr uint64_t kReplayEvery = 500;
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -43,25 +50,47 @@ const std::string& installFolder() {
     return dir;
 }
 
-void tick() {
-    hlAdvance(63);
+void tick(uint32_t ms = SHELL_FRAME_MS) {
+    hlAdvance(ms);
     sysTick();
 }
 
-void tap(i32 x, i32 y) {
-    for (PLATEVENTTYPE type : {PLATEV_TOUCH_DOWN, PLATEV_TOUCH_UP}) {
-        PLATEVENT ev;
-        ev.type = type;
-        ev.x = x;
-        ev.y = y;
-        sysWndProc(ev);
-    }
+// The clock's step for the next frame: a minigame's demo and countdown run
+// on the clock alone (six and four seconds, whatever is tapped), so their
+// frames take four times as long; everything else has the shortest frame.
+uint32_t frameStep(const GAME* g) {
+    const bool timed = g->iGameState_ == STATE_MINIGAME && (g->iMgPhase_ == MG_PHASE_DEMO || g->iMgPhase_ == MG_PHASE_COUNTDOWN);
+    return timed ? 4 * SHELL_FRAME_MS : SHELL_FRAME_MS;
 }
 
-// Taps the centre of a zone of the current screen, when it has one.
-void tapZone(GAME* g, i32 slot) {
+void touch(PLATEVENTTYPE type, i32 x, i32 y) {
+    PLATEVENT ev;
+    ev.type = type;
+    ev.x = x;
+    ev.y = y;
+    sysWndProc(ev);
+}
+
+// The centre of a zone of the current screen, when it has one.
+const TOUCHZONE* liveZone(GAME* g, i32 slot) {
     const TOUCHZONE* z = g->tchZone(slot);
-    if (z && slot < g->iTouchZoneCount_ && z->iKind_ != TOUCH_ZONE_OFF) tap(z->iX_ + z->iW_ / 2, z->iY_ + z->iH_ / 2);
+    return z && slot < g->iTouchZoneCount_ && z->iKind_ != TOUCH_ZONE_OFF ? z : nullptr;
+}
+
+void tapZone(GAME* g, i32 slot) {
+    if (const TOUCHZONE* z = liveZone(g, slot))
+        for (PLATEVENTTYPE type : {PLATEV_TOUCH_DOWN, PLATEV_TOUCH_UP}) touch(type, z->iX_ + z->iW_ / 2, z->iY_ + z->iH_ / 2);
+}
+
+// Holds the confirm zone down (or lets it go); true when that changed.
+bool holdConfirm(GAME* g, bool hold, bool* holding) {
+    if (hold == *holding) return false;
+    const TOUCHZONE* z = liveZone(g, 1);
+    if (hold && !z) return false;
+    const i32 x = z ? z->iX_ + z->iW_ / 2 : 0, y = z ? z->iY_ + z->iH_ / 2 : 0;
+    touch(hold ? PLATEV_TOUCH_DOWN : PLATEV_TOUCH_UP, x, y);
+    *holding = hold;
+    return true;
 }
 
 bool refused() {
@@ -70,21 +99,64 @@ bool refused() {
     return false;
 }
 
-} // namespace
+// The catching dice stop only on a tap inside their shaft.
+void tapShaft(GAME* g) {
+    const BOARDDICE& dice = g->aDice_;
+    if (dice.iShaftRight_ - dice.iShaftLeft_ < 2) return;
+    for (PLATEVENTTYPE type : {PLATEV_TOUCH_DOWN, PLATEV_TOUCH_UP})
+        touch(type, (dice.iShaftLeft_ + dice.iShaftRight_) / 2, g->iScreenH_ / 2);
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The script's input for frame i, before the frame runs.
+void scriptStep(GAME* g, int i, bool* holding) {
+    const bool board = g->iGameState_ == STATE_BOARD && g->iInputBlock_ == 0;
+    const i32 player = g->iCurrentPlayer_;
+    const bool atStart = player >= 0 && player < PLAYER_COUNT && g->apTokens_[size_t(player)] &&
+                         g->apTokens_[size_t(player)]->actGetState() == TOKEN_STATE_AT_START;
+    // The tokens walk fast while the confirm is held; the stop at the start
+    // and an achievement's popup wait for a tap.
+    if (holdConfirm(g, board && g->iBoardPhase_ == BOARD_PHASE_MOVE && !atStart && !g->achIsPopupOpen(), holding)) return;
+    if (*holding) return;
+    if (board && i % 7 == 0) {
+        if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) tapShaft(g);
+        else tapZone(g, g->iBoardPhase_ == BOARD_PHASE_CONFIRM ? 3 : 1); // yes, confirm
+    }
+    if (g->iGameState_ == STATE_MINIGAME && g->iInputBlock_ == 0 && i % 5 == 0) {
+        // Through the instructions and the results; in play the
+        // minigame's own zones, which follow the session's first three.
+        const i32 zones = g->iTouchZoneCount_;
+        if (g->iMgPhase_ == MG_PHASE_RESULTS) tapZone(g, 0);
+        else if (g->iMgPhase_ == MG_PHASE_PLAY && zones > 3) tapZone(g, 3 + (i / 5) % (zones - 3));
+        else tapZone(g, 1);
+    }
+}
+
+struct DIGEST {
+    uint64_t h = 1469598103934665603ull;
+    void add(const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    void add(uint64_t v) {
+        for (int b = 0; b < 8; ++b) add(reinterpret_cast<const uint8_t*>(&v) + b, 1);
+    }
+};
+
+// Plays one save; a digest of where the game ended.
+uint64_t playSave(const uint8_t* data, size_t size) {
     std::vector<uint8_t> file(data, data + size);
     if (file.size() < size_t(SAVE_FILE_SIZE)) file.resize(size_t(SAVE_FILE_SIZE), 0);
     file[0] = 1;
     for (size_t i = 0; i < sizeof kSettings; ++i) file[kSettingsAt + i] = kSettings[i];
     const std::string& dir = installFolder();
-    FILE* f = std::fopen((dir + "/save").c_str(), "wb");
+    const std::string save = dir + "/save";
+    FILE* f = std::fopen(save.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(file.data(), 1, file.size(), f);
     std::fclose(f);
 
     sysResetShell();
     hlReset();
+    hlKeepPictures(false); // nothing here looks at them
     hlSetProgramPath(dir + "/glimbo");
     hlSeedRandom(size);
     if (!sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT)) return 0;
@@ -102,24 +174,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 80 && g->iGameState_ != STATE_BOARD; ++i) tick();
     const bool continued = g->iGameState_ == STATE_BOARD && !refused();
 
+    bool holding = false;
     for (int i = 0; i < kFrames; ++i) {
-        if (g->iGameState_ == STATE_BOARD && g->iInputBlock_ == 0 && i % 7 == 0)
-            tapZone(g, g->iBoardPhase_ == BOARD_PHASE_CONFIRM ? 3 : 1); // yes, confirm
-        if (g->iGameState_ == STATE_MINIGAME && g->iInputBlock_ == 0 && i % 5 == 0) {
-            // Through the instructions and the results; in play the
-            // minigame's own zones, which follow the session's first three.
-            const i32 zones = g->iTouchZoneCount_;
-            if (g->iMgPhase_ == MG_PHASE_RESULTS) tapZone(g, 0);
-            else if (g->iMgPhase_ == MG_PHASE_PLAY && zones > 3) tapZone(g, 3 + (i / 5) % (zones - 3));
-            else tapZone(g, 1);
-        }
-        tick();
+        scriptStep(g, i, &holding);
+        tick(frameStep(g));
     }
 
+    DIGEST d;
+    for (i32 v : {g->iGameState_, g->iNextGameState_, g->iBoardPhase_, g->iMgPhase_, g->iFrameCounter_})
+        d.add(uint64_t(uint32_t(v)));
+    d.add(hlTime());
+    d.add(hlRandomCount());
     // The record saved since is one a continue takes up.
     if (continued && g->iGameState_ == STATE_BOARD && g->iBoardIndex_ >= 0) {
         const BOARDRECORD saved = g->brdGatherRecord();
         check(brdCheckRecord(saved, g->aBoardPath_.iSquareCount_) == nullptr);
+        BYTESTREAM bytes;
+        bytes.bsConstructSized(SAVE_SLOT_SIZE);
+        brdWriteRecord(saved, &bytes);
+        d.add(bytes.bsData(), size_t(bytes.iPos_));
         if (std::unique_ptr<BYTESTREAM> slot = g->savLoadSlot(g->savRecordSlot(SAVE_RECORD_BOARD_GAME))) {
             const BOARDRECORD r = brdReadRecord(slot.get(), g->brdPropertySquareCount());
             check(brdCheckRecord(r, g->aBoardPath_.iSquareCount_) == nullptr);
@@ -128,5 +201,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sysShutdownGame();
     sysResetShell();
     hlReset();
+    if ((f = std::fopen(save.c_str(), "rb"))) {
+        uint8_t buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) d.add(buf, n);
+        std::fclose(f);
+    }
+    return d.h;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The first input, kept to be played again: a game left over from an
+    // earlier input (a member not reset, the shell's or the backend's state)
+    // would end it differently.
+    static std::vector<uint8_t> first;
+    static uint64_t firstDigest = 0;
+    static uint64_t runs = 0;
+    const uint64_t digest = playSave(data, size);
+    if (runs++ == 0) {
+        first.assign(data, data + size);
+        firstDigest = digest;
+        check(playSave(first.data(), first.size()) == firstDigest);
+    } else if (runs % kReplayEvery == 0) {
+        check(playSave(first.data(), first.size()) == firstDigest);
+    }
     return 0;
 }

@@ -27,6 +27,7 @@ struct HEADLESS {
     int minimized = 0;
     std::vector<HLPRESENT> presents;
     std::vector<uint16_t> lastPicture;
+    bool keepPictures = true;
     POSIXRANDOM random;
     uint64_t seed = 1;
     std::deque<uint32_t> randomQueue;
@@ -101,6 +102,7 @@ int hlMinimizeCount() { return hl().minimized; }
 
 const std::vector<HLPRESENT>& hlPresents() { return hl().presents; }
 const std::vector<uint16_t>& hlLastPicture() { return hl().lastPicture; }
+void hlKeepPictures(bool keep) { hl().keepPictures = keep; }
 
 void hlSeedRandom(uint64_t seed) {
     hl().random.seed(seed);
@@ -171,6 +173,8 @@ void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchByte
     p.h = h;
     p.pitch = pitchBytes;
     s.presents.push_back(p);
+    s.now += s.frameCost;
+    if (!s.keepPictures) return;
     // Every pixel is copied over: no fill first.
     s.lastPicture.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int32_t y = 0; y < h; ++y) {
@@ -178,7 +182,6 @@ void platPresent(const uint16_t* pixels, int32_t w, int32_t h, int32_t pitchByte
             reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(y) * pitchBytes);
         std::copy(row, row + w, s.lastPicture.begin() + static_cast<ptrdiff_t>(y) * w);
     }
-    s.now += s.frameCost;
 }
 
 void platMinimize() { hl().minimized++; }

@@ -56,6 +56,10 @@ struct HLPRESENT {
 const std::vector<HLPRESENT>& hlPresents();
 // The pixels of the last picture shown, w x h, rows packed.
 const std::vector<uint16_t>& hlLastPicture();
+// Whether a shown picture's pixels are copied for hlLastPicture (on after a
+// reset). Off, a picture is still recorded in hlPresents and adds its frame
+// cost, but its pixels are not kept: for drivers that never read them.
+void hlKeepPictures(bool keep);
 
 // --- random source -------------------------------------------------------------
 void hlSeedRandom(uint64_t seed);

@@ -269,3 +269,25 @@ TEST_F(SHELL, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1 status, 2 files after start, 4 prompt, 8 temporary file";
 }
+
+// A driver that never reads the shown pictures can leave them uncopied: each
+// is still recorded at its time with its cost, and the frames keep their
+// pace; a reset keeps them again.
+TEST_F(SHELL, PicturesNotKeptAreStillRecordedWithTheirCost) {
+    const u16 first[] = {1, 2, 0xEEEE, 3, 4, 0xEEEE}; // 2 x 2, pitch of 3 pixels
+    const u16 second[] = {5, 6, 0xEEEE, 7, 8, 0xEEEE};
+    hlSetFrameCost(20);
+    platPresent(first, 2, 2, 6);
+    EXPECT_EQ(hlLastPicture(), (std::vector<u16>{1, 2, 3, 4}));
+
+    hlKeepPictures(false);
+    platPresent(second, 2, 2, 6);
+    ASSERT_EQ(hlPresents().size(), 2u);
+    EXPECT_EQ(hlPresents()[1].time, 1020u);
+    EXPECT_EQ(hlTime(), 1040u);
+    EXPECT_EQ(hlLastPicture(), (std::vector<u16>{1, 2, 3, 4}));
+
+    hlReset();
+    platPresent(second, 2, 2, 6);
+    EXPECT_EQ(hlLastPicture(), (std::vector<u16>{5, 6, 7, 8}));
+}
