@@ -23,7 +23,7 @@ i32 iBoardRunnerUp_ = 0;
 // The tokens of players 0, 1 and 2 (kind 149), each carrying its PLAYER
 // record (board/tokens.h) as properties; made once, they live as long as the
 // game object.
-GAMEPTR<ACTOR> apTokens_[3];
+GAMEPTR<ACTOR> apTokens_[PLAYER_COUNT];
 
 void brdCreateTokens();
 void brdTokenInit(ACTOR* token, i32 player);

@@ -134,12 +134,12 @@ enum : i32 {
 // The dice event: what both variants share, the reels and the catch.
 struct BOARDDICE {
     i32 iDiceVariant_ = DICE_VARIANT_REELS;
-    i32 aDiceResult_[3] = {1, 1, 1};
-    u8 abDiceRolling_[3] = {};
-    u8 abDiceDone_[3] = {};
+    i32 aDiceResult_[PLAYER_COUNT] = {1, 1, 1};
+    u8 abDiceRolling_[PLAYER_COUNT] = {};
+    u8 abDiceDone_[PLAYER_COUNT] = {};
     i32 iDiceEndWait_ = 0;
     i32 iDiceNumberDx_ = 0, iDiceNumberDy_ = 0;
-    i32 aDiceCharX_[3] = {}, aDiceCharY_[3] = {};
+    i32 aDiceCharX_[PLAYER_COUNT] = {}, aDiceCharY_[PLAYER_COUNT] = {};
     i32 iDiceMsgW_ = 352;
     // Reels.
     s8 abyReelOrder_[9] = {};

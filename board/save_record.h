@@ -94,16 +94,16 @@ struct BOARDRECORD {
     i32 currentPlayer = 0;
     i32 eventCount = 0;
     s8 eventDone = 0;
-    i32 characters[3] = {0, 1, 2};
+    i32 characters[PLAYER_COUNT] = {0, 1, 2};
     i32 eventAnims[3] = {-1, -1, -1}; // the event objects' animations
     // The 17 values of each player's record; a fresh player by default.
-    i32 players[3][PLAYER_FIELD_COUNT] = {{0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    i32 players[PLAYER_COUNT][PLAYER_FIELD_COUNT] = {{0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                                           {0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
                                           {0, PLAYER_START_COOKIES, PLAYER_START_PCOOKIES, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}};
     // Owner and level of each property square, in square order.
     std::vector<std::pair<i32, i32>> properties;
     // Where each token stands (x, y), over a minigame only.
-    i32 tokenPos[3][2] = {};
+    i32 tokenPos[PLAYER_COUNT][2] = {};
 };
 
 // A value of the record that an actor of the board carries: one of its

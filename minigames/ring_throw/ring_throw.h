@@ -220,9 +220,9 @@ public:
     s8 g_aMg4RingPointCounts[MG4_RINGS] = {};
     i32 iMg4RoundsLeft_ = MG4_ROUNDS;
     std::array<GAMEPTR<ACTOR>, 3> papMg4Stations_;
-    MG4POINT paMg4StationPos_[3] = {};
+    MG4POINT paMg4StationPos_[PLAYER_COUNT] = {};
     std::array<GAMEPTR<ACTOR>, 3> papMg4Bases_;
-    MG4POINT paMg4BasePos_[3] = {};
+    MG4POINT paMg4BasePos_[PLAYER_COUNT] = {};
     std::array<GAMEPTR<ACTOR>, 3> papMg4Throws_;
     i32 iMg4KnockW_ = 0;
     i32 iMg4KnockH_ = 0;

@@ -17,11 +17,11 @@ i32 iMgPhase_ = 0;               // MG_PHASE_*
 i32 iMgBankCount_ = 0;           // banks the minigame registered, at most MG_MAX_BANKS
 i32 aMgBankIds_[MG_MAX_BANKS] = {};  // bank slots to load (entries of pack "s")
 i32 aMgImageIds_[MG_MAX_BANKS] = {}; // their sheets (entries of pack "i")
-u8 abMgBoost_[3] = {};           // per player: a P-cookie boost is active
-GAMEPTR<ACTOR> papMgAvatars_[3]; // the players' avatars, made by the minigame's load (may stay empty)
-GAMEPTR<ACTOR> papMgBoostGlows_[3]; // one glow per player (bank 11), from mgCreate to mgFree
-i32 paMgDrawOrder_[3] = {0, 1, 2}; // player indices in drawing order
-u8 pbyMgSortMarks_[3] = {};      // scratch marks of the sort
+u8 abMgBoost_[PLAYER_COUNT] = {};           // per player: a P-cookie boost is active
+GAMEPTR<ACTOR> papMgAvatars_[PLAYER_COUNT]; // the players' avatars, made by the minigame's load (may stay empty)
+GAMEPTR<ACTOR> papMgBoostGlows_[PLAYER_COUNT]; // one glow per player (bank 11), from mgCreate to mgFree
+i32 paMgDrawOrder_[PLAYER_COUNT] = {0, 1, 2}; // player indices in drawing order
+u8 pbyMgSortMarks_[PLAYER_COUNT] = {};      // scratch marks of the sort
 i32 iMgVariant_ = 0;             // MG_VARIANT_*; for minigame 10 its boss look
 i32 iMgBank_ = 0;                // the bank slot picked by variant (minigames 0, 7, 8, 10)
 i32 iMgTimeLeft_ = 0;            // the minigame clock in ms; may go below 0
@@ -36,10 +36,10 @@ i32 fxMgScrollSpeed_ = 0;        // 22.10 scroll speed a tick (minigames 0 and 8
 i32 iMgRevealRow_ = 0;           // results rows revealed, 0 .. 3
 i32 iMgRevealTick_ = 0;          // ticks into the row being revealed, 0 .. 15
 i32 aMgRevealEffects_[4] = {-1, -1, -1, -1}; // overlay slots of the sparkles, -1 none
-i32 aMgBossCookies_[3] = {};     // by place: the cookies the boss's award gave or took
+i32 aMgBossCookies_[PLAYER_COUNT] = {};     // by place: the cookies the boss's award gave or took
 u8 bMgPortrait_ = 0;             // orientation taken at the session's (re)start
 u32 iMgUnlockedMask_ = 0;        // bit id: unlocked for free play (minigame 10: bit 10 + look)
-i32 aMgPCookieSnapshot_[3] = {}; // P-cookies when the minigame was made in a board game, 0 none
+i32 aMgPCookieSnapshot_[PLAYER_COUNT] = {}; // P-cookies when the minigame was made in a board game, 0 none
 MINIGAMEPTR pMgRunning_;         // the running minigame, from mgCreate to mgFree
 u8 bMgInMinigameUpdate_ = 0;     // the minigame's update is on the stack
 u8 bMgExitPending_ = 0;          // a finish asked to leave while that update ran

@@ -67,10 +67,10 @@ enum : i32 {
     MG3_ANIM_MARKER = 13,
 };
 // The avatars' animations (of the character banks).
-constexpr i32 MG3_IDLE_ANIMS[3] = {0, 3, 2};
-constexpr i32 MG3_GRAB_ANIMS[3] = {63, 63, 64};
+constexpr i32 MG3_IDLE_ANIMS[PLAYER_COUNT] = {0, 3, 2};
+constexpr i32 MG3_GRAB_ANIMS[PLAYER_COUNT] = {63, 63, 64};
 constexpr i32 MG3_ANIM_DAZED = 15;
-constexpr i32 MG3_PLAYER_ANGLES[3] = {270, 150, 30};
+constexpr i32 MG3_PLAYER_ANGLES[PLAYER_COUNT] = {270, 150, 30};
 
 constexpr i32 MG3_SOUND_GRAB = SOUND_COOKIE;
 constexpr i32 MG3_SOUND_BAD_GRAB = 0x4011;
