@@ -16,6 +16,15 @@
 #pragma GCC optimize("O3")
 #endif
 
+// The keyed RGB565 blitters run most of a menu's or a board's picture; where
+// the processor has 256-bit vectors they take 16 pixels a step (the choice is
+// made once, when the program is loaded).
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+#define BLIT_WIDE __attribute__((target_clones("avx2", "default")))
+#else
+#define BLIT_WIDE
+#endif
+
 namespace {
 
 // One row of a keyed palette blit into d[0, n), Mirror storing it right to
@@ -162,11 +171,12 @@ void gfxCopyMirror(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t d
                    ptrdiff_t srcSkip) {
     blitRows<true, false>(dst, src, rowBytes, rows, dstSkip, srcSkip, Same{});
 }
-void gfxBlitKey(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip, ptrdiff_t srcSkip) {
+BLIT_WIDE void gfxBlitKey(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip,
+                          ptrdiff_t srcSkip) {
     blitRows<false, true>(dst, src, rowBytes, rows, dstSkip, srcSkip, Same{});
 }
-void gfxBlitKeyMirror(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip,
-                      ptrdiff_t srcSkip) {
+BLIT_WIDE void gfxBlitKeyMirror(u16* dst, const u16* src, i32 rowBytes, i32 rows, ptrdiff_t dstSkip,
+                                ptrdiff_t srcSkip) {
     blitRows<true, true>(dst, src, rowBytes, rows, dstSkip, srcSkip, Same{});
 }
 void gfxBlitIndexed(u16* dst, const u8* src, const u16* palette, i32 rowBytes, i32 rows,

@@ -40,6 +40,7 @@ RGBCACHE::COPY* RGBCACHE::copyFor(const u16* palette, i32 w, i32 h) {
         aCopies_.erase(oldest);
         std::fill(fresh->aFrom.begin(), fresh->aFrom.end(), 0);
         std::fill(fresh->aTo.begin(), fresh->aTo.end(), 0);
+        fresh->iWholeRows = 0;
     } else {
         fresh = std::make_unique<COPY>();
         fresh->pPixels.reset(new u16[size_t(w) * size_t(h)]);
@@ -58,6 +59,9 @@ const u16* RGBCACHE::rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette
     if (cols <= 0 || rows <= 0 || col < 0 || row < 0 || col + cols > w || row + rows > h) return nullptr;
     if (iUsed_ < 0) iUsed_ = i32(largestIndex(indexes, size_t(w) * size_t(h))) + 1;
     COPY* c = copyFor(palette, w, h);
+    const u16* at = c->pPixels.get() + size_t(row) * size_t(w) + size_t(col);
+    // A copy converted whole has nothing left to look at.
+    if (c->iWholeRows == h) return at;
     const u16 left = u16(col), right = u16(col + cols);
     for (i32 r = row; r < row + rows; ++r) {
         u16& lo = c->aFrom[size_t(r)];
@@ -72,14 +76,15 @@ const u16* RGBCACHE::rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette
             convert(left, right);
             lo = left;
             hi = right;
-            continue;
+        } else {
+            // The row's converted columns stay one span: what lies between
+            // it and the rectangle is converted too.
+            if (left < lo) convert(left, lo);
+            if (right > hi) convert(hi, right);
+            lo = std::min(lo, left);
+            hi = std::max(hi, right);
         }
-        // The row's converted columns stay one span: what lies between it
-        // and the rectangle is converted too.
-        if (left < lo) convert(left, lo);
-        if (right > hi) convert(hi, right);
-        lo = std::min(lo, left);
-        hi = std::max(hi, right);
+        if (lo == 0 && hi == w) ++c->iWholeRows;
     }
-    return c->pPixels.get() + size_t(row) * size_t(w) + size_t(col);
+    return at;
 }

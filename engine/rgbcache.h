@@ -43,6 +43,7 @@ private:
         u16 aPalette[256];
         std::unique_ptr<u16[]> pPixels; // left uninitialised: untouched pages stay unmapped
         std::vector<u16> aFrom, aTo;    // per row, the columns converted: [from, to)
+        i32 iWholeRows = 0;             // rows converted from the first column to the last
         u64 uLastUse = 0;
     };
     COPY* copyFor(const u16* palette, i32 w, i32 h);

@@ -5,6 +5,9 @@
 #include "engine/types.h"
 
 #include <array>
+#include <vector>
+
+class IMAGE;
 
 // --- menu ids --------------------------------------------------------------
 enum : i32 {
@@ -151,3 +154,13 @@ constexpr i32 TTL_SPLASH_MS = 3000;
 // Fills in the handler records and hooks of the front end (its handlers.cpp).
 struct GAMEHANDLERS;
 void menuFillHandlers(GAMEHANDLERS* handlers);
+
+// The in-game panel's background (the opaque fill, the frame and the title
+// frame) as last drawn, with what it was drawn from: the screen and frame
+// rectangles, the frame bank, its sheet and the sheet's colours. A frame
+// drawn from the same gets these pixels copied instead of its tiles drawn
+// again.
+struct MENUPANELPICTURE {
+    std::vector<i64> aKey;   // the rectangles, the bank's and sheet's identities and selections
+    std::vector<u16> aColours; // the sheet's palette entries the draws use
+};

@@ -9,6 +9,8 @@
 #include "game/game.h"
 
 #include "engine/actor.h"
+#include "engine/image.h"
+#include "engine/palimage.h"
 #include "engine/spritebank.h"
 
 #include <algorithm>
@@ -114,18 +116,86 @@ void GAME::menuDrawBackground(CANVAS* canvas) {
 
 void GAME::menuDrawPanelBackground(CANVAS* canvas) {
     canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
-    if (bMenuInGame_) {
-        // Opaque: the game is not seen behind a menu.
-        hudFillScreen(canvas, kInGameFill, 0);
-    } else {
-        hudFillScreen(canvas, kMenuFill, 0);
-        menuDrawStrip(canvas, iScreenH_);
-    }
     const i32 w = iMenuFrameW_;
     const i32 h = iMenuFrameH_;
     const i32 narrow = menuTransitionWidth(w);
-    menuDrawFrame(canvas, (iScreenW_ - w) / 2 + (w - narrow) / 2, (iScreenH_ - h) / 2, narrow, h);
-    if (menuWord(1) != MENU_TEXT_NONE) menuDrawTitleFrame(canvas);
+    const i32 x = (iScreenW_ - w) / 2 + (w - narrow) / 2, y = (iScreenH_ - h) / 2;
+    const bool withTitle = menuWord(1) != MENU_TEXT_NONE;
+    if (bMenuInGame_) {
+        menuDrawInGamePanel(canvas, x, y, narrow, h, withTitle);
+        return;
+    }
+    hudFillScreen(canvas, kMenuFill, 0);
+    menuDrawStrip(canvas, iScreenH_);
+    menuDrawFrame(canvas, x, y, narrow, h);
+    if (withTitle) menuDrawTitleFrame(canvas);
+}
+
+void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool withTitle) {
+    // Opaque: the game is not seen behind a menu.
+    const auto draw = [&](CANVAS* c) {
+        c->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+        hudFillScreen(c, kInGameFill, 0);
+        menuDrawFrame(c, x, y, w, h);
+        if (withTitle) menuDrawTitleFrame(c);
+    };
+    // Only a whole screen canvas takes the kept picture (the touch layer's
+    // measuring canvas draws as it always did).
+    SPRITEBANK* bank = menuBank(kMenuBank);
+    const IMAGE* sheet = bank && bank->pSheet_ ? bank->pSheet_->pImage_.get() : nullptr;
+    if (!sheet || !sheet->pPalette_ || !canvas->pPixels_ || canvas->iWidth_ != iScreenW_ ||
+        canvas->iHeight_ != iScreenH_ || canvas->iOriginX_ != 0 || canvas->iOriginY_ != 0) {
+        draw(canvas);
+        return;
+    }
+    // The colours the sheet's draws take: the bank's palette as drawModule
+    // selects it (an index outside the sheet's banks keeps the current one).
+    const i32 p = bank->iPalette_;
+    const u16* colours = p >= 0 && p < bank->pSheet_->iPaletteCount_ && p < sheet->iPaletteCount_ && sheet->pPalettes_
+                             ? sheet->pPalettes_ + size_t(p) * sheet->wPaletteSize_
+                             : sheet->pPalette_;
+    const std::vector<i64> key = {iScreenW_,
+                                  iScreenH_,
+                                  x,
+                                  y,
+                                  w,
+                                  h,
+                                  withTitle,
+                                  menuTransitionWidth(iMenuTitleBoxW_),
+                                  iMenuTitleBoxH_,
+                                  iMenuFrameH_,
+                                  i64(reinterpret_cast<intptr_t>(bank)),
+                                  i64(reinterpret_cast<intptr_t>(sheet)),
+                                  i64(reinterpret_cast<intptr_t>(sheet->pPixels_)),
+                                  i64(reinterpret_cast<intptr_t>(bank->pStepFrame_.data())),
+                                  i64(reinterpret_cast<intptr_t>(bank->pModuleX_.data())),
+                                  bank->sSkin_};
+    MENUPANELPICTURE& kept = aPanelPicture_;
+    IMAGE* image = pPanelImage_.get();
+    const bool same = image && kept.aKey == key && std::equal(colours, colours + 256, kept.aColours.begin());
+    if (!same) {
+        if (!image || image->imgGetWidth() != iScreenW_ || image->imgGetHeight() != iScreenH_) {
+            pPanelImage_.reset(imgCreate(iScreenW_, iScreenH_).release());
+            image = pPanelImage_.get();
+        }
+        CANVAS* c = image ? image->imgGetCanvas() : nullptr;
+        if (!c) {
+            kept.aKey.clear();
+            draw(canvas);
+            return;
+        }
+        draw(c);
+        kept.aKey = key;
+        kept.aColours.assign(colours, colours + 256);
+    }
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    canvas->gfxDrawImage(image, 0, 0, 0);
+    // The canvas and the sheet left as the drawing leaves them: the fill's
+    // colour, the clip of the last frame drawn, the bank's palette selected.
+    if (menuStepWidth(kMenuBank, ANIM_TILE) > 0 && menuStepHeight(kMenuBank, ANIM_TILE) > 0)
+        bank->pSheet_->sprPalSelectPalette(bank->iPalette_);
+    canvas->gfxSetColor(kInGameFill);
+    if (!withTitle) canvas->gfxSetClip(x, y, w, h);
 }
 
 void GAME::menuDrawTitleFrame(CANVAS* canvas) {

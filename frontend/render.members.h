@@ -9,6 +9,11 @@ void menuDrawFullBackground(CANVAS* canvas, bool withTitle);
 // The tiled 9-slice frame of bank 15; leaves the clip at (x, y, w, h).
 void menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h);
 void menuDrawTitleFrame(CANVAS* canvas);
+// The in-game panel's fill, frame and title frame, drawn into the kept
+// picture when what they are drawn from changed, then copied to the canvas.
+void menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool withTitle);
+MENUPANELPICTURE aPanelPicture_;
+GAMEPTR<IMAGE> pPanelImage_;
 void menuDrawStrip(CANVAS* canvas, i32 y);
 // The clip reset to the whole screen, then the selection frame.
 i32 menuDrawSelection(CANVAS* canvas, i32 y);

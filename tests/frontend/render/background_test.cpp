@@ -4,7 +4,12 @@
 
 #include "engine/actor.h"
 #include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/palimage.h"
 #include "engine/spritebank.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -126,4 +131,59 @@ TEST_F(BACKGROUND, TitleBandStepIsKeptInsideItsAnimation) {
     game->pMenuBack_->actSetStep(0);
     game->menuDrawFullBackground(screen(), false);
     EXPECT_NE(canvasPixel(screen(), cx, cy), band);
+}
+
+// The in-game panel is kept from one frame to the next: drawn again after
+// whatever it is drawn from changed, it shows what a first drawing shows, and
+// leaves the clip where that leaves it.
+TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
+    GAME* game = g();
+    IMAGE* sheet = game->menuBank(15)->pSheet_->pImage_.get();
+    ASSERT_NE(sheet, nullptr);
+    // The sheet's colours in an array of the test's, changed in place below.
+    std::vector<u16> colours(sheet->pPalettes_, sheet->pPalettes_ + sheet->imgPaletteLength());
+    const ptrdiff_t bank = sheet->pPalette_ - sheet->pPalettes_;
+    sheet->pPalettes_ = colours.data();
+    sheet->pPalette_ = colours.data() + bank;
+
+    struct CHANGE {
+        const char* what;
+        std::function<void()> apply;
+        bool seen; // the screen differs from the drawing before
+    };
+    const CHANGE changes[] = {
+        {"nothing", [] {}, false},
+        {"the colours, at the same address",
+         [&] {
+             for (u16& c : colours)
+                 if (c != COLOR_KEY) c ^= 0x0841;
+         },
+         true},
+        {"the panel's transition width",
+         [&] {
+             game->iGameState_ = STATE_MENU_TRANSITION;
+             game->iMenuTransition_ = 4;
+         },
+         true},
+        {"the screen turned", [&] { turn(800, 480), open(MENU_PAUSE, true); }, true},
+    };
+    const auto draw = [&] {
+        clearScreen(kGreen);
+        game->menuDrawBackground(screen());
+        const CANVAS* c = screen();
+        std::vector<u16> shot(c->pPixels_, c->pPixels_ + size_t(c->iPitch_ / 2) * size_t(c->iHeight_));
+        for (i32 v : {c->gfxGetClipX(), c->gfxGetClipY(), c->gfxGetClipW(), c->gfxGetClipH()}) shot.push_back(u16(v));
+        return shot;
+    };
+    open(MENU_PAUSE, true);
+    for (const CHANGE& change : changes) {
+        const auto before = draw();
+        change.apply();
+        const auto kept = draw();
+        game->pPanelImage_.reset();
+        const auto fresh = draw();
+        EXPECT_TRUE(kept == fresh) << change.what;
+        EXPECT_EQ(kept != before, change.seen) << change.what;
+    }
+    sheet->imgRestorePalettes();
 }
