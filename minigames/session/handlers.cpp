@@ -13,7 +13,7 @@ void mgFillHandlers(GAMEHANDLERS* handlers) {
     s[STATE_MINIGAME_LOADING].enter = [](GAME& g) {
         g.gameReleaseMenu();
         g.mgCreate();
-        g.gameEnterLoading(STATE_MINIGAME_LOADING, 2 * g.iMgBankCount_ + 10);
+        g.gameEnterLoading(STATE_MINIGAME_LOADING, 2 * g.iMgBankCount_ + MG_WARM_STEPS);
     };
     s[STATE_MINIGAME_LOADING].update = [](GAME& g, i32) {
         if (!g.gameMinigameLoadStep()) return;

@@ -44,6 +44,21 @@ void GAME::mgLoadStep(i32 step) {
     } else if (step >= n && step < 2 * n) {
         const i32 k = step - n;
         gameLoadBankImage(aMgBankIds_[k], aMgImageIds_[k], step == n, step == 2 * n - 1);
+    } else if (step >= 2 * n && step < 2 * n + MG_WARM_STEPS) {
+        mgWarmSheets(step - 2 * n);
+    }
+}
+
+void GAME::mgWarmSheets(i32 part) {
+    // The loading's last steps make the RGB565 copies the first frames would
+    // otherwise make as they draw: a tenth of every sheet's rows a step.
+    for (i32 i = 0; i < iMgBankCount_; ++i) {
+        const SPRITEBANK* bank = gameGetBank(aMgBankIds_[i]);
+        if (!bank || !bank->pSheet_ || !bank->pSheet_->pImage_) continue;
+        const IMAGE* image = bank->pSheet_->pImage_.get();
+        const i32 w = image->imgGetWidth(), h = image->imgGetHeight();
+        const i32 from = i32(i64(h) * part / MG_WARM_STEPS), to = i32(i64(h) * (part + 1) / MG_WARM_STEPS);
+        if (w > 0 && to > from) image->imgRgbRows(0, w, from, to - from);
     }
 }
 

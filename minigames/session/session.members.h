@@ -72,6 +72,9 @@ void mgCreate();
 // Registers a bank slot and its sheet to load (a minigame's create).
 void mgRegisterBank(i32 slot, i32 picture);
 void mgLoadStep(i32 step);
+// Makes the RGB565 copies of rows part/MG_WARM_STEPS .. (part+1)/MG_WARM_STEPS
+// of every registered sheet under its current bank.
+void mgWarmSheets(i32 part);
 // Every registered bank is loaded and has a sheet.
 bool mgBanksLoaded();
 // A minigame's load found its data unfit to play (a debug line says why):

@@ -16,6 +16,10 @@ struct MINIGAMEDELETE {
 };
 using MINIGAMEPTR = std::unique_ptr<MINIGAME, MINIGAMEDELETE>;
 
+// The minigame loading's steps after the banks and their sheets (two a
+// bank): they make the sheets' RGB565 copies.
+constexpr i32 MG_WARM_STEPS = 10;
+
 // Minigame ids.
 constexpr i32 MINIGAME_NONE = -1;
 constexpr i32 MINIGAME_ROW_DROP = 0;

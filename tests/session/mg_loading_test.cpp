@@ -1,6 +1,7 @@
 // The minigame loading step by step: the character set and each registered
 // bank first, then each bank's sheet, one a step, then the steps that only
-// show the loading screen, 2n + 11 steps in all for n banks.
+// show the loading screen and make the sheets' RGB565 copies, 2n + 11 steps
+// in all for n banks.
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -33,6 +34,11 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
                 const SPRITEBANK* bank = game->gameGetBank(c.slots[size_t(i)]);
                 EXPECT_EQ(bank != nullptr, i <= k) << "step " << k << " bank " << i;
                 EXPECT_EQ(bank && bank->pSheet_ && bank->pSheet_->pImage_, n + i <= k) << "step " << k << " sheet " << i;
+                // The steps after the sheets make their RGB565 copies, so that
+                // the minigame's first frame does not.
+                if (k >= 2 * n && bank && bank->pSheet_ && bank->pSheet_->pImage_) {
+                    EXPECT_EQ(bank->pSheet_->pImage_->imgRgbCopyCount(), 1u) << "step " << k << " sheet " << i;
+                }
             }
         }
         ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
