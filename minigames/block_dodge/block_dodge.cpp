@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -129,12 +130,7 @@ void BLOCKDODGE::reset() {
         strip->gfxSetClip(0, 0, w, iMg7StripH_);
         strip->gfxSetColor(0xFF00FF);
         strip->gfxFillRect(0, 0, w, h);
-        if (SPRITEBANK* b = bank()) {
-            b->sSkin_ = 0;
-            b->iPalette_ = 0;
-            for (i32 y = 0; y < iMg7StripH_; y += byMg7TileH_)
-                for (i32 x = 0; x < w; x += byMg7TileW_) b->sprDrawModule(strip, kModuleTile, x, y, 0);
-        }
+        mg7TileStrip(strip, w, h);
     }
     const i32 nc = byMg7Columns_, cw = byMg7CellW_;
     sMg7FirstColumnX_ = (w - nc * cw * 3) / 2;
@@ -361,6 +357,24 @@ void BLOCKDODGE::mg7CheckEnd() {
 }
 
 // --- the floor strip -----------------------------------------------------------------
+
+void BLOCKDODGE::mg7TileStrip(CANVAS* strip, i32 w, i32 filledH) {
+    SPRITEBANK* b = bank();
+    if (!b) return;
+    b->sSkin_ = 0;
+    b->iPalette_ = 0;
+    const i32 th = byMg7TileH_, filled = std::min(filledH, iMg7StripH_);
+    const size_t rowBytes = size_t(strip->iPitch_);
+    u8* pixels = reinterpret_cast<u8*>(strip->pPixels_);
+    for (i32 y = 0; y < iMg7StripH_; y += th) {
+        // A row of tiles wholly on the filled rows is the same as the first.
+        if (y > 0 && y + th <= filled && pixels) {
+            std::memcpy(pixels + size_t(y) * rowBytes, pixels, size_t(th) * rowBytes);
+            continue;
+        }
+        for (i32 x = 0; x < w; x += byMg7TileW_) b->sprDrawModule(strip, kModuleTile, x, y, 0);
+    }
+}
 
 void BLOCKDODGE::tileBand(i32 y0, i32 h, i32 v) {
     CANVAS* strip = game_.pMgBackCanvas_;

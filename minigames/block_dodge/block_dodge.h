@@ -137,6 +137,9 @@ public:
 private:
     // The minigame's bank (null when missing).
     SPRITEBANK* bank() const;
+    // Tiles the whole strip, whose rows 0 .. filledH - 1 were just filled
+    // with the colour key, in rows of tiles from the top.
+    void mg7TileStrip(CANVAS* strip, i32 w, i32 filledH);
     // Tiles the floor into the strip band (y0, h), v rows deep.
     void tileBand(i32 y0, i32 h, i32 v);
     // The upper segment's first row and height, and the lower one's first row.
