@@ -5,6 +5,7 @@
 #include "engine/spritebank.h"
 #include "tests/block_dodge/block_dodge_test.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -390,5 +391,36 @@ TEST_F(MG7TEST, SizesOutOfRangeFromTheBankAreKeptInRangeAndTheGameRuns) {
             EXPECT_FALSE(hlDebugLines().empty());
         }
         for (int i = 0; i < 30 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
+    }
+}
+
+TEST_F(MG7TEST, AResetTilesTheKeyFilledStripWithTheFloorTileFromItsTopLeft) {
+    start();
+    SPRITEBANK* bank = g()->gameGetBank(g()->iMgBank_);
+    ASSERT_NE(bank, nullptr);
+    // Tile heights that divide the filled rows and ones that do not.
+    for (i32 tileH : {32, 30, 7, 1}) {
+        SCOPED_TRACE(tileH);
+        bank->pModuleH_[6] = s16(tileH);
+        mg->free();
+        mg->load();
+        mg->reset();
+        const i32 tw = mg->byMg7TileW_, th = mg->byMg7TileH_;
+        ASSERT_EQ(th, tileH);
+        CANVAS tile;
+        tile.gfxAttachPixels(std::vector<u16>(size_t(tw) * size_t(th)), tw, th);
+        tile.gfxSetColor(0xFF00FF);
+        tile.gfxFillRect(0, 0, tw, th);
+        bank->sSkin_ = 0;
+        bank->iPalette_ = 0;
+        bank->sprDrawModule(&tile, 6, 0, 0, 0);
+        CANVAS* strip = g()->pMgBackCanvas_;
+        ASSERT_NE(strip, nullptr);
+        const i32 filled = std::min(mg->iMg7LoadH_, mg->iMg7StripH_);
+        i32 wrong = 0;
+        for (i32 y = 0; y < filled; ++y)
+            for (i32 x = 0; x < mg->iMg7StripW_; ++x)
+                if (*strip->gfxPixelAddress(x, y) != *tile.gfxPixelAddress(x % tw, y % th)) ++wrong;
+        EXPECT_EQ(wrong, 0);
     }
 }
