@@ -1,5 +1,5 @@
 // Block dodge: collision, steps, the pattern set by speed, the speed, the
-// floor strip as a ring, the end, the event variant's exit, the ghost, the
+// floor strip as a ring and its tiling, the end, the event variant's exit, the ghost, the
 // computer look-ahead and its slips, and sizes from bad bank data.
 #include "engine/canvas.h"
 #include "engine/spritebank.h"
