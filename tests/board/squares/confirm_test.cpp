@@ -1,25 +1,17 @@
 // The human's yes/no question on a property: the arrows move the answer
 // (both in one frame, up first), and yes brings the camera back to the
 // property before its popup shows.
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr i32 kAway = 1; // a square that is no property
-
 // The question to buy property A (squares 9 to 11), the camera at rest.
 void ask(TURNBOARD& b) {
     GAME* g = b.g();
-    b.place(0, 9);
-    b.place(1, kAway);
-    b.place(2, kAway);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    for (int i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_CONFIRM; ++i) b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_CONFIRM);
+    ASSERT_TRUE(askTheHumanToBuy(b));
     for (int i = 0; i < 40 && g->brdIsCameraMoving(); ++i) b.h().tick();
     ASSERT_FALSE(g->brdIsCameraMoving());
     b.h().tick(4); // the question's input block

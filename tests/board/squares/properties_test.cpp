@@ -2,6 +2,7 @@
 // upgrading, taking over, rent (at most what the payer has), the groups of
 // players sharing a property, and the human's yes/no question; then the
 // order of the queued actions, each carried out once on its popup.
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -142,14 +143,7 @@ TEST(BoardSquaresProperties, TheHumansQuestionAndTheSetOfAll) {
     GAME* g = b.g();
     g->brdMarkerSetOwner(g->brdPropertyMarker(19), 0);
     const i32 counted = g->psStats_[STAT_ALL_PROPERTIES];
-    b.place(0, 9);
-    b.place(1, kAway);
-    b.place(2, kAway);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    for (int i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_CONFIRM; ++i) b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_CONFIRM);
+    ASSERT_TRUE(askTheHumanToBuy(b));
     EXPECT_EQ(g->iBoardMsgText_, 101);
     for (int i = 0; i < 20 && g->brdIsCameraMoving(); ++i) b.h().tick();
     b.h().tick(2);
