@@ -344,7 +344,7 @@ TEST_F(ARENATEST, TheClockEndsTheGameByCatchesEvenAfterALongFrame) {
         g()->iMgTimeLeft_ = c.clock;
         mg->update(63);
         ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(gameInstance()->g_aPlaces[i], c.places[i]) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(g()->g_aPlaces[i], c.places[i]) << i;
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(MG7TEST, AllThreeCrashedFinishTwentyTicksAfterTheLastCrash) {
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
     frames(1);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ((std::array<i32, 3>{gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}), (std::array<i32, 3>{0, 2, 1}));
+    EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{0, 2, 1}));
 }
 
 // The event variant leaves the session from inside the minigame's update;

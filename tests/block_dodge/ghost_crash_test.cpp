@@ -52,7 +52,7 @@ TEST_F(MG7GHOSTCRASH, TurningIntoAGhostInTheTickOfACrashStillCrashes) {
         frames(1);
         EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_CRASHED) << c.jumping << c.ghostKey;
         EXPECT_EQ(mg->pbMg7Crashed_[0], 1) << c.jumping << c.ghostKey;
-        EXPECT_EQ(gameInstance()->g_aPlaces[2], 0) << c.jumping << c.ghostKey;
+        EXPECT_EQ(g()->g_aPlaces[2], 0) << c.jumping << c.ghostKey;
         g()->mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }

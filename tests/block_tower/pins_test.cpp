@@ -123,7 +123,7 @@ TEST_F(MG1PINS, AKnockedPlayerIsOutOnceTwoFrameWidthsPastTheLeftEdge) {
         t->mg1UpdatePlayers();
         EXPECT_EQ(state(p), MG1_PLAYER_OUT) << p;
         EXPECT_EQ(t->iMg1OutCount_, ++outs) << p;
-        EXPECT_EQ(gameInstance()->g_aPlaces[2 - p], p) << p;
+        EXPECT_EQ(g()->g_aPlaces[2 - p], p) << p;
     }
 }
 

@@ -293,9 +293,9 @@ TEST_F(MG2TEST, ScoresAreTruncatedPerCentsOfTheWholeFloorTiesToTheLowerIndex) {
         EXPECT_EQ(prop(0, MG2_PROP_SCORE), c.s0);
         EXPECT_EQ(prop(1, MG2_PROP_SCORE), c.s1);
         EXPECT_EQ(prop(2, MG2_PROP_SCORE), c.s2);
-        EXPECT_EQ(gameInstance()->g_aPlaces[0], c.first) << c.s0 << " " << c.s1 << " " << c.s2;
-        EXPECT_EQ(gameInstance()->g_aPlaces[1], c.second);
-        EXPECT_EQ(gameInstance()->g_aPlaces[2], c.third);
+        EXPECT_EQ(g()->g_aPlaces[0], c.first) << c.s0 << " " << c.s1 << " " << c.s2;
+        EXPECT_EQ(g()->g_aPlaces[1], c.second);
+        EXPECT_EQ(g()->g_aPlaces[2], c.third);
     }
 }
 

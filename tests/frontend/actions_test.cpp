@@ -165,11 +165,11 @@ TEST_F(ActionTest, GamesStartOnlyWhenOpen) {
     EXPECT_EQ(g()->iNextGameState_, STATE_MINIGAME_LOADING);
 
     // A new story game: characters, a new game on board 0, the board loads.
-    gameInstance()->g_aCharacters[0] = 4;
+    g()->g_aCharacters[0] = 4;
     g()->iStartBoard_ = 2;
     g()->menuRunAction(MENU_ACTION_MODE_STORY);
-    EXPECT_EQ(gameInstance()->g_aCharacters[0], 0);
-    EXPECT_EQ(gameInstance()->g_aCharacters[2], 2);
+    EXPECT_EQ(g()->g_aCharacters[0], 0);
+    EXPECT_EQ(g()->g_aCharacters[2], 2);
     EXPECT_EQ(g()->bNewGame_, 1);
     EXPECT_EQ(g()->iStartBoard_, 0);
     EXPECT_EQ(g()->iBoardReturn_, 0);

@@ -277,7 +277,7 @@ TEST_F(HOLEWHACKEND, ThePlacesGoByHitsWhenLessThanASecondIsLeft) {
         tick();
         EXPECT_EQ(g()->iMgPhase_ == MG_PHASE_RESULTS, c.ends) << c.clock;
         if (!c.ends) continue;
-        EXPECT_EQ((std::array<i32, 3>{gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}), c.places) << c.clock;
+        EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), c.places) << c.clock;
         EXPECT_EQ(timer(0), timerBefore); // nothing moves in the last tick
         // The results phase runs no more of the game, whatever the clock.
         g()->iMgTimeLeft_ = 20000;

@@ -196,12 +196,12 @@ TEST_F(PADRACETEST, WhenBothComputersFinishTheHumanIsThirdAtOnce) {
     EXPECT_EQ(avatar(1)->actGetState(), MG9_STATE_FINISHED);
     EXPECT_EQ(avatar(2)->actGetState(), MG9_STATE_FINISHED);
     EXPECT_EQ(g()->iMgPlacesFromFirst_, 3);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 0);
+    EXPECT_EQ(g()->g_aPlaces[2], 0);
     EXPECT_NE(g()->iMgEndDelay_, -1);
     EXPECT_TRUE(g()->bMgDecided_);
     for (int i = 0; i < 100 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ((std::array<i32, 3>{gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}), (std::array<i32, 3>{1, 2, 0}));
+    EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{1, 2, 0}));
 }
 
 // A computer player's last step ends on its pad: even a pad narrower than
@@ -250,7 +250,7 @@ TEST_F(PADRACETEST, TheDemoNeverFinishes) {
     g()->iMgPhase_ = MG_PHASE_PLAY;
     mg()->update(63);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ((std::array<i32, 3>{gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}), (std::array<i32, 3>{2, 0, 1}));
+    EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{2, 0, 1}));
 }
 
 TEST_F(PADRACETEST, FlightArcs) {

@@ -151,7 +151,7 @@ TEST_F(MG8TEST, AnAvatarIsOutOnceMoreThanHalfOfItIsBelowTheScreen) {
     a->actUpdate();
     EXPECT_TRUE(a->bOut_);
     EXPECT_EQ(a->actGetState(), MG8_STATE_OUT);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 2);
+    EXPECT_EQ(g()->g_aPlaces[2], 2);
     // Out for good: no more updates, not drawn, not hit.
     const i32 y = a->actGetY();
     a->actUpdate();

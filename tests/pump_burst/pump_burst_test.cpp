@@ -102,9 +102,9 @@ TEST_F(PUMPTEST, PlacesAtTheBurstGoByPumpsWithTiesToTheHumanOrToThePlayerBeforeT
         mg->iMgTurnPlayer_ = c.burster;
         for (i32 p = 0; p < 3; ++p) mg->avatar(p)->actSetProperty(MG5_PROP_PUMPS, c.pumps[p]);
         mg->mg5FinishBurst();
-        EXPECT_EQ(gameInstance()->g_aPlaces[0], c.first) << c.burster;
-        EXPECT_EQ(gameInstance()->g_aPlaces[1], c.second) << c.burster;
-        EXPECT_EQ(gameInstance()->g_aPlaces[2], c.burster);
+        EXPECT_EQ(g()->g_aPlaces[0], c.first) << c.burster;
+        EXPECT_EQ(g()->g_aPlaces[1], c.second) << c.burster;
+        EXPECT_EQ(g()->g_aPlaces[2], c.burster);
         EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
     }
 }
@@ -264,5 +264,5 @@ TEST_F(PUMPTEST, AnimationsThatNeverEndAreNotWaitedFor) {
     ASSERT_TRUE(until(MG5_STATE_BURST, 10));
     for (int i = 0; i < 3 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) mg->update(63);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 0);
+    EXPECT_EQ(g()->g_aPlaces[2], 0);
 }

@@ -253,7 +253,7 @@ TEST_F(ROWDROPTEST, AFallInTheDemoIsForgottenByTheReset) {
     m->mg0KnockOut(a, 7);
     EXPECT_EQ(a->iBank_, g()->iMgBank_);
     m->reset();
-    EXPECT_EQ(a->iBank_, gameInstance()->gamePlayerCharacterRow(1)[CHAR_BANK]);
+    EXPECT_EQ(a->iBank_, g()->gamePlayerCharacterRow(1)[CHAR_BANK]);
     EXPECT_EQ(a->actGetAnimation(), 1);
     EXPECT_EQ(a->actGetProperty(MG0_PROP_FALLING), 0);
 }
@@ -329,8 +329,8 @@ TEST_F(ROWDROPTEST, ComputerPlayersPlayUntilTheyAreOutAndTheHumanIsPlaced) {
         ++n;
     }
     ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 0);
-    EXPECT_TRUE((gameInstance()->g_aPlaces[0] == 1 && gameInstance()->g_aPlaces[1] == 2) || (gameInstance()->g_aPlaces[0] == 2 && gameInstance()->g_aPlaces[1] == 1));
+    EXPECT_EQ(g()->g_aPlaces[2], 0);
+    EXPECT_TRUE((g()->g_aPlaces[0] == 1 && g()->g_aPlaces[1] == 2) || (g()->g_aPlaces[0] == 2 && g()->g_aPlaces[1] == 1));
 }
 
 // --- packs that cannot play it -----------------------------------------------------------------

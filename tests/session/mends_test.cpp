@@ -49,7 +49,7 @@ TEST_F(MGTEST, AGlowOnAFrameWithoutPiecesSitsOnTheAvatar) {
     b.anims = {{{{0, 0}}}, {{{1, 0}}}};
     b.flags = u16(sprwFlagsFor(b) | SPR_FLAG_FRAME_SIZES);
     const std::vector<u8> bytes = sprwWrite(b);
-    const i32 bank = gameInstance()->gamePlayerCharacterRow(0)[CHAR_BANK];
+    const i32 bank = g()->gamePlayerCharacterRow(0)[CHAR_BANK];
     ASSERT_TRUE(g()->gameGetBank(bank)->sprLoad(bytes.data(), bytes.size()));
     g()->papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, bank);
     g()->papMgAvatars_[0]->actSetAnimation(1);

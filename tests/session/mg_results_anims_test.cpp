@@ -25,7 +25,7 @@ TEST_F(MGTEST, TheFirstTwoRowsSparkleWhenTheirBarsAreFull) {
     const i32 bh = ih * 4 / 5;
     i32 total = 2 * lh + hh / 30;
     for (i32 place = 0; place < 3; ++place)
-        total += game->gameGetBank(game->apTokens_[gameInstance()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
+        total += game->gameGetBank(game->apTokens_[g()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
     const i32 first = (hh - total) / 2 + 2 * lh + hh / 30;
     auto foot = [&](i32 row) { return first + row * ih + ih / 2 + bh / 2; };
     auto busy = [&] {

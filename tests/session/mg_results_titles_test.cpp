@@ -61,7 +61,7 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         const i32 lh = game->iFontHeight_;
         i32 total = 2 * lh + hh / 30;
         for (i32 place = 0; place < 3; ++place)
-            total += game->gameGetBank(game->apTokens_[gameInstance()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
+            total += game->gameGetBank(game->apTokens_[game->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
         const i32 y = (hh - total) / 2;
         game->mgRender(screen);
         const std::vector<u16> shown = h().backBuffer();

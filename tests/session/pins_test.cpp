@@ -131,7 +131,7 @@ TEST_F(MGTEST, TheEndDelayPlacesWhoeverIsLeft) {
         enterStandIn(MINIGAME_BLOCK_TOWER);
         ASSERT_TRUE(untilPlay());
         // A ranking left over from before that no rule writes.
-        gameInstance()->g_aPlaces[0] = gameInstance()->g_aPlaces[1] = gameInstance()->g_aPlaces[2] = 7;
+        g()->g_aPlaces[0] = g()->g_aPlaces[1] = g()->g_aPlaces[2] = 7;
         for (const auto& [front, p] : c.placed) {
             if (front) g()->mgPlaceFirst(p);
             else g()->mgPlaceLast(p);
@@ -225,7 +225,7 @@ TEST_F(MGTEST, ABoardGamesResultRowsShowWhatEachPlaceEarned) {
         const i32 iconW = c1->sprGetStepWidth(67, 0);
         i32 total = 2 * lh + hh / 30;
         for (i32 place = 0; place < 3; ++place)
-            total += g()->gameGetBank(g()->apTokens_[gameInstance()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
+            total += g()->gameGetBank(g()->apTokens_[g()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
         const i32 first = (hh - total) / 2 + 2 * lh + hh / 30;
         const i32 x = (w - iw) / 2 + iw + iconW / 2 + 1;
         const char* rewards[3] = {" x 10", " x 5", " x 0"};

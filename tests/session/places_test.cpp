@@ -23,7 +23,7 @@ TEST_F(MGTEST, ScoresFinishInOrderTiesToTheLowerPlayer) {
         g()->iMgPhase_ = MG_PHASE_PLAY;
         g()->mgFinishByScores(c.scores[0], c.scores[1], c.scores[2]);
         EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-        EXPECT_EQ((std::array<i32, 3>{gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}), c.places)
+        EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), c.places)
             << c.scores[0] << " " << c.scores[1] << " " << c.scores[2];
     }
 }
@@ -111,15 +111,15 @@ protected:
 TEST_F(PLACES, TheHumanOutFirstEndsTheGameThreeSecondsLater) {
     start();
     g()->mgPlaceLast(0);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 0);
+    EXPECT_EQ(g()->g_aPlaces[2], 0);
     EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
     EXPECT_EQ(g()->bMgDecided_, 1);
     // 4000 - 48 x 63 = 976: the 48th frame places the others.
     hlQueueRandom({1}); // e = 2: player 1 takes place 1, player 2 place 0
     EXPECT_EQ(untilResults(), 48);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 2);
-    EXPECT_EQ(gameInstance()->g_aPlaces[1], 1);
+    EXPECT_EQ(g()->g_aPlaces[0], 2);
+    EXPECT_EQ(g()->g_aPlaces[1], 1);
     EXPECT_EQ(g()->papMgAvatars_[1]->actGetAnimation(), -1);
     EXPECT_EQ(g()->papMgAvatars_[2]->actGetAnimation(), -1);
     EXPECT_EQ(g()->iMgEndDelay_, -1);
@@ -131,9 +131,9 @@ TEST_F(PLACES, TheHumanOutSecondLeavesTheLastComputerPlayerFirst) {
     g()->mgPlaceLast(0);
     EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
     EXPECT_EQ(untilResults(), 48);
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 1);
-    EXPECT_EQ(gameInstance()->g_aPlaces[1], 0);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 2);
+    EXPECT_EQ(g()->g_aPlaces[0], 1);
+    EXPECT_EQ(g()->g_aPlaces[1], 0);
+    EXPECT_EQ(g()->g_aPlaces[2], 2);
 }
 
 TEST_F(PLACES, TheHumanOutLastStartsNoDelay) {
@@ -143,12 +143,12 @@ TEST_F(PLACES, TheHumanOutLastStartsNoDelay) {
     g()->mgPlaceLast(0);
     EXPECT_EQ(g()->iMgEndDelay_, -1);
     EXPECT_EQ(g()->bMgDecided_, 1);
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 0);
+    EXPECT_EQ(g()->g_aPlaces[0], 0);
     // A fourth place from the back is refused: no place is open.
     g()->mgPlaceLast(1);
     EXPECT_EQ(g()->iMgPlacesFromLast_, 0);
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 0);
-    EXPECT_EQ(gameInstance()->g_aPlaces[1], 2);
+    EXPECT_EQ(g()->g_aPlaces[0], 0);
+    EXPECT_EQ(g()->g_aPlaces[1], 2);
 }
 
 TEST_F(PLACES, TheHumanFirstFromTheFrontPlacesTheOthersInRandomOrder) {
@@ -157,9 +157,9 @@ TEST_F(PLACES, TheHumanFirstFromTheFrontPlacesTheOthersInRandomOrder) {
     EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
     hlQueueRandom({0}); // e = 1
     untilResults();
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 0);
-    EXPECT_EQ(gameInstance()->g_aPlaces[1], 1);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 2);
+    EXPECT_EQ(g()->g_aPlaces[0], 0);
+    EXPECT_EQ(g()->g_aPlaces[1], 1);
+    EXPECT_EQ(g()->g_aPlaces[2], 2);
     // Places beyond the third are ignored.
     g()->mgPlaceFirst(2);
     EXPECT_EQ(g()->iMgPlacesFromFirst_, 3);

@@ -37,8 +37,8 @@ TEST_F(MGTEST, PodiumTokensOfSecondAndThirdStandInFrontOfThePlaceMessage) {
         return out;
     };
     const std::vector<u16> withTokens = window();
-    ACTOR* second = g()->apTokens_[gameInstance()->g_aPlaces[1]].get();
-    ACTOR* third = g()->apTokens_[gameInstance()->g_aPlaces[2]].get();
+    ACTOR* second = g()->apTokens_[g()->g_aPlaces[1]].get();
+    ACTOR* third = g()->apTokens_[g()->g_aPlaces[2]].get();
     const i32 a2 = second->actGetAnimation(), a3 = third->actGetAnimation();
     second->actSetAnimation(-1);
     third->actSetAnimation(-1);

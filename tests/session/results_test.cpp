@@ -28,7 +28,7 @@ protected:
         const i32 ih = std::max(g()->gameGetBank(9)->sprGetStepHeight(1, 0), g()->gameGetBank(10)->sprGetStepHeight(1, 0));
         i32 total = 2 * lh + h / 30;
         for (i32 place = 0; place < 3; ++place)
-            total += g()->gameGetBank(g()->apTokens_[gameInstance()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
+            total += g()->gameGetBank(g()->apTokens_[g()->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
         const i32 first = (h - total) / 2 + 2 * lh + h / 30;
         for (i32 r = 0; r < 3; ++r) rowY_[r] = first + r * ih + ih / 2;
     }
@@ -92,9 +92,9 @@ TEST_F(RESULTS, BackLeavesAtOnce) {
 }
 
 TEST_F(RESULTS, ARankingWithoutTheHumanOrWithAStrangeIndexStillDraws) {
-    gameInstance()->g_aPlaces[0] = 1;
-    gameInstance()->g_aPlaces[1] = 2;
-    gameInstance()->g_aPlaces[2] = 7;
+    g()->g_aPlaces[0] = 1;
+    g()->g_aPlaces[1] = 2;
+    g()->g_aPlaces[2] = 7;
     g()->mgCompleteReveal();
     g()->mgUpdateResults();
     g()->mgRender(g()->pScreen_.get());

@@ -192,9 +192,9 @@ TEST_F(MGTEST, TheWinCheatRanksTheHumanFirst) {
     press(KEY_9);
     frames(1);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 0);
-    EXPECT_EQ(gameInstance()->g_aPlaces[1], 1);
-    EXPECT_EQ(gameInstance()->g_aPlaces[2], 2);
+    EXPECT_EQ(g()->g_aPlaces[0], 0);
+    EXPECT_EQ(g()->g_aPlaces[1], 1);
+    EXPECT_EQ(g()->g_aPlaces[2], 2);
     EXPECT_EQ(g()->abMgBoost_[1], 0);
 }
 

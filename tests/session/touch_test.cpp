@@ -122,5 +122,5 @@ TEST_F(MGTEST, TheWinZoneExistsOnlyWithBothCheatValues) {
     h().tap(40, 120);
     frames(3);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 0);
+    EXPECT_EQ(g()->g_aPlaces[0], 0);
 }

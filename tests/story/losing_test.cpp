@@ -51,7 +51,7 @@ TEST(StoryLost, BoardZeroLostDropsTheSavedStory) {
         EXPECT_EQ(g->byBoardsUnlocked_, 1);
         // Its end leads to the results screen, not on to a board.
         ASSERT_TRUE(story.playUntil(atResults, 600));
-        EXPECT_NE(gameInstance()->g_aPlaces[0], 0);
+        EXPECT_NE(g->g_aPlaces[0], 0);
     }
     // The next start offers no story to continue: the story starts anew.
     HARNESS next(install.path());

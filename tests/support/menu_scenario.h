@@ -191,7 +191,7 @@ public:
         }
         ASSERT_TRUE(untilPhase(MG_PHASE_RESULTS, 10)) << n << " frames of play";
         if (case_.humanLast) {
-            EXPECT_EQ(gameInstance()->g_aPlaces[2], 0);
+            EXPECT_EQ(g()->g_aPlaces[2], 0);
         }
         harness_->tick(60);
         shot("5_results");

@@ -20,7 +20,7 @@ protected:
     struct OUTCOME {
         bool finished = false;           // the results came (or the session was left)
         int frames = 0;                  // frames it took
-        std::array<i32, 3> places = {};  // gameInstance()->g_aPlaces at the end
+        std::array<i32, 3> places = {};  // g()->g_aPlaces at the end
         bool permutation() const {
             auto sorted = places;
             std::sort(sorted.begin(), sorted.end());
@@ -57,7 +57,7 @@ protected:
             frames(1);
         }
         g()->inpReleaseKeys(held);
-        out.places = {gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]};
+        out.places = {g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]};
         leave();
         return out;
     }

@@ -135,7 +135,7 @@ TEST_F(WHEELGRABTEST, TheClockEndsThePlacesByScoreTiesToTheLowerPlayer) {
     g()->iMgTimeLeft_ = 999;
     mg()->update(0);
     EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
-    EXPECT_EQ((std::array<i32, 3>{gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]}), (std::array<i32, 3>{1, 2, 0}));
+    EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{1, 2, 0}));
 }
 
 TEST_F(WHEELGRABTEST, TheGrabIconShowsOnlyWhileTheWheelSpinsAndTheHumanIsReady) {

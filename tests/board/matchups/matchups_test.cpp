@@ -140,7 +140,7 @@ TEST(Matchups, TheRankingSettledFromTheCookies) {
         for (i32 p = 0; p < 3; ++p) b.setField(p, PLAYER_COOKIES, c.cookies[p]);
         hlQueueRandom({c.swaps[0], c.swaps[1]});
         b.g()->brdSimulateRanking();
-        EXPECT_EQ(std::vector<i32>(gameInstance()->g_aPlaces, gameInstance()->g_aPlaces + 3), std::vector<i32>(c.places, c.places + 3))
+        EXPECT_EQ(std::vector<i32>(b.g()->g_aPlaces, b.g()->g_aPlaces + 3), std::vector<i32>(c.places, c.places + 3))
             << c.cookies[0] << " " << c.swaps[0] << " " << c.swaps[1];
     }
 }
@@ -167,7 +167,7 @@ TEST(Matchups, OptionTwoSettlesAMatchUpWithoutTheHumanSilently) {
     EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
     ASSERT_EQ(g->iActionCount_, 1);
     EXPECT_EQ(g->aActionPlayers_[0], 1);
-    EXPECT_EQ(std::vector<i32>(gameInstance()->g_aPlaces, gameInstance()->g_aPlaces + 3), (std::vector<i32>{1, 2, 0}));
+    EXPECT_EQ(std::vector<i32>(g->g_aPlaces, g->g_aPlaces + 3), (std::vector<i32>{1, 2, 0}));
     EXPECT_EQ(b.field(1, PLAYER_COOKIES), 40);
     EXPECT_EQ(b.field(2, PLAYER_COOKIES), 25);
     EXPECT_EQ(b.field(0, PLAYER_COOKIES), 10);

@@ -54,7 +54,7 @@ TEST(MatchupsDrawPins, TheListsBoxHeadsAndSeparators) {
                 const i32 n = c.sizes[k], left = w / 2 - (2 * n - 1) * 32 + dx;
                 ASSERT_EQ(g->aMatchups_[k][3], n);
                 for (i32 m = 0; m < n; ++m)
-                    g->brdDrawHead(cv, left + 32 + 128 * m, y + r / 2, gameInstance()->g_aCharacters[g->aMatchups_[k][m]]);
+                    g->brdDrawHead(cv, left + 32 + 128 * m, y + r / 2, g->g_aCharacters[g->aMatchups_[k][m]]);
                 for (i32 m = 0; m + 1 < n; ++m) separator->sprDrawStep(cv, 21, 0, left + 96 + 128 * m, y + r / 2, 0);
                 y += r;
             }

@@ -27,7 +27,7 @@ TEST(MatchupsRangePins, TheSwapsAndTheChoiceAtTheTopOfTheirRanges) {
     for (const auto& s : swaps) {
         hlQueueRandom({s.first, s.second});
         g->brdSimulateRanking();
-        EXPECT_EQ(std::vector<i32>(gameInstance()->g_aPlaces, gameInstance()->g_aPlaces + 3), s.places) << s.first << " " << s.second;
+        EXPECT_EQ(std::vector<i32>(g->g_aPlaces, g->g_aPlaces + 3), s.places) << s.first << " " << s.second;
     }
     // The candidates, in id order: all ten, or the two least played.
     std::fill(std::begin(g->aMinigamePlays_), std::end(g->aMinigamePlays_), 0);

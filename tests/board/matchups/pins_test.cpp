@@ -27,7 +27,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     hlQueueRandom({50, 50}); // no swaps: 1, 2, 0
     b.press(KEY_CONFIRM);
     ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_RESULTS);
-    ASSERT_EQ(std::vector<i32>(gameInstance()->g_aPlaces, gameInstance()->g_aPlaces + 3), (std::vector<i32>{1, 2, 0}));
+    ASSERT_EQ(std::vector<i32>(g->g_aPlaces, g->g_aPlaces + 3), (std::vector<i32>{1, 2, 0}));
     // The board character set's animations: first 18, second 1, third 6.
     EXPECT_EQ(b.token(1)->actGetAnimation(), 18);
     EXPECT_EQ(b.token(2)->actGetAnimation(), 1);
@@ -41,7 +41,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     const i32 w = g->iScreenW_, h = g->iScreenH_, lh = g->iFontHeight_;
     i32 total = 2 * lh + h / 30;
     for (i32 place = 0; place < 3; ++place)
-        total += g->gameGetBank(b.token(gameInstance()->g_aPlaces[place])->iBank_)->sprGetStepHeight(1, 0);
+        total += g->gameGetBank(b.token(g->g_aPlaces[place])->iBank_)->sprGetStepHeight(1, 0);
     const i32 y = (h - total) / 2;
     for (const auto& [text, drawn] : {std::pair{103, true}, std::pair{181, false}}) {
         g->brdRender(screen);

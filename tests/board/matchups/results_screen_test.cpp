@@ -34,9 +34,9 @@ TEST(ResultsScreen, TheTokensStandOnThePodiumByPlace) {
         GAME* g = b.g();
         ASSERT_TRUE(endOnResults(b, c.winner, c.runnerUp));
         const i32 third = 3 - c.winner - c.runnerUp;
-        EXPECT_EQ(gameInstance()->g_aPlaces[0], c.winner);
-        EXPECT_EQ(gameInstance()->g_aPlaces[1], c.runnerUp);
-        EXPECT_EQ(gameInstance()->g_aPlaces[2], third);
+        EXPECT_EQ(g->g_aPlaces[0], c.winner);
+        EXPECT_EQ(g->g_aPlaces[1], c.runnerUp);
+        EXPECT_EQ(g->g_aPlaces[2], third);
         EXPECT_EQ(g->piTextIds_.size(), 1u);
         EXPECT_EQ(g->piTextIds_[0], c.text);
         EXPECT_EQ(b.token(0)->actGetAnimation(), c.humanAnim);

@@ -179,7 +179,7 @@ TEST(StoryScenario, ASingleBoardGameFromTheFirstRollToTheResults) {
     EXPECT_TRUE(played.continued);
     EXPECT_GE(played.watch.log().count(BOARD_RETURN_MATCHUP), 1);
     ASSERT_TRUE(game.untilMenu(MENU_RESULTS, 200));
-    EXPECT_EQ(gameInstance()->g_aPlaces[0], 0);
+    EXPECT_EQ(g->g_aPlaces[0], 0);
     game.h().tick(30);
     game.h().savePng("single_results_screen");
     EXPECT_EQ(g->bSingleSaved_, 0);

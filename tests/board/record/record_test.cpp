@@ -78,7 +78,7 @@ protected:
         g.iCurrentPlayer_ = 3;
         g.iEventCount_ = 5;
         g.bEventDone_ = 1;
-        gameInstance()->g_aCharacters[0] = 0, gameInstance()->g_aCharacters[1] = 2, gameInstance()->g_aCharacters[2] = 1;
+        g.g_aCharacters[0] = 0, g.g_aCharacters[1] = 2, g.g_aCharacters[2] = 1;
         g.brdGetEventObject(0)->actSetAnimation(2);
         g.brdGetEventObject(1)->actSetAnimation(3);
         g.brdGetEventObject(2)->actSetAnimation(ACTOR_ANIM_NONE);
@@ -194,7 +194,7 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
             token(p)->actSetAnimation(4);
             token(p)->actSetPos(-50, -50);
         }
-        gameInstance()->g_aCharacters[1] = 1, gameInstance()->g_aCharacters[2] = 2;
+        g.g_aCharacters[1] = 1, g.g_aCharacters[2] = 2;
         g.bStoryMode_ = story;
         g.savReadRecord(SAVE_RECORD_BOARD_GAME);
 
@@ -203,14 +203,14 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
             for (i32 s = 5; s <= 7; ++s) f.properties[size_t(s - 2)] = {2, 1};
         const std::vector<u8> bytes = saved();
         EXPECT_EQ(std::vector<u8>(bytes.begin(), bytes.begin() + 321), writeSaveBoard(f));
-        EXPECT_EQ(gameInstance()->g_aCharacters[1], 2);
+        EXPECT_EQ(g.g_aCharacters[1], 2);
         for (i32 p = 0; p < 3; ++p) {
             const i32 square = 4 * p + 2;
             EXPECT_EQ(token(p)->actGetState(), TOKEN_STATE_IDLE) << p;
             EXPECT_EQ(token(p)->actGetAnimation(), 1) << p;
             EXPECT_EQ(token(p)->actGetX(), g.aBoardPath_.paSquareX_[size_t(square)]) << p;
             EXPECT_EQ(token(p)->actGetY(), g.aBoardPath_.paSquareY_[size_t(square)]) << p;
-            EXPECT_EQ(token(p)->bySkin_, gameInstance()->gamePlayerCharacterRow(p)[CHAR_SKIN]) << p;
+            EXPECT_EQ(token(p)->bySkin_, g.gamePlayerCharacterRow(p)[CHAR_SKIN]) << p;
         }
         // Owned markers show their level in their owner's colours.
         EXPECT_EQ(marker(0)->actGetAnimation(), 1);

@@ -19,7 +19,7 @@ TEST(BoardSquaresMarkers, StartUnownedAndShowTheirOwnerAndLevel) {
     EXPECT_EQ(g->brdMarkerGetLevel(marker), 0);
     EXPECT_EQ(marker->actGetAnimation(), ACTOR_ANIM_NONE);
 
-    gameInstance()->g_aCharacters[1] = 3;
+    g->g_aCharacters[1] = 3;
     g->brdMarkerSetOwner(marker, 1);
     EXPECT_EQ(g->brdMarkerGetOwner(marker), 1);
     EXPECT_EQ(g->brdMarkerGetLevel(marker), 1);
@@ -34,7 +34,7 @@ TEST(BoardSquaresMarkers, StartUnownedAndShowTheirOwnerAndLevel) {
     // A take-over keeps the level.
     g->brdMarkerSetOwner(marker, 0);
     EXPECT_EQ(g->brdMarkerGetLevel(marker), 3);
-    EXPECT_EQ(marker->byPalette_, gameInstance()->g_aCharacters[0]);
+    EXPECT_EQ(marker->byPalette_, g->g_aCharacters[0]);
     g->brdMarkerLevelDown(marker);
     g->brdMarkerLevelDown(marker);
     g->brdMarkerLevelDown(marker);

@@ -35,7 +35,7 @@ TEST(BoardSquaresPropertyStatPins, EachCountedAtItsStep) {
         for (i32 p = 0; p < 3; ++p) {
             b.place(p, c.square[size_t(p)]);
             b.setField(p, PLAYER_COOKIES, c.cookies[size_t(p)]);
-            gameInstance()->g_aPlaces[p] = c.places[size_t(p)];
+            g->g_aPlaces[p] = c.places[size_t(p)];
         }
         const i32 takeovers = g->psStats_[STAT_TAKEOVERS], rents = g->psStats_[STAT_RENTS];
         g->iBoardPhase_ = QUIET_PHASE;

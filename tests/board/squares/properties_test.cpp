@@ -84,7 +84,7 @@ TEST(BoardSquaresProperties, ResolutionCases) {
         for (i32 p = 0; p < 3; ++p) {
             b.place(p, c.square[p]);
             b.setField(p, PLAYER_COOKIES, c.cookies[p]);
-            gameInstance()->g_aPlaces[p] = c.places[p];
+            g->g_aPlaces[p] = c.places[p];
         }
         resolve(b, c.answer);
         ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);

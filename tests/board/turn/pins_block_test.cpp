@@ -73,7 +73,7 @@ TEST(BoardBlockPins, ATipAndTheStopOnTheStartTakeConfirmOnTheFourthFrame) {
     ASSERT_TRUE(b.start(true));
     GAME* g = b.g();
     // The bonus square's tip, player 1 on it.
-    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) gameInstance()->g_aSquareTips[t].iShown_ = t == 1 ? 0 : 1;
+    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->g_aSquareTips[t].iShown_ = t == 1 ? 0 : 1;
     b.place(1, 2);
     g->iBoardPhase_ = BOARD_PHASE_MOVE;
     g->iCurrentPlayer_ = 1;
@@ -82,7 +82,7 @@ TEST(BoardBlockPins, ATipAndTheStopOnTheStartTakeConfirmOnTheFourthFrame) {
         b, [&] { return g->iBoardPhase_ == BOARD_PHASE_TIP; }, [&] { return g->iBoardPhase_ != BOARD_PHASE_TIP; }));
 
     // The human stops on the start square.
-    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) gameInstance()->g_aSquareTips[t].iShown_ = 1;
+    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->g_aSquareTips[t].iShown_ = 1;
     SCOPED_TRACE("start");
     b.place(0, 22);
     g->brdTokenStartMove(b.token(0), 3);

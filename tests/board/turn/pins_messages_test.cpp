@@ -63,7 +63,7 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
         SCOPED_TRACE(left ? "left" : "right");
         onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
             g->iBoardPhase_ = BOARD_PHASE_INTRO;
-            g->iRivalCharacter_ = gameInstance()->g_aCharacters[2];
+            g->iRivalCharacter_ = g->g_aCharacters[2];
             g->brdShowMessage(69);
             const SPEAKERBOX box = speakerBox(g);
             ASSERT_GT(box.f, 0);
@@ -77,7 +77,7 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
             expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
                 const i32 py = g->brdDrawMessage(c);
                 g->hudDrawBox(c, boxX + dx, py - e + dy, bw, e, BOARD_BOX_COLOUR);
-                g->brdDrawHead(c, headX + dx, py - e / 2 + dy, left ? gameInstance()->g_aCharacters[0] : g->iRivalCharacter_);
+                g->brdDrawHead(c, headX + dx, py - e / 2 + dy, left ? g->g_aCharacters[0] : g->iRivalCharacter_);
                 g->txtDrawText(c, 196, labelX + dx, py - e / 2 - 2 + dy, left ? DRAW_LEFT : DRAW_RIGHT);
             });
         });

@@ -118,7 +118,7 @@ TEST(BoardTurnRangePins, TheTauntsChanceAndTextAtTheirRangesTops) {
         EXPECT_EQ(g->iTauntText_ != -1, shown) << draw;
     }
     // Five texts from the character's first: one past the fifth is the first.
-    gameInstance()->g_aCharacters[1] = 3;
+    g->g_aCharacters[1] = 3;
     for (const auto& [pick, text] : {std::pair{rangeTop(85, 89), 89}, std::pair{pastTop(85, 89), 85}}) {
         hlQueueRandom({0, pick});
         g->brdMaybeTaunt(1);
@@ -141,8 +141,8 @@ TEST(BoardTurnRangePins, TheSpeakerIsOneOfTheTwoComputerPlayersWhereverItIsDrawn
             TURNBOARD b;
             ASSERT_TRUE(b.start());
             GAME* g = b.g();
-            gameInstance()->g_aCharacters[1] = 3;
-            gameInstance()->g_aCharacters[2] = 4;
+            g->g_aCharacters[1] = 3;
+            g->g_aCharacters[2] = 4;
             g->iRivalCharacter_ = -1;
             if (std::string(where) == "intro") {
                 hlQueueRandom({c.draw});

@@ -174,7 +174,7 @@ TEST(BoardTurnPins, FiveTauntsOfEachCharacterWithFiveChancesInAHundredAndOne) {
     const i32 first[5] = {95, 80, 75, 85, 90};
     for (i32 c = 0; c < 5; ++c) {
         for (u32 pick : {0u, 4u}) {
-            gameInstance()->g_aCharacters[2] = c;
+            g->g_aCharacters[2] = c;
             g->iTauntText_ = -1;
             hlQueueRandom({4, pick});
             g->brdMaybeTaunt(2);
@@ -212,7 +212,7 @@ TEST(BoardTurnPins, TheIntroNamesTheRivalDrawnFromTheComputerPlayers) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     for (const auto& c : cases) {
-        for (i32 p = 0; p < 3; ++p) gameInstance()->g_aCharacters[p] = c.characters[p];
+        for (i32 p = 0; p < 3; ++p) g->g_aCharacters[p] = c.characters[p];
         hlQueueRandom({c.draw});
         g->brdSetPhase(BOARD_PHASE_INTRO);
         EXPECT_EQ(g->iRivalCharacter_, c.rival);
@@ -307,7 +307,7 @@ TEST(BoardTurnPins, EachSquareKindsTipComesFirstAndItsConfirmGoesOnInTheSameFram
     GAME* g = b.g();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) gameInstance()->g_aSquareTips[t].iShown_ = t == c.tip ? 0 : 1;
+        for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->g_aSquareTips[t].iShown_ = t == c.tip ? 0 : 1;
         for (i32 p = 0; p < 3; ++p) {
             b.place(p, p == c.player ? c.square : kPlain[p]);
             b.setField(p, PLAYER_COOKIES, 20);
@@ -318,7 +318,7 @@ TEST(BoardTurnPins, EachSquareKindsTipComesFirstAndItsConfirmGoesOnInTheSameFram
         b.h().tick();
         ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_TIP);
         EXPECT_EQ(g->iBoardMsgText_, c.text);
-        EXPECT_EQ(gameInstance()->g_aSquareTips[c.tip].iShown_, 1);
+        EXPECT_EQ(g->g_aSquareTips[c.tip].iShown_, 1);
         // Nothing of the square happened yet; the tip waits for confirm.
         b.h().tick(3);
         EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_TIP);

@@ -99,7 +99,7 @@ protected:
     // The same menu opened afresh on the current screen, as its opening lays
     // it out (selection as it is now, history untouched).
     LAYOUT reopened() {
-        if (g()->iMenu_ == MENU_RESULTS) g()->menuShowResults(gameInstance()->g_aPlaces[0], gameInstance()->g_aPlaces[1], gameInstance()->g_aPlaces[2]);
+        if (g()->iMenu_ == MENU_RESULTS) g()->menuShowResults(g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]);
         else g()->menuOpenEx(g()->iMenu_, g()->iMenuSelection_, false);
         h().tick(2);
         return layoutOf(g());
