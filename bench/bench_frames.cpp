@@ -8,6 +8,7 @@
 // saving frames their wall time and fsyncs too. The last line names the worst
 // p99 and the worst largest over every screen.
 //   bench_frames [NAME...]   only the scenes whose names contain a NAME
+#include "board/board.h"
 #include "bench/frames.h"
 
 #include "engine/canvas.h"
@@ -154,8 +155,8 @@ bool FRAMEBENCH::startBoard(i32 board) {
     if (!toMainMenu()) return false;
     GAME* g = game();
     g->bStoryMode_ = 0;
-    g->iStartBoard_ = board;
-    g->bNewGame_ = 1;
+    g->board().iStartBoard_ = board;
+    g->board().bNewGame_ = 1;
     g->gameRequestState(STATE_BOARD_LOADING);
     return harness_->tickUntilState(STATE_BOARD, 200);
 }

@@ -1,14 +1,11 @@
-// Members of GAME for the board game. Included inside the class body of GAME
-// (no #pragma once: this fragment is part of game/game.h).
+// Members of BOARD. Included inside the class body of BOARD
+// (no #pragma once: this fragment is part of board/board.h).
 
 i32 iStartBoard_ = 0;           // the board the next board load starts on
 i32 iBoardIndex_ = -1;          // the board loaded, -1 none
 i32 iBoardPhase_ = 0;           // the board phase
 i32 iBoardReturn_ = 0;          // why the board is being loaded
-u8 bStoryMode_ = 0;             // 1 story mode, 0 single-board mode
 u8 bNewGame_ = 0;               // the next board load starts a new game
-u8 byStoryBoard_ = 0;           // the board reached in story mode
-u8 bySingleBoard_ = 0;          // the board of single-board mode
 u8 bBossAltText_ = 0;
 // The board's tutorial and match-up tip flags, saved with the progress.
 s8 bTutorialDone_ = 0;
@@ -20,10 +17,6 @@ i32 iBoardWinner_ = 0;
 i32 iBoardRunnerUp_ = 0;
 
 // --- player tokens ------------------------------------------------------------
-// The tokens of players 0, 1 and 2 (kind 149), each carrying its PLAYER
-// record (board/tokens.h) as properties; made once, they live as long as the
-// game object.
-GAMEPTR<ACTOR> apTokens_[PLAYER_COUNT];
 
 void brdCreateTokens();
 void brdTokenInit(ACTOR* token, i32 player);

@@ -1,6 +1,6 @@
 // The board camera: the top left corner of the view in world pixels (22.10),
 // moving halfway toward its target each frame, kept on the map.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "engine/actor.h"
 
@@ -15,15 +15,15 @@ i32 fx(i32 pixels) { return i32(u32(pixels) << 10); }
 
 } // namespace
 
-void GAME::brdUpdateCamera() {
+void BOARD::brdUpdateCamera() {
     BOARDCAMERA& c = aBoardCam_;
     const bool fresh = !c.bScrollValid_;
     if (fresh) {
         // A map smaller than the screen keeps the camera at 0.
-        c.fxCamMaxX_ = fx(std::max(c.sCamMapWidth_ * TILE_SIZE - iScreenW_, 0));
-        c.fxCamMaxY_ = fx(std::max(c.sCamMapHeight_ * TILE_SIZE - iScreenH_, 0));
-        c.fxCamTargetX_ = c.fxCamFocusX_ - fx(iScreenW_ / 2);
-        c.fxCamTargetY_ = c.fxCamFocusY_ - fx(iScreenH_ / 2);
+        c.fxCamMaxX_ = fx(std::max(c.sCamMapWidth_ * TILE_SIZE - game_.iScreenW_, 0));
+        c.fxCamMaxY_ = fx(std::max(c.sCamMapHeight_ * TILE_SIZE - game_.iScreenH_, 0));
+        c.fxCamTargetX_ = c.fxCamFocusX_ - fx(game_.iScreenW_ / 2);
+        c.fxCamTargetY_ = c.fxCamFocusY_ - fx(game_.iScreenH_ / 2);
         c.fxCamX_ = c.fxCamTargetX_;
         c.fxCamY_ = c.fxCamTargetY_;
     }
@@ -53,39 +53,39 @@ void GAME::brdUpdateCamera() {
     }
 }
 
-void GAME::brdCentreCameraOn(const ACTOR* actor) {
+void BOARD::brdCentreCameraOn(const ACTOR* actor) {
     if (!actor) return;
     BOARDCAMERA& c = aBoardCam_;
-    c.fxCamX_ = c.fxCamTargetX_ = actor->fxX_ - fx(iScreenW_ / 2);
-    c.fxCamY_ = c.fxCamTargetY_ = actor->fxY_ - fx(iScreenH_ / 2);
+    c.fxCamX_ = c.fxCamTargetX_ = actor->fxX_ - fx(game_.iScreenW_ / 2);
+    c.fxCamY_ = c.fxCamTargetY_ = actor->fxY_ - fx(game_.iScreenH_ / 2);
     c.fxCamFocusX_ = actor->fxX_;
     c.fxCamFocusY_ = actor->fxY_;
     c.fxCamPrevX_ = c.fxCamPrevY_ = -1;
 }
 
-void GAME::brdCameraFollow(const ACTOR* actor) {
+void BOARD::brdCameraFollow(const ACTOR* actor) {
     if (!actor) return;
     BOARDCAMERA& c = aBoardCam_;
-    c.fxCamTargetX_ = actor->fxX_ - fx(iScreenW_ / 2);
-    c.fxCamTargetY_ = actor->fxY_ - fx(iScreenH_ / 2);
+    c.fxCamTargetX_ = actor->fxX_ - fx(game_.iScreenW_ / 2);
+    c.fxCamTargetY_ = actor->fxY_ - fx(game_.iScreenH_ / 2);
     c.fxCamFocusX_ = actor->fxX_;
     c.fxCamFocusY_ = actor->fxY_;
     c.fxCamPrevX_ = c.fxCamPrevY_ = -1;
 }
 
-bool GAME::brdIsCameraMoving() const {
+bool BOARD::brdIsCameraMoving() const {
     const BOARDCAMERA& c = aBoardCam_;
     return c.fxCamX_ != c.fxCamPrevX_ || c.fxCamY_ != c.fxCamPrevY_;
 }
 
-void GAME::brdPanCameraX(i32 delta) {
+void BOARD::brdPanCameraX(i32 delta) {
     BOARDCAMERA& c = aBoardCam_;
     c.fxCamTargetX_ = c.fxCamX_ + delta;
-    c.fxCamFocusX_ = c.fxCamTargetX_ + fx(iScreenW_ / 2);
+    c.fxCamFocusX_ = c.fxCamTargetX_ + fx(game_.iScreenW_ / 2);
 }
 
-void GAME::brdPanCameraY(i32 delta) {
+void BOARD::brdPanCameraY(i32 delta) {
     BOARDCAMERA& c = aBoardCam_;
     c.fxCamTargetY_ = c.fxCamY_ + delta;
-    c.fxCamFocusY_ = c.fxCamTargetY_ + fx(iScreenH_ / 2);
+    c.fxCamFocusY_ = c.fxCamTargetY_ + fx(game_.iScreenH_ / 2);
 }

@@ -3,7 +3,7 @@
 // numbered balls rising through a shaft. The human stops with a tap, the
 // computer players at random; the event ends 21 frames after the last
 // number.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "engine/actor.h"
 #include "engine/canvas.h"
@@ -46,7 +46,7 @@ SIZE stepSize(const SPRITEBANK* bank, i32 anim, i32 step) {
 
 } // namespace
 
-void GAME::diceStart() {
+void BOARD::diceStart() {
     BOARDDICE& d = aDice_;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         d.aDiceResult_[p] = 1;
@@ -55,9 +55,9 @@ void GAME::diceStart() {
     }
     d.iDiceEndWait_ = 0;
     d.iDiceVariant_ = sysRandom(0, 100) < 50 ? DICE_VARIANT_CATCH : DICE_VARIANT_REELS;
-    const i32 anim = bBoardCharacters_ ? kPictureAnim : kPictureAnimMinigameSet;
+    const i32 anim = game_.bBoardCharacters_ ? kPictureAnim : kPictureAnimMinigameSet;
     d.iDiceNumberDx_ = d.iDiceNumberDy_ = 0;
-    if (const SPRITEBANK* bank = pCharacterBank_; bank && bank->sprHasStep(anim, 0)) {
+    if (const SPRITEBANK* bank = game_.pCharacterBank_; bank && bank->sprHasStep(anim, 0)) {
         const i32 f = bank->sprGetStepFrame(anim, 0);
         const i32 m = bank->sprGetPieceCount(f) > 0 ? bank->sprGetPieceModule(f, 0) : -1;
         const i32 mw = m >= 0 ? bank->sprGetModuleWidth(m) : 0;
@@ -68,7 +68,7 @@ void GAME::diceStart() {
     else diceReelsStart();
 }
 
-bool GAME::diceUpdate() {
+bool BOARD::diceUpdate() {
     BOARDDICE& d = aDice_;
     if (d.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchUpdate();
     else diceReelsUpdate();
@@ -86,18 +86,18 @@ bool GAME::diceUpdate() {
     return false;
 }
 
-void GAME::diceStopByTouch() {
+void BOARD::diceStopByTouch() {
     BOARDDICE& d = aDice_;
-    if (iTouchPhase_ != TOUCH_PRESSED || tchHitZone(0)) return;
+    if (game_.iTouchPhase_ != TOUCH_PRESSED || game_.tchHitZone(0)) return;
     if (d.iDiceVariant_ == DICE_VARIANT_REELS) {
         d.abDiceRolling_[0] = 0;
-    } else if (d.iShaftLeft_ < iTouchX_ && iTouchX_ < d.iShaftRight_) {
-        if (d.papDiceCatchers_.size() > 0 && d.papDiceCatchers_[0]) d.papDiceCatchers_[0]->actSetPos(iTouchX_, iTouchY_);
+    } else if (d.iShaftLeft_ < game_.iTouchX_ && game_.iTouchX_ < d.iShaftRight_) {
+        if (d.papDiceCatchers_.size() > 0 && d.papDiceCatchers_[0]) d.papDiceCatchers_[0]->actSetPos(game_.iTouchX_, game_.iTouchY_);
         d.abDiceRolling_[0] = 0;
     }
 }
 
-void GAME::diceFitScreen(i32 oldW, i32 oldH) {
+void BOARD::diceFitScreen(i32 oldW, i32 oldH) {
     brdFreezeBoard();
     if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) {
         diceCatchFitScreen(oldW, oldH);
@@ -107,23 +107,23 @@ void GAME::diceFitScreen(i32 oldW, i32 oldH) {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsSymbols(p);
 }
 
-void GAME::diceDraw(CANVAS* canvas) {
+void BOARD::diceDraw(CANVAS* canvas) {
     if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchDraw(canvas);
     else diceReelsDraw(canvas);
 }
 
-void GAME::diceEnd() {
+void BOARD::diceEnd() {
     if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchEnd();
     else diceReelsEnd();
 }
 
-void GAME::diceDrawPlayers(CANVAS* canvas) {
+void BOARD::diceDrawPlayers(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
-    const i32 anim = bBoardCharacters_ ? kPictureAnim : kPictureAnimMinigameSet;
-    SPRITEBANK* digits = gameGetBank(kDigitBank);
+    const i32 anim = game_.bBoardCharacters_ ? kPictureAnim : kPictureAnimMinigameSet;
+    SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        const i32* row = gamePlayerCharacterRow(p);
-        if (SPRITEBANK* bank = gameGetBank(row[CHAR_BANK])) {
+        const i32* row = game_.gamePlayerCharacterRow(p);
+        if (SPRITEBANK* bank = game_.gameGetBank(row[CHAR_BANK])) {
             bank->sSkin_ = s16(row[CHAR_SKIN]);
             bank->sprDrawStep(canvas, anim, 0, d.aDiceCharX_[p], d.aDiceCharY_[p], 0);
         }
@@ -133,15 +133,15 @@ void GAME::diceDrawPlayers(CANVAS* canvas) {
     }
 }
 
-void GAME::diceDrawMessage(CANVAS* canvas, i32 y) {
+void BOARD::diceDrawMessage(CANVAS* canvas, i32 y) {
     if (aDice_.abDiceDone_[0]) return;
     const i32 w = aDice_.iDiceMsgW_;
-    hudDrawTextPanel(canvas, (iScreenW_ - w) >> 1, y, w, 224, DRAW_TOP);
+    game_.hudDrawTextPanel(canvas, (game_.iScreenW_ - w) >> 1, y, w, 224, DRAW_TOP);
 }
 
 // --- reels ---------------------------------------------------------------------
 
-void GAME::diceReelsStart() {
+void BOARD::diceReelsStart() {
     BOARDDICE& d = aDice_;
     d.abyReelOrder_[0] = 0;
     for (i32 i = 1; i <= 8; ++i) {
@@ -154,15 +154,15 @@ void GAME::diceReelsStart() {
         } while (taken);
         d.abyReelOrder_[i] = s8(n);
     }
-    const SPRITEBANK* digits = gameGetBank(kDigitBank);
+    const SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
     for (i32 i = 1; i <= 8; ++i) d.iReelDigitH_ = std::max(d.iReelDigitH_, stepSize(digits, d.abyReelOrder_[i] + 9, 0).h);
     d.iReelCycle_ = (d.iReelDigitH_ + 6) * 8;
-    sndPlay(0x4015, SOUND_ONCE);
+    game_.sndPlay(0x4015, SOUND_ONCE);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         d.aReelSpeed_[p] = sysRandom(40, 48);
         if (d.iReelCycle_ > 0) d.aReelOffset_[p] = ((d.aReelOffset_[p] % d.iReelCycle_) + d.iReelCycle_) % d.iReelCycle_;
     }
-    const SPRITEBANK* box = gameGetBank(kDiceBank);
+    const SPRITEBANK* box = game_.gameGetBank(kDiceBank);
     const SIZE panel = stepSize(box, kPanelAnim, 0), window = stepSize(box, kWindowAnim, 0);
     d.iReelPanelW_ = panel.w;
     d.iReelPanelH_ = panel.h;
@@ -171,15 +171,15 @@ void GAME::diceReelsStart() {
     diceReelsLayout();
 }
 
-void GAME::diceReelsLayout() {
+void BOARD::diceReelsLayout() {
     BOARDDICE& d = aDice_;
-    const i32 w = iScreenW_, h = iScreenH_;
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     d.iDiceMsgW_ = 352;
-    if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kReelsText);
+    if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kReelsText);
     d.iReelPanelX_ = (w - d.iReelPanelW_) >> 1;
-    d.iReelPanelY_ = std::max((h - 3 * iFontHeight_ - d.iReelPanelH_) >> 1, 160);
-    if (!gameIsPortrait()) d.iReelPanelY_ = 32;
-    const SPRITEBANK* box = gameGetBank(kDiceBank);
+    d.iReelPanelY_ = std::max((h - 3 * game_.iFontHeight_ - d.iReelPanelH_) >> 1, 160);
+    if (!game_.gameIsPortrait()) d.iReelPanelY_ = 32;
+    const SPRITEBANK* box = game_.gameGetBank(kDiceBank);
     const bool windows = box && box->sprHasStep(kWindowAnim, 2);
     d.iReelWindowY_ = d.iReelPanelY_ + (windows ? box->sprGetStepOffsetY(kWindowAnim, 0) : 0);
     for (i32 step = 0; step < 3; ++step) {
@@ -191,17 +191,17 @@ void GAME::diceReelsLayout() {
     if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceReelsDrawFrame(frozen);
 }
 
-void GAME::diceReelsDrawFrame(CANVAS* canvas) {
+void BOARD::diceReelsDrawFrame(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
     canvas->gfxSetColor(kPanelColour);
     canvas->gfxFillRect(d.iReelPanelX_ + 1, d.iReelPanelY_ + 1, d.iReelPanelW_ - 2, d.iReelPanelH_ - 2);
     canvas->gfxSetColor(kWindowColour);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
         canvas->gfxFillRect(d.aReelX_[p] + 2, d.iReelWindowY_ + 2, d.iReelWindowW_ - 4, d.iReelWindowH_ - 4);
-    if (SPRITEBANK* box = gameGetBank(kDiceBank)) box->sprDrawStep(canvas, kPanelAnim, 0, d.iReelPanelX_, d.iReelPanelY_, 0);
+    if (SPRITEBANK* box = game_.gameGetBank(kDiceBank)) box->sprDrawStep(canvas, kPanelAnim, 0, d.iReelPanelX_, d.iReelPanelY_, 0);
 }
 
-void GAME::diceReelsUpdate() {
+void BOARD::diceReelsUpdate() {
     BOARDDICE& d = aDice_;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (!d.abDiceRolling_[p] && d.aReelSpeed_[p] != 0) {
@@ -209,8 +209,8 @@ void GAME::diceReelsUpdate() {
             d.abDiceDone_[p] = 1;
             d.aReelOffset_[p] -= d.aReelSnap_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
-            sndPlay(SOUND_COOKIE, SOUND_ONCE);
-            mgVibrate(p, 300);
+            game_.sndPlay(SOUND_COOKIE, SOUND_ONCE);
+            game_.mgVibrate(p, 300);
         } else {
             d.aReelOffset_[p] -= d.aReelSpeed_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
@@ -219,9 +219,9 @@ void GAME::diceReelsUpdate() {
     }
 }
 
-void GAME::diceReelsSymbols(i32 p) {
+void BOARD::diceReelsSymbols(i32 p) {
     BOARDDICE& d = aDice_;
-    const SPRITEBANK* digits = gameGetBank(kDigitBank);
+    const SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
     const i32 pitch = d.iReelDigitH_ + 6;
     const i32 mid = d.iReelWindowY_ + d.iReelWindowH_ / 2;
     d.aReelSymCount_[p] = 0;
@@ -252,30 +252,30 @@ void GAME::diceReelsSymbols(i32 p) {
     }
 }
 
-void GAME::diceReelsDrawReel(CANVAS* canvas, i32 p) {
+void BOARD::diceReelsDrawReel(CANVAS* canvas, i32 p) {
     const BOARDDICE& d = aDice_;
-    SPRITEBANK* digits = gameGetBank(kDigitBank);
-    const i32 b = stepSize(gameGetBank(kDiceBank), kBorderAnim, 0).h;
+    SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
+    const i32 b = stepSize(game_.gameGetBank(kDiceBank), kBorderAnim, 0).h;
     canvas->gfxSetClip(d.aReelX_[p], d.iReelWindowY_ + b, d.iReelWindowW_, d.iReelWindowH_ - 2 * b);
     if (digits)
         for (i32 c = 0; c < d.aReelSymCount_[p]; ++c)
             digits->sprDrawStep(canvas, d.aReelSymAnim_[p][c], 0, d.aReelSymX_[p][c], d.aReelSymY_[p][c], 0);
 }
 
-void GAME::diceReelsDraw(CANVAS* canvas) {
+void BOARD::diceReelsDraw(CANVAS* canvas) {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsDrawReel(canvas, p);
-    mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     diceDrawPlayers(canvas);
     diceDrawMessage(canvas, aDice_.iReelPanelY_ + aDice_.iReelPanelH_ + 2);
 }
 
-void GAME::diceReelsEnd() {}
+void BOARD::diceReelsEnd() {}
 
 // --- catch ---------------------------------------------------------------------
 
-void GAME::diceCatchStart() {
+void BOARD::diceCatchStart() {
     BOARDDICE& d = aDice_;
-    const SIZE ball = stepSize(gameGetBank(kBallBank), 0, 0), wall = stepSize(gameGetBank(kDiceBank), kWallAnim, 0);
+    const SIZE ball = stepSize(game_.gameGetBank(kBallBank), 0, 0), wall = stepSize(game_.gameGetBank(kDiceBank), kWallAnim, 0);
     d.iBallW_ = ball.w;
     d.iBallH_ = ball.h;
     d.iShaftWallW_ = wall.w;
@@ -289,9 +289,9 @@ void GAME::diceCatchStart() {
     diceCatchLayout();
 }
 
-void GAME::diceCatchPlaceShaft() {
+void BOARD::diceCatchPlaceShaft() {
     BOARDDICE& d = aDice_;
-    const i32 w = iScreenW_, h = iScreenH_;
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     d.iShaftHalfW_ = w / 2 - 80;
     d.iDiceMsgW_ = std::min(353, 2 * d.iShaftHalfW_);
     d.iShaftLeft_ = w / 2 - d.iShaftHalfW_;
@@ -308,19 +308,19 @@ void GAME::diceCatchPlaceShaft() {
     d.iLaneW_ = (d.iLaneRight_ - d.iLaneLeft_) / 8;
 }
 
-void GAME::diceCatchSetRadii() {
+void BOARD::diceCatchSetRadii() {
     BOARDDICE& d = aDice_;
-    d.iCatcherRadiusX_ = d.iShaftHalfW_ - stepSize(gameGetBank(kDiceBank), kCatcherAnim, 0).w;
-    d.iCatcherRadiusY_ = iScreenH_ >> 3;
+    d.iCatcherRadiusX_ = d.iShaftHalfW_ - stepSize(game_.gameGetBank(kDiceBank), kCatcherAnim, 0).w;
+    d.iCatcherRadiusY_ = game_.iScreenH_ >> 3;
 }
 
-void GAME::diceCatchLayout() {
+void BOARD::diceCatchLayout() {
     BOARDDICE& d = aDice_;
     diceCatchPlaceShaft();
     for (const i32 p : kWindowPlayer) {
         if (ACTOR* catcher = d.papDiceCatchers_[size_t(p)].get()) {
-            catcher->actSetAnimation(g_aCharacters[p] + kCatcherAnim);
-            catcher->actSetPos(iScreenW_ / 2, d.paCatcherCentreY_[size_t(p)]);
+            catcher->actSetAnimation(game_.g_aCharacters[p] + kCatcherAnim);
+            catcher->actSetPos(game_.iScreenW_ / 2, d.paCatcherCentreY_[size_t(p)]);
         }
         d.paCatcherAngle_[size_t(p)] = sysRandom(0, 359);
         diceCatchPlaceCharacter(p);
@@ -334,16 +334,16 @@ void GAME::diceCatchLayout() {
         diceCatchRespawnBall(ball.get());
     }
     if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
-    if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
+    if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 
-void GAME::diceCatchFitScreen(i32 oldW, i32 oldH) {
+void BOARD::diceCatchFitScreen(i32 oldW, i32 oldH) {
     BOARDDICE& d = aDice_;
     if (d.papDiceCatchers_.size() < 3 || d.paCatcherCentreY_.size() < 3) return;
     const i32 oldMidX = oldW / 2, oldHalfW = d.iShaftHalfW_, oldHumanRow = d.paCatcherCentreY_[0];
     diceCatchPlaceShaft();
     diceCatchSetRadii();
-    const i32 w = iScreenW_, h = iScreenH_;
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     // What was in the shaft keeps its place across it and down the screen.
     auto across = [&](i32 x) { return w / 2 + (oldHalfW > 0 ? i32(i64(x - oldMidX) * d.iShaftHalfW_ / oldHalfW) : 0); };
     auto down = [&](i32 y) { return oldH > 0 ? i32(i64(y) * h / oldH) : y; };
@@ -355,34 +355,34 @@ void GAME::diceCatchFitScreen(i32 oldW, i32 oldH) {
         ball->actSetPos(across(ball->actGetX()),
                         ball->actGetState() == BALL_WAITING ? h + d.iBallH_ : down(ball->actGetY()));
     if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
-    if (iGameState_ == STATE_BOARD || iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
+    if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 
-void GAME::diceCatchPlaceCharacter(i32 p) {
+void BOARD::diceCatchPlaceCharacter(i32 p) {
     BOARDDICE& d = aDice_;
     if (p == 0 || size_t(p) >= d.papDiceCatchers_.size()) return; // the human's catcher stays where it was put
     const i32 a = d.paCatcherAngle_[size_t(p)];
     ACTOR* catcher = d.papDiceCatchers_[size_t(p)].get();
-    catcher->actSetPos(iScreenW_ / 2 + ((sysCos(a) * d.iCatcherRadiusX_) >> 10),
+    catcher->actSetPos(game_.iScreenW_ / 2 + ((sysCos(a) * d.iCatcherRadiusX_) >> 10),
                        d.paCatcherCentreY_[size_t(p)] - ((sysSin(a) * d.iCatcherRadiusY_) >> 10));
 }
 
-void GAME::diceCatchRespawnBall(ACTOR* ball) {
+void BOARD::diceCatchRespawnBall(ACTOR* ball) {
     BOARDDICE& d = aDice_;
     ball->actSetState(BALL_WAITING);
     ball->actSetProperty(0, sysRandom(1, 8));
     ball->actSetProperty(1, sysRandom(16, 32));
     // A sheet without palettes draws with palette 0.
-    const SPRITEBANK* bank = gameGetBank(kBallBank);
+    const SPRITEBANK* bank = game_.gameGetBank(kBallBank);
     const i32 palettes = bank && bank->pSheet_ ? bank->pSheet_->iPaletteCount_ : 0;
     ball->actSetPalette(palettes > 0 ? sysRandom(0, palettes - 1) : 0);
     const i32 n = d.iNextLane_;
-    ball->actSetPos(sysRandom(n * d.iLaneW_ + d.iLaneLeft_, (n + 1) * d.iLaneW_ + d.iLaneLeft_), iScreenH_ + d.iBallH_);
+    ball->actSetPos(sysRandom(n * d.iLaneW_ + d.iLaneLeft_, (n + 1) * d.iLaneW_ + d.iLaneLeft_), game_.iScreenH_ + d.iBallH_);
     d.iNextLane_ = (n + 1) % 4;
     if (sysRandom(0, 1) == 0 && d.iNextLane_ != 0) d.iNextLane_ = 8 - d.iNextLane_;
 }
 
-void GAME::diceCatchUpdate() {
+void BOARD::diceCatchUpdate() {
     BOARDDICE& d = aDice_;
     if (d.papDiceCatchers_.size() < 3) return;
     diceCatchTurnCharacters();
@@ -391,7 +391,7 @@ void GAME::diceCatchUpdate() {
         if (d.abDiceRolling_[p] || d.abDiceDone_[p]) continue;
         const i32 b = d.paCatcherBall_[size_t(p)];
         if (b < 0) {
-            sndPlay(SOUND_SWISH, SOUND_ONCE);
+            game_.sndPlay(SOUND_SWISH, SOUND_ONCE);
             d.abDiceRolling_[p] = 1;
             continue;
         }
@@ -401,13 +401,13 @@ void GAME::diceCatchUpdate() {
         d.abDiceDone_[p] = 1;
         ball->actSetState(BALL_CAUGHT);
         ball->actSetAnimation(1);
-        sndPlay(SOUND_POP, SOUND_ONCE);
-        mgVibrate(p, 300);
+        game_.sndPlay(SOUND_POP, SOUND_ONCE);
+        game_.mgVibrate(p, 300);
     }
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
 }
 
-void GAME::diceCatchTurnCharacters() {
+void BOARD::diceCatchTurnCharacters() {
     BOARDDICE& d = aDice_;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         i32& a = d.paCatcherAngle_[size_t(p)];
@@ -417,7 +417,7 @@ void GAME::diceCatchTurnCharacters() {
     }
 }
 
-void GAME::diceCatchMoveBalls() {
+void BOARD::diceCatchMoveBalls() {
     BOARDDICE& d = aDice_;
     ++d.iBallReleaseTick_;
     bool released = false;
@@ -453,12 +453,12 @@ void GAME::diceCatchMoveBalls() {
     if (d.iBallReleaseTick_ == 4) d.iBallReleaseTick_ = 0;
 }
 
-void GAME::diceCatchDrawShaft(CANVAS* canvas) {
+void BOARD::diceCatchDrawShaft(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
-    const i32 h = iScreenH_;
+    const i32 h = game_.iScreenH_;
     canvas->gfxSetColor(kPanelColour);
     canvas->gfxFillRect(d.iShaftLeft_, 0, d.iShaftRight_ - d.iShaftLeft_, h);
-    SPRITEBANK* box = gameGetBank(kDiceBank);
+    SPRITEBANK* box = game_.gameGetBank(kDiceBank);
     if (!box || d.iShaftWallH_ <= 0) return;
     for (i32 y = 0; y < h; y += d.iShaftWallH_) {
         box->sprDrawStep(canvas, kWallAnim, 0, d.iShaftLeft_ - d.iShaftWallW_, y, 0);
@@ -466,9 +466,9 @@ void GAME::diceCatchDrawShaft(CANVAS* canvas) {
     }
 }
 
-void GAME::diceCatchDrawBalls(CANVAS* canvas) {
-    mgClipFullScreen(canvas);
-    SPRITEBANK* digits = gameGetBank(kDigitBank);
+void BOARD::diceCatchDrawBalls(CANVAS* canvas) {
+    game_.mgClipFullScreen(canvas);
+    SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
     for (const auto& ball : aDice_.papDiceBalls_) {
         if (ball->actGetState() == BALL_WAITING) continue;
         ball->actDraw(canvas);
@@ -477,20 +477,20 @@ void GAME::diceCatchDrawBalls(CANVAS* canvas) {
     }
 }
 
-void GAME::diceCatchDrawCharacters(CANVAS* canvas) {
+void BOARD::diceCatchDrawCharacters(CANVAS* canvas) {
     const BOARDDICE& d = aDice_;
     for (size_t p = 0; p < d.papDiceCatchers_.size(); ++p)
         if (!d.abDiceDone_[p]) d.papDiceCatchers_[p]->actDraw(canvas);
 }
 
-void GAME::diceCatchDraw(CANVAS* canvas) {
+void BOARD::diceCatchDraw(CANVAS* canvas) {
     diceCatchDrawBalls(canvas);
     diceCatchDrawCharacters(canvas);
     diceDrawPlayers(canvas);
     diceDrawMessage(canvas, 8);
 }
 
-void GAME::diceCatchEnd() {
+void BOARD::diceCatchEnd() {
     BOARDDICE& d = aDice_;
     d.papDiceBalls_.clear();
     d.papDiceCatchers_.clear();

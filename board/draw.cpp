@@ -1,6 +1,6 @@
 // The board screen: the world (tile map, cookies, actors, effects, path
 // object, taunt), the player panels, and the overlay of the phase.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -28,24 +28,24 @@ i32 speakerBoxX(i32 x, i32 width, i32 w) {
 
 } // namespace
 
-void GAME::brdRender(CANVAS* canvas) {
-    txtSelectFont(0);
+void BOARD::brdRender(CANVAS* canvas) {
+    game_.txtSelectFont(0);
     const bool moving = brdIsCameraMoving();
     brdDrawWorld(canvas);
-    if (iBoardPhase_ != BOARD_PHASE_DICE && achIsPopupOpen()) {
-        achDrawPopup(canvas);
+    if (iBoardPhase_ != BOARD_PHASE_DICE && game_.achIsPopupOpen()) {
+        game_.achDrawPopup(canvas);
         return;
     }
     switch (iBoardPhase_) {
-    case BOARD_PHASE_ROUND_START: menuDrawSoftkey(canvas, 1, 8); break;
+    case BOARD_PHASE_ROUND_START: game_.menuDrawSoftkey(canvas, 1, 8); break;
     case BOARD_PHASE_DICE: diceDraw(canvas); break;
     case BOARD_PHASE_MOVE: {
-        const ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? apTokens_[iCurrentPlayer_].get() : nullptr;
+        const ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? game_.apTokens_[iCurrentPlayer_].get() : nullptr;
         if (t && t->actGetState() == TOKEN_STATE_AT_START) {
             brdDrawSpeakerTag(canvas, false);
-            menuDrawSoftkey(canvas, 1, 9);
+            game_.menuDrawSoftkey(canvas, 1, 9);
         } else {
-            menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
+            game_.menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
         }
         break;
     }
@@ -58,89 +58,89 @@ void GAME::brdRender(CANVAS* canvas) {
         if (!moving) brdDrawPopup(canvas);
         if (!brdEventShown()) break;
         brdDrawMessage(canvas);
-        menuDrawSoftkey(canvas, 1, 7);
+        game_.menuDrawSoftkey(canvas, 1, 7);
         break;
     case BOARD_PHASE_BOARD_END:
         brdDrawSpeakerTag(canvas, false);
-        menuDrawSoftkey(canvas, 0, 3);
+        game_.menuDrawSoftkey(canvas, 0, 3);
         break;
     case BOARD_PHASE_BOSS:
         if (moving) break;
         brdDrawMessage(canvas);
-        menuDrawSoftkey(canvas, 1, 7);
+        game_.menuDrawSoftkey(canvas, 1, 7);
         break;
     case BOARD_PHASE_INTRO:
         brdDrawSpeakerTag(canvas, (iBoardStep_ & 1) == 0);
-        menuDrawSoftkey(canvas, 1, 9);
+        game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_TUTORIAL:
         if (moving) break;
         brdDrawMessage(canvas);
-        menuDrawSoftkey(canvas, 1, 9);
+        game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_WHEEL_RESULT:
     case BOARD_PHASE_TIP:
     case BOARD_PHASE_MATCHUP_TIP:
         brdDrawMessage(canvas);
-        menuDrawSoftkey(canvas, 1, 9);
+        game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_CONFIRM:
         if (!moving) brdDrawYesNo(canvas);
         break;
-    case BOARD_PHASE_RESULTS: mgDrawResults(canvas); break;
+    case BOARD_PHASE_RESULTS: game_.mgDrawResults(canvas); break;
     default: break; // match-ups, properties, wheels and the event draw in their own files
     }
 }
 
-i32 GAME::brdDrawMessage(CANVAS* canvas) {
-    const i32 w = iScreenW_, h = iScreenH_;
-    if (iBoardPhase_ == BOARD_PHASE_TUTORIAL) return hudDrawTextPanel(canvas, 5, iTutorialTextY_, w - 10, h / 3, DRAW_VCENTER);
-    return hudDrawTextPanel(canvas, 5, h / 2 - (h / 2) / 2, w - 10, h / 2, DRAW_VCENTER);
+i32 BOARD::brdDrawMessage(CANVAS* canvas) {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    if (iBoardPhase_ == BOARD_PHASE_TUTORIAL) return game_.hudDrawTextPanel(canvas, 5, iTutorialTextY_, w - 10, h / 3, DRAW_VCENTER);
+    return game_.hudDrawTextPanel(canvas, 5, h / 2 - (h / 2) / 2, w - 10, h / 2, DRAW_VCENTER);
 }
 
-void GAME::brdDrawHead(CANVAS* canvas, i32 x, i32 y, i32 character) {
-    SPRITEBANK* bank = gameGetBank(character == 0 ? kHeadBankHuman : kHeadBankOthers);
+void BOARD::brdDrawHead(CANVAS* canvas, i32 x, i32 y, i32 character) {
+    SPRITEBANK* bank = game_.gameGetBank(character == 0 ? kHeadBankHuman : kHeadBankOthers);
     if (!bank) return;
-    if (character != 0) bank->sSkin_ = s16(gameCharacterRow(character)[CHAR_SKIN]);
+    if (character != 0) bank->sSkin_ = s16(game_.gameCharacterRow(character)[CHAR_SKIN]);
     bank->sprDrawStep(canvas, kHeadAnim, 0, x, y, 0);
 }
 
-void GAME::brdDrawSpeakerTag(CANVAS* canvas, bool left) {
+void BOARD::brdDrawSpeakerTag(CANVAS* canvas, bool left) {
     const i32 py = brdDrawMessage(canvas);
     // No panel yet (it is still popping in): no tag either.
     if (py < 0) return;
-    const i32 w = iScreenW_;
+    const i32 w = game_.iScreenW_;
     i32 cw = 0, ch = 0;
-    hudGetCornerSize(&cw, &ch);
-    const SPRITEBANK* heads = gameGetBank(kHeadBankOthers);
+    game_.hudGetCornerSize(&cw, &ch);
+    const SPRITEBANK* heads = game_.gameGetBank(kHeadBankOthers);
     const i32 f0 = heads && heads->sprHasStep(kHeadAnim, 0) ? heads->sprGetStepFrame(kHeadAnim, 0) : -1;
     const i32 hw = f0 >= 0 ? heads->sprGetFrameWidth(f0) : 0, hh = f0 >= 0 ? heads->sprGetFrameHeight(f0) : 0;
-    const i32 tw = txtGetTextWidth(kSpeakerText);
+    const i32 tw = game_.txtGetTextWidth(kSpeakerText);
     const i32 f = hw + 2 * cw, e = hh + 2 * ch;
     const i32 hy = py - e / 2;
     const i32 bw = f + 4 * tw;
     if (left) {
-        hudDrawBox(canvas, speakerBoxX(w / 4 - f / 2 - tw, bw, w), py - e, bw, e, kBoxColour);
-        brdDrawHead(canvas, w / 4, hy, g_aCharacters[0]);
-        txtDrawText(canvas, kSpeakerText, w / 4 + f / 2, hy - 2, DRAW_LEFT);
+        game_.hudDrawBox(canvas, speakerBoxX(w / 4 - f / 2 - tw, bw, w), py - e, bw, e, kBoxColour);
+        brdDrawHead(canvas, w / 4, hy, game_.g_aCharacters[0]);
+        game_.txtDrawText(canvas, kSpeakerText, w / 4 + f / 2, hy - 2, DRAW_LEFT);
     } else {
-        hudDrawBox(canvas, speakerBoxX(w - w / 4 - f - tw, bw, w), py - e, bw, e, kBoxColour);
+        game_.hudDrawBox(canvas, speakerBoxX(w - w / 4 - f - tw, bw, w), py - e, bw, e, kBoxColour);
         brdDrawHead(canvas, w - w / 4, hy, iRivalCharacter_);
-        txtDrawText(canvas, kSpeakerText, w - w / 4 - f / 2, hy - 2, DRAW_RIGHT);
+        game_.txtDrawText(canvas, kSpeakerText, w - w / 4 - f / 2, hy - 2, DRAW_RIGHT);
     }
 }
 
-void GAME::brdDrawWorld(CANVAS* canvas) {
+void BOARD::brdDrawWorld(CANVAS* canvas) {
     brdFitScreen();
     const bool moving = brdIsCameraMoving();
     if (!aBoardCam_.bScrollValid_) brdUpdateCamera();
     brdDrawMap(canvas);
     if (iBoardPhase_ == BOARD_PHASE_DICE) return;
-    mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     if (iBoardPhase_ == BOARD_PHASE_TUTORIAL && !moving)
         for (i32 i = 2; i >= 0; --i) brdDrawActorAt(canvas, apTutorialMarks_[i].get());
     if (iBoardPhase_ != BOARD_PHASE_INTRO && iBoardPhase_ != BOARD_PHASE_TUTORIAL)
-        for (const auto& token : apTokens_)
+        for (const auto& token : game_.apTokens_)
             if (token && token->actGetAnimation() != ACTOR_ANIM_NONE) token->actDrawHook(canvas);
     brdDrawCookies(canvas);
     ACTOR* path = pPathObject_.get();
@@ -159,16 +159,16 @@ void GAME::brdDrawWorld(CANVAS* canvas) {
     brdDrawActorAt(canvas, pJumpFx_.get());
     if (iCookieFxSquare_ >= 0) brdDrawActorAt(canvas, pCookieFx_.get());
     if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(canvas, path);
-    if (iTauntText_ != -1 && iTauntPlayer_ >= 0 && iTauntPlayer_ < 3 && apTokens_[iTauntPlayer_]) {
-        const ACTOR* t = apTokens_[iTauntPlayer_].get();
-        txtDrawText(canvas, iTauntText_, t->actGetX() - (fxCamShownX_ >> 10),
+    if (iTauntText_ != -1 && iTauntPlayer_ >= 0 && iTauntPlayer_ < 3 && game_.apTokens_[iTauntPlayer_]) {
+        const ACTOR* t = game_.apTokens_[iTauntPlayer_].get();
+        game_.txtDrawText(canvas, iTauntText_, t->actGetX() - (fxCamShownX_ >> 10),
                     t->actGetY() - (fxCamShownY_ >> 10) - kTauntRise, DRAW_BOTTOM | DRAW_HCENTER);
     }
     brdDrawHud(canvas);
 }
 
-void GAME::brdDrawCookies(CANVAS* canvas) {
-    SPRITEBANK* bank = gameGetBank(kEffectsBank);
+void BOARD::brdDrawCookies(CANVAS* canvas) {
+    SPRITEBANK* bank = game_.gameGetBank(kEffectsBank);
     if (!bank || !bank->sprHasStep(kCookieAnim, 0)) return;
     const i32 f = bank->sprGetStepFrame(kCookieAnim, 0);
     const i32 ax = bank->sprGetFrameAnchorX(f), ay = bank->sprGetFrameAnchorY(f);
@@ -179,55 +179,55 @@ void GAME::brdDrawCookies(CANVAS* canvas) {
     for (i32 j = 0; j < path.iSquareCount_; ++j) {
         if (!(path.paSquareFlags_[size_t(j)] & SQUARE_COOKIE) || j == iCookieFxSquare_) continue;
         const i32 x = path.paSquareX_[size_t(j)], y = path.paSquareY_[size_t(j)];
-        if (x + w - ax < c.iCamPixelX_ || c.iCamPixelX_ + iScreenW_ < x - ax || y + h - ay < c.iCamPixelY_ ||
-            c.iCamPixelY_ + iScreenH_ < y - ay)
+        if (x + w - ax < c.iCamPixelX_ || c.iCamPixelX_ + game_.iScreenW_ < x - ax || y + h - ay < c.iCamPixelY_ ||
+            c.iCamPixelY_ + game_.iScreenH_ < y - ay)
             continue;
         bank->sprDrawStep(canvas, kCookieAnim, 0, x + ox, y + oy, 0);
     }
 }
 
-void GAME::brdDrawHud(CANVAS* canvas) {
+void BOARD::brdDrawHud(CANVAS* canvas) {
     i32 cookies[3];
-    for (i32 i = 0; i < PLAYER_COUNT; ++i) cookies[i] = brdTokenGetCookies(apTokens_[i].get());
-    hudDrawPlayerPanels(canvas, cookies);
+    for (i32 i = 0; i < PLAYER_COUNT; ++i) cookies[i] = brdTokenGetCookies(game_.apTokens_[i].get());
+    game_.hudDrawPlayerPanels(canvas, cookies);
 }
 
-void GAME::brdDrawYesNo(CANVAS* canvas) {
-    txtSelectFont(0);
-    const i32 w = iScreenW_, h = iScreenH_, fh = iFontHeight_;
+void BOARD::brdDrawYesNo(CANVAS* canvas) {
+    game_.txtSelectFont(0);
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_, fh = game_.iFontHeight_;
     const i32 y0 = h / 2 - (7 * fh) / 2;
-    hudDrawTextPanelEx(canvas, 69, y0, w - 138, 7 * fh, DRAW_TOP, false);
+    game_.hudDrawTextPanelEx(canvas, 69, y0, w - 138, 7 * fh, DRAW_TOP, false);
     iYesRowY_ = y0 + 3 * fh;
     iNoRowY_ = y0 + 5 * fh;
     const i32 x = 69 + (w - 138) / 2;
-    txtDrawText(canvas, 123, x, iYesRowY_, DRAW_HCENTER | DRAW_VCENTER);
-    txtDrawText(canvas, 124, x, iNoRowY_, DRAW_HCENTER | DRAW_VCENTER);
-    if (ACTOR* cursor = pMenuCursor_.get()) {
-        const i32 tw = txtGetTextWidth(iConfirmChoice_ == 1 ? 123 : 124);
+    game_.txtDrawText(canvas, 123, x, iYesRowY_, DRAW_HCENTER | DRAW_VCENTER);
+    game_.txtDrawText(canvas, 124, x, iNoRowY_, DRAW_HCENTER | DRAW_VCENTER);
+    if (ACTOR* cursor = game_.pMenuCursor_.get()) {
+        const i32 tw = game_.txtGetTextWidth(iConfirmChoice_ == 1 ? 123 : 124);
         cursor->actSetPos((w - 10) / 2 + 5 - tw / 2 - 8, iConfirmChoice_ == 1 ? iYesRowY_ : iNoRowY_);
         cursor->actDraw(canvas);
     }
 }
 
-void GAME::brdShowCookieFx(i32 square) {
+void BOARD::brdShowCookieFx(i32 square) {
     if (!pCookieFx_ || square < 0 || square >= aBoardPath_.iSquareCount_) return;
     iCookieFxSquare_ = square;
     pCookieFx_->actRestartAnimation();
     pCookieFx_->actSetPos(aBoardPath_.paSquareX_[size_t(square)], aBoardPath_.paSquareY_[size_t(square)]);
 }
 
-CANVAS* GAME::brdFrozenCanvas() {
+CANVAS* BOARD::brdFrozenCanvas() {
     BOARDCAMERA& c = aBoardCam_;
     const IMAGE* image = c.pFrozenImage_.get();
-    if (!image || image->imgGetWidth() != iScreenW_ || image->imgGetHeight() != iScreenH_) {
+    if (!image || image->imgGetWidth() != game_.iScreenW_ || image->imgGetHeight() != game_.iScreenH_) {
         c.pFrozenCanvas_ = nullptr;
-        c.pFrozenImage_.reset(imgCreate(iScreenW_, iScreenH_).release());
+        c.pFrozenImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
         if (c.pFrozenImage_) c.pFrozenCanvas_ = c.pFrozenImage_->imgGetCanvas();
     }
     return c.pFrozenCanvas_;
 }
 
-void GAME::brdCacheBoard() {
+void BOARD::brdCacheBoard() {
     BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollCanvas_) return;
     fxCamShownX_ = c.fxCamX_;
@@ -243,13 +243,13 @@ void GAME::brdCacheBoard() {
     if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(buffer, path);
 }
 
-void GAME::brdFreezeBoard() {
+void BOARD::brdFreezeBoard() {
     aBoardCam_.bScrollValid_ = 0;
     brdUpdateCamera();
     brdCacheBoard();
 }
 
-size_t GAME::brdLoadedBytes() const {
+size_t BOARD::brdLoadedBytes() const {
     const BOARDMAP& m = aBoardMap_;
     size_t n = m.pTileMap_.capacity() + m.pTileAttrs_.capacity() + m.pPatchTiles_.capacity() +
                m.pPatchAttrs_.capacity() + m.pTilesetEntry_.capacity();

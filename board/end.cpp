@@ -1,7 +1,7 @@
 // Closing a board and the small operations around the turn: the end of a
 // board in the story and single-board progress, the tutorial's camera and
 // text place, and the human's answer to the board's yes/no question.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "engine/actor.h"
 
@@ -11,33 +11,33 @@ constexpr i32 kStoryBoards = 3;
 
 } // namespace
 
-void GAME::brdEndBoard() {
+void BOARD::brdEndBoard() {
     bStoryNextBoard_ = 0;
-    if (bStoryMode_ && iBoardWinner_ == 0) {
-        byStoryBoard_ = u8(byStoryBoard_ + 1);
-        byBoardsUnlocked_ = u8(byBoardsUnlocked_ | (1u << (byStoryBoard_ & 7)));
-        if (byStoryBoard_ >= kStoryBoards) {
-            byStoryBoard_ = 0;
-            bStorySaved_ = 0;
-            achCountStoryComplete();
-            achEvaluate();
+    if (game_.bStoryMode_ && iBoardWinner_ == 0) {
+        game_.byStoryBoard_ = u8(game_.byStoryBoard_ + 1);
+        game_.byBoardsUnlocked_ = u8(game_.byBoardsUnlocked_ | (1u << (game_.byStoryBoard_ & 7)));
+        if (game_.byStoryBoard_ >= kStoryBoards) {
+            game_.byStoryBoard_ = 0;
+            game_.bStorySaved_ = 0;
+            game_.achCountStoryComplete();
+            game_.achEvaluate();
         } else {
             bStoryNextBoard_ = 1;
-            bNewStoryBoard_ = 1;
+            game_.bNewStoryBoard_ = 1;
         }
-    } else if (bStoryMode_) {
-        if (byStoryBoard_ == 0) bStorySaved_ = 0;
-        else bNewStoryBoard_ = 1;
+    } else if (game_.bStoryMode_) {
+        if (game_.byStoryBoard_ == 0) game_.bStorySaved_ = 0;
+        else game_.bNewStoryBoard_ = 1;
     } else {
-        bySingleBoard_ = 0;
-        bSingleSaved_ = 0;
+        game_.bySingleBoard_ = 0;
+        game_.bSingleSaved_ = 0;
     }
     brdResetPlayers();
-    for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
+    for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
 }
 
-void GAME::brdTutorialCamera() {
-    const i32 w = iScreenW_, h = iScreenH_;
+void BOARD::brdTutorialCamera() {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     const BOARDPATH& path = aBoardPath_;
     if (iTutorialSquare_ < 0 || iTutorialSquare_ >= path.iSquareCount_) {
         iTutorialTextY_ = h / 2 - (h / 3) / 2;
@@ -60,8 +60,8 @@ void GAME::brdTutorialCamera() {
     c.fxCamPrevX_ = c.fxCamPrevY_ = -1;
 }
 
-void GAME::brdConfirmUpdate() {
-    if (inpIsPressed(KEY_CONFIRM)) {
+void BOARD::brdConfirmUpdate() {
+    if (game_.inpIsPressed(KEY_CONFIRM)) {
         if (iConfirmChoice_ == 1) {
             // The camera follows the property while its popup shows.
             brdCameraFollow(brdActionFocus(iActionCount_ - 1));
@@ -72,8 +72,8 @@ void GAME::brdConfirmUpdate() {
         }
     } else {
         // Both arrows in one frame: up, then down.
-        if (inpIsPressed(KEY_UP)) iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
-        if (inpIsPressed(KEY_DOWN)) iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
+        if (game_.inpIsPressed(KEY_UP)) iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
+        if (game_.inpIsPressed(KEY_DOWN)) iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
     }
-    if (pMenuCursor_) pMenuCursor_->actUpdate();
+    if (game_.pMenuCursor_) game_.pMenuCursor_->actUpdate();
 }

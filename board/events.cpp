@@ -7,7 +7,7 @@
 // After the change the tokens that reach the path object's first point ride
 // it along its points: a ferry (kind 165) that patrols and carries them, a
 // bridge (167) or a road beneath the scene (172) that they walk at once.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -36,14 +36,14 @@ bool isFerry(const ACTOR* path) { return path && path->actGetKind() == ACTOR_KIN
 
 } // namespace
 
-ACTOR* GAME::brdGetPathObject() const { return pPathObject_.get(); }
+ACTOR* BOARD::brdGetPathObject() const { return pPathObject_.get(); }
 
-bool GAME::brdIsActive(const ACTOR* actor) const { return actor && actor->actGetState() > 0; }
+bool BOARD::brdIsActive(const ACTOR* actor) const { return actor && actor->actGetState() > 0; }
 
 // --- the event ------------------------------------------------------------------------
 
-void GAME::brdStartBoardEvent() {
-    for (const auto& token : apTokens_) {
+void BOARD::brdStartBoardEvent() {
+    for (const auto& token : game_.apTokens_) {
         if (!token) continue;
         token->actSetState(TOKEN_STATE_IDLE);
         token->actSetAnimation(1);
@@ -51,26 +51,26 @@ void GAME::brdStartBoardEvent() {
     brdSetPhase(BOARD_PHASE_EVENT);
 }
 
-void GAME::brdEnterEvent() {
+void BOARD::brdEnterEvent() {
     bEventDone_ = 1;
     const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
     brdShowMessage(BOARD_TABLE[board][BOARD_COL_EVENT_TEXT]);
     ACTOR* path = brdGetPathObject();
-    brdCameraFollow(path ? path : apTokens_[0].get());
-    sndStopIfLast(kBoardMusic);
-    optForceSoundOn();
-    sndPlay(kEventSound, SOUND_ONCE);
-    optRestoreSound();
+    brdCameraFollow(path ? path : game_.apTokens_[0].get());
+    game_.sndStopIfLast(kBoardMusic);
+    game_.optForceSoundOn();
+    game_.sndPlay(kEventSound, SOUND_ONCE);
+    game_.optRestoreSound();
     if (path && path->actGetKind() == ACTOR_KIND_BOARD_PATH_ANIMATED) {
         path->actSetAnimationThen(kBridgeLowers, kBridgeDown);
         path->actRestartAnimation();
     } else {
-        const ACTOR* at = path ? path : apTokens_[0].get();
+        const ACTOR* at = path ? path : game_.apTokens_[0].get();
         brdShowPopup(BOARD_POPUP_EVENT, at ? at->actGetX() : 0, at ? at->actGetY() : 0);
     }
 }
 
-bool GAME::brdEventShown() const {
+bool BOARD::brdEventShown() const {
     const ACTOR* path = brdGetPathObject();
     if (!path || path->actGetKind() != ACTOR_KIND_BOARD_PATH_ANIMATED) return brdPopupDone();
     // A bridge whose animations cannot play to their end counts as down.
@@ -78,19 +78,19 @@ bool GAME::brdEventShown() const {
     return path->bAnimEnded_ && path->actGetAnimation() == kBridgeDown;
 }
 
-void GAME::brdEventHandler() {
+void BOARD::brdEventHandler() {
     if (!brdEventShown()) {
         if (!brdIsCameraMoving()) brdUpdatePopup();
         return;
     }
     brdHidePopup();
-    hudUpdateMessage();
-    if (inpIsPressed(KEY_CONFIRM)) brdLeaveForEventMinigame();
+    game_.hudUpdateMessage();
+    if (game_.inpIsPressed(KEY_CONFIRM)) brdLeaveForEventMinigame();
 }
 
 // --- the path change ----------------------------------------------------------------
 
-void GAME::brdApplyPathChange() {
+void BOARD::brdApplyPathChange() {
     ACTOR* path = brdGetPathObject();
     BOARDPATH& squares = aBoardPath_;
     const i32 n = path ? path->actGetPropertyCount() : 0;
@@ -104,7 +104,7 @@ void GAME::brdApplyPathChange() {
         if (e <= s) s = e = -1;
     }
     for (i32 k = s + 1; s >= 0 && k < e; ++k) squares.paSquareFlags_[size_t(k)] &= ~SQUARE_COOKIE;
-    for (const auto& token : apTokens_) {
+    for (const auto& token : game_.apTokens_) {
         if (!token) continue;
         token->actSetState(TOKEN_STATE_IDLE);
         token->actSetAnimation(1);
@@ -120,7 +120,7 @@ void GAME::brdApplyPathChange() {
     brdSwitchPathObject(path);
 }
 
-void GAME::brdSwitchPathObject(ACTOR* path) {
+void BOARD::brdSwitchPathObject(ACTOR* path) {
     if (!path) return;
     auto every = [&](i32 kind, i32 anim) {
         for (ACTOR* a : aBoardScene_.apBoardActors_)
@@ -146,16 +146,16 @@ void GAME::brdSwitchPathObject(ACTOR* path) {
 
 // --- the path object's frame ------------------------------------------------------------
 
-void GAME::brdUpdatePathObject(ACTOR* path) {
+void BOARD::brdUpdatePathObject(ACTOR* path) {
     if (!brdIsActive(path)) return;
     if (path->actGetKind() == ACTOR_KIND_BOARD_PATH_MOVER) brdPatrolPathObject(path);
     else if (path->actGetKind() == ACTOR_KIND_BOARD_PATH_ANIMATED) brdPathObjectIdle(path);
     path->actUpdate();
 }
 
-void GAME::brdPathObjectIdle(ACTOR*) {}
+void BOARD::brdPathObjectIdle(ACTOR*) {}
 
-void GAME::brdPatrolPathObject(ACTOR* path) {
+void BOARD::brdPatrolPathObject(ACTOR* path) {
     if (!path || path->actGetPropertyCount() < 4) return;
     const i32 x0 = path->actGetProperty(0), x1 = path->actGetProperty(2);
     const SPRITEBANK* bank = path->actGetBank();
@@ -180,7 +180,7 @@ void GAME::brdPatrolPathObject(ACTOR* path) {
 
 // --- riding -------------------------------------------------------------------------
 
-bool GAME::brdTokenTryBoard(ACTOR* t) {
+bool BOARD::brdTokenTryBoard(ACTOR* t) {
     const ACTOR* path = brdGetPathObject();
     if (!bEventDone_ || !path || !t || !t->aProps_) return false;
     const i32 n = path->actGetPropertyCount();
@@ -200,24 +200,24 @@ bool GAME::brdTokenTryBoard(ACTOR* t) {
     return true;
 }
 
-void GAME::brdPathWaitRider() {
+void BOARD::brdPathWaitRider() {
     if (isFerry(brdGetPathObject())) pPathObject_->actSetState(kFerryToRight);
 }
 
-bool GAME::brdPathReadyToRide() const {
+bool BOARD::brdPathReadyToRide() const {
     const ACTOR* path = brdGetPathObject();
     return !isFerry(path) || path->actGetState() == kFerryReady;
 }
 
-void GAME::brdPathStartRide() {
+void BOARD::brdPathStartRide() {
     if (isFerry(brdGetPathObject())) pPathObject_->actSetState(kFerryCarry);
 }
 
-bool GAME::brdPathReadyToLeave() const {
+bool BOARD::brdPathReadyToLeave() const {
     const ACTOR* path = brdGetPathObject();
     return !isFerry(path) || path->actGetState() == kFerryLetOff;
 }
 
-void GAME::brdPathRelease() {
+void BOARD::brdPathRelease() {
     if (isFerry(brdGetPathObject())) pPathObject_->actSetState(kFerryToMiddle);
 }

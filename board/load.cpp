@@ -1,6 +1,6 @@
 // Loading the board, one step a frame behind the loading screen; starting
 // or restoring the game on it; and unloading it all again.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-void GAME::brdSelectBoard(i32 board) {
+void BOARD::brdSelectBoard(i32 board) {
     // The start board comes from the save file: one outside the table is board 0.
     if (board < 0 || board >= BOARD_COUNT) {
         sysDebugPrint("Board %d: no such board, board 0 is loaded", board);
@@ -17,37 +17,37 @@ void GAME::brdSelectBoard(i32 board) {
     }
     iBoardIndex_ = board;
     BOARDCAMERA& c = aBoardCam_;
-    c.fxCamX_ = c.fxCamTargetX_ = i32(u32(iScreenW_ / 2) << 10);
-    c.fxCamY_ = c.fxCamTargetY_ = i32(u32(iScreenH_ / 2) << 10);
-    c.fxCamFocusX_ = c.fxCamX_ + i32(u32(iScreenW_ / 2) << 10);
-    c.fxCamFocusY_ = c.fxCamY_ + i32(u32(iScreenH_ / 2) << 10);
+    c.fxCamX_ = c.fxCamTargetX_ = i32(u32(game_.iScreenW_ / 2) << 10);
+    c.fxCamY_ = c.fxCamTargetY_ = i32(u32(game_.iScreenH_ / 2) << 10);
+    c.fxCamFocusX_ = c.fxCamX_ + i32(u32(game_.iScreenW_ / 2) << 10);
+    c.fxCamFocusY_ = c.fxCamY_ + i32(u32(game_.iScreenH_ / 2) << 10);
     fxCamShownX_ = c.fxCamX_;
     fxCamShownY_ = c.fxCamY_;
     iBoardPhase_ = BOARD_PHASE_ROUND_START;
 }
 
-void GAME::brdRefuse(const char* what, const std::string& why) {
+void BOARD::brdRefuse(const char* what, const std::string& why) {
     sysDebugPrint("Board %d refused: %s: %s", iBoardIndex_, what, why.c_str());
     bBoardRefused_ = 1;
     brdUnload();
-    gameRequestLoader(MENU_MAIN, false, true, true);
+    game_.gameRequestLoader(MENU_MAIN, false, true, true);
 }
 
-bool GAME::brdLoadStep() {
-    const i32 step = iLoadStep_;
+bool BOARD::brdLoadStep() {
+    const i32 step = game_.iLoadStep_;
     if (step == 0) bBoardRefused_ = 0;
     if (bBoardRefused_) return false;
     const i32 map = BOARD_TABLE[std::max(iBoardIndex_, 0)][BOARD_COL_MAP];
     switch (step) {
     case 0:
-        bBoardGame_ = 1;
+        game_.bBoardGame_ = 1;
         brdCreateScrollBuffer();
         break;
     case 1:
         if (!brdLoadTileMap(map)) return false;
-        savWriteRecord(SAVE_RECORD_SETTINGS);
-        savWriteRecord(SAVE_RECORD_PROGRESS);
-        savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+        game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
         break;
     case 13:
         if (!brdLoadLayout(map)) return false;
@@ -58,14 +58,14 @@ bool GAME::brdLoadStep() {
     case 18: brdCreateObjects(1); break;
     case 19: brdStartOrRestore(); break;
     case 20:
-        achEvaluate();
-        mgPreloadBoardSounds();
+        game_.achEvaluate();
+        game_.mgPreloadBoardSounds();
         if (iBoardPhase_ == BOARD_PHASE_BOSS) {
-            optForceSoundOn();
-            sndPlay(0x801C, SOUND_LOOP);
-            optRestoreSound();
+            game_.optForceSoundOn();
+            game_.sndPlay(0x801C, SOUND_LOOP);
+            game_.optRestoreSound();
         } else {
-            mgPlayBoardMusic();
+            game_.mgPlayBoardMusic();
         }
         break;
     default:
@@ -73,15 +73,15 @@ bool GAME::brdLoadStep() {
         break;
     }
     if (bBoardRefused_) return false;
-    return gameNextLoadStep();
+    return game_.gameNextLoadStep();
 }
 
-bool GAME::brdLoadLayout(i32 map) {
+bool BOARD::brdLoadLayout(i32 map) {
     std::vector<u8> entry;
     std::string why = "no entry";
-    pPack_->pakOpen("l", PAK_LIST_L[1], PAK_LIST_L);
-    const bool read = pPack_->pakRead(2 * map + 1, &entry);
-    pPack_->pakClose();
+    game_.pPack_->pakOpen("l", PAK_LIST_L[1], PAK_LIST_L);
+    const bool read = game_.pPack_->pakRead(2 * map + 1, &entry);
+    game_.pPack_->pakClose();
     if (!read || !brdParseLayout(entry.data(), entry.size(), &aBoardScene_.aLayout_, &why)) {
         brdRefuse("layout", why);
         return false;
@@ -91,7 +91,7 @@ bool GAME::brdLoadLayout(i32 map) {
     return true;
 }
 
-void GAME::brdCreateObjects(i32 pass) {
+void BOARD::brdCreateObjects(i32 pass) {
     BOARDSCENE& s = aBoardScene_;
     BOARDPATH& path = aBoardPath_;
     if (pass == 0) {
@@ -165,25 +165,25 @@ void GAME::brdCreateObjects(i32 pass) {
     path.aWaypoints_.shrink_to_fit();
 }
 
-void GAME::brdLoadBanks() {
-    pPack_->pakOpen("s", SPRITE_BANK_COUNT, PAK_LIST_S);
+void BOARD::brdLoadBanks() {
+    game_.pPack_->pakOpen("s", SPRITE_BANK_COUNT, PAK_LIST_S);
     for (i32 slot = 0; slot < SPRITE_BANK_COUNT; ++slot)
-        if (aBoardScene_.asBoardBanks_[slot] == 1 && !gameGetBank(slot)) gameLoadBank(slot, false, false);
-    pPack_->pakClose();
+        if (aBoardScene_.asBoardBanks_[slot] == 1 && !game_.gameGetBank(slot)) game_.gameLoadBank(slot, false, false);
+    game_.pPack_->pakClose();
 }
 
-void GAME::brdLoadImageSets() {
-    pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
+void BOARD::brdLoadImageSets() {
+    game_.pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
     for (i32 picture = 0; picture < PICTURE_COUNT; ++picture)
         if (aBoardScene_.asBoardImageSets_[picture] != -1)
-            gameLoadBankImage(aBoardScene_.asBoardImageSets_[picture], picture, false, false);
-    pPack_->pakClose();
+            game_.gameLoadBankImage(aBoardScene_.asBoardImageSets_[picture], picture, false, false);
+    game_.pPack_->pakClose();
 }
 
-void GAME::brdStartOrRestore() {
+void BOARD::brdStartOrRestore() {
     brdShuffleAnimations();
     iBoardMsgText_ = iBoardMsgText2_ = -1;
-    ACTOR* token0 = apTokens_[0].get();
+    ACTOR* token0 = game_.apTokens_[0].get();
     if (iBoardReturn_ != BOARD_RETURN_NONE) {
         brdRestoreSnapshot();
         // Back from a minigame: the camera looks at the path object after the
@@ -192,36 +192,36 @@ void GAME::brdStartOrRestore() {
             brdCentreCameraOn(pPathObject_ ? pPathObject_.get() : token0);
         if (iBoardReturn_ == BOARD_RETURN_EVENT) brdSetPhase(BOARD_PHASE_BOSS);
         if (iBoardReturn_ == BOARD_RETURN_BOSS)
-            for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
+            for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
         if (iBoardReturn_ == BOARD_RETURN_MATCHUP) {
             brdCountPropertyVisits();
             brdResolveProperties();
         }
         iBoardReturn_ = BOARD_RETURN_NONE;
     } else {
-        if (bNewGame_ || (bStoryMode_ && bNewStoryBoard_ == 1)) {
-            if (bStoryMode_) {
-                byStoryBoard_ = u8(iStartBoard_);
-                bStorySaved_ = 1;
-                bNewStoryBoard_ = 0;
+        if (bNewGame_ || (game_.bStoryMode_ && game_.bNewStoryBoard_ == 1)) {
+            if (game_.bStoryMode_) {
+                game_.byStoryBoard_ = u8(iStartBoard_);
+                game_.bStorySaved_ = 1;
+                game_.bNewStoryBoard_ = 0;
             } else {
-                bySingleBoard_ = u8(iStartBoard_);
-                bSingleSaved_ = 1;
+                game_.bySingleBoard_ = u8(iStartBoard_);
+                game_.bSingleSaved_ = 1;
             }
             brdResetPlayers();
             brdPlaceTokens();
-            achResetPCookieUses();
-            for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) savWriteRecord(r);
+            game_.achResetPCookieUses();
+            for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
             bNewGame_ = 0;
-            if (bStoryMode_ && iStartBoard_ == 0) brdSetPhase(BOARD_PHASE_INTRO);
+            if (game_.bStoryMode_ && iStartBoard_ == 0) brdSetPhase(BOARD_PHASE_INTRO);
         } else {
-            savWriteRecord(SAVE_RECORD_SETTINGS);
-            savWriteRecord(SAVE_RECORD_PROGRESS);
-            savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
-            savReadRecord(SAVE_RECORD_BOARD_GAME);
-            if (bStoryMode_ && iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
+            game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+            game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+            game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+            game_.savReadRecord(SAVE_RECORD_BOARD_GAME);
+            if (game_.bStoryMode_ && iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
         }
-        for (i32 i = 0; i < PLAYER_COUNT; ++i) hudCreatePlayerIcon(i, g_aCharacters[i]);
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) game_.hudCreatePlayerIcon(i, game_.g_aCharacters[i]);
         brdCentreCameraOn(token0);
     }
     brdSpreadAllTokens();
@@ -229,31 +229,31 @@ void GAME::brdStartOrRestore() {
     brdUpdateCamera();
 }
 
-void GAME::brdResetPlayers() {
+void BOARD::brdResetPlayers() {
     iBoardPhase_ = BOARD_PHASE_ROUND_START;
     iCurrentPlayer_ = 0;
     iEventCount_ = 0;
     bEventDone_ = 0;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        ACTOR* token = apTokens_[i].get();
+        ACTOR* token = game_.apTokens_[i].get();
         if (!token) continue;
         for (i32 k = 0; k < token->actGetPropertyCount(); ++k) token->actSetProperty(k, 0);
         brdTokenInit(token, i);
     }
 }
 
-void GAME::brdRestart() {
+void BOARD::brdRestart() {
     brdUnload();
-    if (bStoryMode_) bNewStoryBoard_ = 1;
+    if (game_.bStoryMode_) game_.bNewStoryBoard_ = 1;
     else bNewGame_ = 1;
     iBoardReturn_ = BOARD_RETURN_NONE;
-    gameRequestState(STATE_BOARD_LOADING);
+    game_.gameRequestState(STATE_BOARD_LOADING);
 }
 
-void GAME::brdFreeMap() {
+void BOARD::brdFreeMap() {
     BOARDSCENE& s = aBoardScene_;
     for (i32 slot = 0; slot < SPRITE_BANK_COUNT; ++slot)
-        if (s.asBoardBanks_[slot] == 1 && gameGetBank(slot)) gameFreeBank(slot);
+        if (s.asBoardBanks_[slot] == 1 && game_.gameGetBank(slot)) game_.gameFreeBank(slot);
     s.iBoardActorsSorted_ = 0;
     s.apBoardActors_.clear();
     s.apBoardActors_.shrink_to_fit();
@@ -265,11 +265,11 @@ void GAME::brdFreeMap() {
     aBoardMap_.pPatchAttrs_.clear();
 }
 
-void GAME::brdUnload() {
+void BOARD::brdUnload() {
     brdFreeMap();
     iBoardMsgText_ = iBoardMsgText2_ = -1;
-    sndStop();
-    sndStopAll(true);
+    game_.sndStop();
+    game_.sndStopAll(true);
     brdFreeTiles();
     diceReelsEnd();
     diceCatchEnd();
@@ -291,7 +291,7 @@ void GAME::brdUnload() {
     c.bScrollValid_ = 0;
     aBoardScene_.aLayout_.clear();
     aBoardScene_.aLayout_.shrink_to_fit();
-    if (!papSpriteBanks_.empty())
-        for (i32 slot = 4; slot <= 7; ++slot) gameFreeBank(slot);
+    if (!game_.papSpriteBanks_.empty())
+        for (i32 slot = 4; slot <= 7; ++slot) game_.gameFreeBank(slot);
     iBoardIndex_ = -1;
 }

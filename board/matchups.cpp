@@ -5,7 +5,7 @@
 // the board event, the boss) keeps the board in a snapshot, unloads it and
 // loads the minigame; the board loaded again afterwards puts the snapshot
 // back and goes on by the reason it was left.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -32,7 +32,7 @@ constexpr u32 kBoxColour = 0xB4814B0A;
 
 // --- finding the match-ups -------------------------------------------------------------
 
-bool GAME::brdFindMatchups() {
+bool BOARD::brdFindMatchups() {
     iMatchupCount_ = 0;
     brdCountPropertyVisits();
     auto add = [&](std::initializer_list<i32> players) {
@@ -78,15 +78,15 @@ bool GAME::brdFindMatchups() {
     bHumanInMatchup_ = 0;
     for (i32 g = 0; g < iMatchupCount_; ++g)
         for (i32 m = 0; m < aMatchups_[g][3]; ++m)
-            if (g_aCharacters[aMatchups_[g][m]] == 0) bHumanInMatchup_ = 1;
+            if (game_.g_aCharacters[aMatchups_[g][m]] == 0) bHumanInMatchup_ = 1;
     return iMatchupCount_ > 0;
 }
 
-void GAME::brdAfterMatchups() {
-    if (byMinigameOption_ == 2 && !bHumanInMatchup_) {
+void BOARD::brdAfterMatchups() {
+    if (game_.byMinigameOption_ == 2 && !bHumanInMatchup_) {
         brdSimulateRanking();
         brdResolveProperties();
-        mgGiveAwards();
+        game_.mgGiveAwards();
         return;
     }
     brdSetPhase(BOARD_PHASE_MATCHUPS);
@@ -94,18 +94,18 @@ void GAME::brdAfterMatchups() {
 
 // --- the ranking without playing, and the minigame's choice ----------------------------
 
-void GAME::brdSimulateRanking() {
+void BOARD::brdSimulateRanking() {
     i32 places[3] = {0, 1, 2};
-    auto cookies = [&](i32 place) { return brdTokenGetCookies(apTokens_[places[place]].get()); };
+    auto cookies = [&](i32 place) { return brdTokenGetCookies(game_.apTokens_[places[place]].get()); };
     for (i32 i = 0; i < 2; ++i)
         for (i32 j = i + 1; j < 3; ++j)
             if (cookies(i) < cookies(j)) std::swap(places[i], places[j]);
     for (i32 i = 0; i < 2; ++i)
         if (sysRandom(0, 100) < kSimulatedSwapChance) std::swap(places[i], places[i + 1]);
-    std::copy(places, places + 3, g_aPlaces);
+    std::copy(places, places + 3, game_.g_aPlaces);
 }
 
-i32 GAME::brdPickMinigame() {
+i32 BOARD::brdPickMinigame() {
     const i32 fewest = *std::min_element(std::begin(aMinigamePlays_), std::end(aMinigamePlays_));
     i32 candidates[MATCHUP_MINIGAMES], n = 0;
     for (i32 id = 0; id < MATCHUP_MINIGAMES; ++id)
@@ -113,95 +113,95 @@ i32 GAME::brdPickMinigame() {
     return candidates[sysRandom(0, n - 1)];
 }
 
-i32 GAME::brdChooseMatchupMinigame() {
+i32 BOARD::brdChooseMatchupMinigame() {
     i32 id = brdPickMinigame();
     // While the board's event minigame is locked for free play it is played
     // from the third match-up of the program's run on.
     const i32 event = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
     i32 plays = 0;
     for (i32 n : aMinigamePlays_) plays += n;
-    if (!mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
+    if (!game_.mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
     ++aMinigamePlays_[id];
     return id;
 }
 
 // --- the phases of the match-ups ---------------------------------------------------------
 
-void GAME::brdMatchupsHandler() {
-    if (!inpIsPressed(KEY_CONFIRM)) return;
-    if (byMinigameOption_ == 1 && !bHumanInMatchup_) {
+void BOARD::brdMatchupsHandler() {
+    if (!game_.inpIsPressed(KEY_CONFIRM)) return;
+    if (game_.byMinigameOption_ == 1 && !bHumanInMatchup_) {
         // Settled on the board: the results show over it.
         brdSimulateRanking();
-        mgStartResultAnimations();
-        for (const auto& token : apTokens_)
+        game_.mgStartResultAnimations();
+        for (const auto& token : game_.apTokens_)
             if (token) token->actSetPos(kOffView, kOffView);
-        mgGiveAwards();
+        game_.mgGiveAwards();
         brdSetPhase(BOARD_PHASE_RESULTS);
         return;
     }
-    iMgVariant_ = MG_VARIANT_NORMAL;
-    iMinigame_ = brdChooseMatchupMinigame();
+    game_.iMgVariant_ = MG_VARIANT_NORMAL;
+    game_.iMinigame_ = brdChooseMatchupMinigame();
     iBoardReturn_ = BOARD_RETURN_MATCHUP;
     brdLeaveForMinigame();
 }
 
-void GAME::brdResultsHandler() {
-    hudTickBoxPopIn();
+void BOARD::brdResultsHandler() {
+    game_.hudTickBoxPopIn();
     // The first confirm completes the reveal (and takes the key); the next
     // one goes on.
-    mgUpdateResults();
-    if (!inpIsPressed(KEY_CONFIRM)) return;
+    game_.mgUpdateResults();
+    if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     brdSetPhase(BOARD_PHASE_ROUND_START);
     brdCountPropertyVisits();
     brdResolveProperties();
 }
 
-void GAME::brdMatchupTipHandler() {
-    hudUpdateMessage();
-    if (!inpIsPressed(KEY_CONFIRM)) return;
+void BOARD::brdMatchupTipHandler() {
+    game_.hudUpdateMessage();
+    if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     bMatchupTipShown_ = 1;
-    savWriteRecord(SAVE_RECORD_SETTINGS);
-    savWriteRecord(SAVE_RECORD_PROGRESS);
-    savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+    game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+    game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
     brdAfterMatchups();
 }
 
-void GAME::brdShowMatchupTip() { brdShowMessage(kMatchupTipText); }
+void BOARD::brdShowMatchupTip() { brdShowMessage(kMatchupTipText); }
 
-void GAME::brdBossHandler() {
+void BOARD::brdBossHandler() {
     if (brdIsCameraMoving()) return;
-    hudUpdateMessage();
-    if (!inpIsPressed(KEY_CONFIRM)) return;
+    game_.hudUpdateMessage();
+    if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     brdLeaveForBoss();
 }
 
 // --- leaving for a minigame and coming back ----------------------------------------------
 
-void GAME::brdLeaveForEventMinigame() {
-    iMgVariant_ = MG_VARIANT_EVENT;
-    iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
+void BOARD::brdLeaveForEventMinigame() {
+    game_.iMgVariant_ = MG_VARIANT_EVENT;
+    game_.iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
     iBoardReturn_ = BOARD_RETURN_EVENT;
     brdLeaveForMinigame();
 }
 
-void GAME::brdLeaveForBoss() {
-    iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
-    iMinigame_ = MINIGAME_HOLE_WHACK;
+void BOARD::brdLeaveForBoss() {
+    game_.iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
+    game_.iMinigame_ = MINIGAME_HOLE_WHACK;
     iBoardReturn_ = BOARD_RETURN_BOSS;
     brdLeaveForMinigame();
 }
 
-void GAME::brdLeaveForMinigame() {
+void BOARD::brdLeaveForMinigame() {
     brdSnapshot();
-    gameFreeCharacterBanks();
+    game_.gameFreeCharacterBanks();
     brdUnload();
     bBoardLeft_ = 1;
-    gameRequestState(STATE_MINIGAME_LOADING);
+    game_.gameRequestState(STATE_MINIGAME_LOADING);
 }
 
-void GAME::brdSnapshot() { aBoardSnapshot_ = brdGatherRecord(); }
+void BOARD::brdSnapshot() { aBoardSnapshot_ = brdGatherRecord(); }
 
-void GAME::brdRestoreSnapshot() {
+void BOARD::brdRestoreSnapshot() {
     // The snapshot was taken on this board; one of another size is none.
     if (!aBoardSnapshot_ || aBoardSnapshot_->properties.size() != size_t(brdPropertySquareCount())) {
         sysDebugPrint("Board snapshot does not fit board %d: not restored", iBoardIndex_);
@@ -213,27 +213,27 @@ void GAME::brdRestoreSnapshot() {
 
 // --- the list of match-ups ----------------------------------------------------------------
 
-void GAME::brdDrawMatchups(CANVAS* canvas) {
-    const i32 w = iScreenW_, h = iScreenH_, fh = iFontHeight_;
-    const SPRITEBANK* keys = gameGetBank(kSoftKeyBank);
+void BOARD::brdDrawMatchups(CANVAS* canvas) {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_, fh = game_.iFontHeight_;
+    const SPRITEBANK* keys = game_.gameGetBank(kSoftKeyBank);
     const i32 sh = keys && keys->sprHasStep(kSoftKeyAnim, 0) ? keys->sprGetStepHeight(kSoftKeyAnim, 0) : 0;
     const i32 r = (h / 2) / 4;
-    const bool simulated = byMinigameOption_ == 1 && !bHumanInMatchup_;
+    const bool simulated = game_.byMinigameOption_ == 1 && !bHumanInMatchup_;
     const i32 bh = r * iMatchupCount_ + 64 + (simulated ? 2 * fh : 0);
     const i32 by = h - bh - sh;
-    hudDrawBox(canvas, w / 2 - 192, by, 384, bh, kBoxColour);
-    if (simulated) txtDrawText(canvas, kSimulatedText, w / 2, by + bh - 32 - fh, DRAW_HCENTER | DRAW_VCENTER);
-    SPRITEBANK* separator = gameGetBank(kSeparatorBank);
+    game_.hudDrawBox(canvas, w / 2 - 192, by, 384, bh, kBoxColour);
+    if (simulated) game_.txtDrawText(canvas, kSimulatedText, w / 2, by + bh - 32 - fh, DRAW_HCENTER | DRAW_VCENTER);
+    SPRITEBANK* separator = game_.gameGetBank(kSeparatorBank);
     i32 y = by + 32;
     for (i32 g = 0; g < iMatchupCount_; ++g) {
         const i32 n = std::clamp(aMatchups_[g][3], 0, 3);
         const i32 x0 = w / 2 - (2 * n - 1) * 32;
         for (i32 m = 0; m < n; ++m) {
             const i32 p = aMatchups_[g][m];
-            if (p >= 0 && p <= 2) brdDrawHead(canvas, x0 + 32 + 128 * m, y + r / 2, g_aCharacters[p]);
+            if (p >= 0 && p <= 2) brdDrawHead(canvas, x0 + 32 + 128 * m, y + r / 2, game_.g_aCharacters[p]);
             if (m + 1 < n && separator) separator->sprDrawStep(canvas, kSeparatorAnim, 0, x0 + 96 + 128 * m, y + r / 2, 0);
         }
         y += r;
     }
-    menuDrawSoftkey(canvas, 1, 7);
+    game_.menuDrawSoftkey(canvas, 1, 7);
 }

@@ -1,6 +1,6 @@
 // The path on the loaded board: the squares built from the layout's
 // waypoints, the tokens put on their squares, and the board's effects.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/save_record.h"
 #include "board/tokens.h"
@@ -13,7 +13,7 @@ constexpr i32 kSpreadY[3] = {0, 0, 32};
 
 } // namespace
 
-bool GAME::brdBuildPath() {
+bool BOARD::brdBuildPath() {
     BOARDPATH& path = aBoardPath_;
     std::string why;
     if (!path.brdBuildSquares(&why)) {
@@ -28,15 +28,15 @@ bool GAME::brdBuildPath() {
     }
     brdCreateTokens();
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        ACTOR* token = apTokens_[i].get();
+        ACTOR* token = game_.apTokens_[i].get();
         if (!token) continue;
         token->actSetAnimation(1);
         const i32 slot = brdInsertActor(token);
         if (i == 0) aBoardScene_.iFirstTokenSlot_ = slot;
-        abMgBoost_[i] = 0;
+        game_.abMgBoost_[i] = 0;
     }
     brdPlaceTokens();
-    brdCameraFollow(apTokens_[0].get());
+    brdCameraFollow(game_.apTokens_[0].get());
     iEventCount_ = 0;
     pEventFx_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 4);
     pJumpFx_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 4);
@@ -49,10 +49,10 @@ bool GAME::brdBuildPath() {
     return true;
 }
 
-void GAME::brdPlaceTokens() {
+void BOARD::brdPlaceTokens() {
     const BOARDPATH& path = aBoardPath_;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        ACTOR* token = apTokens_[i].get();
+        ACTOR* token = game_.apTokens_[i].get();
         if (!token || path.iSquareCount_ < 1) continue;
         i32 square = brdTokenGetSquare(token);
         if (square < 0 || square >= path.iSquareCount_) square = 0;
@@ -60,11 +60,11 @@ void GAME::brdPlaceTokens() {
     }
 }
 
-void GAME::brdSpreadTokens(i32 first) {
+void BOARD::brdSpreadTokens(i32 first) {
     const BOARDPATH& path = aBoardPath_;
     if (path.iSquareCount_ < 1 || first < 0) return;
     auto squareOf = [&](i32 player) {
-        const i32 square = brdTokenGetSquare(apTokens_[player].get());
+        const i32 square = brdTokenGetSquare(game_.apTokens_[player].get());
         return square >= 0 && square < path.iSquareCount_ ? square : 0;
     };
     for (i32 i = first; i < 3; ++i) {
@@ -74,7 +74,7 @@ void GAME::brdSpreadTokens(i32 first) {
     }
     i32 k = 0;
     for (i32 j = 2; j >= first; --j) {
-        ACTOR* token = apTokens_[j].get();
+        ACTOR* token = game_.apTokens_[j].get();
         if (!token) continue;
         const i32 square = squareOf(j);
         i32 x = path.paSquareX_[size_t(square)], y = path.paSquareY_[size_t(square)];
@@ -87,4 +87,4 @@ void GAME::brdSpreadTokens(i32 first) {
     }
 }
 
-void GAME::brdSpreadAllTokens() { brdSpreadTokens(0); }
+void BOARD::brdSpreadAllTokens() { brdSpreadTokens(0); }

@@ -4,7 +4,7 @@
 // runs round start -> dice -> moves -> end of the moves -> round start; the
 // story intro, the tutorial, the square tips and the end of a board are
 // phases of their own.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -34,14 +34,14 @@ constexpr i32 kPropertyMarkAnim = 14;
 
 } // namespace
 
-void GAME::brdUpdate() {
+void BOARD::brdUpdate() {
     brdFitScreen();
     bBoardLeft_ = 0;
     iBoardSoundFlags_ = 0;
-    if (inpIsPressed(KEY_SOFT_RIGHT) || inpIsPressed(KEY_BACK)) {
+    if (game_.inpIsPressed(KEY_SOFT_RIGHT) || game_.inpIsPressed(KEY_BACK)) {
         bFastMove_ = 0;
         iMoveStep_ = 16;
-        menuOpen(MENU_PAUSE);
+        game_.menuOpen(MENU_PAUSE);
         return;
     }
     if (iTauntText_ != -1 && i32(platTickCount() - u32(iTauntTick_)) > kTauntMs) iTauntText_ = -1;
@@ -50,8 +50,8 @@ void GAME::brdUpdate() {
         if (pCookieFx_->actIsAnimationFinished()) iCookieFxSquare_ = -1;
     }
     if (iBoardPhase_ != BOARD_PHASE_DICE) {
-        if (achUpdatePopup()) return;
-        hudUpdateIcons();
+        if (game_.achUpdatePopup()) return;
+        game_.hudUpdateIcons();
         brdUpdateCamera();
         brdCullActors(false);
         brdUpdatePathObject(pPathObject_.get());
@@ -59,10 +59,10 @@ void GAME::brdUpdate() {
     // A token's square may have ended the board in the actor update.
     if (bBoardLeft_) return;
     if (iBoardPhase_ == BOARD_PHASE_ROUND_START || iBoardPhase_ == BOARD_PHASE_MATCHUPS) {
-        if (inpIsHeld(KEY_LEFT)) brdPanCameraX(-kArrowPan);
-        if (inpIsHeld(KEY_RIGHT)) brdPanCameraX(kArrowPan);
-        if (inpIsHeld(KEY_UP)) brdPanCameraY(-kArrowPan);
-        if (inpIsHeld(KEY_DOWN)) brdPanCameraY(kArrowPan);
+        if (game_.inpIsHeld(KEY_LEFT)) brdPanCameraX(-kArrowPan);
+        if (game_.inpIsHeld(KEY_RIGHT)) brdPanCameraX(kArrowPan);
+        if (game_.inpIsHeld(KEY_UP)) brdPanCameraY(-kArrowPan);
+        if (game_.inpIsHeld(KEY_DOWN)) brdPanCameraY(kArrowPan);
     }
     brdRunPhase();
     // A handler that unloaded the board leaves nothing of it to play.
@@ -73,8 +73,8 @@ void GAME::brdUpdate() {
     brdPlayQueuedSound();
 }
 
-void GAME::brdRunPhase() {
-    const bool confirm = inpIsPressed(KEY_CONFIRM);
+void BOARD::brdRunPhase() {
+    const bool confirm = game_.inpIsPressed(KEY_CONFIRM);
     switch (iBoardPhase_) {
     case BOARD_PHASE_ROUND_START:
         if (confirm) brdSetPhase(BOARD_PHASE_DICE);
@@ -102,16 +102,16 @@ void GAME::brdRunPhase() {
     case BOARD_PHASE_TIP:
         if (confirm) {
             iBoardPhase_ = BOARD_PHASE_MOVE;
-            savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
+            game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
             brdMoveHandler();
         } else {
-            hudUpdateMessage();
+            game_.hudUpdateMessage();
         }
         break;
     case BOARD_PHASE_CONFIRM:
         if (brdIsCameraMoving()) break;
         if (bBlockInputNext_) {
-            inpBlock(3);
+            game_.inpBlock(3);
             bBlockInputNext_ = 0;
         }
         brdConfirmUpdate();
@@ -120,21 +120,21 @@ void GAME::brdRunPhase() {
     }
 }
 
-void GAME::brdSetPhase(i32 phase) {
+void BOARD::brdSetPhase(i32 phase) {
     iBoardPhase_ = phase;
     brdEnterPhase(phase);
-    hudTickBoxPopIn();
+    game_.hudTickBoxPopIn();
 }
 
-void GAME::brdEnterPhase(i32 phase) {
+void BOARD::brdEnterPhase(i32 phase) {
     switch (phase) {
     case BOARD_PHASE_ROUND_START:
-        achEvaluate();
-        for (const auto& token : apTokens_)
+        game_.achEvaluate();
+        for (const auto& token : game_.apTokens_)
             if (token) token->actSetAnimation(1);
         brdPlaceTokens();
         brdSpreadAllTokens();
-        brdCameraFollow(apTokens_[0].get());
+        brdCameraFollow(game_.apTokens_[0].get());
         brdAutoSave();
         break;
     case BOARD_PHASE_DICE:
@@ -143,23 +143,23 @@ void GAME::brdEnterPhase(i32 phase) {
         break;
     case BOARD_PHASE_MOVE:
         iCurrentPlayer_ = 0;
-        brdTokenStartMove(apTokens_[0].get(), aDice_.aDiceResult_[0]);
+        brdTokenStartMove(game_.apTokens_[0].get(), aDice_.aDiceResult_[0]);
         brdSpreadTokens(1);
         break;
     case BOARD_PHASE_BOARD_END: {
-        iRivalCharacter_ = g_aCharacters[sysRandom(1, 2)];
+        iRivalCharacter_ = game_.g_aCharacters[sysRandom(1, 2)];
         const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        if (bStoryMode_) brdShowMessage(iBoardWinner_ == 0 ? BOARD_TABLE[board][BOARD_COL_WIN_TEXT] : kStoryLostText);
+        if (game_.bStoryMode_) brdShowMessage(iBoardWinner_ == 0 ? BOARD_TABLE[board][BOARD_COL_WIN_TEXT] : kStoryLostText);
         else brdShowMessage(iBoardWinner_ == 0 ? kSingleWonText : kSingleLostText);
         brdEndBoard();
         iBoardPhase_ = BOARD_PHASE_BOARD_END;
         break;
     }
     case BOARD_PHASE_INTRO:
-        for (const auto& token : apTokens_)
+        for (const auto& token : game_.apTokens_)
             if (token) token->actSetAnimation(ACTOR_ANIM_NONE);
         iBoardStep_ = 0;
-        iRivalCharacter_ = g_aCharacters[sysRandom(1, 2)];
+        iRivalCharacter_ = game_.g_aCharacters[sysRandom(1, 2)];
         aIntroTexts_[1] = kRivalTexts[std::clamp(iRivalCharacter_ - 1, 0, 3)];
         brdShowMessage(aIntroTexts_[0]);
         break;
@@ -176,9 +176,9 @@ void GAME::brdEnterPhase(i32 phase) {
         break;
     case BOARD_PHASE_BOSS: {
         const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        bBossAltText_ = iMgTimeLeft_ > 1000 ? 0 : 1;
+        bBossAltText_ = game_.iMgTimeLeft_ > 1000 ? 0 : 1;
         brdShowMessage(BOARD_TABLE[board][bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
-        brdCameraFollow(pPathObject_ ? pPathObject_.get() : apTokens_[0].get());
+        brdCameraFollow(pPathObject_ ? pPathObject_.get() : game_.apTokens_[0].get());
         break;
     }
     case BOARD_PHASE_CONFIRM: bBlockInputNext_ = 1; break;
@@ -193,15 +193,15 @@ void GAME::brdEnterPhase(i32 phase) {
     }
 }
 
-void GAME::brdMoveHandler() {
+void BOARD::brdMoveHandler() {
     if (iCurrentPlayer_ < 0 || iCurrentPlayer_ > 2) return;
-    ACTOR* t = apTokens_[iCurrentPlayer_].get();
+    ACTOR* t = game_.apTokens_[iCurrentPlayer_].get();
     if (!t) return;
     if (t->actGetState() == TOKEN_STATE_AT_START) {
-        if (inpIsPressed(KEY_CONFIRM)) brdTokenContinue(t);
+        if (game_.inpIsPressed(KEY_CONFIRM)) brdTokenContinue(t);
         return;
     }
-    const bool fast = inpIsHeld(KEY_CONFIRM);
+    const bool fast = game_.inpIsHeld(KEY_CONFIRM);
     bFastMove_ = fast ? 1 : 0;
     iMoveStep_ = fast ? 32 : 16;
     if ((pCookieFx_ && !pCookieFx_->actIsAnimationFinished()) || iCookieFxSquare_ != -1) return;
@@ -211,10 +211,10 @@ void GAME::brdMoveHandler() {
     const i32 f = s >= 0 && s < path.iSquareCount_ ? path.paSquareFlags_[size_t(s)] : 0;
     if (f & SQUARE_KIND_MASK) {
         brdQueueSound(BOARD_SOUND_SQUARE);
-        if (bStoryMode_) {
+        if (game_.bStoryMode_) {
             const i32 tip = brdFindTip(f);
             if (tip >= 0) {
-                inpBlock(3);
+                game_.inpBlock(3);
                 brdShowMessage(g_aSquareTips[tip].iTextId_);
                 g_aSquareTips[tip].iShown_ = 1;
                 brdSetPhase(BOARD_PHASE_TIP);
@@ -232,74 +232,74 @@ void GAME::brdMoveHandler() {
     if (brdTokenIsIdle(t)) brdNextToken();
 }
 
-i32 GAME::brdFindTip(i32 flags) const {
+i32 BOARD::brdFindTip(i32 flags) const {
     for (i32 i = 0; i < SQUARE_TIP_COUNT; ++i)
         if ((g_aSquareTips[i].iMask_ & flags) && g_aSquareTips[i].iShown_ == 0) return i;
     return -1;
 }
 
-void GAME::brdNextToken() {
+void BOARD::brdNextToken() {
     if ((pCookieFx_ && !pCookieFx_->actIsAnimationFinished()) || iCookieFxSquare_ != -1) return;
     iBoardPhase_ = BOARD_PHASE_MOVE;
     ++iCurrentPlayer_;
-    if (iCurrentPlayer_ < 3) brdTokenStartMove(apTokens_[iCurrentPlayer_].get(), aDice_.aDiceResult_[iCurrentPlayer_]);
+    if (iCurrentPlayer_ < 3) brdTokenStartMove(game_.apTokens_[iCurrentPlayer_].get(), aDice_.aDiceResult_[iCurrentPlayer_]);
     else brdEndOfMoves();
 }
 
-void GAME::brdSteal() {
-    auto from = [&](i32 p) { return brdTokenGetPrevSquare(apTokens_[p].get()); };
+void BOARD::brdSteal() {
+    auto from = [&](i32 p) { return brdTokenGetPrevSquare(game_.apTokens_[p].get()); };
     auto to = [&](i32 p) {
-        const ACTOR* t = apTokens_[p].get();
+        const ACTOR* t = game_.apTokens_[p].get();
         return brdTokenGetPrevSquare(t) + (brdTokenGetMoved(t) - brdTokenGetMovedBefore(t));
     };
     bool evaluate = false;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        if (!brdTokenHasStealPower(apTokens_[i].get())) continue;
+        if (!brdTokenHasStealPower(game_.apTokens_[i].get())) continue;
         i32 sum = 0;
         for (i32 j = 0; j < PLAYER_COUNT; ++j)
-            if (j != i && from(i) <= from(j) && to(i) > to(j)) sum += brdTokenPayCookies(apTokens_[j].get(), 3);
-        brdTokenAddCookies(apTokens_[i].get(), sum);
+            if (j != i && from(i) <= from(j) && to(i) > to(j)) sum += brdTokenPayCookies(game_.apTokens_[j].get(), 3);
+        brdTokenAddCookies(game_.apTokens_[i].get(), sum);
         if (i == 0) {
-            achAddStolenCookies(sum);
+            game_.achAddStolenCookies(sum);
             evaluate = true;
         }
     }
-    const i32 moved0 = brdTokenGetMoved(apTokens_[0].get());
-    if (moved0 - brdTokenGetMoved(apTokens_[1].get()) >= aBoardPath_.iSquareCount_ ||
-        moved0 - brdTokenGetMoved(apTokens_[2].get()) >= aBoardPath_.iSquareCount_) {
-        achCountLapLead();
+    const i32 moved0 = brdTokenGetMoved(game_.apTokens_[0].get());
+    if (moved0 - brdTokenGetMoved(game_.apTokens_[1].get()) >= aBoardPath_.iSquareCount_ ||
+        moved0 - brdTokenGetMoved(game_.apTokens_[2].get()) >= aBoardPath_.iSquareCount_) {
+        game_.achCountLapLead();
         evaluate = true;
     }
-    if (evaluate) achEvaluate();
+    if (evaluate) game_.achEvaluate();
 }
 
-void GAME::brdEndOfMoves() {
+void BOARD::brdEndOfMoves() {
     brdSteal();
     brdSpreadAllTokens();
     if (!brdFindMatchups()) brdResolveProperties();
-    else if (bStoryMode_ && !bMatchupTipShown_) brdSetPhase(BOARD_PHASE_MATCHUP_TIP);
+    else if (game_.bStoryMode_ && !bMatchupTipShown_) brdSetPhase(BOARD_PHASE_MATCHUP_TIP);
     else brdAfterMatchups();
 }
 
-void GAME::brdBoardEndHandler() {
-    if (!inpIsPressed(KEY_SOFT_LEFT)) {
-        hudUpdateMessage();
+void BOARD::brdBoardEndHandler() {
+    if (!game_.inpIsPressed(KEY_SOFT_LEFT)) {
+        game_.hudUpdateMessage();
         return;
     }
     brdUnload();
     bBoardLeft_ = 1;
     if (bStoryNextBoard_) {
-        iStartBoard_ = byStoryBoard_;
+        iStartBoard_ = game_.byStoryBoard_;
         iBoardReturn_ = BOARD_RETURN_NONE;
-        gameRequestState(STATE_BOARD_LOADING);
+        game_.gameRequestState(STATE_BOARD_LOADING);
     } else {
-        gameRequestLoader(MENU_RESULTS, false, true, true);
+        game_.gameRequestLoader(MENU_RESULTS, false, true, true);
     }
 }
 
-void GAME::brdIntroHandler() {
-    hudUpdateMessage();
-    if (!inpIsPressed(KEY_CONFIRM)) return;
+void BOARD::brdIntroHandler() {
+    game_.hudUpdateMessage();
+    if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     ++iBoardStep_;
     if (iBoardStep_ < kTutorialSteps) {
         brdShowMessage(aIntroTexts_[iBoardStep_]);
@@ -308,31 +308,31 @@ void GAME::brdIntroHandler() {
     brdSetPhase(bTutorialDone_ ? BOARD_PHASE_ROUND_START : BOARD_PHASE_TUTORIAL);
 }
 
-void GAME::brdTutorialHandler() {
+void BOARD::brdTutorialHandler() {
     if (brdIsCameraMoving()) return;
     if (bBlockInputNext_) {
-        inpBlock(3);
+        game_.inpBlock(3);
         bBlockInputNext_ = 0;
     }
     for (auto& mark : apTutorialMarks_)
         if (mark) mark->actUpdate();
-    hudUpdateMessage();
-    if (!inpIsPressed(KEY_CONFIRM)) return;
+    game_.hudUpdateMessage();
+    if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     ++iBoardStep_;
     if (iBoardStep_ < kTutorialSteps) {
         brdShowMessage(kTutorialText[iBoardStep_]);
         brdPlaceTutorialMarks(kTutorialMask[iBoardStep_]);
         return;
     }
-    inpBlock(3);
-    for (const auto& token : apTokens_)
+    game_.inpBlock(3);
+    for (const auto& token : game_.apTokens_)
         if (token) token->actSetAnimation(1);
     for (auto& mark : apTutorialMarks_) mark.reset();
     bTutorialDone_ = 1;
     brdSetPhase(BOARD_PHASE_ROUND_START);
 }
 
-void GAME::brdPlaceTutorialMarks(i32 mask) {
+void BOARD::brdPlaceTutorialMarks(i32 mask) {
     const BOARDPATH& path = aBoardPath_;
     i32 square = -1;
     for (i32 i = 0; i < path.iSquareCount_ && square < 0; ++i)
@@ -364,36 +364,36 @@ void GAME::brdPlaceTutorialMarks(i32 mask) {
     iTutorialSquare_ = square;
     brdTutorialCamera();
     bBlockInputNext_ = 1;
-    inpBlock(3);
+    game_.inpBlock(3);
 }
 
-void GAME::brdShowMessage(i32 text) {
-    txtSelectFont(0);
-    const i32 w = iScreenW_, h = iScreenH_;
+void BOARD::brdShowMessage(i32 text) {
+    game_.txtSelectFont(0);
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     switch (iBoardPhase_) {
-    case BOARD_PHASE_TUTORIAL: hudOpenMessage(text, w - 10, h / 3); break;
-    case BOARD_PHASE_DICE: hudOpenMessage(text, aDice_.iDiceMsgW_, 224); break;
+    case BOARD_PHASE_TUTORIAL: game_.hudOpenMessage(text, w - 10, h / 3); break;
+    case BOARD_PHASE_DICE: game_.hudOpenMessage(text, aDice_.iDiceMsgW_, 224); break;
     case BOARD_PHASE_PROPERTY_NEXT:
-    case BOARD_PHASE_CONFIRM: hudOpenMessage(text, w - 138, 7 * iFontHeight_); break;
-    default: hudOpenMessage(text, w - 10, h / 2); break;
+    case BOARD_PHASE_CONFIRM: game_.hudOpenMessage(text, w - 138, 7 * game_.iFontHeight_); break;
+    default: game_.hudOpenMessage(text, w - 10, h / 2); break;
     }
     iBoardMsgText_ = text;
     iBoardMsgText2_ = -1;
 }
 
-void GAME::brdShowMessage2(i32 text1, i32 text2) {
+void BOARD::brdShowMessage2(i32 text1, i32 text2) {
     aMsgListTexts_[0] = text1;
     aMsgListTexts_[1] = text2;
-    hudOpenMessageList(2, aMsgListTexts_, iScreenW_ - 10, iScreenH_ / 2);
+    game_.hudOpenMessageList(2, aMsgListTexts_, game_.iScreenW_ - 10, game_.iScreenH_ / 2);
     iBoardMsgText_ = text1;
     iBoardMsgText2_ = text2;
 }
 
-void GAME::brdAutoSave() {
-    savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS, SAVE_RECORD_BOARD_GAME});
+void BOARD::brdAutoSave() {
+    game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS, SAVE_RECORD_BOARD_GAME});
 }
 
-i32 GAME::brdSoundForEvent(i32 event) const {
+i32 BOARD::brdSoundForEvent(i32 event) const {
     switch (event) {
     case BOARD_SOUND_EVENT: {
         const ACTOR* first = brdGetEventObject(0);
@@ -413,41 +413,41 @@ i32 GAME::brdSoundForEvent(i32 event) const {
     }
 }
 
-void GAME::brdQueueSound(i32 event) {
+void BOARD::brdQueueSound(i32 event) {
     if (brdSoundForEvent(event) != -1) iBoardSoundFlags_ |= event;
 }
 
-void GAME::brdPlayQueuedSound() {
+void BOARD::brdPlayQueuedSound() {
     const i32 raised = iBoardSoundFlags_;
     iBoardSoundFlags_ = 0;
     for (i32 event : kSoundOrder) {
         if (!(raised & event)) continue;
         const i32 id = brdSoundForEvent(event);
-        if (id != -1) sndPlay(id, SOUND_ONCE);
+        if (id != -1) game_.sndPlay(id, SOUND_ONCE);
         return;
     }
 }
 
-void GAME::brdMaybeTaunt(i32 player) {
+void BOARD::brdMaybeTaunt(i32 player) {
     if (sysRandom(0, 100) >= 5 || player < 0 || player > 2) return;
     iTauntTick_ = i32(platTickCount());
     iTauntPlayer_ = player;
-    const i32 first = kTauntFirst[std::clamp(g_aCharacters[player], 0, 4)];
+    const i32 first = kTauntFirst[std::clamp(game_.g_aCharacters[player], 0, 4)];
     iTauntText_ = sysRandom(first, first + 4);
 }
 
-bool GAME::brdHasSavedStory() { return !bSaveDisabled_ && bStorySaved_; }
+bool BOARD::brdHasSavedStory() { return !game_.bSaveDisabled_ && game_.bStorySaved_; }
 
-bool GAME::brdHasSavedSingle() { return !bSaveDisabled_ && bSingleSaved_; }
+bool BOARD::brdHasSavedSingle() { return !game_.bSaveDisabled_ && game_.bSingleSaved_; }
 
-void GAME::brdResume() {
-    if (iGameState_ != STATE_BOARD && iNextGameState_ != STATE_BOARD) return;
+void BOARD::brdResume() {
+    if (game_.iGameState_ != STATE_BOARD && game_.iNextGameState_ != STATE_BOARD) return;
     if (iBoardPhase_ == BOARD_PHASE_TUTORIAL) brdTutorialCamera();
     if (iBoardMsgText_ == -1) return;
     if (iBoardMsgText2_ == -1) brdShowMessage(iBoardMsgText_);
     else brdShowMessage2(iBoardMsgText_, iBoardMsgText2_);
 }
 
-void GAME::brdFreeToken(i32 player) {
-    if (player >= 0 && player < 3) apTokens_[player].reset();
+void BOARD::brdFreeToken(i32 player) {
+    if (player >= 0 && player < 3) game_.apTokens_[player].reset();
 }

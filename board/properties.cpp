@@ -2,7 +2,7 @@
 // one marker, whose two properties hold the owner and the level. The marker
 // is hidden while nobody owns it; once owned it shows its level as its
 // animation (level - 1) in the palette of the owner's character.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "engine/actor.h"
 #include "engine/spritebank.h"
@@ -17,7 +17,7 @@ bool hasRecord(const ACTOR* marker) {
 
 } // namespace
 
-void GAME::brdMarkerInit(ACTOR* marker) {
+void BOARD::brdMarkerInit(ACTOR* marker) {
     if (!marker) return;
     marker->actAllocProperties(PROPERTY_FIELD_COUNT);
     marker->actSetProperty(PROPERTY_OWNER, -1);
@@ -25,57 +25,57 @@ void GAME::brdMarkerInit(ACTOR* marker) {
     marker->actSetAnimation(ACTOR_ANIM_NONE);
 }
 
-i32 GAME::brdMarkerGetOwner(const ACTOR* marker) const {
+i32 BOARD::brdMarkerGetOwner(const ACTOR* marker) const {
     return hasRecord(marker) ? marker->actGetProperty(PROPERTY_OWNER) : -1;
 }
 
-i32 GAME::brdMarkerGetLevel(const ACTOR* marker) const {
+i32 BOARD::brdMarkerGetLevel(const ACTOR* marker) const {
     return hasRecord(marker) ? marker->actGetProperty(PROPERTY_LEVEL) : 0;
 }
 
-void GAME::brdMarkerSetOwner(ACTOR* marker, i32 player) {
+void BOARD::brdMarkerSetOwner(ACTOR* marker, i32 player) {
     if (!hasRecord(marker) || player < 0 || player > 2) return;
     if (brdMarkerGetOwner(marker) == -1) {
         marker->actSetProperty(PROPERTY_LEVEL, 1);
         marker->actSetAnimation(0);
     }
     marker->actSetProperty(PROPERTY_OWNER, player);
-    marker->actSetPalette(g_aCharacters[player]);
+    marker->actSetPalette(game_.g_aCharacters[player]);
     if (player == 0 && brdOwnsAllProperties(0)) {
-        achCountAllProperties();
-        achEvaluate();
+        game_.achCountAllProperties();
+        game_.achEvaluate();
     }
 }
 
-void GAME::brdMarkerLevelUp(ACTOR* marker) {
+void BOARD::brdMarkerLevelUp(ACTOR* marker) {
     const i32 level = brdMarkerGetLevel(marker);
     if (!hasRecord(marker) || level > PROPERTY_MAX_LEVEL - 1) return;
     marker->actSetProperty(PROPERTY_LEVEL, level + 1);
     marker->actSetAnimation(level);
 }
 
-void GAME::brdMarkerLevelDown(ACTOR* marker) {
+void BOARD::brdMarkerLevelDown(ACTOR* marker) {
     const i32 level = brdMarkerGetLevel(marker);
     if (!hasRecord(marker) || level < 2) return;
     marker->actSetProperty(PROPERTY_LEVEL, level - 1);
     marker->actSetAnimation(level - 2);
 }
 
-void GAME::brdMarkerRefresh(ACTOR* marker) {
+void BOARD::brdMarkerRefresh(ACTOR* marker) {
     const i32 owner = brdMarkerGetOwner(marker);
     if (owner < 0 || owner > 2) return;
-    marker->actSetPalette(g_aCharacters[owner]);
+    marker->actSetPalette(game_.g_aCharacters[owner]);
     marker->actSetAnimation(brdMarkerGetLevel(marker) - 1);
 }
 
-ACTOR* GAME::brdPropertyMarker(i32 square) const {
+ACTOR* BOARD::brdPropertyMarker(i32 square) const {
     const BOARDPATH& path = aBoardPath_;
     if (square < 0 || square >= path.iSquareCount_ || !(path.paSquareFlags_[size_t(square)] & SQUARE_PROPERTY))
         return nullptr;
     return brdLayoutActor(path.papSquareActors_[size_t(square)]);
 }
 
-bool GAME::brdOwnsAllProperties(i32 player) const {
+bool BOARD::brdOwnsAllProperties(i32 player) const {
     bool any = false;
     for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s) {
         const ACTOR* marker = brdPropertyMarker(s);
@@ -102,12 +102,12 @@ bool isActionType(i32 type) {
 
 } // namespace
 
-void GAME::brdCountPropertyVisits() {
+void BOARD::brdCountPropertyVisits() {
     const BOARDPATH& path = aBoardPath_;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         aVisitCount_[p] = 0;
         aiVisitMarker_[p] = -1;
-        const i32 s = brdTokenGetSquare(apTokens_[p].get());
+        const i32 s = brdTokenGetSquare(game_.apTokens_[p].get());
         if (brdPropertyMarker(s)) aiVisitMarker_[p] = path.papSquareActors_[size_t(s)];
     }
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
@@ -117,7 +117,7 @@ void GAME::brdCountPropertyVisits() {
     }
 }
 
-void GAME::brdGroupPropertyVisits() {
+void BOARD::brdGroupPropertyVisits() {
     iPropertyGroupCount_ = 0;
     auto addGroup = [&](i32 marker) -> i32* {
         aiGroupMarker_[iPropertyGroupCount_] = marker;
@@ -132,8 +132,8 @@ void GAME::brdGroupPropertyVisits() {
     bool ranked = true;
     for (i32 q = 0; q < PLAYER_COUNT; ++q)
         for (i32 r = 0; r < q; ++r)
-            if (g_aPlaces[q] < 0 || g_aPlaces[q] > 2 || g_aPlaces[q] == g_aPlaces[r]) ranked = false;
-    for (i32 q = 0; q < PLAYER_COUNT; ++q) aPlayerPlace_[ranked ? g_aPlaces[q] : q] = q;
+            if (game_.g_aPlaces[q] < 0 || game_.g_aPlaces[q] > 2 || game_.g_aPlaces[q] == game_.g_aPlaces[r]) ranked = false;
+    for (i32 q = 0; q < PLAYER_COUNT; ++q) aPlayerPlace_[ranked ? game_.g_aPlaces[q] : q] = q;
     // The players who share a property: the best placed of them leads.
     i32 leader = -1;
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
@@ -146,7 +146,7 @@ void GAME::brdGroupPropertyVisits() {
         if (p != leader && aVisitCount_[p] >= 2) players[n++] = p;
 }
 
-void GAME::brdResolveProperties() {
+void BOARD::brdResolveProperties() {
     brdGroupPropertyVisits();
     iActionCount_ = 0;
     for (i32 k = 0; k < iPropertyGroupCount_; ++k) {
@@ -157,17 +157,17 @@ void GAME::brdResolveProperties() {
         i32 n = 0;
         while (n < 3 && players[n] != -1) ++n;
         if (!marker || n == 0) continue;
-        auto cookies = [&](i32 p) { return brdTokenGetCookies(apTokens_[p].get()); };
+        auto cookies = [&](i32 p) { return brdTokenGetCookies(game_.apTokens_[p].get()); };
         i32 payee = -1, sum = 0;
         // Rent from every player of the group from `first` on but the owner.
         auto rent = [&](i32 first) {
             for (i32 j = first; j < n; ++j)
-                if (players[j] != o) sum += brdTokenTakeCookies(apTokens_[players[j]].get(), 3 * v);
+                if (players[j] != o) sum += brdTokenTakeCookies(game_.apTokens_[players[j]].get(), 3 * v);
         };
         auto takeOver = [&](i32 p) {
             if (p == 0) {
-                achCountTakeover();
-                achEvaluate();
+                game_.achCountTakeover();
+                game_.achEvaluate();
             }
             brdQueueAction(PROPERTY_ACTION_TAKEOVER, markerIndex, p);
         };
@@ -197,16 +197,16 @@ void GAME::brdResolveProperties() {
             brdQueueAction(PROPERTY_ACTION_UPGRADE, markerIndex, o);
         }
         if (payee == -1) continue;
-        if (sum != 0) brdTokenAddCookies(apTokens_[payee].get(), sum);
+        if (sum != 0) brdTokenAddCookies(game_.apTokens_[payee].get(), sum);
         if (o == 0 && payee == 0) {
-            achCountRent();
-            achEvaluate();
+            game_.achCountRent();
+            game_.achEvaluate();
         }
     }
     brdSetPhase(iActionCount_ > 0 ? BOARD_PHASE_PROPERTY_NEXT : BOARD_PHASE_ROUND_START);
 }
 
-void GAME::brdQueueAction(i32 type, i32 marker, i32 player) {
+void BOARD::brdQueueAction(i32 type, i32 marker, i32 player) {
     if (iActionCount_ < 0 || iActionCount_ >= PROPERTY_ACTION_QUEUE) return;
     aActionTypes_[iActionCount_] = type;
     aiActionObjects_[iActionCount_] = marker;
@@ -214,13 +214,13 @@ void GAME::brdQueueAction(i32 type, i32 marker, i32 player) {
     ++iActionCount_;
 }
 
-ACTOR* GAME::brdActionFocus(i32 i) const {
+ACTOR* BOARD::brdActionFocus(i32 i) const {
     return i >= 0 && i < iActionCount_ ? brdLayoutActor(aiActionObjects_[i]) : nullptr;
 }
 
 // --- the queued actions -------------------------------------------------------------
 
-void GAME::brdPropertyNext() {
+void BOARD::brdPropertyNext() {
     if (iActionCount_ <= 0) {
         brdSetPhase(BOARD_PHASE_ROUND_START);
         return;
@@ -238,14 +238,14 @@ void GAME::brdPropertyNext() {
     brdShowActionPopup();
 }
 
-void GAME::brdShowActionPopup() {
+void BOARD::brdShowActionPopup() {
     const i32 i = iActionCount_ - 1;
     const ACTOR* marker = brdActionFocus(i);
     brdShowPopup(i >= 0 ? aActionTypes_[i] : -1, marker ? marker->actGetX() : 0, marker ? marker->actGetY() : 0);
     brdSetPhase(BOARD_PHASE_PROPERTY_ACTION);
 }
 
-void GAME::brdPropertyAction() {
+void BOARD::brdPropertyAction() {
     if (brdIsCameraMoving()) return;
     if (brdPopupHalfway() && iActionCount_ > 0) {
         brdRunAction(iActionCount_ - 1);
@@ -259,7 +259,7 @@ void GAME::brdPropertyAction() {
     }
 }
 
-void GAME::brdRunAction(i32 i) {
+void BOARD::brdRunAction(i32 i) {
     if (i < 0 || i >= iActionCount_) return;
     ACTOR* marker = brdLayoutActor(aiActionObjects_[i]);
     const i32 player = aActionPlayers_[i];
@@ -275,23 +275,23 @@ void GAME::brdRunAction(i32 i) {
     }
 }
 
-void GAME::brdBuyProperty(ACTOR* marker, i32 player) {
-    ACTOR* token = apTokens_[player].get();
+void BOARD::brdBuyProperty(ACTOR* marker, i32 player) {
+    ACTOR* token = game_.apTokens_[player].get();
     if (brdTokenGetCookies(token) <= PROPERTY_PRICE) return;
     brdQueueSound(BOARD_SOUND_PROPERTY);
     brdTokenTakeCookies(token, PROPERTY_PRICE);
     brdMarkerSetOwner(marker, player);
     if (player != 0) return;
-    achCountPropertyBought();
+    game_.achCountPropertyBought();
     // The set completed by this purchase counts here once more.
-    if (brdOwnsAllProperties(0)) achCountAllProperties();
-    achEvaluate();
+    if (brdOwnsAllProperties(0)) game_.achCountAllProperties();
+    game_.achEvaluate();
 }
 
-void GAME::brdUpgradeProperty(ACTOR* marker) {
+void BOARD::brdUpgradeProperty(ACTOR* marker) {
     const i32 owner = brdMarkerGetOwner(marker);
     if (owner < 0 || owner > 2) return;
-    ACTOR* token = apTokens_[owner].get();
+    ACTOR* token = game_.apTokens_[owner].get();
     if (brdTokenGetCookies(token) <= PROPERTY_PRICE) return;
     brdQueueSound(BOARD_SOUND_PROPERTY);
     brdTokenTakeCookies(token, PROPERTY_PRICE);
@@ -300,12 +300,12 @@ void GAME::brdUpgradeProperty(ACTOR* marker) {
 
 // --- the action popup ---------------------------------------------------------------
 
-bool GAME::brdAnimEnds(const ACTOR* actor, i32 anim) const {
+bool BOARD::brdAnimEnds(const ACTOR* actor, i32 anim) const {
     const SPRITEBANK* bank = actor ? actor->actGetBank() : nullptr;
     return bank && bank->sprAnimEnds(anim);
 }
 
-void GAME::brdShowPopup(i32 type, i32 x, i32 y) {
+void BOARD::brdShowPopup(i32 type, i32 x, i32 y) {
     iBoardPopupType_ = type;
     bPopupDone_ = bPopupHalfway_ = bPopupActed_ = 0;
     iPopupX_ = x;
@@ -318,13 +318,13 @@ void GAME::brdShowPopup(i32 type, i32 x, i32 y) {
     pBoardPopup_->actRestartAnimation();
 }
 
-void GAME::brdHidePopup() {
+void BOARD::brdHidePopup() {
     if (!pBoardPopup_) return;
     pBoardPopup_->actSetAnimation(0);
     pBoardPopup_->actSetAnimation(ACTOR_ANIM_NONE);
 }
 
-void GAME::brdUpdatePopup() {
+void BOARD::brdUpdatePopup() {
     bPopupHalfway_ = 0;
     ACTOR* popup = pBoardPopup_.get();
     if (!popup || (!isActionType(iBoardPopupType_) && iBoardPopupType_ != BOARD_POPUP_EVENT)) return;
@@ -346,11 +346,11 @@ void GAME::brdUpdatePopup() {
     popup->actUpdate();
 }
 
-bool GAME::brdPopupHalfway() const { return bPopupHalfway_ != 0; }
+bool BOARD::brdPopupHalfway() const { return bPopupHalfway_ != 0; }
 
-bool GAME::brdPopupDone() const { return bPopupDone_ != 0; }
+bool BOARD::brdPopupDone() const { return bPopupDone_ != 0; }
 
-void GAME::brdDrawPopup(CANVAS* canvas) {
+void BOARD::brdDrawPopup(CANVAS* canvas) {
     if (!pBoardPopup_ || (!isActionType(iBoardPopupType_) && iBoardPopupType_ != BOARD_POPUP_EVENT)) return;
     brdDrawActorAt(canvas, pBoardPopup_.get());
 }

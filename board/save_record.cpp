@@ -4,7 +4,7 @@
 // does not describe a game on the loaded board gives a fresh game, as a
 // missing record does. Also the board's progress flags that the progress
 // record keeps: the tutorial, the match-up tip and the first-time square tips.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/save_record.h"
 #include "board/tokens.h"
@@ -29,14 +29,14 @@ i32 brdSavedPhase(i32 phase) {
     return phase == BOARD_PHASE_ROUND_START || phase == BOARD_PHASE_TIP ? phase : BOARD_PHASE_ROUND_START;
 }
 
-i32 GAME::brdPropertySquareCount() const {
+i32 BOARD::brdPropertySquareCount() const {
     i32 n = 0;
     for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s)
         if (aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY) ++n;
     return n;
 }
 
-ACTOR* GAME::brdNthPropertyMarker(i32 n) const {
+ACTOR* BOARD::brdNthPropertyMarker(i32 n) const {
     for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s)
         if ((aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_PROPERTY) && n-- == 0) return brdPropertyMarker(s);
     return nullptr;
@@ -64,44 +64,48 @@ void ACTORVALUE::operator=(i32 value) const {
     }
 }
 
-BOARDRECORD GAME::brdGatherRecord() const {
+BOARDRECORD BOARD::brdGatherRecord() const {
     BOARDRECORD r;
     r.properties.resize(size_t(brdPropertySquareCount()));
-    brdEachBoardField(r, [this](const RECORDFIELD&, auto& value, auto live) { value = live(*this); });
+    brdEachBoardField(r, [this](const RECORDFIELD&, auto& value, auto live) { value = live(game_); });
     return r;
 }
 
-void GAME::brdApplyRecord(const BOARDRECORD& r, bool restoring) {
+void BOARD::brdApplyRecord(const BOARDRECORD& r, bool restoring) {
     // A saved game puts back what the save keeps; back from a minigame, only
     // what the snapshot's restore keeps is put back.
     brdEachBoardField(r, [&](const RECORDFIELD& field, const auto& value, auto live) {
-        if (restoring ? field.bRestored_ : field.bSaved_) live(*this) = value;
+        if (restoring ? field.bRestored_ : field.bSaved_) live(game_) = value;
     });
     // Each marker shows its owner and level.
     for (i32 s = 0; s < aBoardPath_.iSquareCount_; ++s) brdMarkerRefresh(brdPropertyMarker(s));
 }
 
-void GAME::brdSave(BYTESTREAM* stream) { brdWriteRecord(brdGatherRecord(), stream); }
+void BOARD::brdSave(BYTESTREAM* stream) { brdWriteRecord(brdGatherRecord(), stream); }
 
 namespace {
 
 template <i32 TIP>
-constexpr SAVEFIELD kTipShown = {.pGet_ = [](const GAME& g) { return g.g_aSquareTips[TIP].iShown_; },
-                                 .pSet_ = [](GAME& g, i32 shown) { g.g_aSquareTips[TIP].iShown_ = shown; },
+constexpr SAVEFIELD kTipShown = {.pGet_ = [](const GAME& g) { return g.board().g_aSquareTips[TIP].iShown_; },
+                                 .pSet_ = [](GAME& g, i32 shown) { g.board().g_aSquareTips[TIP].iShown_ = shown; },
                                  .byResets_ = SAVE_RESET_PROGRESS};
 
 // The board's fields of the progress record: the tutorial, the first-time
 // square tips in the order of their table, and the match-up tip.
+constexpr auto kBoardPart = [](auto& game) -> auto& { return game.board(); };
 constexpr SAVEFIELD kProgressFields[] = {
-    savMemberField<&GAME::bTutorialDone_>({.byResets_ = SAVE_RESET_PROGRESS}),
+    savMemberField<&BOARD::bTutorialDone_, kBoardPart>({.byResets_ = SAVE_RESET_PROGRESS}),
     kTipShown<0>, kTipShown<1>, kTipShown<2>, kTipShown<3>, kTipShown<4>,
-    savMemberField<&GAME::bMatchupTipShown_>({.byResets_ = SAVE_RESET_PROGRESS}),
+    savMemberField<&BOARD::bMatchupTipShown_, kBoardPart>({.byResets_ = SAVE_RESET_PROGRESS}),
 };
 static_assert(SQUARE_TIP_COUNT == 5);
 
 } // namespace
 
-SAVERECORD GAME::brdSaveRecord() { return {&GAME::brdSave, &GAME::brdLoad, &GAME::brdResetPlayers, kProgressFields}; }
+SAVERECORD BOARD::brdSaveRecord() {
+    return {[](GAME& g, BYTESTREAM* s) { g.board().brdSave(s); }, [](GAME& g, BYTESTREAM* s) { g.board().brdLoad(s); },
+            [](GAME& g) { g.board().brdResetPlayers(); }, kProgressFields};
+}
 
 namespace {
 
@@ -150,7 +154,7 @@ const char* brdCheckRecord(const BOARDRECORD& r, i32 squareCount) {
     return nullptr;
 }
 
-void GAME::brdLoad(BYTESTREAM* stream) {
+void BOARD::brdLoad(BYTESTREAM* stream) {
     const BOARDRECORD r = brdReadRecord(stream, brdPropertySquareCount());
     if (const char* why = brdCheckRecord(r, aBoardPath_.iSquareCount_)) {
         sysDebugPrint("Board record refused (%s): a new game starts", why);
@@ -165,14 +169,14 @@ void GAME::brdLoad(BYTESTREAM* stream) {
     bEventDone_ = r.eventDone == 1 ? 1 : 0;
     const BOARDPATH& path = aBoardPath_;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        ACTOR* token = apTokens_[i].get();
+        ACTOR* token = game_.apTokens_[i].get();
         if (!token) continue;
         const size_t s = size_t(r.players[i][PLAYER_SQUARE]);
         token->actSetPos(path.paSquareX_[s], path.paSquareY_[s]);
         token->actSetState(TOKEN_STATE_IDLE);
         token->actSetAnimation(1);
-        const i32 skin = gamePlayerCharacterRow(i)[CHAR_SKIN];
+        const i32 skin = game_.gamePlayerCharacterRow(i)[CHAR_SKIN];
         token->actSetSkin(skin);
-        if (apHudIcons_[i]) apHudIcons_[i]->actSetSkin(skin);
+        if (game_.apHudIcons_[i]) game_.apHudIcons_[i]->actSetSkin(skin);
     }
 }

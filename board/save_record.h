@@ -124,23 +124,23 @@ struct ACTORVALUE {
 // board, read and assigned as an integer (only the board's code calls it).
 template <class RECORD, class VISIT>
 void brdEachBoardField(RECORD& r, VISIT&& visit) {
-    visit(RECORD_PHASE, r.phase, [](auto& g) -> auto& { return g.iBoardPhase_; });
-    visit(RECORD_CURRENT_PLAYER, r.currentPlayer, [](auto& g) -> auto& { return g.iCurrentPlayer_; });
-    visit(RECORD_EVENT_COUNT, r.eventCount, [](auto& g) -> auto& { return g.iEventCount_; });
-    visit(RECORD_EVENT_DONE, r.eventDone, [](auto& g) -> auto& { return g.bEventDone_; });
+    visit(RECORD_PHASE, r.phase, [](auto& g) -> auto& { return g.board().iBoardPhase_; });
+    visit(RECORD_CURRENT_PLAYER, r.currentPlayer, [](auto& g) -> auto& { return g.board().iCurrentPlayer_; });
+    visit(RECORD_EVENT_COUNT, r.eventCount, [](auto& g) -> auto& { return g.board().iEventCount_; });
+    visit(RECORD_EVENT_DONE, r.eventDone, [](auto& g) -> auto& { return g.board().bEventDone_; });
     for (i32 i = 0; i < PLAYER_COUNT; ++i)
         visit(RECORD_CHARACTER, r.characters[i], [i](auto& g) -> auto& { return g.g_aCharacters[i]; });
     for (i32 e = 0; e < 3; ++e)
         visit(RECORD_EVENT_ANIM, r.eventAnims[e],
-              [e](auto& g) { return ACTORVALUE{g.brdGetEventObject(e), ACTORVALUE::ANIMATION, -1}; });
+              [e](auto& g) { return ACTORVALUE{g.board().brdGetEventObject(e), ACTORVALUE::ANIMATION, -1}; });
     for (i32 i = 0; i < PLAYER_COUNT; ++i)
         for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k)
             visit(PLAYER_RECORD_FIELDS[k], r.players[i][k],
                   [i, k](auto& g) { return ACTORVALUE{g.apTokens_[i].get(), k, 0}; });
     for (i32 n = 0; n < i32(r.properties.size()); ++n) {
         auto& [owner, level] = r.properties[size_t(n)];
-        visit(RECORD_OWNER, owner, [n](auto& g) { return ACTORVALUE{g.brdNthPropertyMarker(n), PROPERTY_OWNER, -1}; });
-        visit(RECORD_LEVEL, level, [n](auto& g) { return ACTORVALUE{g.brdNthPropertyMarker(n), PROPERTY_LEVEL, 0}; });
+        visit(RECORD_OWNER, owner, [n](auto& g) { return ACTORVALUE{g.board().brdNthPropertyMarker(n), PROPERTY_OWNER, -1}; });
+        visit(RECORD_LEVEL, level, [n](auto& g) { return ACTORVALUE{g.board().brdNthPropertyMarker(n), PROPERTY_LEVEL, 0}; });
     }
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         visit(RECORD_TOKEN_POS, r.tokenPos[i][0], [i](auto& g) { return ACTORVALUE{g.apTokens_[i].get(), ACTORVALUE::X, 0}; });

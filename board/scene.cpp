@@ -1,6 +1,6 @@
 // The board's scene: the draw list of actors ordered by draw layer, the view
 // cull with the per-frame update, and drawing offset by the camera.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -9,16 +9,16 @@
 
 #include <utility>
 
-ACTOR* GAME::brdLayoutActor(i32 index) const {
+ACTOR* BOARD::brdLayoutActor(i32 index) const {
     const auto& actors = aBoardScene_.apLayoutActors_;
     return index >= 0 && size_t(index) < actors.size() ? actors[size_t(index)].get() : nullptr;
 }
 
-ACTOR* GAME::brdGetEventObject(i32 eventIndex) const {
+ACTOR* BOARD::brdGetEventObject(i32 eventIndex) const {
     return eventIndex >= 0 && eventIndex < 3 ? brdLayoutActor(aiEventObjects_[eventIndex]) : nullptr;
 }
 
-i32 GAME::brdInsertActor(ACTOR* actor) {
+i32 BOARD::brdInsertActor(ACTOR* actor) {
     BOARDSCENE& s = aBoardScene_;
     if (!actor) return -1;
     const i32 n = s.iBoardActorsSorted_;
@@ -35,7 +35,7 @@ i32 GAME::brdInsertActor(ACTOR* actor) {
     return at;
 }
 
-void GAME::brdShuffleAnimations() {
+void BOARD::brdShuffleAnimations() {
     for (ACTOR* a : aBoardScene_.apBoardActors_) {
         if (!a || (a->actGetKind() != ACTOR_KIND_BOARD_EVENT_OBJECT_A && a->actGetKind() < ACTOR_KIND_BOARD_AMBIENT_FIRST))
             continue;
@@ -44,7 +44,7 @@ void GAME::brdShuffleAnimations() {
     }
 }
 
-void GAME::brdCullActors(bool noUpdate) {
+void BOARD::brdCullActors(bool noUpdate) {
     BOARDSCENE& s = aBoardScene_;
     const BOARDCAMERA& c = aBoardCam_;
     for (ACTOR* a : s.apBoardActors_) {
@@ -61,8 +61,8 @@ void GAME::brdCullActors(bool noUpdate) {
                 const i32 ax = bank->sprGetFrameAnchorX(f), ay = bank->sprGetFrameAnchorY(f);
                 const i32 w = bank->sprGetFrameWidth(f), h = bank->sprGetFrameHeight(f);
                 const i64 x = a->actGetX(), y = a->actGetY();
-                visible = i64(c.iCamPixelX_) + iScreenW_ >= x - ax && x + w - ax >= c.iCamPixelX_ &&
-                          i64(c.iCamPixelY_) + iScreenH_ >= y - ay && y + h - ay >= c.iCamPixelY_;
+                visible = i64(c.iCamPixelX_) + game_.iScreenW_ >= x - ax && x + w - ax >= c.iCamPixelX_ &&
+                          i64(c.iCamPixelY_) + game_.iScreenH_ >= y - ay && y + h - ay >= c.iCamPixelY_;
             }
         }
         if (!visible) continue;
@@ -78,7 +78,7 @@ void GAME::brdCullActors(bool noUpdate) {
         }
 }
 
-void GAME::brdDrawActorAt(CANVAS* canvas, ACTOR* actor) {
+void BOARD::brdDrawActorAt(CANVAS* canvas, ACTOR* actor) {
     if (!actor) return;
     const i32 dx = -fxCamShownX_;
     const i32 dy = -fxCamShownY_;
@@ -87,7 +87,7 @@ void GAME::brdDrawActorAt(CANVAS* canvas, ACTOR* actor) {
     actor->actMoveRaw(-dx, -dy);
 }
 
-void GAME::brdDrawActors(CANVAS* canvas) {
+void BOARD::brdDrawActors(CANVAS* canvas) {
     for (ACTOR* a : aBoardScene_.apBoardActors_)
         if (a && !a->bHidden_) brdDrawActorAt(canvas, a);
 }

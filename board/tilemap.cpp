@@ -1,6 +1,6 @@
 // The tile map and the tileset as loaded, the scroll buffer that keeps the
 // map around the view as a ring of tiles, and its copy to the screen.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "engine/image.h"
 #include "engine/pack.h"
@@ -43,19 +43,19 @@ bool readEntry(PACK* pack, const char* set, const i32* list, i32 entry, std::vec
 
 } // namespace
 
-bool GAME::brdLoadTileMap(i32 map) {
+bool BOARD::brdLoadTileMap(i32 map) {
     iBoardMap_ = map;
     aBoardCam_.bScrollValid_ = 0;
     aBoardCam_.bRingDrawn_ = 0;
     std::vector<u8> entry;
     std::string why = "no entry";
-    if (readEntry(pPack_.get(), "l", PAK_LIST_L, 2 * map, &entry) && brdTakeTileMap(entry.data(), entry.size(), &why))
+    if (readEntry(game_.pPack_.get(), "l", PAK_LIST_L, 2 * map, &entry) && brdTakeTileMap(entry.data(), entry.size(), &why))
         return true;
     brdRefuse("tile map", why);
     return false;
 }
 
-bool GAME::brdTakeTileMap(const u8* data, size_t size, std::string* why) {
+bool BOARD::brdTakeTileMap(const u8* data, size_t size, std::string* why) {
     TILEMAPDATA map;
     if (!brdParseTileMap(data, size, &map, why)) return false;
     BOARDMAP& m = aBoardMap_;
@@ -79,11 +79,11 @@ bool GAME::brdTakeTileMap(const u8* data, size_t size, std::string* why) {
     return true;
 }
 
-bool GAME::brdLoadTilesetStep(i32 map, i32 variant, i32 step) {
+bool BOARD::brdLoadTilesetStep(i32 map, i32 variant, i32 step) {
     BOARDMAP& m = aBoardMap_;
     if (step == 0) {
         std::string why = "no entry";
-        if (!readEntry(pPack_.get(), "t", PAK_LIST_T, map, &m.pTilesetEntry_) ||
+        if (!readEntry(game_.pPack_.get(), "t", PAK_LIST_T, map, &m.pTilesetEntry_) ||
             !brdParseTilesetHead(m.pTilesetEntry_.data(), m.pTilesetEntry_.size(), variant, &m.aTilesetHead_, &why)) {
             brdRefuse("tileset", why);
             return false;
@@ -132,7 +132,7 @@ bool GAME::brdLoadTilesetStep(i32 map, i32 variant, i32 step) {
     return true;
 }
 
-void GAME::brdFreeTiles() {
+void BOARD::brdFreeTiles() {
     BOARDMAP& m = aBoardMap_;
     aBoardCam_.bScrollValid_ = 0;
     aBoardCam_.bRingDrawn_ = 0;
@@ -150,14 +150,14 @@ void GAME::brdFreeTiles() {
     m.pPngEnd_.clear();
 }
 
-void GAME::brdCreateScrollBuffer() {
+void BOARD::brdCreateScrollBuffer() {
     BOARDCAMERA& c = aBoardCam_;
     if (c.pScrollImage_) return;
-    const i32 bw = (tilesAcross(iScreenW_) + 1) * TILE_SIZE, bh = (tilesAcross(iScreenH_) + 1) * TILE_SIZE;
+    const i32 bw = (tilesAcross(game_.iScreenW_) + 1) * TILE_SIZE, bh = (tilesAcross(game_.iScreenH_) + 1) * TILE_SIZE;
     c.pScrollImage_.reset(imgCreate(bw, bh).release());
     c.pScrollCanvas_ = c.pScrollImage_ ? c.pScrollImage_->imgGetCanvas() : nullptr;
-    c.iScrollW_ = iScreenW_;
-    c.iScrollH_ = iScreenH_;
+    c.iScrollW_ = game_.iScreenW_;
+    c.iScrollH_ = game_.iScreenH_;
     c.bScrollValid_ = 0;
     c.bRingDrawn_ = 0;
     // The dice event's picture is made here too, not in the frame that
@@ -165,9 +165,9 @@ void GAME::brdCreateScrollBuffer() {
     brdFrozenCanvas();
 }
 
-void GAME::brdFitScreen() {
+void BOARD::brdFitScreen() {
     BOARDCAMERA& c = aBoardCam_;
-    if (!c.pScrollImage_ || (c.iScrollW_ == iScreenW_ && c.iScrollH_ == iScreenH_)) return;
+    if (!c.pScrollImage_ || (c.iScrollW_ == game_.iScreenW_ && c.iScrollH_ == game_.iScreenH_)) return;
     // The camera keeps its point of interest: the view is set up afresh
     // around the centre it had on the old screen.
     const i32 oldW = c.iScrollW_, oldH = c.iScrollH_;
@@ -176,7 +176,7 @@ void GAME::brdFitScreen() {
     c.pScrollCanvas_ = nullptr;
     c.pScrollImage_.reset();
     brdCreateScrollBuffer();
-    if (iGameState_ == STATE_BOARD) tchLayoutState();
+    if (game_.iGameState_ == STATE_BOARD) game_.tchLayoutState();
     // The dice event stands over a picture of the board in the buffer just
     // thrown away.
     if (iBoardPhase_ == BOARD_PHASE_DICE) diceFitScreen(oldW, oldH);
@@ -203,7 +203,7 @@ bool ringStep(i32 a, i32 slack, i32 span, i32* origin, i32* ring, i32* moved) {
 
 } // namespace
 
-void GAME::brdScrollBuffer() {
+void BOARD::brdScrollBuffer() {
     BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollCanvas_) return;
     const i32 tw = tilesAcross(c.iScrollW_), th = tilesAcross(c.iScrollH_);
@@ -232,7 +232,7 @@ void GAME::brdScrollBuffer() {
     c.bRingDrawn_ = 1;
 }
 
-void GAME::brdDrawTiles(i32 x0, i32 y0, i32 nx, i32 ny) {
+void BOARD::brdDrawTiles(i32 x0, i32 y0, i32 nx, i32 ny) {
     BOARDCAMERA& c = aBoardCam_;
     const BOARDMAP& m = aBoardMap_;
     if (!c.pScrollCanvas_ || m.sMapWidth_ < 1 || m.sMapHeight_ < 1) return;
@@ -253,28 +253,28 @@ void GAME::brdDrawTiles(i32 x0, i32 y0, i32 nx, i32 ny) {
     }
 }
 
-void GAME::brdDrawTile(CANVAS* canvas, i32 tile, i32 x, i32 y, i32 mapIndex) {
+void BOARD::brdDrawTile(CANVAS* canvas, i32 tile, i32 x, i32 y, i32 mapIndex) {
     (void)mapIndex; // no alternate tiles are made: every attribute draws the plain tile
     const BOARDMAP& m = aBoardMap_;
     if (tile < 0 || size_t(tile) >= m.papTileImages_.size()) return;
     if (const IMAGE* image = m.papTileImages_[size_t(tile)].get()) canvas->gfxDrawImage(image, x, y, DRAW_TOP | DRAW_LEFT);
 }
 
-void GAME::brdClipBuffer(i32 x, i32 y, i32 w, i32 h) {
+void BOARD::brdClipBuffer(i32 x, i32 y, i32 w, i32 h) {
     if (aBoardCam_.pScrollCanvas_) aBoardCam_.pScrollCanvas_->gfxSetClip(x, y, w, h);
 }
 
-void GAME::brdDrawMap(CANVAS* canvas) {
+void BOARD::brdDrawMap(CANVAS* canvas) {
     const BOARDCAMERA& c = aBoardCam_;
     if (iBoardPhase_ != BOARD_PHASE_DICE || !c.pFrozenImage_) {
         brdBlitBuffer(canvas);
         return;
     }
-    mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
 }
 
-void GAME::brdBlitBuffer(CANVAS* canvas) {
+void BOARD::brdBlitBuffer(CANVAS* canvas) {
     const BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollImage_) return;
     const i32 w = c.iScrollW_, h = c.iScrollH_;
@@ -300,21 +300,21 @@ void GAME::brdBlitBuffer(CANVAS* canvas) {
         brdBlitPiece(0, u, v, h - u, -sx, u, canvas);
         brdBlitPiece(v, u, w - v, h - u, v, u, canvas);
     }
-    brdClipRect(0, 0, iScreenW_, iScreenH_, canvas);
+    brdClipRect(0, 0, game_.iScreenW_, game_.iScreenH_, canvas);
 }
 
-void GAME::brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* canvas) {
+void BOARD::brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* canvas) {
     if (h < 1) return;
     brdClipRect(x, y, w, h, canvas);
     canvas->gfxDrawImage(aBoardCam_.pScrollImage_.get(), ix, iy, DRAW_TOP | DRAW_LEFT);
 }
 
-void GAME::brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas) {
-    mgClipFullScreen(canvas);
+void BOARD::brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas) {
+    game_.mgClipFullScreen(canvas);
     canvas->gfxIntersectClip(x, y, w, h);
 }
 
-void GAME::brdPastePatch() {
+void BOARD::brdPastePatch() {
     BOARDMAP& m = aBoardMap_;
     if (m.pPatchTiles_.empty()) return;
     const bool attrs = !m.pTileAttrs_.empty() && !m.pPatchAttrs_.empty();

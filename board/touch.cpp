@@ -1,7 +1,7 @@
 // The board screen's touch zones and the rules that turn touches on them
 // into keys: pause, confirm, the yes/no rows, message scrolling, the left
 // soft key at the end, and dragging the camera.
-#include "game/game.h"
+#include "board/board.h"
 
 #include <algorithm>
 
@@ -32,17 +32,17 @@ bool isTextPhase(i32 phase) {
 
 } // namespace
 
-void GAME::tchLayoutBoard() {
-    const i32 w = iScreenW_, h = iScreenH_;
-    iTouchZoneCount_ = kBoardZones;
+void BOARD::tchLayoutBoard() {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    game_.iTouchZoneCount_ = kBoardZones;
     iTouchBoardPhase_ = -1;
-    place(tchZone(0), w - kKey, gameIsPortrait() ? kKey : 0, kKey, kKey, TOUCH_ZONE_BUTTON, 0);
-    place(tchZone(1), (w - kKey) / 2, h - kKey, kKey, kKey, TOUCH_ZONE_BUTTON, -1);
-    place(tchZone(2), 0, 0, w, h, TOUCH_ZONE_DRAG, -1);
+    place(game_.tchZone(0), w - kKey, game_.gameIsPortrait() ? kKey : 0, kKey, kKey, TOUCH_ZONE_BUTTON, 0);
+    place(game_.tchZone(1), (w - kKey) / 2, h - kKey, kKey, kKey, TOUCH_ZONE_BUTTON, -1);
+    place(game_.tchZone(2), 0, 0, w, h, TOUCH_ZONE_DRAG, -1);
     // The answer rows are where the question draws them.
-    if (pTouchMeasureCanvas_) brdDrawYesNo(pTouchMeasureCanvas_);
-    txtSelectFont(0);
-    const i32 yes = txtGetTextWidth(123), no = txtGetTextWidth(124);
+    if (game_.pTouchMeasureCanvas_) brdDrawYesNo(game_.pTouchMeasureCanvas_);
+    game_.txtSelectFont(0);
+    const i32 yes = game_.txtGetTextWidth(123), no = game_.txtGetTextWidth(124);
     const i32 c = std::max(yes > no ? yes : no, kKey);
     i32 yesY = iYesRowY_ - kKey / 2, noY = iNoRowY_ - kKey / 2;
     const i32 overlap = yesY + kKey - noY;
@@ -50,22 +50,22 @@ void GAME::tchLayoutBoard() {
         yesY -= overlap / 2;
         noY += overlap / 2;
     }
-    place(tchZone(3), (w - c) / 2, yesY, c, kKey, TOUCH_ZONE_BUTTON, -1);
-    place(tchZone(4), (w - c) / 2, noY, c, kKey, TOUCH_ZONE_BUTTON, -1);
-    if (iCheatWinMinigame_ != -1 && iAchCheat_ != -2) place(tchZone(5), 0, kKey, kKey, kKey, TOUCH_ZONE_BUTTON, 11);
-    else place(tchZone(5), 0, 0, 0, 0, TOUCH_ZONE_OFF, -1);
+    place(game_.tchZone(3), (w - c) / 2, yesY, c, kKey, TOUCH_ZONE_BUTTON, -1);
+    place(game_.tchZone(4), (w - c) / 2, noY, c, kKey, TOUCH_ZONE_BUTTON, -1);
+    if (game_.iCheatWinMinigame_ != -1 && game_.iAchCheat_ != -2) place(game_.tchZone(5), 0, kKey, kKey, kKey, TOUCH_ZONE_BUTTON, 11);
+    else place(game_.tchZone(5), 0, 0, 0, 0, TOUCH_ZONE_OFF, -1);
     for (i32 slot = 6; slot < kBoardZones; ++slot)
-        if (TOUCHZONE* z = tchZone(slot)) z->iKind_ = TOUCH_ZONE_OFF;
+        if (TOUCHZONE* z = game_.tchZone(slot)) z->iKind_ = TOUCH_ZONE_OFF;
 }
 
-void GAME::tchUpdateBoard() {
+void BOARD::tchUpdateBoard() {
     const i32 phase = iBoardPhase_;
-    const bool pressed = iTouchPhase_ == TOUCH_PRESSED;
-    const bool held = iTouchPhase_ == TOUCH_HELD;
+    const bool pressed = game_.iTouchPhase_ == TOUCH_PRESSED;
+    const bool held = game_.iTouchPhase_ == TOUCH_HELD;
     const bool touching = pressed || held;
-    const bool released = iTouchPhase_ == TOUCH_RELEASED;
+    const bool released = game_.iTouchPhase_ == TOUCH_RELEASED;
     auto kind = [this](i32 slot) {
-        const TOUCHZONE* z = tchZone(slot);
+        const TOUCHZONE* z = game_.tchZone(slot);
         return z ? z->iKind_ : TOUCH_ZONE_OFF;
     };
 
@@ -75,38 +75,38 @@ void GAME::tchUpdateBoard() {
         --iTouchStepDelay_;
 
     // 2. What is lit under the stylus.
-    bCentreKeyLit_ = 0;
+    game_.bCentreKeyLit_ = 0;
     for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot) {
-        TOUCHZONE* z = tchZone(slot);
+        TOUCHZONE* z = game_.tchZone(slot);
         if (!z) continue;
-        const bool on = touching && tchHitZone(slot);
-        if (on && slot == 1) bCentreKeyLit_ = 1;
+        const bool on = touching && game_.tchHitZone(slot);
+        if (on && slot == 1) game_.bCentreKeyLit_ = 1;
         else z->iLit_ = on ? 1 : 0;
     }
 
     // 3. The zones of the phase.
-    tchSetZoneKind(false);
-    tchSetScrollZones(false, false);
-    tchSetSoftKeyZones(false, false);
+    game_.tchSetZoneKind(false);
+    game_.tchSetScrollZones(false, false);
+    game_.tchSetSoftKeyZones(false, false);
     if (phase == BOARD_PHASE_DICE) {
     } else if (phase == BOARD_PHASE_BOARD_END) {
-        tchSetSoftKeyZones(true, false);
+        game_.tchSetSoftKeyZones(true, false);
     } else if (isTextPhase(phase)) {
-        const bool scroll = iTextLines_ > iTextLinesPerPage_;
-        tchSetScrollZones(scroll, scroll);
+        const bool scroll = game_.iTextLines_ > game_.iTextLinesPerPage_;
+        game_.tchSetScrollZones(scroll, scroll);
     } else if (phase == BOARD_PHASE_CONFIRM) {
-        tchSetZoneKind(true);
-    } else if (TOUCHZONE* z = tchZone(1)) {
+        game_.tchSetZoneKind(true);
+    } else if (TOUCHZONE* z = game_.tchZone(1)) {
         z->iIcon_ = -1;
     }
 
-    const i32 count = std::min(iTouchZoneCount_, TOUCH_ZONE_COUNT);
+    const i32 count = std::min(game_.iTouchZoneCount_, TOUCH_ZONE_COUNT);
     // An arrow that steps at most every 20 runs in the phases given.
     auto arrow = [&](KEYMASK key, bool limited) {
         if (!limited) {
-            inpPressKeys(key);
+            game_.inpPressKeys(key);
         } else if (iTouchStepDelay_ == 0) {
-            inpPressKeys(key);
+            game_.inpPressKeys(key);
             iTouchStepDelay_ = kStepDelay;
         }
     };
@@ -116,7 +116,7 @@ void GAME::tchUpdateBoard() {
         iTouchBoardPhase_ = phase;
         const bool limited = phase == BOARD_PHASE_INTRO || phase == BOARD_PHASE_TUTORIAL;
         for (i32 slot = 0; slot < count; ++slot) {
-            if (!tchHitZone(slot)) continue;
+            if (!game_.tchHitZone(slot)) continue;
             const i32 k = kind(slot);
             if (k == TOUCH_ZONE_BUTTON && phase == BOARD_PHASE_CONFIRM) {
                 if (slot == 3) iConfirmChoice_ = 1;
@@ -132,14 +132,14 @@ void GAME::tchUpdateBoard() {
     // 5. Held.
     if (held) {
         const bool limited = phase == BOARD_PHASE_TUTORIAL || phase == BOARD_PHASE_TIP;
-        const bool onConfirm = tchHitZone(1);
+        const bool onConfirm = game_.tchHitZone(1);
         for (i32 slot = 0; slot < count; ++slot) {
-            if (!tchHitZone(slot)) continue;
+            if (!game_.tchHitZone(slot)) continue;
             const i32 k = kind(slot);
             if (k == TOUCH_ZONE_DRAG) {
                 if ((phase == BOARD_PHASE_ROUND_START || phase == BOARD_PHASE_MATCHUPS) && !onConfirm) {
-                    brdPanCameraX((iTouchPrevX_ - iTouchX_) * kDragSpeed * 1024);
-                    brdPanCameraY((iTouchPrevY_ - iTouchY_) * kDragSpeed * 1024);
+                    brdPanCameraX((game_.iTouchPrevX_ - game_.iTouchX_) * kDragSpeed * 1024);
+                    brdPanCameraY((game_.iTouchPrevY_ - game_.iTouchY_) * kDragSpeed * 1024);
                 }
             } else if (k == TOUCH_ZONE_UP) {
                 arrow(KEY_UP, limited);
@@ -147,33 +147,33 @@ void GAME::tchUpdateBoard() {
                 arrow(KEY_DOWN, limited);
             } else if (k == TOUCH_ZONE_BUTTON) {
                 if (phase == BOARD_PHASE_MOVE && slot == 1) {
-                    inpHoldKeys(KEY_CONFIRM);
+                    game_.inpHoldKeys(KEY_CONFIRM);
                     bTouchHoldsConfirm_ = 1;
                 }
                 else if (phase == BOARD_PHASE_CONFIRM && slot == 3) iConfirmChoice_ = 1;
                 else if (phase == BOARD_PHASE_CONFIRM && slot == 4) iConfirmChoice_ = 2;
             }
         }
-        if (phase == BOARD_PHASE_MOVE && !onConfirm) inpReleaseKeys(KEY_CONFIRM);
+        if (phase == BOARD_PHASE_MOVE && !onConfirm) game_.inpReleaseKeys(KEY_CONFIRM);
     }
 
     // 6. Released: a tap that went down in another phase never confirms.
     if (released) {
         // A confirm the stylus held is let go with it, whatever the phase is now.
         if (bTouchHoldsConfirm_) {
-            inpReleaseKeys(KEY_CONFIRM);
+            game_.inpReleaseKeys(KEY_CONFIRM);
             bTouchHoldsConfirm_ = 0;
         }
         const bool samePhase = iTouchBoardPhase_ == phase;
         for (i32 slot = 0; slot < count; ++slot) {
-            if (!tchHitZone(slot)) continue;
+            if (!game_.tchHitZone(slot)) continue;
             if (slot == 0) {
-                inpPressKeys(KEY_SOFT_RIGHT);
+                game_.inpPressKeys(KEY_SOFT_RIGHT);
             } else if (phase == BOARD_PHASE_CONFIRM) {
-                if ((slot == 3 || slot == 4) && kind(slot) == TOUCH_ZONE_BUTTON && samePhase) inpPressKeys(KEY_CONFIRM);
+                if ((slot == 3 || slot == 4) && kind(slot) == TOUCH_ZONE_BUTTON && samePhase) game_.inpPressKeys(KEY_CONFIRM);
             } else if (slot == 1 && samePhase) {
-                inpReleaseKeys(KEY_CONFIRM);
-                inpPressKeys(KEY_CONFIRM);
+                game_.inpReleaseKeys(KEY_CONFIRM);
+                game_.inpPressKeys(KEY_CONFIRM);
             }
         }
     }

@@ -2,7 +2,7 @@
 // walks a token square by square (cookie squares, the start square with its
 // income and the win, event squares), forced moves with their effects, and
 // the ride on the path object after the board event.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -30,7 +30,7 @@ void addCount(ACTOR* t, i32 i, i64 d) { t->actSetProperty(i, brdCountAdd(prop(t,
 // Token updates run on their game while the board is its current screen.
 void tokenHook(void* context, ACTOR* actor) {
     GAME* game = static_cast<GAME*>(context);
-    if (game->iGameState_ == STATE_BOARD) game->brdTokenUpdate(actor);
+    if (game->iGameState_ == STATE_BOARD) game->board().brdTokenUpdate(actor);
 }
 
 bool isMover(const ACTOR* path) { return path && path->actGetKind() == ACTOR_KIND_BOARD_PATH_MOVER; }
@@ -39,17 +39,17 @@ bool isMover(const ACTOR* path) { return path && path->actGetKind() == ACTOR_KIN
 
 void brdRegisterTokenKind(GAME* game) { actRegisterKind(ACTOR_KIND_BOARD_TOKEN, {tokenHook, nullptr, nullptr, game}); }
 
-void GAME::brdTokenStartMove(ACTOR* t, i32 n) {
+void BOARD::brdTokenStartMove(ACTOR* t, i32 n) {
     if (!t || !t->aProps_) return;
     const i32 player = prop(t, PLAYER_INDEX);
     // A cheat value of 0 or less would never end the move: it is ignored.
-    if (player >= 0 && player < 3 && aCheatMoveSquares_[player] > 0) n = aCheatMoveSquares_[player];
+    if (player >= 0 && player < 3 && game_.aCheatMoveSquares_[player] > 0) n = game_.aCheatMoveSquares_[player];
     if (t->actGetState() == TOKEN_STATE_WALK) return;
     set(t, PLAYER_PREV_SQUARE, prop(t, PLAYER_SQUARE));
     set(t, PLAYER_SQUARES_MOVED_BEFORE, prop(t, PLAYER_SQUARES_MOVED));
     set(t, PLAYER_STEPS_LEFT, n);
     if (n == 8) {
-        sndPlay(SOUND_JINGLE, SOUND_ONCE);
+        game_.sndPlay(SOUND_JINGLE, SOUND_ONCE);
         brdTokenAddPCookies(t, 1);
     }
     const BOARDPATH& path = aBoardPath_;
@@ -64,7 +64,7 @@ void GAME::brdTokenStartMove(ACTOR* t, i32 n) {
     }
 }
 
-void GAME::brdTokenArrive(ACTOR* t) {
+void BOARD::brdTokenArrive(ACTOR* t) {
     brdMaybeTaunt(prop(t, PLAYER_INDEX));
     set(t, PLAYER_STEP_X, 0);
     set(t, PLAYER_STEP_Y, 0);
@@ -72,7 +72,7 @@ void GAME::brdTokenArrive(ACTOR* t) {
     if (prop(t, PLAYER_FACING) >= 0) t->actSetAnimation(prop(t, PLAYER_FACING));
 }
 
-void GAME::brdTokenSetDirection(ACTOR* t) {
+void BOARD::brdTokenSetDirection(ACTOR* t) {
     const BOARDPATH& path = aBoardPath_;
     const i32 s = prop(t, PLAYER_SQUARE);
     const i32 f = s >= 0 && s < path.iSquareCount_ ? path.paSquareFlags_[size_t(s)] : 0;
@@ -88,7 +88,7 @@ void GAME::brdTokenSetDirection(ACTOR* t) {
     set(t, PLAYER_FACING, facing);
 }
 
-void GAME::brdTokenContinue(ACTOR* t) {
+void BOARD::brdTokenContinue(ACTOR* t) {
     if (prop(t, PLAYER_STEPS_LEFT) == 0) {
         t->actSetState(TOKEN_STATE_IDLE);
         t->actSetAnimation(1);
@@ -99,7 +99,7 @@ void GAME::brdTokenContinue(ACTOR* t) {
     brdTokenWalk(t);
 }
 
-void GAME::brdPlaySquareObject(ACTOR* t, i32 kind, i32 a, i32 b) {
+void BOARD::brdPlaySquareObject(ACTOR* t, i32 kind, i32 a, i32 b) {
     const BOARDPATH& path = aBoardPath_;
     const i32 s = prop(t, PLAYER_SQUARE);
     if (s < 0 || s >= path.iSquareCount_) return;
@@ -107,7 +107,7 @@ void GAME::brdPlaySquareObject(ACTOR* t, i32 kind, i32 a, i32 b) {
     if (object && object->actGetKind() == kind) object->actSetAnimationThen(a, b);
 }
 
-void GAME::brdTokenUpdate(ACTOR* t) {
+void BOARD::brdTokenUpdate(ACTOR* t) {
     if (!t || !t->aProps_ || t->actGetPropertyCount() < PLAYER_FIELD_COUNT) return;
     switch (t->actGetState()) {
     case TOKEN_STATE_IDLE:
@@ -131,7 +131,7 @@ void GAME::brdTokenUpdate(ACTOR* t) {
     }
 }
 
-void GAME::brdTokenWalk(ACTOR* t) {
+void BOARD::brdTokenWalk(ACTOR* t) {
     if ((prop(t, PLAYER_STEP_X) >= SQUARE_STEP || prop(t, PLAYER_STEP_Y) >= SQUARE_STEP) && brdTokenEnterSquare(t))
         return;
     add(t, PLAYER_STEP_X, std::abs(prop(t, PLAYER_DX)));
@@ -140,19 +140,19 @@ void GAME::brdTokenWalk(ACTOR* t) {
     brdCameraFollow(t);
 }
 
-void GAME::brdTokenPickUpCookie(ACTOR* t, bool sound) {
+void BOARD::brdTokenPickUpCookie(ACTOR* t, bool sound) {
     const i32 s = prop(t, PLAYER_SQUARE);
     brdShowCookieFx(s);
     addCount(t, PLAYER_COOKIES, 1);
     addCount(t, PLAYER_MOVE_COOKIES, 1);
-    if (sound) sndPlay(SOUND_COOKIE, SOUND_ONCE);
+    if (sound) game_.sndPlay(SOUND_COOKIE, SOUND_ONCE);
     if (prop(t, PLAYER_INDEX) == 0) {
-        achAddCookies(1);
-        achEvaluate();
+        game_.achAddCookies(1);
+        game_.achEvaluate();
     }
 }
 
-bool GAME::brdTokenEnterSquare(ACTOR* t) {
+bool BOARD::brdTokenEnterSquare(ACTOR* t) {
     const BOARDPATH& path = aBoardPath_;
     if (path.iSquareCount_ < 1) return true;
     add(t, PLAYER_SQUARE, 1);
@@ -172,25 +172,25 @@ bool GAME::brdTokenEnterSquare(ACTOR* t) {
             t->actSetState(TOKEN_STATE_IDLE);
             t->actSetAnimation(18);
             if (player == 0) {
-                achCountBoardWin();
-                achEvaluate();
+                game_.achCountBoardWin();
+                game_.achEvaluate();
             }
             iBoardWinner_ = player;
             iBoardRunnerUp_ = -1;
             for (i32 j = 0; j < PLAYER_COUNT; ++j)
-                if (j != player && (iBoardRunnerUp_ < 0 || brdTokenGetCookies(apTokens_[j].get()) >
-                                                               brdTokenGetCookies(apTokens_[iBoardRunnerUp_].get())))
+                if (j != player && (iBoardRunnerUp_ < 0 || brdTokenGetCookies(game_.apTokens_[j].get()) >
+                                                               brdTokenGetCookies(game_.apTokens_[iBoardRunnerUp_].get())))
                     iBoardRunnerUp_ = j;
             brdSetPhase(BOARD_PHASE_BOARD_END);
             return true;
         }
         if (player == 0) {
-            inpBlock(3);
-            iRivalCharacter_ = g_aCharacters[sysRandom(1, 2)];
+            game_.inpBlock(3);
+            iRivalCharacter_ = game_.g_aCharacters[sysRandom(1, 2)];
             char need[16];
             char16_t wide[16];
             std::snprintf(need, sizeof need, "%d", kWinCookies - prop(t, PLAYER_COOKIES));
-            txtSetVariableString(kNeedVariable, sysToWide(need, wide, 16));
+            game_.txtSetVariableString(kNeedVariable, sysToWide(need, wide, 16));
             brdShowMessage(kAtStartText);
             t->actSetAnimation(1);
             t->actSetState(TOKEN_STATE_AT_START);
@@ -230,7 +230,7 @@ bool GAME::brdTokenEnterSquare(ACTOR* t) {
     return false;
 }
 
-void GAME::brdTokenAtStart(ACTOR* t, i32 stepsLeft) {
+void BOARD::brdTokenAtStart(ACTOR* t, i32 stepsLeft) {
     brdPlaySquareObject(t, ACTOR_KIND_BOARD_START, 7, 2);
     const BOARDPATH& path = aBoardPath_;
     const i32 player = prop(t, PLAYER_INDEX);
@@ -251,15 +251,15 @@ void GAME::brdTokenAtStart(ACTOR* t, i32 stepsLeft) {
     }
     if (player == 0) {
         const i32 moved = prop(t, PLAYER_SQUARES_MOVED);
-        if (moved == path.iSquareCount_ && moved > brdTokenGetMoved(apTokens_[1].get()) &&
-            moved > brdTokenGetMoved(apTokens_[2].get())) {
-            achMarkFirstLap(iBoardIndex_);
-            achEvaluate();
+        if (moved == path.iSquareCount_ && moved > brdTokenGetMoved(game_.apTokens_[1].get()) &&
+            moved > brdTokenGetMoved(game_.apTokens_[2].get())) {
+            game_.achMarkFirstLap(iBoardIndex_);
+            game_.achEvaluate();
         }
     }
 }
 
-void GAME::brdTokenStartJump(ACTOR* t, i32 n) {
+void BOARD::brdTokenStartJump(ACTOR* t, i32 n) {
     if (!t || !t->aProps_) return;
     set(t, PLAYER_JUMP_SQUARES, n);
     t->actSetAnimation(9);
@@ -268,11 +268,11 @@ void GAME::brdTokenStartJump(ACTOR* t, i32 n) {
         pJumpFx_->actSetAnimation(9);
     }
     t->actSetState(TOKEN_STATE_JUMP);
-    inpReset();
-    sndPlay(0x401A, SOUND_ONCE);
+    game_.inpReset();
+    game_.sndPlay(0x401A, SOUND_ONCE);
 }
 
-void GAME::brdTokenJump(ACTOR* t) {
+void BOARD::brdTokenJump(ACTOR* t) {
     ACTOR* fx = pJumpFx_.get();
     const BOARDPATH& path = aBoardPath_;
     if (!fx || path.iSquareCount_ < 1) {
@@ -300,7 +300,7 @@ void GAME::brdTokenJump(ACTOR* t) {
     fx->actUpdate();
 }
 
-void GAME::brdTokenLand(ACTOR* t) {
+void BOARD::brdTokenLand(ACTOR* t) {
     ACTOR* fx = pJumpFx_.get();
     if (!fx) {
         t->actSetState(TOKEN_STATE_IDLE);
@@ -310,7 +310,7 @@ void GAME::brdTokenLand(ACTOR* t) {
     if (t->actGetAnimation() == ACTOR_ANIM_NONE) {
         if (fx->actGetAnimation() == ACTOR_ANIM_NONE) {
             if (!brdIsCameraMoving()) {
-                sndPlay(0x401B, SOUND_ONCE);
+                game_.sndPlay(0x401B, SOUND_ONCE);
                 fx->actSetPos(t->actGetX(), t->actGetY());
                 fx->actSetAnimation(10);
             }
@@ -329,7 +329,7 @@ void GAME::brdTokenLand(ACTOR* t) {
     if (fx->actIsAnimationFinished()) fx->actSetAnimation(ACTOR_ANIM_NONE);
 }
 
-void GAME::brdTokenEventStep(ACTOR* t) {
+void BOARD::brdTokenEventStep(ACTOR* t) {
     if (brdIsCameraMoving()) return;
     ACTOR* fx = pEventFx_.get();
     if (!fx) {
@@ -352,7 +352,7 @@ void GAME::brdTokenEventStep(ACTOR* t) {
     }
 }
 
-void GAME::brdTokenBoardPath(ACTOR* t) {
+void BOARD::brdTokenBoardPath(ACTOR* t) {
     ACTOR* path = pPathObject_.get();
     if (!path) {
         t->actSetState(TOKEN_STATE_WALK);
@@ -368,7 +368,7 @@ void GAME::brdTokenBoardPath(ACTOR* t) {
     brdTokenRide(t);
 }
 
-void GAME::brdTokenRide(ACTOR* t) {
+void BOARD::brdTokenRide(ACTOR* t) {
     ACTOR* path = pPathObject_.get();
     const BOARDPATH& squares = aBoardPath_;
     if (!path || squares.iSquareCount_ < 1) {
@@ -428,16 +428,16 @@ void GAME::brdTokenRide(ACTOR* t) {
     brdCameraFollow(t);
 }
 
-i32 GAME::brdTokenTakeCookies(ACTOR* t, i32 n) {
+i32 BOARD::brdTokenTakeCookies(ACTOR* t, i32 n) {
     if (!t || !t->aProps_) return 0;
     const i32 have = prop(t, PLAYER_COOKIES);
     const i32 taken = have < n ? have : n;
     set(t, PLAYER_COOKIES, have < n ? 0 : have - n);
-    hudAddChangePopup(prop(t, PLAYER_INDEX), -taken, true);
+    game_.hudAddChangePopup(prop(t, PLAYER_INDEX), -taken, true);
     return taken;
 }
 
-i32 GAME::brdTokenPayCookies(ACTOR* t, i32 n) {
+i32 BOARD::brdTokenPayCookies(ACTOR* t, i32 n) {
     const i32 taken = brdTokenTakeCookies(t, n);
     brdQueueSound(BOARD_SOUND_PAY);
     return taken;

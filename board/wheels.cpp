@@ -6,7 +6,7 @@
 // human's wheel turns for 1500 ms and waits for confirm on its outcome; a
 // computer player's turns for 2500 ms, settles after 1125 ms and is applied
 // at once.
-#include "game/game.h"
+#include "board/board.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -31,9 +31,9 @@ constexpr u32 kBoxColour = 0xB4814B0A;
 
 } // namespace
 
-void GAME::brdWheelSetUp() {
+void BOARD::brdWheelSetUp() {
     iWheelTick_ = i32(platTickCount());
-    const i32 s = brdTokenGetSquare(iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? apTokens_[iCurrentPlayer_].get() : nullptr);
+    const i32 s = brdTokenGetSquare(iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? game_.apTokens_[iCurrentPlayer_].get() : nullptr);
     const BOARDPATH& path = aBoardPath_;
     const i32 f = s >= 0 && s < path.iSquareCount_ ? path.paSquareFlags_[size_t(s)] : 0;
     if (f & SQUARE_MOVE_WHEEL) {
@@ -47,13 +47,13 @@ void GAME::brdWheelSetUp() {
     iWheelText_ = pWheelTexts_[0][0];
 }
 
-i32 GAME::brdWheelElapsed() const { return i32(platTickCount() - u32(iWheelTick_)); }
+i32 BOARD::brdWheelElapsed() const { return i32(platTickCount() - u32(iWheelTick_)); }
 
-bool GAME::brdWheelTurning() const {
+bool BOARD::brdWheelTurning() const {
     return iCurrentPlayer_ == 0 ? brdWheelElapsed() <= kHumanSpinMs : brdWheelElapsed() < kComputerSettleMs;
 }
 
-void GAME::brdWheelSpin() {
+void BOARD::brdWheelSpin() {
     const bool human = iCurrentPlayer_ == 0;
     if (brdWheelElapsed() <= (human ? kHumanSpinMs : kComputerSpinMs)) {
         if (brdWheelTurning()) {
@@ -66,10 +66,10 @@ void GAME::brdWheelSpin() {
     else brdWheelResult();
 }
 
-void GAME::brdWheelResult() {
-    hudUpdateMessage();
-    if (iCurrentPlayer_ == 0 && !inpIsPressed(KEY_CONFIRM)) return;
-    ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? apTokens_[iCurrentPlayer_].get() : nullptr;
+void BOARD::brdWheelResult() {
+    game_.hudUpdateMessage();
+    if (iCurrentPlayer_ == 0 && !game_.inpIsPressed(KEY_CONFIRM)) return;
+    ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? game_.apTokens_[iCurrentPlayer_].get() : nullptr;
     const BOARDPATH& path = aBoardPath_;
     const i32 s = brdTokenGetSquare(t);
     const i32 f = s >= 0 && s < path.iSquareCount_ ? path.paSquareFlags_[size_t(s)] : 0;
@@ -85,8 +85,8 @@ void GAME::brdWheelResult() {
     iBoardPhase_ = BOARD_PHASE_MOVE;
 }
 
-void GAME::brdApplyMoveWheel(i32 outcome) {
-    ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? apTokens_[iCurrentPlayer_].get() : nullptr;
+void BOARD::brdApplyMoveWheel(i32 outcome) {
+    ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? game_.apTokens_[iCurrentPlayer_].get() : nullptr;
     i32 n = 0;
     if (outcome == 1) n = 5;
     else if (outcome == 2) n = -5;
@@ -97,19 +97,19 @@ void GAME::brdApplyMoveWheel(i32 outcome) {
     brdTokenStartJump(t, n);
 }
 
-void GAME::brdApplyChanceWheel(i32 outcome) {
+void BOARD::brdApplyChanceWheel(i32 outcome) {
     if (iCurrentPlayer_ < 0 || iCurrentPlayer_ > 2) return;
-    ACTOR* t = apTokens_[iCurrentPlayer_].get();
+    ACTOR* t = game_.apTokens_[iCurrentPlayer_].get();
     switch (outcome) {
     case 1: brdTokenAddCookies(t, -std::min(5, brdTokenGetCookies(t))); break;
     case 2: {
         i32 sum = 0;
         for (i32 p = 0; p < PLAYER_COUNT; ++p)
-            if (p != iCurrentPlayer_) sum += brdTokenPayCookies(apTokens_[p].get(), 3);
+            if (p != iCurrentPlayer_) sum += brdTokenPayCookies(game_.apTokens_[p].get(), 3);
         brdTokenAddCookies(t, sum);
         if (iCurrentPlayer_ == 0) {
-            achAddStolenCookies(sum);
-            achEvaluate();
+            game_.achAddStolenCookies(sum);
+            game_.achEvaluate();
         }
         break;
     }
@@ -119,12 +119,12 @@ void GAME::brdApplyChanceWheel(i32 outcome) {
     }
 }
 
-void GAME::brdDrawWheel(CANVAS* canvas) {
-    const i32 w = iScreenW_, h = iScreenH_, fh = iFontHeight_;
+void BOARD::brdDrawWheel(CANVAS* canvas) {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_, fh = game_.iFontHeight_;
     const i32 y = h / 2 - fh;
     // The wheel itself, above the box: it turns an eighth a frame's time
     // while the outcome changes and stands still once it has settled.
-    if (SPRITEBANK* bank = gameGetBank(kWheelBank)) {
+    if (SPRITEBANK* bank = game_.gameGetBank(kWheelBank)) {
         const i32 anim = pWheelTexts_ == kMoveWheelTexts ? kMoveWheelAnim : kChanceWheelAnim;
         const i32 steps = bank->sprGetStepCount(anim);
         if (steps > 0) {
@@ -133,6 +133,6 @@ void GAME::brdDrawWheel(CANVAS* canvas) {
             bank->sprDrawStep(canvas, anim, std::max(e, 0) / kWheelTurnMs % steps, w / 2, y - 8, 0);
         }
     }
-    hudDrawBox(canvas, 5, y, w - 10, 2 * fh, kBoxColour);
-    txtDrawTextWrapped(canvas, iWheelText_, 10, y + 5, w - 20, 2 * fh - 10, 0, DRAW_HCENTER | DRAW_VCENTER);
+    game_.hudDrawBox(canvas, 5, y, w - 10, 2 * fh, kBoxColour);
+    game_.txtDrawTextWrapped(canvas, iWheelText_, 10, y + 5, w - 20, 2 * fh - 10, 0, DRAW_HCENTER | DRAW_VCENTER);
 }

@@ -2,6 +2,7 @@
 // title, menu and menu transition states, where the start-up, the generic
 // loader and the text reload lead, the menus' part of the generic loader and
 // of the release, and the text page and soft keys the HUD draws with.
+#include "board/board.h"
 #include "game/game.h"
 
 namespace {
@@ -37,7 +38,7 @@ void renderMenuTransition(GAME& g, CANVAS* canvas) {
 void openLoaderTarget(GAME& g) {
     const i32 target = g.iLoaderTarget_;
     if (target == MENU_RESULTS) {
-        g.menuShowResults(g.iBoardWinner_, g.iBoardRunnerUp_, 3 - g.iBoardWinner_ - g.iBoardRunnerUp_);
+        g.menuShowResults(g.board().iBoardWinner_, g.board().iBoardRunnerUp_, 3 - g.board().iBoardWinner_ - g.board().iBoardRunnerUp_);
         return;
     }
     if (target == MENU_MINIGAMES || target == MENU_STORY_CONTINUE || target == MENU_SINGLE_CONTINUE) {

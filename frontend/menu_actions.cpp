@@ -1,5 +1,6 @@
 // The one dispatcher of menu actions, quitting a game and the state the
 // pause menu returns to.
+#include "board/board.h"
 #include "game/game.h"
 
 void GAME::menuRunAction(i32 action) {
@@ -102,7 +103,7 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_QUIT_GAME: menuOpenAt(MENU_QUIT_GAME_CONFIRM, 4); return;
     case MENU_ACTION_PLAY: menuOpenAt(MENU_GAME_MODE, byGameMode_ + 1); return;
     case MENU_ACTION_START_BOARD:
-        iBoardReturn_ = 0;
+        board().iBoardReturn_ = 0;
         gameRequestState(STATE_BOARD_LOADING);
         return;
     case MENU_ACTION_START_MINIGAME: menuStartMinigame(); return;
@@ -116,7 +117,7 @@ void GAME::menuRunActionBody(i32 action) {
         } else {
             inpReset();
             gameRequestState(STATE_BOARD);
-            brdResume();
+            board().brdResume();
             mgPlayBoardMusic();
         }
         return;
@@ -127,23 +128,23 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_MODE_STORY:
         byGameMode_ = 1;
         bStoryMode_ = 1;
-        if (brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
+        if (board().brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
         else menuStartNewGame();
         return;
     case MENU_ACTION_MODE_SINGLE:
         byGameMode_ = 2;
         bStoryMode_ = 0;
-        menuOpen(brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
+        menuOpen(board().brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
         return;
     case MENU_ACTION_MODE_MINIGAMES:
         byGameMode_ = 3;
         menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + MENU_FIRST_ITEM);
         return;
     case MENU_ACTION_NEW_GAME:
-        if (bStoryMode_ ? brdHasSavedStory() : brdHasSavedSingle()) {
+        if (bStoryMode_ ? board().brdHasSavedStory() : board().brdHasSavedSingle()) {
             menuOpenAt(MENU_OVERWRITE_CONFIRM, 4);
         } else if (bStoryMode_) {
-            iStartBoard_ = 0;
+            board().iStartBoard_ = 0;
             menuStartNewGame();
         } else {
             menuOpen(MENU_BOARD_SELECT);
@@ -151,13 +152,13 @@ void GAME::menuRunActionBody(i32 action) {
         return;
     case MENU_ACTION_START_NEW:
         for (i32 player = 0; player < PLAYER_COUNT; ++player) g_aCharacters[player] = player;
-        bNewGame_ = 1;
-        if (bStoryMode_ && !brdHasSavedStory()) iStartBoard_ = 0;
+        board().bNewGame_ = 1;
+        if (bStoryMode_ && !board().brdHasSavedStory()) board().iStartBoard_ = 0;
         menuRunAction(MENU_ACTION_START_BOARD);
         return;
     case MENU_ACTION_SET_BOARD:
         // menuRunAction has checked that the board is open.
-        iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
+        board().iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
         menuStartNewGame();
         return;
     case MENU_ACTION_RESULTS_OK:
@@ -178,7 +179,7 @@ void GAME::menuActionYes() {
     case MENU_QUIT_GAME_CONFIRM: menuQuitGame(); break;
     case MENU_OVERWRITE_CONFIRM:
         if (bStoryMode_) {
-            iStartBoard_ = 0;
+            board().iStartBoard_ = 0;
             menuRunAction(MENU_ACTION_START_NEW);
             savResetStory();
         } else {
@@ -200,7 +201,7 @@ void GAME::menuActionYes() {
         gameRequestState(STATE_MINIGAME_LOADING);
         break;
     case MENU_RESTART_BOARD_CONFIRM:
-        brdRestart();
+        board().brdRestart();
         achMarkAllShown();
         break;
     default: break;
@@ -216,7 +217,7 @@ void GAME::menuQuitGame() {
         if (iMenuReturnState_ != STATE_MINIGAME) leaveMinigame = false;
         else mgRestorePCookies();
         unloadBoard = true;
-        if (bStoryMode_ ? brdHasSavedStory() : brdHasSavedSingle()) {
+        if (bStoryMode_ ? board().brdHasSavedStory() : board().brdHasSavedSingle()) {
             target = bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
         } else {
             menuOpen(MENU_MAIN);

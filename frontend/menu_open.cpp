@@ -1,6 +1,7 @@
 // Opening menus: the per-menu set-up, the visibility pass, the per-type
 // set-up, the two history stacks and the way into the menus from another
 // screen.
+#include "board/board.h"
 #include "game/game.h"
 
 #include "engine/pack.h"
@@ -69,12 +70,12 @@ void GAME::menuSetupMenu(i32 menu) {
             }
             break;
         case MENU_STORY_CONTINUE:
-            menuSetItemFlags(!brdHasSavedStory(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
-            iStartBoard_ = byStoryBoard_;
+            menuSetItemFlags(!board().brdHasSavedStory(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
+            board().iStartBoard_ = byStoryBoard_;
             break;
         case MENU_SINGLE_CONTINUE:
-            menuSetItemFlags(!brdHasSavedSingle(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
-            iStartBoard_ = bySingleBoard_;
+            menuSetItemFlags(!board().brdHasSavedSingle(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
+            board().iStartBoard_ = bySingleBoard_;
             break;
         case MENU_BOARD_SELECT: {
             const i32 n = aMenuItems[size_t(menu)][0];

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "tools/writers/packfile.h"
+#include "shell/shell.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hlSetProgramPath(dir + "/glimbo");
     hlClearDebugLines();
 
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     g.pPack_ = std::make_unique<PACK>();
     g.gameCreateBankSlots();
     CANVAS canvas;

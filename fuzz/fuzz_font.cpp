@@ -8,13 +8,14 @@
 #include "engine/canvas.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "shell/shell.h"
 
 #include <algorithm>
 
 namespace {
 GAME* fontGame() {
     static GAME* game = [] {
-        GAME* g = new GAME(160, 120);
+        GAME* g = sysNewGame(160, 120).release();
         g->gfxCreateScreen();
         g->txtInitFonts();
         return g;

@@ -4,6 +4,7 @@
 // gains hidden flags on its language items.
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "shell/shell.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +20,7 @@ void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hlClearDebugLines();
     static GAME* g = [] {
-        auto* game = new GAME(480, 800);
+        auto* game = sysNewGame(480, 800).release();
         game->menuInitState();
         return game;
     }();

@@ -8,6 +8,7 @@
 #include "engine/actor.h"
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_folder.h"
+#include "board/board.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
@@ -29,39 +30,39 @@ void check(bool ok) {
 // Six squares on a row: the start, a property of three squares under one
 // marker, a plain square and a property of one square; three event objects.
 void makeBoard(GAME& g) {
-    BOARDPATH& path = g.aBoardPath_;
+    BOARDPATH& path = g.board().aBoardPath_;
     path.iSquareCount_ = 6;
     path.paSquareFlags_ = {SQUARE_START, SQUARE_PROPERTY, SQUARE_PROPERTY, SQUARE_PROPERTY, 0, SQUARE_PROPERTY};
     path.papSquareActors_ = {-1, 0, 0, 0, -1, 1};
     path.paSquareX_ = {0, 64, 128, 192, 256, 320};
     path.paSquareY_.assign(6, 32);
     for (i32 m = 0; m < 2; ++m) {
-        g.aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_PROPERTY, 7));
-        g.brdMarkerInit(g.aBoardScene_.apLayoutActors_.back().get());
+        g.board().aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_PROPERTY, 7));
+        g.board().brdMarkerInit(g.board().aBoardScene_.apLayoutActors_.back().get());
     }
     for (i32 e = 0; e < 3; ++e) {
-        g.aiEventObjects_[e] = i32(g.aBoardScene_.apLayoutActors_.size());
-        g.aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_EVENT_OBJECT_A, 8));
+        g.board().aiEventObjects_[e] = i32(g.board().aBoardScene_.apLayoutActors_.size());
+        g.board().aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_EVENT_OBJECT_A, 8));
     }
-    g.brdCreateTokens();
+    g.board().brdCreateTokens();
 }
 
 // What a board game read back may hold: a phase to go on from, players and
 // characters that index their tables, squares on the path, owners and
 // levels of a property.
 void checkBoardGame(GAME& g) {
-    check(g.iBoardPhase_ == BOARD_PHASE_ROUND_START || g.iBoardPhase_ == BOARD_PHASE_TIP);
-    check(g.iCurrentPlayer_ >= 0 && g.iCurrentPlayer_ <= 3);
-    check(g.iEventCount_ >= 0);
+    check(g.board().iBoardPhase_ == BOARD_PHASE_ROUND_START || g.board().iBoardPhase_ == BOARD_PHASE_TIP);
+    check(g.board().iCurrentPlayer_ >= 0 && g.board().iCurrentPlayer_ <= 3);
+    check(g.board().iEventCount_ >= 0);
     for (i32 p = 0; p < 3; ++p) {
         check(g.g_aCharacters[p] >= 0 && g.g_aCharacters[p] <= 4);
-        const i32 square = g.brdTokenGetSquare(g.apTokens_[p].get());
-        check(square >= 0 && square < g.aBoardPath_.iSquareCount_);
+        const i32 square = g.board().brdTokenGetSquare(g.apTokens_[p].get());
+        check(square >= 0 && square < g.board().aBoardPath_.iSquareCount_);
         check(g.apTokens_[p]->actGetProperty(PLAYER_INDEX) == p);
     }
     for (i32 m = 0; m < 2; ++m) {
-        const ACTOR* marker = g.brdLayoutActor(m);
-        const i32 owner = g.brdMarkerGetOwner(marker), level = g.brdMarkerGetLevel(marker);
+        const ACTOR* marker = g.board().brdLayoutActor(m);
+        const i32 owner = g.board().brdMarkerGetOwner(marker), level = g.board().brdMarkerGetLevel(marker);
         check(owner >= -1 && owner <= 2);
         check(owner == -1 ? level == 0 : level >= 1 && level <= 3);
     }
@@ -83,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hlSetProgramPath(fuzzFolder("save") + "/glimbo");
     hlClearDebugLines(); // kept by the headless platform; not needed here
 
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     sysRegisterSaveRecords(&g);
     g.savInit();
     check(g.iSaveStatus_ >= SAVE_STATUS_WRITE_FAILED && g.iSaveStatus_ <= SAVE_STATUS_OK);

@@ -16,6 +16,7 @@
 #include "engine/actor.h"
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_folder.h"
+#include "board/board.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
@@ -101,7 +102,7 @@ bool refused() {
 
 // The catching dice stop only on a tap inside their shaft.
 void tapShaft(GAME* g) {
-    const BOARDDICE& dice = g->aDice_;
+    const BOARDDICE& dice = g->board().aDice_;
     if (dice.iShaftRight_ - dice.iShaftLeft_ < 2) return;
     for (PLATEVENTTYPE type : {PLATEV_TOUCH_DOWN, PLATEV_TOUCH_UP})
         touch(type, (dice.iShaftLeft_ + dice.iShaftRight_) / 2, g->iScreenH_ / 2);
@@ -110,16 +111,16 @@ void tapShaft(GAME* g) {
 // The script's input for frame i, before the frame runs.
 void scriptStep(GAME* g, int i, bool* holding) {
     const bool board = g->iGameState_ == STATE_BOARD && g->iInputBlock_ == 0;
-    const i32 player = g->iCurrentPlayer_;
+    const i32 player = g->board().iCurrentPlayer_;
     const bool atStart = player >= 0 && player < PLAYER_COUNT && g->apTokens_[size_t(player)] &&
                          g->apTokens_[size_t(player)]->actGetState() == TOKEN_STATE_AT_START;
     // The tokens walk fast while the confirm is held; the stop at the start
     // and an achievement's popup wait for a tap.
-    if (holdConfirm(g, board && g->iBoardPhase_ == BOARD_PHASE_MOVE && !atStart && !g->achIsPopupOpen(), holding)) return;
+    if (holdConfirm(g, board && g->board().iBoardPhase_ == BOARD_PHASE_MOVE && !atStart && !g->achIsPopupOpen(), holding)) return;
     if (*holding) return;
     if (board && i % 7 == 0) {
-        if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) tapShaft(g);
-        else tapZone(g, g->iBoardPhase_ == BOARD_PHASE_CONFIRM ? 3 : 1); // yes, confirm
+        if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && g->board().aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) tapShaft(g);
+        else tapZone(g, g->board().iBoardPhase_ == BOARD_PHASE_CONFIRM ? 3 : 1); // yes, confirm
     }
     if (g->iGameState_ == STATE_MINIGAME && g->iInputBlock_ == 0 && i % 5 == 0) {
         // Through the instructions and the results; in play the
@@ -166,9 +167,9 @@ uint64_t playSave(const uint8_t* data, size_t size) {
 
     // Continue, as the menus do.
     g->bStoryMode_ = g->bStorySaved_ ? 1 : 0;
-    g->iStartBoard_ = g->bStoryMode_ ? g->byStoryBoard_ : g->bySingleBoard_;
-    g->bNewGame_ = 0;
-    g->iBoardReturn_ = BOARD_RETURN_NONE;
+    g->board().iStartBoard_ = g->bStoryMode_ ? g->byStoryBoard_ : g->bySingleBoard_;
+    g->board().bNewGame_ = 0;
+    g->board().iBoardReturn_ = BOARD_RETURN_NONE;
     hlClearDebugLines();
     g->gameRequestState(STATE_BOARD_LOADING);
     for (int i = 0; i < 80 && g->iGameState_ != STATE_BOARD; ++i) tick();
@@ -181,21 +182,21 @@ uint64_t playSave(const uint8_t* data, size_t size) {
     }
 
     DIGEST d;
-    for (i32 v : {g->iGameState_, g->iNextGameState_, g->iBoardPhase_, g->iMgPhase_, g->iFrameCounter_})
+    for (i32 v : {g->iGameState_, g->iNextGameState_, g->board().iBoardPhase_, g->iMgPhase_, g->iFrameCounter_})
         d.add(uint64_t(uint32_t(v)));
     d.add(hlTime());
     d.add(hlRandomCount());
     // The record saved since is one a continue takes up.
-    if (continued && g->iGameState_ == STATE_BOARD && g->iBoardIndex_ >= 0) {
-        const BOARDRECORD saved = g->brdGatherRecord();
-        check(brdCheckRecord(saved, g->aBoardPath_.iSquareCount_) == nullptr);
+    if (continued && g->iGameState_ == STATE_BOARD && g->board().iBoardIndex_ >= 0) {
+        const BOARDRECORD saved = g->board().brdGatherRecord();
+        check(brdCheckRecord(saved, g->board().aBoardPath_.iSquareCount_) == nullptr);
         BYTESTREAM bytes;
         bytes.bsConstructSized(SAVE_SLOT_SIZE);
         brdWriteRecord(saved, &bytes);
         d.add(bytes.bsData(), size_t(bytes.iPos_));
         if (std::unique_ptr<BYTESTREAM> slot = g->savLoadSlot(g->savRecordSlot(SAVE_RECORD_BOARD_GAME))) {
-            const BOARDRECORD r = brdReadRecord(slot.get(), g->brdPropertySquareCount());
-            check(brdCheckRecord(r, g->aBoardPath_.iSquareCount_) == nullptr);
+            const BOARDRECORD r = brdReadRecord(slot.get(), g->board().brdPropertySquareCount());
+            check(brdCheckRecord(r, g->board().aBoardPath_.iSquareCount_) == nullptr);
         }
     }
     sysShutdownGame();

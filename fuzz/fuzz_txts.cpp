@@ -6,11 +6,12 @@
 #include "platform/headless/headless.h"
 #include "tools/writers/font.h"
 #include "tools/writers/palimage.h"
+#include "shell/shell.h"
 
 namespace {
 GAME* textGame() {
     static GAME* game = [] {
-        GAME* g = new GAME(160, 120);
+        GAME* g = sysNewGame(160, 120).release();
         g->gfxCreateScreen();
         g->txtInitFonts();
         std::vector<u16> codes = {0x20, 0xA0};

@@ -21,6 +21,7 @@ class IMAGE;
 class PACK;
 class SPRITEBANK;
 class PALIMAGE;
+class BOARD;
 
 #include "game/core/core.types.h"
 #include "game/input/input.types.h"
@@ -53,7 +54,7 @@ public:
 #include "game/text/text.members.h"
 #include "game/save/save.members.h"
 #include "game/touch/touch.members.h"
-#include "board/board.members.h"
+#include "game/players/players.members.h"
 #include "minigames/session/session.members.h"
 #include "frontend/frontend.members.h"
 };

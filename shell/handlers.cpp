@@ -1,7 +1,9 @@
-// The handlers of the modules above the game core, registered once at
-// start-up: the core's own entries first, then each module adds its own.
+// The modules above the game core: their objects, attached to each game made,
+// and their handlers, registered once at start-up (the core's own entries
+// first, then each module adds its own).
 #include "shell/shell.h"
 
+#include "board/board.h"
 #include "game/game.h"
 
 void sysRegisterHandlers() {
@@ -11,4 +13,10 @@ void sysRegisterHandlers() {
     mgFillHandlers(&handlers);
     menuFillHandlers(&handlers);
     gameRegisterHandlers(handlers);
+}
+
+std::unique_ptr<GAME> sysNewGame(i32 width, i32 height) {
+    auto game = std::make_unique<GAME>(width, height);
+    game->gameAttach(std::make_unique<BOARD>(*game), game->pBoard_);
+    return game;
 }

@@ -234,7 +234,7 @@ bool sysCreateGame(i32 width, i32 height) {
     sysRegisterHandlers();
     GAME* game = nullptr;
     try {
-        game = new GAME(width, height);
+        game = sysNewGame(width, height).release();
         g_pGame = game;
         sysRegisterSaveRecords(game);
         game->gameInit();

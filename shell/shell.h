@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 
 #include <cstddef>
+#include <memory>
 
 class GAME;
 
@@ -40,6 +41,9 @@ void sysPaint();
 // does it before the game object is made; tests that make one of their own
 // call it first).
 void sysRegisterHandlers();
+// Makes a game object with its modules (the board, the session, the menus)
+// attached, not yet initialised.
+std::unique_ptr<GAME> sysNewGame(i32 width, i32 height);
 // Makes the game object for the given size and initialises it; false (and no
 // game) when it cannot be made.
 bool sysCreateGame(i32 width, i32 height);

@@ -6,6 +6,7 @@
 // the board event, the match-ups, the frames that save, the other phases and
 // the minigames the board leads to. Besides it, the board game's results
 // screen as the end of a board opens it.
+#include "board/board.h"
 #include "bench/frames.h"
 
 #include "board/tokens.h"
@@ -23,7 +24,7 @@ std::string boardScreen(const GAME* g, i32 state, i32 phase, i32 variant, const 
     if (state != STATE_BOARD) return "board's loading";
     switch (phase) {
     case BOARD_PHASE_ROUND_START:
-        return g->iBoardPhase_ == BOARD_PHASE_DICE ? "board round start" : "board other phases";
+        return g->board().iBoardPhase_ == BOARD_PHASE_DICE ? "board round start" : "board other phases";
     case BOARD_PHASE_DICE: return variant == DICE_VARIANT_CATCH ? "board catch dice" : "board reels";
     case BOARD_PHASE_MOVE: return "board walking";
     case BOARD_PHASE_WHEEL_SPIN:
@@ -52,7 +53,7 @@ public:
             return;
         }
         const bool board = g->iGameState_ == STATE_BOARD && g->iNextGameState_ == STATE_BOARD;
-        const i32 phase = g->iBoardPhase_, player = g->iCurrentPlayer_;
+        const i32 phase = g->board().iBoardPhase_, player = g->board().iCurrentPlayer_;
         const bool atStart = player >= 0 && player < PLAYER_COUNT && g->apTokens_[size_t(player)] &&
                              g->apTokens_[size_t(player)]->actGetState() == TOKEN_STATE_AT_START;
         hold(board && phase == BOARD_PHASE_MOVE && !atStart && !g->achIsPopupOpen());
@@ -86,7 +87,7 @@ bool playBoard(FRAMEBENCH& b) {
     for (int i = 0; i < kBoardFrames; ++i) {
         if (g->iGameState_ == STATE_MENU) break; // the board has ended
         player.input(i);
-        const i32 state = g->iGameState_, phase = g->iBoardPhase_, variant = g->aDice_.iDiceVariant_;
+        const i32 state = g->iGameState_, phase = g->board().iBoardPhase_, variant = g->board().aDice_.iDiceVariant_;
         const FRAMESAMPLE s = b.frame();
         b.record(boardScreen(g, state, phase, variant, s), s);
     }
@@ -96,8 +97,8 @@ bool playBoard(FRAMEBENCH& b) {
 bool results(FRAMEBENCH& b) {
     GAME* g = b.game();
     if (!b.startBoard(0)) return false;
-    g->iBoardWinner_ = 0;
-    g->iBoardRunnerUp_ = 1;
+    g->board().iBoardWinner_ = 0;
+    g->board().iBoardRunnerUp_ = 1;
     g->gameRequestLoader(MENU_RESULTS, false, true, true);
     for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.harness().tick();
     if (!(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS)) return false;

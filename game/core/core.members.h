@@ -21,6 +21,21 @@ GAME(i32 width, i32 height);
 GAME(const GAME&) = delete;
 GAME& operator=(const GAME&) = delete;
 
+// --- the modules above the core ---------------------------------------------
+// Each is an object of its own that the shell makes and attaches
+// (sysAttachModules); the game releases them first, newest first, before its
+// own state.
+BOARD& board() { return *pBoard_; }
+const BOARD& board() const { return *pBoard_; }
+template <class M>
+void gameAttach(std::unique_ptr<M> module, M*& slot) {
+    slot = module.get();
+    apModules_.push_back(std::move(module));
+}
+void gameReleaseModules();
+BOARD* pBoard_ = nullptr;
+std::vector<std::unique_ptr<GAMEMODULE>> apModules_;
+
 void gameResetLoadFlags();
 bool gameInit();
 void gameResize(i32 width, i32 height);

@@ -28,7 +28,15 @@ GAME::GAME(i32 width, i32 height) {
 }
 
 // The actor kinds whose hooks run on this game go with it.
-GAME::~GAME() { actForgetContext(this); }
+GAME::~GAME() {
+    gameReleaseModules();
+    actForgetContext(this);
+}
+
+void GAME::gameReleaseModules() {
+    while (!apModules_.empty()) apModules_.pop_back();
+    pBoard_ = nullptr;
+}
 
 void GAME::gameResetLoadFlags() {
     bFontsLoaded_ = 0;

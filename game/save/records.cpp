@@ -71,10 +71,17 @@ void GAME::savRegisterRecord(i32 type, const SAVERECORD& record) {
 
 SAVERECORD GAME::savOwnRecord(i32 type) {
     switch (type) {
-    case SAVE_RECORD_SETTINGS: return {&GAME::savWriteSettings, &GAME::savReadSettings, &GAME::savDefaultSettings};
-    case SAVE_RECORD_PROGRESS: return {&GAME::savWriteProgress, &GAME::savReadProgress, &GAME::savKeepFirstBoardOpen};
-    case SAVE_RECORD_ACHIEVEMENTS: return {&GAME::savWriteAchievements, &GAME::savReadAchievements, nullptr};
-    case SAVE_RECORD_LANGUAGE: return {nullptr, &GAME::savReadLanguage, &GAME::savForgetLanguage};
+    case SAVE_RECORD_SETTINGS:
+        return {[](GAME& g, BYTESTREAM* s) { g.savWriteSettings(s); }, [](GAME& g, BYTESTREAM* s) { g.savReadSettings(s); },
+                [](GAME& g) { g.savDefaultSettings(); }};
+    case SAVE_RECORD_PROGRESS:
+        return {[](GAME& g, BYTESTREAM* s) { g.savWriteProgress(s); }, [](GAME& g, BYTESTREAM* s) { g.savReadProgress(s); },
+                [](GAME& g) { g.savKeepFirstBoardOpen(); }};
+    case SAVE_RECORD_ACHIEVEMENTS:
+        return {[](GAME& g, BYTESTREAM* s) { g.savWriteAchievements(s); },
+                [](GAME& g, BYTESTREAM* s) { g.savReadAchievements(s); }, nullptr};
+    case SAVE_RECORD_LANGUAGE:
+        return {nullptr, [](GAME& g, BYTESTREAM* s) { g.savReadLanguage(s); }, [](GAME& g) { g.savForgetLanguage(); }};
     default: return {};
     }
 }
@@ -88,7 +95,7 @@ void GAME::savWriteRecord(i32 type) {
     if (!write) return;
     BYTESTREAM stream;
     stream.bsConstructSized(SAVE_SLOT_SIZE);
-    (this->*write)(&stream);
+    write(*this, &stream);
     savSaveSlot(savRecordSlot(type), &stream);
 }
 
@@ -96,10 +103,10 @@ void GAME::savReadRecord(i32 type) {
     if (type < 0 || type >= SAVE_RECORD_TYPES) return;
     const SAVERECORD& record = aSaveRecords_[type];
     if (std::unique_ptr<BYTESTREAM> stream = savLoadSlot(savRecordSlot(type))) {
-        if (record.pRead_) (this->*record.pRead_)(stream.get());
+        if (record.pRead_) record.pRead_(*this, stream.get());
         return;
     }
-    if (record.pReset_) (this->*record.pReset_)();
+    if (record.pReset_) record.pReset_(*this);
 }
 
 void GAME::savKeepFirstBoardOpen() {

@@ -43,6 +43,9 @@ SAVEFILEREAD savRefreshImage(bool* writable, size_t* fileSize);
 u8 bStorySaved_ = 0;                 // a story board game is saved in slot 3
 u8 bSingleSaved_ = 0;                // a single-board game is saved in slot 4
 u8 bNewStoryBoard_ = 0;              // the next story board starts fresh
+u8 bStoryMode_ = 0;                  // 1 story mode, 0 single-board mode (picks the board game's slot)
+u8 byStoryBoard_ = 0;                // the board reached in story mode
+u8 bySingleBoard_ = 0;               // the board of single-board mode
 
 // The handlers of each record type, registered at start-up by the records'
 // owners; a type without handlers is neither written nor read.

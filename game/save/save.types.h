@@ -62,11 +62,18 @@ struct SAVEFIELD {
     u8 byResets_ = 0;
 };
 
-// The field f kept in the member MEMBER of the game.
-template <auto MEMBER>
+// The game itself, as the part of it that keeps a field.
+inline constexpr auto SAVE_PART_GAME = [](auto& game) -> auto& { return game; };
+
+// The field f kept in the member MEMBER of the part of the game that PART
+// gives (a module's object, or the game itself).
+template <auto MEMBER, auto PART = SAVE_PART_GAME>
 constexpr SAVEFIELD savMemberField(SAVEFIELD f) {
-    f.pGet_ = [](const GAME& game) { return i32(game.*MEMBER); };
-    f.pSet_ = [](GAME& game, i32 value) { game.*MEMBER = std::remove_reference_t<decltype(game.*MEMBER)>(value); };
+    f.pGet_ = [](const GAME& game) { return i32(PART(game).*MEMBER); };
+    f.pSet_ = [](GAME& game, i32 value) {
+        auto& part = PART(game);
+        part.*MEMBER = std::remove_reference_t<decltype(part.*MEMBER)>(value);
+    };
     return f;
 }
 
@@ -77,8 +84,8 @@ constexpr SAVEFIELD savMemberField(SAVEFIELD f) {
 // record follow the progress record's first field, in the order of the
 // record types.
 struct SAVERECORD {
-    void (GAME::*pWrite_)(BYTESTREAM* stream) = nullptr;
-    void (GAME::*pRead_)(BYTESTREAM* stream) = nullptr;
-    void (GAME::*pReset_)() = nullptr;
+    void (*pWrite_)(GAME& game, BYTESTREAM* stream) = nullptr;
+    void (*pRead_)(GAME& game, BYTESTREAM* stream) = nullptr;
+    void (*pReset_)(GAME& game) = nullptr;
     std::span<const SAVEFIELD> aProgressFields_ = {};
 };

@@ -1,6 +1,7 @@
 // The session's registry side: making and loading the running minigame,
 // (re)starting it, freeing it, leaving minigame mode step by step, the music
 // and sound hooks, and the unlock mask.
+#include "board/board.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/image.h"
@@ -179,7 +180,7 @@ void GAME::mgPlayMusic() {
 
 void GAME::mgPlayBoardMusic() {
     // The board's event and its boss keep the music they play.
-    if (iBoardPhase_ == BOARD_PHASE_EVENT || iBoardPhase_ == BOARD_PHASE_BOSS) return;
+    if (board().iBoardPhase_ == BOARD_PHASE_EVENT || board().iBoardPhase_ == BOARD_PHASE_BOSS) return;
     sndStop();
     sndPlay(MG_BOARD_MUSIC, SOUND_LOOP);
 }

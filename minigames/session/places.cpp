@@ -1,5 +1,6 @@
 // Places, the end delay, the three ways of finishing, the awards of a board
 // game, the players' result animations and the P-cookie boosts.
+#include "board/board.h"
 #include "minigames/session/minigame.h"
 
 #include "board/tokens.h"
@@ -152,7 +153,7 @@ ACTOR* GAME::mgToken(i32 player) const { return isPlayer(player) ? apTokens_[pla
 i32 GAME::mgBossGrade() {
     const i32 steals = pMgRunning_ ? pMgRunning_->stealCount() : 0;
     i32 grade = std::clamp(steals, 0, 4);
-    if (grade == 0 && bBoardGame_ && !bBossAltText_) grade = 1;
+    if (grade == 0 && bBoardGame_ && !board().bBossAltText_) grade = 1;
     return grade;
 }
 
@@ -166,15 +167,15 @@ void GAME::mgGiveAwards() {
             if (!token) continue;
             // A penalty takes at most the cookies the player has; the
             // results show what was taken.
-            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(brdTokenGetCookies(token), 0));
-            brdTokenAddCookies(token, aMgBossCookies_[place]);
-            brdTokenAddPCookies(token, reward.iPCookies_);
-            if (place == 0) brdTokenAddPCookies(token, 1);
+            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(board().brdTokenGetCookies(token), 0));
+            board().brdTokenAddCookies(token, aMgBossCookies_[place]);
+            board().brdTokenAddPCookies(token, reward.iPCookies_);
+            if (place == 0) board().brdTokenAddPCookies(token, 1);
         }
         return;
     }
-    if (ACTOR* first = mgToken(g_aPlaces[0])) brdTokenAddCookies(first, 10);
-    if (ACTOR* second = mgToken(g_aPlaces[1])) brdTokenAddCookies(second, 5);
+    if (ACTOR* first = mgToken(g_aPlaces[0])) board().brdTokenAddCookies(first, 10);
+    if (ACTOR* second = mgToken(g_aPlaces[1])) board().brdTokenAddCookies(second, 5);
 }
 
 void GAME::mgStartResultAnimations() {
@@ -198,11 +199,11 @@ void GAME::mgStartResultAnimations() {
 
 // --- P-cookie boosts ---------------------------------------------------------------------
 
-bool GAME::mgHasPCookie(i32 player) { return brdTokenGetPCookies(mgToken(player)) > 0; }
+bool GAME::mgHasPCookie(i32 player) { return board().brdTokenGetPCookies(mgToken(player)) > 0; }
 
 bool GAME::mgUsePCookie(i32 player) {
     if (!isPlayer(player) || mgIsDemo() || mgIsBoosted(player) || !mgHasPCookie(player)) return false;
-    brdTokenSpendPCookies(mgToken(player), 1);
+    board().brdTokenSpendPCookies(mgToken(player), 1);
     abMgBoost_[player] = 1;
     sndPlay(MG_SOUND_BOOST, SOUND_ONCE);
     if (player == 0) {
@@ -218,17 +219,17 @@ void GAME::mgClearBoost(i32 player) {
 }
 
 void GAME::mgSetAllPCookies(i32 n) {
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) brdTokenSetPCookies(mgToken(p), n);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) board().brdTokenSetPCookies(mgToken(p), n);
 }
 
 void GAME::mgRestorePCookies() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* token = mgToken(p);
         if (aMgPCookieSnapshot_[p] == 0) continue;
-        if (p == 0) achAddPCookieUses(brdTokenGetPCookies(token) - aMgPCookieSnapshot_[p]);
-        brdTokenSetPCookies(token, aMgPCookieSnapshot_[p]);
+        if (p == 0) achAddPCookieUses(board().brdTokenGetPCookies(token) - aMgPCookieSnapshot_[p]);
+        board().brdTokenSetPCookies(token, aMgPCookieSnapshot_[p]);
     }
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) aMgPCookieSnapshot_[p] = brdTokenGetPCookies(mgToken(p));
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) aMgPCookieSnapshot_[p] = board().brdTokenGetPCookies(mgToken(p));
 }
 
 void GAME::mgVibrate(i32 player, i32 milliseconds) {

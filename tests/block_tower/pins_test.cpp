@@ -2,6 +2,7 @@
 // its odds and of the 30 s mark, the pass that a boost draw ends, and both
 // sides of the pusher's turning points, of the flight off the screen and of
 // the tower's rise.
+#include "board/board.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
 
@@ -36,7 +37,7 @@ TEST_F(MG1PINS, AComputerBoostsOnDrawsBelowFifteenOf901OrOf226FromThirtySecondsL
     for (const CASE& c : cases) {
         g()->iMgTimeLeft_ = c.left;
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
         avatar(1)->actSetProperty(MG1_PROP_BOOSTS, 0);
         setState(0, MG1_PLAYER_OUT);
         setState(1, MG1_PLAYER_STAND);
@@ -52,7 +53,7 @@ TEST_F(MG1PINS, AComputerBoostsOnDrawsBelowFifteenOf901OrOf226FromThirtySecondsL
     // 2 draws nothing in this tick.
     g()->iMgTimeLeft_ = 40000;
     g()->mgClearBoost(1);
-    g()->brdTokenSetPCookies(g()->mgToken(1), 0);
+    g()->board().brdTokenSetPCookies(g()->mgToken(1), 0);
     setState(1, MG1_PLAYER_STAND);
     setState(2, MG1_PLAYER_STAND);
     hlQueueRandom({0});

@@ -1,6 +1,7 @@
 // Minigame 1, block tower: the top and one past the top of every random
 // range: the pusher's wind-up (1..9) and charge-or-feint (1..8) draws, the
 // computer players' jump (0..10) and boost (0..900 before the last 30 s).
+#include "board/board.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
@@ -74,7 +75,7 @@ TEST_F(MG1RANGES, AComputersBoostDrawRunsTo900BeforeTheLastThirtySeconds) {
         const bool boosts = draw == pastTop(0, 900);
         g()->iMgTimeLeft_ = 30001;
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
         avatar(1)->actSetProperty(MG1_PROP_BOOSTS, 0);
         avatar(0)->actSetProperty(MG1_PROP_STATE, MG1_PLAYER_OUT);
         avatar(1)->actSetProperty(MG1_PROP_STATE, MG1_PLAYER_STAND);

@@ -2,6 +2,7 @@
 // of its objects, what the loader tolerates (no path object, no event
 // objects, tiles the tileset lacks, a map smaller than the screen), and the
 // boards it refuses, back to the menus with nothing left loaded.
+#include "board/board.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "tests/support/harness.h"
@@ -58,9 +59,9 @@ public:
     // Starts a new single-board game on board 0; true when the board comes up.
     bool start() {
         g()->bStoryMode_ = 0;
-        g()->iStartBoard_ = 0;
-        g()->bNewGame_ = 1;
-        g()->iBoardReturn_ = 0;
+        g()->board().iStartBoard_ = 0;
+        g()->board().bNewGame_ = 1;
+        g()->board().iBoardReturn_ = 0;
         g()->gameRequestState(STATE_BOARD_LOADING);
         for (int i = 0; i < 60; ++i) {
             h().tick();
@@ -96,30 +97,30 @@ TEST(BoardLoad, LayoutObjectsBecomeActorsWaypointsAndThePathObject) {
     GAME* g = load.g();
     ACTOR* tokens[3] = {g->apTokens_[0].get(), g->apTokens_[1].get(), g->apTokens_[2].get()};
     ASSERT_TRUE(load.start());
-    const BOARDSCENE& s = g->aBoardScene_;
+    const BOARDSCENE& s = g->board().aBoardScene_;
     // Three tokens and every object but the area and the two path objects.
     EXPECT_EQ(s.iBoardActorCount_, 3 + 6);
     EXPECT_EQ(s.iBoardActorsSorted_, s.iBoardActorCount_);
-    EXPECT_EQ(g->aBoardPath_.iSquareCount_, 24);
-    EXPECT_EQ(g->aBoardPath_.paSquareFlags_[2] & SQUARE_KIND_MASK, SQUARE_BONUS);
+    EXPECT_EQ(g->board().aBoardPath_.iSquareCount_, 24);
+    EXPECT_EQ(g->board().aBoardPath_.paSquareFlags_[2] & SQUARE_KIND_MASK, SQUARE_BONUS);
     // One marker for three squares.
-    const auto& onSquare = g->aBoardPath_.papSquareActors_;
+    const auto& onSquare = g->board().aBoardPath_.papSquareActors_;
     ASSERT_GE(onSquare[8], 0);
-    EXPECT_EQ(g->brdLayoutActor(onSquare[8])->actGetKind(), ACTOR_KIND_BOARD_PROPERTY);
+    EXPECT_EQ(g->board().brdLayoutActor(onSquare[8])->actGetKind(), ACTOR_KIND_BOARD_PROPERTY);
     EXPECT_EQ(onSquare[9], onSquare[8]);
     EXPECT_EQ(onSquare[10], onSquare[8]);
     EXPECT_EQ(onSquare[7], -1);
     // The later path object replaced the earlier; kind 167 starts active.
-    ASSERT_TRUE(g->pPathObject_);
-    EXPECT_EQ(g->pPathObject_->actGetKind(), ACTOR_KIND_BOARD_PATH_ANIMATED);
-    EXPECT_EQ(g->pPathObject_->actGetState(), 1);
-    EXPECT_EQ(g->pPathObject_->actGetPropertyCount(), 8);
-    EXPECT_EQ(g->pPathObject_->actGetProperty(2), 448);
+    ASSERT_TRUE(g->board().pPathObject_);
+    EXPECT_EQ(g->board().pPathObject_->actGetKind(), ACTOR_KIND_BOARD_PATH_ANIMATED);
+    EXPECT_EQ(g->board().pPathObject_->actGetState(), 1);
+    EXPECT_EQ(g->board().pPathObject_->actGetPropertyCount(), 8);
+    EXPECT_EQ(g->board().pPathObject_->actGetProperty(2), 448);
     // Kinds 168 and 170 start without an animation; the event object is at
     // its index, the others are missing and tolerated.
-    ASSERT_TRUE(g->brdGetEventObject(2));
-    EXPECT_EQ(g->brdGetEventObject(2)->actGetAnimation(), ACTOR_ANIM_NONE);
-    EXPECT_EQ(g->brdGetEventObject(0), nullptr);
+    ASSERT_TRUE(g->board().brdGetEventObject(2));
+    EXPECT_EQ(g->board().brdGetEventObject(2)->actGetAnimation(), ACTOR_ANIM_NONE);
+    EXPECT_EQ(g->board().brdGetEventObject(0), nullptr);
     EXPECT_EQ(s.aRideHideRect_[2], 40);
     EXPECT_EQ(s.aRideHideRect_[3], 60);
     EXPECT_EQ(s.asBoardBanks_[38], 1);
@@ -131,7 +132,7 @@ TEST(BoardLoad, LayoutObjectsBecomeActorsWaypointsAndThePathObject) {
     // iFirstTokenSlot_ on.
     for (i32 i = 0; i < 3; ++i) {
         EXPECT_EQ(g->apTokens_[i].get(), tokens[i]);
-        EXPECT_EQ(g->brdTokenGetSquare(tokens[i]), 0);
+        EXPECT_EQ(g->board().brdTokenGetSquare(tokens[i]), 0);
     }
     EXPECT_EQ(tokens[0]->actGetX(), 128);
     EXPECT_EQ(tokens[0]->actGetY(), 128 + 32);
@@ -140,11 +141,11 @@ TEST(BoardLoad, LayoutObjectsBecomeActorsWaypointsAndThePathObject) {
     load.h().tick(10);
 
     // Restarting builds the board again with the same tokens.
-    g->brdRestart();
+    g->board().brdRestart();
     load.h().tick();
     ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 40));
     for (i32 i = 0; i < 3; ++i) EXPECT_EQ(g->apTokens_[i].get(), tokens[i]);
-    EXPECT_EQ(g->aBoardScene_.iBoardActorsSorted_, 9);
+    EXPECT_EQ(g->board().aBoardScene_.iBoardActorsSorted_, 9);
 }
 
 TEST(BoardLoad, ToleratesWhatTheBoardCanDoWithout) {
@@ -160,14 +161,14 @@ TEST(BoardLoad, ToleratesWhatTheBoardCanDoWithout) {
         BOARDLOAD load(c.map, {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop)});
         GAME* g = load.g();
         ASSERT_TRUE(load.start()) << c.name;
-        EXPECT_FALSE(g->pPathObject_) << c.name;
+        EXPECT_FALSE(g->board().pPathObject_) << c.name;
         for (int i = 0; i < 10; ++i) {
-            g->brdPanCameraX(-4000 << 10);
-            g->brdPanCameraY(3000 << 10);
+            g->board().brdPanCameraX(-4000 << 10);
+            g->board().brdPanCameraY(3000 << 10);
             load.h().tick();
         }
-        EXPECT_GE(g->aBoardCam_.fxCamX_, 0) << c.name;
-        EXPECT_GE(g->aBoardCam_.fxCamY_, 0) << c.name;
+        EXPECT_GE(g->board().aBoardCam_.fxCamX_, 0) << c.name;
+        EXPECT_GE(g->board().aBoardCam_.fxCamY_, 0) << c.name;
         EXPECT_EQ(g->iGameState_, STATE_BOARD) << c.name;
     }
 }
@@ -193,10 +194,10 @@ TEST(BoardLoad, RefusesBoardsThatFailAndGoesBackToTheMenus) {
         GAME* g = load.g();
         EXPECT_FALSE(load.start()) << c.name;
         EXPECT_TRUE(load.h().tickUntilState(STATE_MENU, 60)) << c.name;
-        EXPECT_EQ(g->iBoardIndex_, -1) << c.name;
-        EXPECT_FALSE(g->aBoardCam_.pScrollImage_) << c.name;
-        EXPECT_TRUE(g->aBoardScene_.apBoardActors_.empty()) << c.name;
-        EXPECT_EQ(g->aBoardPath_.iSquareCount_, 0) << c.name;
+        EXPECT_EQ(g->board().iBoardIndex_, -1) << c.name;
+        EXPECT_FALSE(g->board().aBoardCam_.pScrollImage_) << c.name;
+        EXPECT_TRUE(g->board().aBoardScene_.apBoardActors_.empty()) << c.name;
+        EXPECT_EQ(g->board().aBoardPath_.iSquareCount_, 0) << c.name;
     }
 }
 
@@ -204,12 +205,12 @@ TEST(BoardLoad, StartBoardOutsideTheTableLoadsBoardZero) {
     BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
     GAME* g = load.g();
     g->bStoryMode_ = 1;
-    g->iStartBoard_ = 77;
+    g->board().iStartBoard_ = 77;
     g->bNewStoryBoard_ = 1;
     g->gameRequestState(STATE_BOARD_LOADING);
     ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 60));
-    EXPECT_EQ(g->iBoardIndex_, 0);
-    EXPECT_EQ(g->iBoardMap_, 0);
+    EXPECT_EQ(g->board().iBoardIndex_, 0);
+    EXPECT_EQ(g->board().iBoardMap_, 0);
 }
 
 TEST(BoardTouch, ZonesOfTheBoardInBothOrientationsAndTheDragRule) {
@@ -237,17 +238,17 @@ TEST(BoardTouch, ZonesOfTheBoardInBothOrientationsAndTheDragRule) {
 
     // A drag that starts on the confirm zone does not pan while on it; off
     // it, the camera follows three times the stylus, against it.
-    const i32 x0 = g->aBoardCam_.fxCamTargetX_;
+    const i32 x0 = g->board().aBoardCam_.fxCamTargetX_;
     load.h().down(400, 440);
     load.h().tick();
     load.h().move(380, 440);
     load.h().tick();
-    EXPECT_EQ(g->aBoardCam_.fxCamTargetX_, x0);
+    EXPECT_EQ(g->board().aBoardCam_.fxCamTargetX_, x0);
     load.h().move(300, 300);
     load.h().tick();
     load.h().move(290, 300);
     load.h().tick();
-    EXPECT_EQ(g->aBoardCam_.fxCamTargetX_, g->aBoardCam_.fxCamX_ + 30 * 1024);
+    EXPECT_EQ(g->board().aBoardCam_.fxCamTargetX_, g->board().aBoardCam_.fxCamX_ + 30 * 1024);
     load.h().up(290, 300);
     load.h().tick();
     EXPECT_EQ(g->iGameState_, STATE_BOARD);
@@ -259,27 +260,27 @@ TEST(BoardDraw, CookiesOnTheirSquaresButTheOnePickedUpAndNoTokensInTheResults) {
     ASSERT_TRUE(load.start());
     load.h().tick(20);
     CANVAS* screen = g->pScreen_.get();
-    const BOARDPATH& path = g->aBoardPath_;
+    const BOARDPATH& path = g->board().aBoardPath_;
     // Square 2 holds a cookie and is on the screen.
     ASSERT_TRUE(path.paSquareFlags_[2] & SQUARE_COOKIE);
-    const i32 sx = path.paSquareX_[2] - g->aBoardCam_.iCamPixelX_, sy = path.paSquareY_[2] - g->aBoardCam_.iCamPixelY_;
+    const i32 sx = path.paSquareX_[2] - g->board().aBoardCam_.iCamPixelX_, sy = path.paSquareY_[2] - g->board().aBoardCam_.iCamPixelY_;
     auto cookieShown = [&] {
         screen->gfxSetClip(0, 0, screen->iWidth_, screen->iHeight_);
         screen->gfxSetColor(0);
         screen->gfxFillRect(0, 0, screen->iWidth_, screen->iHeight_);
-        g->brdDrawCookies(screen);
+        g->board().brdDrawCookies(screen);
         return *screen->gfxPixelAddress(sx, sy) != 0;
     };
     EXPECT_TRUE(cookieShown());
-    g->brdShowCookieFx(2);
-    EXPECT_EQ(g->iCookieFxSquare_, 2);
+    g->board().brdShowCookieFx(2);
+    EXPECT_EQ(g->board().iCookieFxSquare_, 2);
     EXPECT_FALSE(cookieShown());
-    EXPECT_EQ(g->pCookieFx_->actGetX(), path.paSquareX_[2]);
+    EXPECT_EQ(g->board().pCookieFx_->actGetX(), path.paSquareX_[2]);
     // The start square holds none.
     EXPECT_FALSE(path.paSquareFlags_[0] & SQUARE_COOKIE);
 
-    g->iBoardPhase_ = BOARD_PHASE_RESULTS;
-    g->brdDrawWorld(screen);
+    g->board().iBoardPhase_ = BOARD_PHASE_RESULTS;
+    g->board().brdDrawWorld(screen);
     for (i32 i = 0; i < 3; ++i) EXPECT_EQ(g->apTokens_[i]->bHidden_, 1);
 }
 
@@ -293,22 +294,22 @@ TEST(BoardDraw, TheDiceEventShowsTheBoardFrozenInTheBuffer) {
     CANVAS* screen = g->pScreen_.get();
     // The world as the board draws it outside the dice event, without the
     // panels.
-    g->brdDrawMap(screen);
-    g->brdDrawCookies(screen);
-    g->brdDrawActors(screen);
+    g->board().brdDrawMap(screen);
+    g->board().brdDrawCookies(screen);
+    g->board().brdDrawActors(screen);
     const std::vector<u16> live = load.h().backBuffer();
     // The dice event: a fresh camera, the world drawn once into the buffer,
     // and only the buffer shown.
-    g->iBoardPhase_ = BOARD_PHASE_DICE;
-    g->aBoardCam_.bScrollValid_ = 0;
-    g->brdUpdateCamera();
-    g->brdCacheBoard();
+    g->board().iBoardPhase_ = BOARD_PHASE_DICE;
+    g->board().aBoardCam_.bScrollValid_ = 0;
+    g->board().brdUpdateCamera();
+    g->board().brdCacheBoard();
     screen->gfxSetClip(0, 0, screen->iWidth_, screen->iHeight_);
     screen->gfxSetColor(0);
     screen->gfxFillRect(0, 0, screen->iWidth_, screen->iHeight_);
-    g->brdDrawWorld(screen);
+    g->board().brdDrawWorld(screen);
     EXPECT_TRUE(live == load.h().backBuffer());
-    g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
+    g->board().iBoardPhase_ = BOARD_PHASE_ROUND_START;
 }
 
 TEST(BoardLoad, BanksThatAreMissingLeaveTheirObjectsUnseen) {
@@ -320,7 +321,7 @@ TEST(BoardLoad, BanksThatAreMissingLeaveTheirObjectsUnseen) {
     ASSERT_TRUE(load.start());
     g->gameFreeBank(5);
     load.h().tick(5);
-    ACTOR* sign = g->brdLayoutActor(g->aBoardPath_.papSquareActors_[2]);
+    ACTOR* sign = g->board().brdLayoutActor(g->board().aBoardPath_.papSquareActors_[2]);
     ASSERT_TRUE(sign);
     EXPECT_EQ(sign->actGetKind(), ACTOR_KIND_BOARD_BONUS);
     EXPECT_EQ(sign->bHidden_, 1);
@@ -332,30 +333,30 @@ TEST(BoardTouch, TheQuestionTakesItsAnswerOnlyFromATapOfItsOwnPhase) {
     GAME* g = load.g();
     ASSERT_TRUE(load.start());
     load.h().tick(5);
-    g->iBoardPhase_ = BOARD_PHASE_CONFIRM;
+    g->board().iBoardPhase_ = BOARD_PHASE_CONFIRM;
     load.h().tick();
     const TOUCHZONE yes = *g->tchZone(3), no = *g->tchZone(4);
     ASSERT_EQ(yes.iKind_, TOUCH_ZONE_BUTTON);
     // Pressed on "no", slid to "yes": the answer follows the stylus.
     load.h().down(no.iX_ + no.iW_ / 2, no.iY_ + 40);
     load.h().tick();
-    EXPECT_EQ(g->iConfirmChoice_, 2);
+    EXPECT_EQ(g->board().iConfirmChoice_, 2);
     load.h().move(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
     load.h().tick();
-    EXPECT_EQ(g->iConfirmChoice_, 1);
+    EXPECT_EQ(g->board().iConfirmChoice_, 1);
     load.h().up(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
     load.h().tick();
     EXPECT_EQ(g->aKeysNew_ & KEY_CONFIRM, KEY_CONFIRM); // for the next frame's update
     g->inpReset();
     // A tap that went down in another phase does not confirm.
-    g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
+    g->board().iBoardPhase_ = BOARD_PHASE_ROUND_START;
     load.h().down(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
     load.h().tick();
-    g->iBoardPhase_ = BOARD_PHASE_CONFIRM;
+    g->board().iBoardPhase_ = BOARD_PHASE_CONFIRM;
     load.h().up(yes.iX_ + yes.iW_ / 2, yes.iY_ + 30);
     load.h().tick();
     EXPECT_EQ(g->aKeysNew_ & KEY_CONFIRM, 0u);
-    g->iBoardPhase_ = BOARD_PHASE_ROUND_START;
+    g->board().iBoardPhase_ = BOARD_PHASE_ROUND_START;
 }
 
 TEST(BoardLoad, UnloadingStopsTheSoundWithOrWithoutABoardLoaded) {
@@ -368,14 +369,14 @@ TEST(BoardLoad, UnloadingStopsTheSoundWithOrWithoutABoardLoaded) {
         if (loaded) {
             ASSERT_TRUE(load.start());
         }
-        ASSERT_EQ(g->iBoardIndex_ != -1, loaded);
+        ASSERT_EQ(g->board().iBoardIndex_ != -1, loaded);
         ASSERT_FALSE(g->papSoundPlayers_.empty());
         g->sndSetSwitches(true, true);
         g->sndStopAll(true);
         g->sndPlay(0x8001, SOUND_LOOP);
         ASSERT_EQ(g->iLastSound_, 0x8001);
-        g->brdUnload();
+        g->board().brdUnload();
         EXPECT_EQ(g->iLastSound_, -1);
-        EXPECT_EQ(g->iBoardIndex_, -1);
+        EXPECT_EQ(g->board().iBoardIndex_, -1);
     }
 }

@@ -1,6 +1,7 @@
 // The decorations' random head start: 1 to 16 animation ticks, one draw of
 // 0..15 for each listed actor of the event object A's kind or of an ambient
 // kind, in the draw list's order; nothing for the other actors.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/random_range.h"
 
@@ -38,7 +39,7 @@ TEST(BoardScenePins, TheHeadStartIsOneToSixteenTicks) {
     // animation of the board's effects bank that tells 1, 2, 16 and 17 ticks
     // apart (the sample's decorations hold a single picture).
     std::vector<ACTOR*> ahead, others;
-    for (ACTOR* a : g->aBoardScene_.apBoardActors_)
+    for (ACTOR* a : g->board().aBoardScene_.apBoardActors_)
         if (a) (startsAhead(a) ? ahead : others).push_back(a);
     ASSERT_FALSE(ahead.empty());
     ASSERT_FALSE(others.empty());
@@ -63,7 +64,7 @@ TEST(BoardScenePins, TheHeadStartIsOneToSixteenTicks) {
         draws[size_t(probeAt)] = draw;
         hlQueueRandom(draws);
         const u64 drawn = hlRandomCount();
-        g->brdShuffleAnimations();
+        g->board().brdShuffleAnimations();
         EXPECT_EQ(hlRandomCount() - drawn, u64(ahead.size()));
         EXPECT_EQ(animationState(probe), expected);
         for (size_t i = 0; i < others.size(); ++i) EXPECT_EQ(animationState(others[i]), before[i]) << i;

@@ -2,6 +2,7 @@
 // from a save that opens them), shown, panned by dragging and left through
 // the pause menu; screenshots of every board in both orientations go to
 // shots/.
+#include "board/board.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "tests/support/menuwalk.h"
@@ -39,22 +40,22 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     GAME* g = walk.g();
     walk.startBoard(board);
     ASSERT_EQ(g->iGameState_, STATE_BOARD);
-    EXPECT_EQ(g->iBoardIndex_, board);
-    EXPECT_EQ(g->iBoardMap_, BOARD_TABLE[board][BOARD_COL_MAP]);
-    EXPECT_GE(g->aBoardPath_.iSquareCount_, 40);
+    EXPECT_EQ(g->board().iBoardIndex_, board);
+    EXPECT_EQ(g->board().iBoardMap_, BOARD_TABLE[board][BOARD_COL_MAP]);
+    EXPECT_GE(g->board().aBoardPath_.iSquareCount_, 40);
     // The tokens stand on the start, in the draw list, the camera on token 0.
     for (const auto& token : g->apTokens_) {
         ASSERT_TRUE(token);
-        EXPECT_EQ(g->brdTokenGetSquare(token.get()), 0);
+        EXPECT_EQ(g->board().brdTokenGetSquare(token.get()), 0);
     }
-    const i32 slot = g->aBoardScene_.iFirstTokenSlot_;
+    const i32 slot = g->board().aBoardScene_.iFirstTokenSlot_;
     ASSERT_GE(slot, 0);
-    EXPECT_EQ(g->aBoardScene_.apBoardActors_[size_t(slot)]->actGetKind(), ACTOR_KIND_BOARD_TOKEN);
-    EXPECT_FALSE(g->brdIsCameraMoving());
+    EXPECT_EQ(g->board().aBoardScene_.apBoardActors_[size_t(slot)]->actGetKind(), ACTOR_KIND_BOARD_TOKEN);
+    EXPECT_FALSE(g->board().brdIsCameraMoving());
     walk.h().savePng("board" + std::to_string(board) + "_portrait");
 
     // A drag pans the camera against the stylus.
-    const i32 camX = g->aBoardCam_.iCamPixelX_, camY = g->aBoardCam_.iCamPixelY_;
+    const i32 camX = g->board().aBoardCam_.iCamPixelX_, camY = g->board().aBoardCam_.iCamPixelY_;
     walk.h().down(240, 500);
     walk.h().tick();
     for (int i = 1; i <= 10; ++i) {
@@ -63,15 +64,15 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     }
     walk.h().up(160, 380);
     walk.h().tick(20);
-    EXPECT_GT(g->aBoardCam_.iCamPixelX_, camX);
-    EXPECT_GT(g->aBoardCam_.iCamPixelY_, camY);
+    EXPECT_GT(g->board().aBoardCam_.iCamPixelX_, camX);
+    EXPECT_GT(g->board().aBoardCam_.iCamPixelY_, camY);
     walk.h().savePng("board" + std::to_string(board) + "_panned");
 
     // Turned to landscape: the buffer and the zones follow the screen.
     walk.h().tick();
     g->gameResize(800, 480);
     walk.h().tick(20);
-    EXPECT_EQ(g->aBoardCam_.iScrollW_, 800);
+    EXPECT_EQ(g->board().aBoardCam_.iScrollW_, 800);
     EXPECT_EQ(g->tchZone(0)->iX_, 720);
     EXPECT_EQ(g->tchZone(0)->iY_, 0);
     walk.h().savePng("board" + std::to_string(board) + "_landscape");
@@ -84,12 +85,12 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     const TOUCHZONE* pause = g->tchZone(0);
     walk.h().tap(pause->iX_ + 40, pause->iY_ + 40);
     ASSERT_TRUE(walk.untilMenu(MENU_PAUSE, 30));
-    const i32 shownX = g->aBoardCam_.iCamPixelX_;
+    const i32 shownX = g->board().aBoardCam_.iCamPixelX_;
     walk.choose(2);
     ASSERT_TRUE(walk.h().tickUntilState(STATE_BOARD, 30));
     walk.h().tick(3);
-    EXPECT_EQ(g->iBoardIndex_, board);
-    EXPECT_EQ(g->aBoardCam_.iCamPixelX_, shownX);
+    EXPECT_EQ(g->board().iBoardIndex_, board);
+    EXPECT_EQ(g->board().aBoardCam_.iCamPixelX_, shownX);
     EXPECT_EQ(g->iTouchZoneCount_, 10);
     walk.key(KEY_SOFT_RIGHT);
     ASSERT_TRUE(walk.untilMenu(MENU_PAUSE, 30));
@@ -98,8 +99,8 @@ TEST_P(BoardScenarioTest, LoadsFromTheMenusShowsPansAndLeaves) {
     walk.choose(3);
     // The game left is saved: its continue menu comes first.
     ASSERT_TRUE(walk.untilMenu(MENU_SINGLE_CONTINUE));
-    EXPECT_EQ(g->iBoardIndex_, -1);
-    EXPECT_FALSE(g->aBoardCam_.pScrollImage_);
+    EXPECT_EQ(g->board().iBoardIndex_, -1);
+    EXPECT_FALSE(g->board().aBoardCam_.pScrollImage_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardScenarioTest, ::testing::Values(0, 1, 2));

@@ -3,8 +3,10 @@
 #include "engine/actor.h"
 #include "engine/canvas.h"
 #include "engine/spritebank.h"
+#include "board/board.h"
 #include "game/game.h"
 #include "tools/writers/spritebank.h"
+#include "shell/shell.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ namespace {
 // A game with a scene of room for n actors and, in slot 4, a bank whose
 // animation 0 is one 10 x 10 frame anchored at its centre.
 std::unique_ptr<GAME> sceneGame(i32 n) {
-    auto game = std::make_unique<GAME>(480, 800);
+    auto game = sysNewGame(480, 800);
     game->gameCreateBankSlots();
     SPRWBANK b;
     b.modules = {{0, 0, 10, 10}};
@@ -26,7 +28,7 @@ std::unique_ptr<GAME> sceneGame(i32 n) {
     auto bank = gameNew<SPRITEBANK>();
     EXPECT_TRUE(bank->sprLoad(bytes.data(), bytes.size()));
     game->papSpriteBanks_[4] = std::move(bank);
-    game->aBoardScene_.apBoardActors_.assign(size_t(n), nullptr);
+    game->board().aBoardScene_.apBoardActors_.assign(size_t(n), nullptr);
     return game;
 }
 
@@ -48,23 +50,23 @@ TEST(DrawList, OrderedByLayerLaterOnesFirstAmongEquals) {
     ACTOR* top = actorAt(pool, 180, 9);
     ACTOR* low = actorAt(pool, 180, -2);
     ACTOR* third9 = actorAt(pool, 180, 9);
-    EXPECT_EQ(game->brdInsertActor(first3), 0);
-    EXPECT_EQ(game->brdInsertActor(second3), 0); // equal layer: before the earlier one
-    EXPECT_EQ(game->brdInsertActor(top), 2);     // higher than every one: appended
-    EXPECT_EQ(game->brdInsertActor(low), 0);     // layers are signed
-    EXPECT_EQ(game->brdInsertActor(third9), 3);  // equal to the last: before the first of its layer
-    EXPECT_EQ(game->brdInsertActor(nullptr), -1);
-    const auto& list = game->aBoardScene_.apBoardActors_;
+    EXPECT_EQ(game->board().brdInsertActor(first3), 0);
+    EXPECT_EQ(game->board().brdInsertActor(second3), 0); // equal layer: before the earlier one
+    EXPECT_EQ(game->board().brdInsertActor(top), 2);     // higher than every one: appended
+    EXPECT_EQ(game->board().brdInsertActor(low), 0);     // layers are signed
+    EXPECT_EQ(game->board().brdInsertActor(third9), 3);  // equal to the last: before the first of its layer
+    EXPECT_EQ(game->board().brdInsertActor(nullptr), -1);
+    const auto& list = game->board().aBoardScene_.apBoardActors_;
     const ACTOR* want[] = {low, second3, first3, third9, top};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(list[i], want[i]) << i;
     // The count pass sized the list: one more than that is refused.
-    EXPECT_EQ(game->brdInsertActor(actorAt(pool, 180, 1)), 1);
-    EXPECT_EQ(game->brdInsertActor(actorAt(pool, 180, 1)), -1);
+    EXPECT_EQ(game->board().brdInsertActor(actorAt(pool, 180, 1)), 1);
+    EXPECT_EQ(game->board().brdInsertActor(actorAt(pool, 180, 1)), -1);
 }
 
 TEST(DrawList, CullsByTheFrameAndUpdatesWhatIsSeen) {
     auto game = sceneGame(8);
-    BOARDCAMERA& c = game->aBoardCam_;
+    BOARDCAMERA& c = game->board().aBoardCam_;
     c.iCamPixelX_ = 100;
     c.iCamPixelY_ = 200;
     std::vector<std::unique_ptr<ACTOR>> pool;
@@ -84,12 +86,12 @@ TEST(DrawList, CullsByTheFrameAndUpdatesWhatIsSeen) {
     std::vector<ACTOR*> actors;
     for (const auto& k : cases) {
         actors.push_back(actorAt(pool, 180, 1, k.x, k.y));
-        game->brdInsertActor(actors.back());
+        game->board().brdInsertActor(actors.back());
     }
     ACTOR* none = actorAt(pool, 180, 1, 300, 400);
     none->actSetAnimation(ACTOR_ANIM_NONE);
-    game->brdInsertActor(none);
-    game->brdCullActors(true);
+    game->board().brdInsertActor(none);
+    game->board().brdCullActors(true);
     for (size_t i = 0; i < actors.size(); ++i) EXPECT_EQ(actors[i]->bHidden_, cases[i].seen ? 0 : 1) << i;
     EXPECT_EQ(none->bHidden_, 1);
 }
@@ -98,22 +100,22 @@ TEST(DrawList, TokensCountAsSeenAndAreOrderedByHeight) {
     auto game = sceneGame(4);
     std::vector<std::unique_ptr<ACTOR>> pool;
     ACTOR* sign = actorAt(pool, 160, 2, 50, 50);
-    game->brdInsertActor(sign);
+    game->board().brdInsertActor(sign);
     ACTOR* tokens[3];
     const i32 ys[3] = {500, 300, 300};
     for (i32 i = 0; i < 3; ++i) {
         tokens[i] = actorAt(pool, ACTOR_KIND_BOARD_TOKEN, 5, 9000, ys[i]); // far off the screen
         tokens[i]->iBank_ = i == 1 ? 12 : 13;
         tokens[i]->actSetAnimation(ACTOR_ANIM_NONE);
-        const i32 slot = game->brdInsertActor(tokens[i]);
-        if (i == 0) game->aBoardScene_.iFirstTokenSlot_ = slot;
+        const i32 slot = game->board().brdInsertActor(tokens[i]);
+        if (i == 0) game->board().aBoardScene_.iFirstTokenSlot_ = slot;
     }
-    EXPECT_EQ(game->aBoardScene_.iFirstTokenSlot_, 1);
-    game->brdCullActors(false);
+    EXPECT_EQ(game->board().aBoardScene_.iFirstTokenSlot_, 1);
+    game->board().brdCullActors(false);
     for (ACTOR* t : tokens) EXPECT_EQ(t->bHidden_, 0);
     // Highest first; of the two on one row, the one of bank 12 comes later,
     // in front.
-    const auto& list = game->aBoardScene_.apBoardActors_;
+    const auto& list = game->board().aBoardScene_.apBoardActors_;
     EXPECT_EQ(list[0], sign);
     EXPECT_EQ(list[1], tokens[2]);
     EXPECT_EQ(list[2], tokens[1]);
@@ -127,12 +129,12 @@ TEST(DrawList, DrawsWhatIsSeenOffsetByTheCamera) {
     std::vector<std::unique_ptr<ACTOR>> pool;
     ACTOR* seen = actorAt(pool, 180, 1, 1000, 2000);
     ACTOR* hidden = actorAt(pool, 180, 1, 1100, 2000);
-    game->brdInsertActor(seen);
-    game->brdInsertActor(hidden);
+    game->board().brdInsertActor(seen);
+    game->board().brdInsertActor(hidden);
     hidden->bHidden_ = 1;
-    game->fxCamShownX_ = 900 << 10;
-    game->fxCamShownY_ = 1900 << 10;
-    game->brdDrawActors(screen);
+    game->board().fxCamShownX_ = 900 << 10;
+    game->board().fxCamShownY_ = 1900 << 10;
+    game->board().brdDrawActors(screen);
     // The bank has no sheet: nothing is drawn, but the actors are back in
     // place.
     EXPECT_EQ(seen->actGetX(), 1000);

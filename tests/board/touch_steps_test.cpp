@@ -2,6 +2,7 @@
 // every 20 runs of the translator, on the press and on the hold, which zones
 // light while touched, where the yes/no rows and the win zone lie, and what
 // each zone gives in each phase.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,14 @@ constexpr i32 kRuns = 45;
 // A board in the given phase whose open message has more lines than its box
 // shows, so both arrows are on; the arrows stand clear of the other buttons.
 void textPhase(GAME* g, i32 phase) {
-    g->iBoardPhase_ = phase;
+    g->board().iBoardPhase_ = phase;
     g->iTextLines_ = 9;
     g->iTextLinesPerPage_ = 3;
     g->iArrowUpY_ = 300;
     g->iArrowDownY_ = 500;
     g->iArrowH_ = 20;
     g->iTouchPhase_ = TOUCH_NONE;
-    g->tchUpdateBoard(); // lays the arrows out
+    g->board().tchUpdateBoard(); // lays the arrows out
 }
 
 void touch(GAME* g, const TOUCHZONE* z, i32 phase) {
@@ -39,7 +40,7 @@ std::vector<i32> stepRuns(GAME* g, KEYMASK key) {
     std::vector<i32> runs;
     for (i32 run = 1; run <= kRuns; ++run) {
         g->aKeysNew_ = 0;
-        g->tchUpdateBoard();
+        g->board().tchUpdateBoard();
         if (g->aKeysNew_ & key) runs.push_back(run);
     }
     return runs;
@@ -77,7 +78,7 @@ TEST(BoardTouchSteps, ArrowsStepEveryTwentyRunsOnlyInTheirTextPhases) {
             SCOPED_TRACE(slot);
             for (const auto& [touchPhase, waits] : {std::pair{TOUCH_PRESSED, c.onPress}, std::pair{TOUCH_HELD, c.onHold}}) {
                 SCOPED_TRACE(touchPhase);
-                g->iTouchStepDelay_ = 0;
+                g->board().iTouchStepDelay_ = 0;
                 touch(g, g->tchZone(slot), touchPhase);
                 EXPECT_EQ(stepRuns(g, key), waits ? limited : everyRun());
             }
@@ -102,13 +103,13 @@ TEST(BoardTouchSteps, TheDelayCountsDownOnlyInTheIntroTheTutorialAndTheTip) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
         textPhase(g, c.phase);
-        g->iTouchStepDelay_ = 5;
-        for (i32 run = 0; run < 3; ++run) g->tchUpdateBoard();
-        EXPECT_EQ(g->iTouchStepDelay_, c.counts ? 2 : 5);
+        g->board().iTouchStepDelay_ = 5;
+        for (i32 run = 0; run < 3; ++run) g->board().tchUpdateBoard();
+        EXPECT_EQ(g->board().iTouchStepDelay_, c.counts ? 2 : 5);
         // It stops at 0.
-        g->iTouchStepDelay_ = 0;
-        g->tchUpdateBoard();
-        EXPECT_EQ(g->iTouchStepDelay_, 0);
+        g->board().iTouchStepDelay_ = 0;
+        g->board().tchUpdateBoard();
+        EXPECT_EQ(g->board().iTouchStepDelay_, 0);
     }
 }
 
@@ -134,7 +135,7 @@ TEST(BoardTouchSteps, TouchedZonesLightAndTheConfirmZoneLightsTheCentreLabel) {
             g->tchZone(0)->iLit_ = 1 - c.lit0;
             g->tchZone(1)->iLit_ = own;
             touch(g, g->tchZone(c.slot), c.touchPhase);
-            g->tchUpdateBoard();
+            g->board().tchUpdateBoard();
             EXPECT_EQ(g->tchZone(0)->iLit_, c.lit0);
             EXPECT_EQ(g->tchZone(2)->iLit_, c.lit2);
             EXPECT_EQ(g->bCentreKeyLit_, c.centre);
@@ -167,9 +168,9 @@ TEST(BoardTouchSteps, YesAndNoZonesCentreOnTheirRowsAndShareTheirOverlap) {
     g->pTouchMeasureCanvas_ = nullptr;
     for (const auto& cs : cases) {
         SCOPED_TRACE(cs.apart);
-        g->iYesRowY_ = 300;
-        g->iNoRowY_ = 300 + cs.apart;
-        g->tchLayoutBoard();
+        g->board().iYesRowY_ = 300;
+        g->board().iNoRowY_ = 300 + cs.apart;
+        g->board().tchLayoutBoard();
         for (const auto& [slot, y] : {std::pair{3, cs.yesY}, std::pair{4, cs.noY}}) {
             const TOUCHZONE* z = g->tchZone(slot);
             EXPECT_EQ((std::array<i32, 4>{z->iX_, z->iY_, z->iW_, z->iH_}),
@@ -193,7 +194,7 @@ TEST(BoardTouchSteps, TheWinZoneNeedsBothCheatValues) {
         SCOPED_TRACE(testing::Message() << c.win << " " << c.ach);
         g->iCheatWinMinigame_ = c.win;
         g->iAchCheat_ = c.ach;
-        g->tchLayoutBoard();
+        g->board().tchLayoutBoard();
         const TOUCHZONE* z = g->tchZone(5);
         const std::array<i32, 6> shown = {0, 80, 80, 80, TOUCH_ZONE_BUTTON, 11}, off = {0, 0, 0, 0, TOUCH_ZONE_OFF, -1};
         EXPECT_EQ((std::array<i32, 6>{z->iX_, z->iY_, z->iW_, z->iH_, z->iKind_, z->iIcon_}), c.shown ? shown : off);
@@ -239,28 +240,28 @@ TEST(BoardTouchSteps, EachZoneGivesItsKeysInItsPhases) {
         {"left soft key's place elsewhere", BOARD_PHASE_ROUND_START, kSoftLeft, TOUCH_RELEASED, kSame, 0, 0, 0},
     };
     // The answer rows and the left soft key where their phases put them.
-    g->iBoardPhase_ = BOARD_PHASE_BOARD_END;
+    g->board().iBoardPhase_ = BOARD_PHASE_BOARD_END;
     g->iTouchPhase_ = TOUCH_NONE;
     g->tchUpdate();
     ASSERT_EQ(g->tchZone(kSoftLeft)->iKind_, TOUCH_ZONE_SOFT_LEFT);
     const TOUCHZONE softLeft = *g->tchZone(kSoftLeft);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g->iBoardPhase_ = c.phase;
+        g->board().iBoardPhase_ = c.phase;
         g->iTouchPhase_ = TOUCH_NONE;
         g->tchUpdate();
         const TOUCHZONE z = c.slot == kSoftLeft ? softLeft : *g->tchZone(c.slot);
         touch(g, &z, c.touchPhase);
-        g->iTouchBoardPhase_ = c.downIn == kSame ? c.phase : c.downIn;
-        g->iConfirmChoice_ = 0;
+        g->board().iTouchBoardPhase_ = c.downIn == kSame ? c.phase : c.downIn;
+        g->board().iConfirmChoice_ = 0;
         g->aKeysNew_ = g->aKeysHeld_ = g->aKeysPressed_ = 0;
         g->tchUpdate();
         EXPECT_EQ(g->aKeysNew_, c.pressed);
         EXPECT_EQ(g->aKeysHeld_, c.held);
-        EXPECT_EQ(g->iConfirmChoice_, c.choice);
+        EXPECT_EQ(g->board().iConfirmChoice_, c.choice);
         // A press remembers the phase it went down in.
         if (c.touchPhase == TOUCH_PRESSED) {
-            EXPECT_EQ(g->iTouchBoardPhase_, c.phase);
+            EXPECT_EQ(g->board().iTouchBoardPhase_, c.phase);
         }
     }
     g->iTouchPhase_ = TOUCH_NONE;

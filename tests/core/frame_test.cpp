@@ -21,7 +21,8 @@ void parkInInertState(GAME* g) {
 } // namespace
 
 TEST(GameFrame, ConstructionAndInitFlags) {
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     EXPECT_EQ(g.iFlags_, GAME_FLAG_RUNNING);
     EXPECT_EQ(g.iScreenW_, 480);
     EXPECT_EQ(g.iScreenH_, 800);
@@ -204,7 +205,8 @@ TEST(GameFrame, Portrait) {
         bool portrait;
     } cases[] = {{480, 800, true}, {800, 480, false}, {480, 480, true}};
     for (const CASE& c : cases) {
-        GAME g(c.w, c.h);
+        const auto gOwner = sysNewGame(c.w, c.h);
+        GAME& g = *gOwner;
         EXPECT_EQ(g.gameIsPortrait(), c.portrait) << c.w << "x" << c.h;
     }
 }

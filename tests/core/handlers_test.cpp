@@ -1,6 +1,7 @@
 // Which handlers every top-level state has, once the shell has registered
 // them all: a handler dropped for a rarely used state, or one given to a
 // state that has none, fails here.
+#include "board/board.h"
 #include "game/game.h"
 #include "shell/shell.h"
 
@@ -65,7 +66,8 @@ TEST(StateHandlers, EveryStateHasItsEntriesAndNoOthers) {
 
 TEST(StateHandlers, ThePanelsGiveWayToTheSessionsOtherPhasesAndTheDice) {
     sysRegisterHandlers();
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     const struct {
         i32 state, phase;
         bool hidden;
@@ -77,7 +79,7 @@ TEST(StateHandlers, ThePanelsGiveWayToTheSessionsOtherPhasesAndTheDice) {
         {STATE_BOARD, BOARD_PHASE_MOVE, false},         {STATE_BOARD, BOARD_PHASE_CONFIRM, false},
     };
     for (const auto& r : rows) {
-        g.iMgPhase_ = g.iBoardPhase_ = r.phase;
+        g.iMgPhase_ = g.board().iBoardPhase_ = r.phase;
         EXPECT_EQ(gameStateHandler(r.state).panelsHidden(g), r.hidden) << r.state << " phase " << r.phase;
     }
 }

@@ -41,7 +41,7 @@ TEST(Layers, NoFolderIncludesAHeaderOfALayerAboveIt) {
     // game/game.h alone takes in the upper modules' fragments: the members
     // and types of the one game object.
     const std::vector<std::string> fragments = {
-        "board/board.types.h",       "board/board.members.h",
+        "board/board.types.h",
         "minigames/session/session.types.h", "minigames/session/session.members.h",
         "frontend/frontend.types.h", "frontend/frontend.members.h",
     };
@@ -65,7 +65,7 @@ TEST(Layers, NoFolderIncludesAHeaderOfALayerAboveIt) {
 TEST(Layers, OnlyTheGameObjectTakesInTheUpperModulesFragments) {
     const auto found = upwardIncludes("game", {"board", "minigames", "frontend"}, {});
     for (const auto& f : found) EXPECT_EQ(f.rfind("game/game.h: ", 0), 0u) << f;
-    EXPECT_EQ(found.size(), 6u) << testing::PrintToString(found);
+    EXPECT_EQ(found.size(), 5u) << testing::PrintToString(found);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // menu transition, and which state's handlers a frame runs.
 #include "engine/canvas.h"
 #include "tests/support/harness.h"
+#include "shell/shell.h"
 
 #include <gtest/gtest.h>
 
 TEST(StateMachine, RequestRules) {
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     g.gameRequestState(STATE_TITLE);
     g.gameRequestState(STATE_SPLASH);
     EXPECT_EQ(g.iNextGameState_, STATE_SPLASH); // the later request wins

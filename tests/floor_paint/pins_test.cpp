@@ -1,6 +1,7 @@
 // Minigame 2, floor paint: the computer players' timed boost (who gets one,
 // its range, the tick it fires), both sides of the edge turns with the
 // turning sense of every direction the rules split on, and the drawing order.
+#include "board/board.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
 
@@ -50,7 +51,7 @@ TEST_F(MG2PINS, AComputerWithAPCookieBoostsOnceAtADrawnClockFrom11250To33750) {
     };
     for (const CASE& c : cases) {
         ACTOR* m = mover(fp, c.player);
-        g()->brdTokenSetPCookies(g()->mgToken(c.player), c.pcookie ? 1 : 0);
+        g()->board().brdTokenSetPCookies(g()->mgToken(c.player), c.pcookie ? 1 : 0);
         g()->iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
         if (c.at != -1) hlQueueRandom({c.draw});
         const u64 before = hlRandomCount();
@@ -74,7 +75,7 @@ TEST_F(MG2PINS, TheTimedBoostFiresInTheFirstTickBelowItsClockAndWaitsOutADaze) {
         spread(fp);
         ACTOR* m = mover(fp, 1);
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
         m->actSetProperty(MG2_PROP_BOOST_AT, 20000);
         m->actSetProperty(MG2_PROP_DAZE, c.daze);
         g()->iMgTimeLeft_ = c.clock;
@@ -88,7 +89,7 @@ TEST_F(MG2PINS, TheTimedBoostFiresInTheFirstTickBelowItsClockAndWaitsOutADaze) {
     spread(fp);
     ACTOR* m = mover(fp, 2);
     g()->mgClearBoost(2);
-    g()->brdTokenSetPCookies(g()->mgToken(2), 0);
+    g()->board().brdTokenSetPCookies(g()->mgToken(2), 0);
     m->actSetProperty(MG2_PROP_BOOST_AT, 20000);
     g()->iMgTimeLeft_ = 100;
     m->actUpdate();

@@ -1,5 +1,6 @@
 // Navigation over the visible items, the list window, the soft-key words
 // that follow the selection, and selections that come from elsewhere.
+#include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "platform/headless/headless.h"
@@ -154,8 +155,8 @@ TEST_F(SoftKeyTest, FollowTheSelection) {
     g()->menuUpdate();
     EXPECT_EQ(g()->aMenuItems[MENU_BOARD_SELECT][5], MENU_TEXT_OK);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
-    EXPECT_EQ(g()->iStartBoard_, 0);
-    EXPECT_EQ(g()->bNewGame_, 1);
+    EXPECT_EQ(g()->board().iStartBoard_, 0);
+    EXPECT_EQ(g()->board().bNewGame_, 1);
 
     // The main menu's exit key is blank while the exit item is selected.
     g()->menuOpenAt(MENU_MAIN, 6);

@@ -2,6 +2,7 @@
 // the actions that only open a menu, the settings each choice writes, and
 // new games, continues and overwrites by what is saved, and the states the
 // openings ask for.
+#include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"
@@ -86,9 +87,9 @@ TEST_F(OpeningTest, SavedChoicesSetUpTheirMenus) {
         game->byStoryBoard_ = board;
         game->bySingleBoard_ = s8(2 - board);
         game->menuOpen(MENU_STORY_CONTINUE);
-        EXPECT_EQ(game->iStartBoard_, board);
+        EXPECT_EQ(game->board().iStartBoard_, board);
         game->menuOpen(MENU_SINGLE_CONTINUE);
-        EXPECT_EQ(game->iStartBoard_, 2 - board);
+        EXPECT_EQ(game->board().iStartBoard_, 2 - board);
     }
 }
 
@@ -205,14 +206,14 @@ TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
         for (i32 board = 0; board <= 2; ++board) {
             SCOPED_TRACE(testing::Message() << "unlocked " << int(unlocked) << " board " << board);
             game->byBoardsUnlocked_ = unlocked;
-            game->iStartBoard_ = -1;
+            game->board().iStartBoard_ = -1;
             game->menuOpenAt(MENU_BOARD_SELECT, board + 2);
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
             const bool open = (unlocked >> board) & 1;
             for (i32 b = 0; b <= 2; ++b)
                 EXPECT_EQ((game->menuWord(b + 2) & MENU_ITEM_LOCKED) != 0, !((unlocked >> b) & 1)) << b;
             game->menuRunAction(MENU_ACTION_SET_BOARD);
-            EXPECT_EQ(game->iStartBoard_, open ? board : -1);
+            EXPECT_EQ(game->board().iStartBoard_, open ? board : -1);
             EXPECT_EQ(game->iNextGameState_, open ? STATE_BOARD_LOADING : STATE_MENU);
         }
     }
@@ -347,9 +348,9 @@ TEST_F(OpeningTest, NewGamesAndContinuesByWhatIsSaved) {
         game->bSingleSaved_ = !c.story && c.saved;
         game->byStoryBoard_ = 2;
         game->bySingleBoard_ = 1;
-        game->bNewGame_ = 0;
-        game->iStartBoard_ = -1;
-        game->iBoardReturn_ = -1;
+        game->board().bNewGame_ = 0;
+        game->board().iStartBoard_ = -1;
+        game->board().iBoardReturn_ = -1;
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         game->menuOpen(MENU_MAIN);
         game->menuOpen(MENU_GAME_MODE);
@@ -359,9 +360,9 @@ TEST_F(OpeningTest, NewGamesAndContinuesByWhatIsSaved) {
         if (c.then) game->menuRunAction(c.then);
         if (c.outcome == BOARD_LOADS) {
             EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
-            EXPECT_EQ(game->iStartBoard_, c.menu);
-            EXPECT_EQ(game->bNewGame_, c.then == MENU_ACTION_START_BOARD ? 0 : 1);
-            EXPECT_EQ(game->iBoardReturn_, 0);
+            EXPECT_EQ(game->board().iStartBoard_, c.menu);
+            EXPECT_EQ(game->board().bNewGame_, c.then == MENU_ACTION_START_BOARD ? 0 : 1);
+            EXPECT_EQ(game->board().iBoardReturn_, 0);
         } else {
             EXPECT_EQ(game->iMenu_, c.menu);
             EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
@@ -385,7 +386,7 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
         game->bSingleSaved_ = !story;
         game->byStoryBoard_ = 2;
         game->bySingleBoard_ = 2;
-        game->iStartBoard_ = -1;
+        game->board().iStartBoard_ = -1;
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         game->menuOpen(MENU_MAIN);
         game->menuOpen(MENU_GAME_MODE);
@@ -398,8 +399,8 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
         EXPECT_EQ(game->bSingleSaved_, 0);
         if (story) {
             EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
-            EXPECT_EQ(game->iStartBoard_, 0);
-            EXPECT_EQ(game->bNewGame_, 1);
+            EXPECT_EQ(game->board().iStartBoard_, 0);
+            EXPECT_EQ(game->board().bNewGame_, 1);
             EXPECT_EQ(game->byStoryBoard_, 0);
         } else {
             EXPECT_EQ(game->iMenu_, MENU_BOARD_SELECT);

@@ -3,6 +3,7 @@
 // out and again by keys: the language menu, the text reload, the sound menu,
 // the splash, the title, the main menu, the options, the help pages and
 // every game mode as far as the board and the minigames go so far.
+#include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ public:
         ASSERT_TRUE(w_->untilMenu(continueMenu));
         back();
         ASSERT_TRUE(w_->untilMenu(MENU_GAME_MODE));
-        EXPECT_EQ(g->iBoardIndex_, -1);
+        EXPECT_EQ(g->board().iBoardIndex_, -1);
         back();
         ASSERT_TRUE(w_->untilMenu(MENU_MAIN));
     }
@@ -132,9 +133,9 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.choose(2);
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 1);
-    EXPECT_EQ(g->bNewGame_, 1);
+    EXPECT_EQ(g->board().bNewGame_, 1);
     ASSERT_TRUE(walk.until(STATE_BOARD));
-    EXPECT_EQ(g->iBoardIndex_, 0);
+    EXPECT_EQ(g->board().iBoardIndex_, 0);
     user.leaveBoard(MENU_STORY_CONTINUE);
 
     // A single board: board 0 is open, the others locked.
@@ -147,7 +148,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.choose(2);
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 0);
-    EXPECT_EQ(g->iStartBoard_, 0);
+    EXPECT_EQ(g->board().iStartBoard_, 0);
     ASSERT_TRUE(walk.until(STATE_BOARD));
     user.leaveBoard(MENU_SINGLE_CONTINUE);
 

@@ -2,6 +2,7 @@
 // look 0, 1 or 2): its banks, its background and colours, the steal count
 // that grades the shared reward; the sample banks against what the game
 // waits on; and banks whose sizes the arithmetic cannot use.
+#include "board/board.h"
 #include "board/tokens.h"
 #include "engine/spritebank.h"
 #include "platform/headless/headless.h"
@@ -33,7 +34,7 @@ TEST_P(HoleWhackLook, TheBoardsLooksPlayWithTheirBanksAndColours) {
         frames(2);
     }
     for (const LOOKCASE& c : kLookCases) {
-        g()->bBossAltText_ = 1;
+        g()->board().bBossAltText_ = 1;
         enter(MINIGAME_HOLE_WHACK, c.look, true);
         ASSERT_TRUE(untilPlay());
         auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
@@ -77,7 +78,7 @@ TEST_F(MGTEST, TheStealsGradeTheRewardOfABoardGame) {
         i32 cookies, pcookies;
     };
     for (const CASE& c : {CASE{0, 1, 10, 2}, CASE{0, 0, 5, 1}, CASE{2, 1, 0, 0}, CASE{6, 1, -10, 0}}) {
-        g()->bBossAltText_ = c.survived;
+        g()->board().bBossAltText_ = c.survived;
         enter(MINIGAME_HOLE_WHACK, 2, true);
         ASSERT_TRUE(untilPlay());
         auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
@@ -100,15 +101,15 @@ TEST_F(MGTEST, TheStealsGradeTheRewardOfABoardGame) {
         for (i32 p = 0; p < 3; ++p) {
             g()->apTokens_[p]->actSetProperty(PLAYER_COOKIES, 50);
             cookies[p] = 50;
-            pcookies[p] = g()->brdTokenGetPCookies(g()->apTokens_[p].get());
+            pcookies[p] = g()->board().brdTokenGetPCookies(g()->apTokens_[p].get());
             mg->mg10Hammer(p)->actSetProperty(MG10_HAMMER_HITS, 3 - p);
         }
         g()->iMgTimeLeft_ = 900;
         frames(1);
         ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
         for (i32 p = 0; p < 3; ++p) {
-            EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
-            EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 0 ? 1 : 0))
+            EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
+            EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 0 ? 1 : 0))
                 << c.steals;
         }
         g()->mgFree();

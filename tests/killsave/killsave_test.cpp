@@ -11,6 +11,7 @@
 // and reports the hash of the file after every write; each of the others is
 // killed after a random delay, and the file it leaves must hash as the one
 // after its last finished write or the one after the next.
+#include "board/board.h"
 #include "game/save/savefile.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
@@ -67,7 +68,7 @@ void writeAll(int fd, const void* data, size_t n) {
         g->psStats_[k % STAT_COUNT] = s16(g->psStats_[k % STAT_COUNT] + 1);
         // Every third write is the board's save at a round's start: all
         // four records in one replacement.
-        if (k % 3 == 0) g->brdAutoSave();
+        if (k % 3 == 0) g->board().brdAutoSave();
         else g->savWriteRecord(i32(k % (SAVE_RECORD_BOARD_GAME + 1)));
         writeAll(fd, &k, sizeof k);
         if (withHashes) {
@@ -116,8 +117,8 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
         hlSeedRandom(5);
         ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
         h->bStoryMode_ = 0;
-        h->iStartBoard_ = 0;
-        h->bNewGame_ = 1;
+        h->board().iStartBoard_ = 0;
+        h->board().bNewGame_ = 1;
         h->gameRequestState(STATE_BOARD_LOADING);
         ASSERT_TRUE(h.tickUntilState(STATE_BOARD, 200));
         h.tick(40);

@@ -1,6 +1,7 @@
 // Minigame 5, pump burst: the pump step for every draw, the computer
 // players' orders draw by draw at each level, and the poses on both sides
 // of the high meter.
+#include "board/board.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
 
@@ -51,7 +52,7 @@ TEST_F(MG5PINS, AComputerOrdersByItsDrawsAtEachLevel) {
     };
     for (const CASE& c : cases) {
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
         m->iMgTurnPlayer_ = 1;
         m->iMg5Meter_ = c.meter;
         hlQueueRandom(c.draws);
@@ -75,7 +76,7 @@ TEST_F(MG5PINS, FromLevelThreeThePlayersPoseAtTheHighMeterUnlessBoosted) {
         for (const CASE& c : cases) {
             g()->mgClearBoost(p);
             if (c.boosted) {
-                g()->brdTokenSetPCookies(g()->mgToken(p), 1);
+                g()->board().brdTokenSetPCookies(g()->mgToken(p), 1);
                 ASSERT_TRUE(g()->mgUsePCookie(p));
             }
             m->iMg5Meter_ = c.meter;

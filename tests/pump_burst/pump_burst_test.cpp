@@ -1,6 +1,7 @@
 // Minigame 5, pump burst, played through the session: its data, the places
 // at the burst, the boost, the human's keys, the computer's orders, the
 // pass walk, the demo and animations that never end.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -176,7 +177,7 @@ TEST_F(PUMPTEST, ComputerOrdersByLevel) {
             hlSeedRandom(seed);
             g()->iMgPhase_ = MG_PHASE_PLAY;
             g()->abMgBoost_[1] = 0;
-            g()->brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
+            g()->board().brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
             mg->iMgTurnPlayer_ = 1;
             mg->iMg5Meter_ = c.meter;
             const i32 n = mg->mg5CpuDecide();

@@ -1,6 +1,7 @@
 // Minigame 5, pump burst: the top and one past the top of a computer
 // player's order draws: the boost (0..1) and one or two (1..2) at level 4,
 // two or three (2..3) at level 3.
+#include "board/board.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
@@ -34,7 +35,7 @@ TEST_F(MG5RANGES, AComputersOrderDrawsReachTheirTopsAndWrapToTheirBottoms) {
     };
     for (const CASE& c : cases) {
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
         m->iMgTurnPlayer_ = 1;
         m->iMg5Meter_ = c.meter;
         hlQueueRandom(c.draws);

@@ -2,6 +2,7 @@
 // decision on both sides of their conditions, who is given a boost round at
 // the set-up, both sides of the knock box, the ring weights in the scores,
 // and the throw that decides the outcome.
+#include "board/board.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mgsession.h"
 
@@ -44,7 +45,7 @@ TEST_F(MG4PINS, AComputerDrawsItsRingAndBoostsInTheRoundOfItsSettingWithThreeBoo
         s->actSetProperty(MG4_ST_THROWS, c.throwsLeft);
         s->actSetProperty(MG4_ST_BOOST_THROWS, c.boostThrows);
         g()->mgClearBoost(c.player);
-        g()->brdTokenSetPCookies(g()->mgToken(c.player), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(c.player), 1);
         m->byMg4CpuTurn_ = s8(c.player);
         hlQueueRandom({c.ring});
         m->mg4SetRoundState(MG4_ROUND_CPU_THROW);
@@ -73,7 +74,7 @@ TEST_F(MG4PINS, OnlyAComputerWithAPCookieOutsideTheDemoGetsABoostRoundFromTwoToS
     };
     for (const CASE& c : cases) {
         ACTOR* s = station(m, c.player);
-        g()->brdTokenSetPCookies(g()->mgToken(c.player), c.pcookie ? 1 : 0);
+        g()->board().brdTokenSetPCookies(g()->mgToken(c.player), c.pcookie ? 1 : 0);
         g()->iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
         if (c.setting != -1) hlQueueRandom({c.draw});
         const u64 before = hlRandomCount();

@@ -1,6 +1,7 @@
 // Minigame 0, row drop: the computer players' decision draw by draw (depth,
 // hesitation, staying, boosts, the overlap of the two platforms), the top
 // strip's edge and the float's catch for every player, and the drop's ticks.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 
 #include "minigames/row_drop/row_drop.h"
@@ -77,7 +78,7 @@ TEST_F(MG0PINS, AComputerDecidesByItsDrawsAndTheOverlapBelow) {
     const i32 lane = a->actGetProperty(MG0_PROP_LANE);
     for (const CPUCASE& c : cases) {
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
         a->actSetProperty(MG0_PROP_ROW, c.row);
         a->actSetProperty(MG0_PROP_INPUT, 0);
         ACTOR* p = m->mg0Platform(c.row, lane);

@@ -2,6 +2,7 @@
 // so that a range one larger or one smaller changes a decision: the computer
 // players' depth, hesitation, staying and boost draws, the row's offset and
 // the special row.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
 
@@ -64,7 +65,7 @@ TEST_F(MG0RANGES, AComputersDrawsReachTheTopOfEachRangeAndWrapPastIt) {
     const i32 lane = a->actGetProperty(MG0_PROP_LANE);
     for (const CASE& c : cases) {
         g()->mgClearBoost(1);
-        g()->brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
         a->actSetProperty(MG0_PROP_ROW, c.row);
         a->actSetProperty(MG0_PROP_INPUT, 0);
         a->actSetAnimation(1);

@@ -1,5 +1,6 @@
 // Minigame 0, row drop: its rows and speed, its avatars, its end in both
 // variants and packs that cannot play it, through the session.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -228,7 +229,7 @@ TEST_F(ROWDROPTEST, AFloatIsNeitherCarriedNorKnockedOutAndEndsOnAPlainPlatform) 
     EXPECT_EQ(a->actGetAnimation(), 46);
     // A second boost is refused; the top strip does not harm it.
     m->mg0UseBoost(a);
-    EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[0].get()), 0);
+    EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[0].get()), 0);
     m->mg0KnockOut(a, 27);
     EXPECT_EQ(a->actGetProperty(MG0_PROP_FALLING), 0);
     const i32 y = a->actGetY();

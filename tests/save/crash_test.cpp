@@ -2,6 +2,7 @@
 // every kill the file must be exactly the state after one of the saves: the
 // last one that finished, or the one under way.
 #include "save_fixture.h"
+#include "shell/shell.h"
 
 #include <random>
 #include <signal.h>
@@ -45,7 +46,8 @@ i64 savesIn(const std::vector<u8>& file) {
 
 [[noreturn]] void saveForever(const std::string& dir) {
     hlSetProgramPath(dir + "/glimbo");
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     g.savInit();
     const i64 done = savesIn(readBytes(dir + "/save"));
     if (done < 0) _exit(3);

@@ -1,5 +1,6 @@
 // The save records: their bytes, a round trip of every record, damaged
 // fields, missing records and the resets.
+#include "board/board.h"
 #include "save_fixture.h"
 
 namespace fs = std::filesystem;
@@ -14,9 +15,9 @@ void fillRecords(GAME& g) {
     g.byMinigameChoice_ = 11;
     g.byMinigameOption_ = 1;
     g.iMgIntroSeenMask_ = 0x80000F0Fu;
-    g.bTutorialDone_ = 1;
-    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g.g_aSquareTips[i].iShown_ = i % 2;
-    g.bMatchupTipShown_ = 1;
+    g.board().bTutorialDone_ = 1;
+    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g.board().g_aSquareTips[i].iShown_ = i % 2;
+    g.board().bMatchupTipShown_ = 1;
     g.iMgUnlockedMask_ = 0x1ABCu;
     g.byStoryBoard_ = 2;
     g.bySingleBoard_ = 1;
@@ -31,10 +32,10 @@ void fillRecords(GAME& g) {
 // The fields of every record, for comparing two games.
 std::vector<i64> recordFields(const GAME& g) {
     std::vector<i64> v = {g.iSoundMode_,       g.iLanguageIndex_,  g.byGameMode_,       g.byMinigameChoice_,
-                          g.byMinigameOption_, g.iMgIntroSeenMask_, g.bTutorialDone_,   g.bMatchupTipShown_,
+                          g.byMinigameOption_, g.iMgIntroSeenMask_, g.board().bTutorialDone_,   g.board().bMatchupTipShown_,
                           g.iMgUnlockedMask_,  g.byStoryBoard_,     g.bySingleBoard_,    g.bStorySaved_,
                           g.bSingleSaved_,     g.bNewStoryBoard_,   g.byBoardsUnlocked_};
-    for (const SQUARETIP& tip : g.g_aSquareTips) v.push_back(tip.iShown_);
+    for (const SQUARETIP& tip : g.board().g_aSquareTips) v.push_back(tip.iShown_);
     for (s16 c : g.psStats_) v.push_back(c);
     for (u8 s : g.pbyAchievements_) v.push_back(s);
     return v;
@@ -55,9 +56,9 @@ TEST_F(SaveTest, RecordsHaveTheirByteLayout) {
     g.pbyAchievements_[28] = ACH_UNLOCKED;
     g.iMgIntroSeenMask_ = 0x01020304u;
     g.iMgUnlockedMask_ = 0xA0B0C0D0u;
-    g.bTutorialDone_ = 0x11;
-    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g.g_aSquareTips[i].iShown_ = 0x21 + i;
-    g.bMatchupTipShown_ = 0x31;
+    g.board().bTutorialDone_ = 0x11;
+    for (int i = 0; i < SQUARE_TIP_COUNT; ++i) g.board().g_aSquareTips[i].iShown_ = 0x21 + i;
+    g.board().bMatchupTipShown_ = 0x31;
     g.byStoryBoard_ = 2;
     g.bySingleBoard_ = 1;
     g.bStorySaved_ = 0x41;
@@ -238,9 +239,9 @@ TEST_F(SaveTest, MissingRecordsGiveTheDefaults) {
     EXPECT_EQ(g.byMinigameOption_, 0);
     EXPECT_EQ(g.iMgIntroSeenMask_, 0u);
     EXPECT_EQ(g.iMgUnlockedMask_, 0u);
-    EXPECT_EQ(g.bTutorialDone_, 0);
-    EXPECT_EQ(g.bMatchupTipShown_, 0);
-    for (const SQUARETIP& tip : g.g_aSquareTips) EXPECT_EQ(tip.iShown_, 0);
+    EXPECT_EQ(g.board().bTutorialDone_, 0);
+    EXPECT_EQ(g.board().bMatchupTipShown_, 0);
+    for (const SQUARETIP& tip : g.board().g_aSquareTips) EXPECT_EQ(tip.iShown_, 0);
     EXPECT_EQ(g.byStoryBoard_, 0);
     EXPECT_EQ(g.bStorySaved_, 0);
     EXPECT_EQ(g.bNewStoryBoard_, 0);

@@ -78,7 +78,7 @@ protected:
 
     // A game on this folder, its save file made or checked.
     GAME& start() {
-        game_ = std::make_unique<GAME>(480, 800);
+        game_ = sysNewGame(480, 800);
         sysRegisterSaveRecords(game_.get());
         game_->savInit();
         return *game_;

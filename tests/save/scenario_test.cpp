@@ -1,6 +1,7 @@
 // The save in the running game: a save after a failed start-up raises the
 // prompt over the menus, taps below it reach nothing, and the left tap area
 // goes on without saving; the board's save at a round's start.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
@@ -86,7 +87,7 @@ TEST(BoardSave, ARoundStartReplacesTheFileOnce) {
     const std::vector<u8> before = readBytes(save);
 
     const POSIXFILESYNCS s0 = hlFileSyncs();
-    b.g()->brdAutoSave();
+    b.g()->board().brdAutoSave();
     const POSIXFILESYNCS s1 = hlFileSyncs();
     EXPECT_EQ(s1.files - s0.files, 1u);
     EXPECT_EQ(s1.folders - s0.folders, 1u);

@@ -1,5 +1,6 @@
 // The boss's results rows show the cookies each player was given or lost,
 // and a penalty larger than a player's cookies shows what was taken.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 #include "board/tokens.h"
 
@@ -29,7 +30,7 @@ protected:
         std::vector<u16> shown;
         for (i32 y = 0; y < sh * 3 / 4; ++y)
             for (i32 x = w / 3; x < 2 * w / 3; ++x) shown.push_back(all[size_t(y * w + x)]);
-        *left = g()->brdTokenGetCookies(g()->apTokens_[0].get());
+        *left = g()->board().brdTokenGetCookies(g()->apTokens_[0].get());
         g()->mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
         return shown;

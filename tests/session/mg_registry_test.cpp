@@ -1,6 +1,7 @@
 // The registry row by row: the sprite banks each minigame registers in each
 // variant (slot and sheet, in order), the clock its reset sets and the music
 // its play starts with.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 
 #include <vector>
@@ -50,7 +51,7 @@ TEST_F(MGTEST, EachMinigameRegistersItsBanksSetsItsClockAndPlaysItsMusicFromTheS
         SCOPED_TRACE(c.variant);
         // A board game, as the event variants and the boss's looks are only
         // played there.
-        g()->bBossAltText_ = 1;
+        g()->board().bBossAltText_ = 1;
         enter(c.id, c.variant, true);
         GAME* game = g();
         ASSERT_EQ(game->iMgBankCount_, i32(c.banks.size()));

@@ -2,6 +2,7 @@
 // and once every row is shown, the human's place or the boss's grade. Each
 // candidate text drawn again where the line stands leaves the picture as it
 // was only when it is the one shown.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -42,7 +43,7 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         ASSERT_TRUE(untilPlay());
         mg->iSteals_ = c.steals;
         GAME* game = g();
-        game->bBossAltText_ = c.eventSurvived;
+        game->board().bBossAltText_ = c.eventSurvived;
         game->mgFinishRanked(c.ranking[0], c.ranking[1], c.ranking[2]);
         ASSERT_EQ(game->iMgPhase_, MG_PHASE_RESULTS);
         if (c.revealed) game->mgCompleteReveal();

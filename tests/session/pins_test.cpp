@@ -4,6 +4,7 @@
 // empty entries, the reward rows drawn in a board game, the clock box's
 // text and placement and the countdown's digits, read back from the back
 // buffer, and which minigames have an event variant.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
 
@@ -99,7 +100,7 @@ TEST_F(MGTEST, ResultAnimationsByPlaceAndByTheBossGrade) {
         STANDIN* mg = enterStandIn(c.id, 0, c.board);
         ASSERT_TRUE(untilPlay());
         mg->iSteals_ = c.steals;
-        g()->bBossAltText_ = c.eventSurvived;
+        g()->board().bBossAltText_ = c.eventSurvived;
         for (i32 p = 0; p < 3; ++p) g()->apTokens_[p]->actSetAnimation(7);
         g()->mgFinishRanked(1, 2, 0);
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->apTokens_[p]->actGetAnimation(), c.anims[p]) << "player " << p;
@@ -185,19 +186,19 @@ TEST_F(MGTEST, TheSnapshotRestoresOnlyThePlayersItHolds) {
     // Players with 2, 0 and 5 P-cookies enter a board game's minigame: the
     // snapshot keeps 2, none and 5.
     const i32 start[3] = {2, 0, 5};
-    for (i32 p = 0; p < 3; ++p) g()->brdTokenSetPCookies(g()->apTokens_[p].get(), start[p]);
+    for (i32 p = 0; p < 3; ++p) g()->board().brdTokenSetPCookies(g()->apTokens_[p].get(), start[p]);
     enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, true);
     EXPECT_EQ((std::array<i32, 3>{g()->aMgPCookieSnapshot_[0], g()->aMgPCookieSnapshot_[1],
                                   g()->aMgPCookieSnapshot_[2]}),
               (std::array<i32, 3>{2, 0, 5}));
     // Meanwhile 1 was spent, 3 came and 1 went.
     const i32 now[3] = {1, 3, 4};
-    for (i32 p = 0; p < 3; ++p) g()->brdTokenSetPCookies(g()->apTokens_[p].get(), now[p]);
+    for (i32 p = 0; p < 3; ++p) g()->board().brdTokenSetPCookies(g()->apTokens_[p].get(), now[p]);
     g()->psStats_[STAT_PCOOKIE_USES] = 5;
     g()->mgRestorePCookies();
     const i32 restored[3] = {2, 3, 5};
     for (i32 p = 0; p < 3; ++p) {
-        EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[p].get()), restored[p]) << p;
+        EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), restored[p]) << p;
         EXPECT_EQ(g()->aMgPCookieSnapshot_[p], restored[p]) << p;
     }
     // The human's use is undone: 1 - 2.
@@ -346,14 +347,14 @@ TEST_F(MGTEST, OnlyMinigamesZeroToNineHaveAnEventVariant) {
         g()->iMgUnlockedMask_ = 0;
         g()->psStats_[STAT_PLAYED_MASK] = 0;
         g()->psStats_[STAT_BOSS_MASK] = 0;
-        const i32 cookies = g()->brdTokenGetCookies(g()->apTokens_[1].get());
+        const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[1].get());
         g()->mgFinishRanked(1, 0, 2);
         EXPECT_EQ(g()->iMgPhase_ == MG_PHASE_RESULTS, c.results);
         // Results unlock, count and pay; an event goes back at once with none of it.
         const u32 bit = 1u << (c.id == MINIGAME_HOLE_WHACK ? 10 + c.variant : c.id);
         EXPECT_EQ(g()->iMgUnlockedMask_, c.results ? bit : 0u);
         EXPECT_EQ((g()->psStats_[STAT_PLAYED_MASK] | g()->psStats_[STAT_BOSS_MASK]) != 0, c.results);
-        EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[1].get()) > cookies, c.results);
+        EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()) > cookies, c.results);
         if (c.results) g()->mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }

@@ -1,5 +1,6 @@
 // Places and finishing: the order of scores, the ranking that the finishing
 // operations leave, the draw order of the avatars and the overlap test.
+#include "board/board.h"
 #include "tests/support/mgsession.h"
 
 #include "board/tokens.h"
@@ -169,7 +170,7 @@ TEST_F(PLACES, InTheEventVariantTheHumanOutStartsNoDelayAndFinishingLeavesAtOnce
     start(MG_VARIANT_EVENT);
     g()->iMinigame_ = MINIGAME_BLOCK_DODGE;
     g()->bBoardGame_ = 1;
-    const i32 cookies = g()->brdTokenGetCookies(g()->apTokens_[1].get());
+    const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[1].get());
     g()->mgPlaceLast(0);
     EXPECT_EQ(g()->bMgDecided_, 1);
     EXPECT_EQ(g()->iMgEndDelay_, -1);
@@ -177,7 +178,7 @@ TEST_F(PLACES, InTheEventVariantTheHumanOutStartsNoDelayAndFinishingLeavesAtOnce
     EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
     EXPECT_EQ(g()->pMgRunning_, nullptr);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
-    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[1].get()), cookies);
+    EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()), cookies);
 }
 
 // --- awards -----------------------------------------------------------------------
@@ -186,11 +187,11 @@ TEST_F(PLACES, AMatchUpPaysTenAndFiveCookies) {
     enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, true);
     ASSERT_TRUE(untilPlay());
     i32 before[3];
-    for (i32 p = 0; p < 3; ++p) before[p] = g()->brdTokenGetCookies(g()->apTokens_[p].get());
+    for (i32 p = 0; p < 3; ++p) before[p] = g()->board().brdTokenGetCookies(g()->apTokens_[p].get());
     g()->mgFinishRanked(2, 0, 1);
-    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[2].get()), before[2] + 10);
-    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[0].get()), before[0] + 5);
-    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[1].get()), before[1]);
+    EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[2].get()), before[2] + 10);
+    EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[0].get()), before[0] + 5);
+    EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()), before[1]);
     // The tokens show the animations of their places (minigame character set).
     EXPECT_EQ(g()->apTokens_[2]->actGetAnimation(), 66);
     EXPECT_EQ(g()->apTokens_[0]->actGetAnimation(), 1);
@@ -198,13 +199,13 @@ TEST_F(PLACES, AMatchUpPaysTenAndFiveCookies) {
 }
 
 TEST_F(PLACES, FreePlayGivesEveryoneOnePCookieAndPaysNothing) {
-    for (i32 p = 0; p < 3; ++p) g()->brdTokenSetPCookies(g()->apTokens_[p].get(), 4);
+    for (i32 p = 0; p < 3; ++p) g()->board().brdTokenSetPCookies(g()->apTokens_[p].get(), 4);
     enterStandIn(MINIGAME_BLOCK_TOWER);
-    for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[p].get()), 1);
+    for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), 1);
     ASSERT_TRUE(untilPlay());
-    const i32 cookies = g()->brdTokenGetCookies(g()->apTokens_[0].get());
+    const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[0].get());
     g()->mgFinishRanked(0, 1, 2);
-    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[0].get()), cookies);
+    EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[0].get()), cookies);
 }
 
 TEST_F(PLACES, TheBossPaysByItsGrade) {
@@ -220,17 +221,17 @@ TEST_F(PLACES, TheBossPaysByItsGrade) {
         STANDIN* mg = enterStandIn(MINIGAME_HOLE_WHACK, 0, true);
         ASSERT_TRUE(untilPlay());
         mg->iSteals_ = c.steals;
-        g()->bBossAltText_ = c.eventSurvived;
+        g()->board().bBossAltText_ = c.eventSurvived;
         i32 cookies[3], pcookies[3];
         for (i32 p = 0; p < 3; ++p) {
             g()->apTokens_[p]->actSetProperty(PLAYER_COOKIES, 50);
             cookies[p] = 50;
-            pcookies[p] = g()->brdTokenGetPCookies(g()->apTokens_[p].get());
+            pcookies[p] = g()->board().brdTokenGetPCookies(g()->apTokens_[p].get());
         }
         g()->mgFinishRanked(1, 0, 2);
         for (i32 p = 0; p < 3; ++p) {
-            EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
-            EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 1 ? 1 : 0))
+            EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
+            EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 1 ? 1 : 0))
                 << c.steals;
         }
         g()->mgFree();
@@ -244,24 +245,24 @@ TEST_F(PLACES, ABossPenaltyTakesNoMoreThanAPlayerHas) {
     mg->iSteals_ = 9;
     g()->apTokens_[0]->actSetProperty(PLAYER_COOKIES, 3);
     g()->mgFinishRanked(0, 1, 2);
-    EXPECT_EQ(g()->brdTokenGetCookies(g()->apTokens_[0].get()), 0);
+    EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[0].get()), 0);
 }
 
 TEST_F(PLACES, ARestartGivesBackTheSpentPCookieAndItsStatistic) {
     g()->bBoardGame_ = 1;
-    g()->brdTokenSetPCookies(g()->apTokens_[0].get(), 2);
+    g()->board().brdTokenSetPCookies(g()->apTokens_[0].get(), 2);
     enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, true);
     EXPECT_EQ(g()->aMgPCookieSnapshot_[0], 2);
     ASSERT_TRUE(untilPlay());
     const s16 uses = g()->psStats_[STAT_PCOOKIE_USES];
     ASSERT_TRUE(g()->mgUsePCookie(0));
     EXPECT_FALSE(g()->mgUsePCookie(0)); // already boosted
-    EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[0].get()), 1);
+    EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[0].get()), 1);
     EXPECT_EQ(g()->psStats_[STAT_PCOOKIE_USES], uses + 1);
     // The pause menu's restart.
     g()->mgRestorePCookies();
     g()->mgFree();
-    EXPECT_EQ(g()->brdTokenGetPCookies(g()->apTokens_[0].get()), 2);
+    EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[0].get()), 2);
     EXPECT_EQ(g()->psStats_[STAT_PCOOKIE_USES], uses);
     EXPECT_EQ(g()->aMgPCookieSnapshot_[0], 0);
 }
@@ -271,7 +272,7 @@ TEST_F(PLACES, NoBoostInTheDemoOrWithoutAPCookie) {
     ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
     EXPECT_FALSE(g()->mgUsePCookie(1));
     g()->iMgPhase_ = MG_PHASE_PLAY;
-    g()->brdTokenSetPCookies(g()->apTokens_[2].get(), 0);
+    g()->board().brdTokenSetPCookies(g()->apTokens_[2].get(), 0);
     EXPECT_FALSE(g()->mgUsePCookie(2));
     EXPECT_TRUE(g()->mgUsePCookie(1));
     EXPECT_TRUE(g()->mgIsBoosted(1));

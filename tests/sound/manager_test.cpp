@@ -16,7 +16,7 @@ protected:
         SoundTest::SetUp();
         for (int n = 0; n < SOUND_COUNT; ++n) writeRes("a" + std::to_string(n) + ".wav", ramp16(100));
         sysRegisterHandlers(); // the game is made without the shell
-        game_ = std::make_unique<GAME>(480, 800);
+        game_ = sysNewGame(480, 800);
         game_->sndInit();
     }
     void TearDown() override {
@@ -210,7 +210,8 @@ TEST_F(SoundManagerTest, IdleCurrentPlayerCountsAsNone) {
 
 TEST(SoundManagerBare, OperationsBeforeInitAndAfterReleaseDoNothing) {
     hlReset();
-    GAME g(480, 800);
+    const auto gOwner = sysNewGame(480, 800);
+    GAME& g = *gOwner;
     EXPECT_EQ(g.iSoundPlayer_, -1);
     EXPECT_EQ(g.iPendingMusic_, -1);
     auto everything = [&] {

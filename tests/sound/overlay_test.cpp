@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "tools/writers/palimage.h"
 #include "tools/writers/spritebank.h"
+#include "shell/shell.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         ASSERT_TRUE(bank_.sprLoadImage(sheet.data(), sheet.size()));
         g_pBank = &bank_;
         actSetBankLookup(&lookup);
-        game_ = std::make_unique<GAME>(32, 32);
+        game_ = sysNewGame(32, 32);
         game_->gameCreateOverlays();
     }
     void TearDown() override {
@@ -60,7 +61,8 @@ TEST_F(OverlayTest, TenSlotsThenNone) {
     g().gameStopAllOverlays();
     EXPECT_EQ(g().gameSpawnOverlay(BANK_SLOT, ANIM_LOOP, 0, 0), 0);
 
-    GAME bare(32, 32); // before the pool is made
+    const auto bareOwner = sysNewGame(32, 32);
+    GAME& bare = *bareOwner; // before the pool is made
     EXPECT_EQ(bare.gameSpawnOverlay(BANK_SLOT, ANIM_LOOP, 0, 0), -1);
     bare.gameUpdateOverlays();
     bare.gameStopAllOverlays();

@@ -1,5 +1,6 @@
 // The start values of the cheat file.
 #include "tests/startup/fixture.h"
+#include "shell/shell.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,8 @@ class CHEATS : public ::testing::TestWithParam<CHEATCASE> {};
 
 TEST_P(CHEATS, SetTheStartValues) {
     const CHEATCASE& c = GetParam();
-    GAME game(480, 800);
+    const auto gameOwner = sysNewGame(480, 800);
+    GAME& game = *gameOwner;
     game.psStats_[STAT_COOKIES] = 77;
     game.psStats_[STAT_PCOOKIES] = 66;
     game.aCheatMoveSquares_[1] = 9; // values of an earlier start are reset

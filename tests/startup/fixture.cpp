@@ -1,6 +1,7 @@
 #include "tests/startup/fixture.h"
 
 #include "engine/palimage.h"
+#include "shell/shell.h"
 
 u16 rgb565(u32 rgb) { return u16(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F)); }
 
@@ -37,7 +38,7 @@ SPRWBANK solidBank(const std::vector<i32>& w, const std::vector<i32>& h, const s
 }
 
 void GAMEFIXTURE::SetUp() {
-    game = std::make_unique<GAME>(480, 800);
+    game = sysNewGame(480, 800);
     game->gameCreateBankSlots();
     canvas.gfxAttachPixels(std::vector<u16>(480 * 800, 0), 480, 800);
 }

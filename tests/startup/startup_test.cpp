@@ -1,6 +1,7 @@
 // Start-up on the headless platform with the sample data: the 37 steps, what
 // they fill, the loading screen, the character sets, the paused game and the
 // save-failure prompt.
+#include "board/board.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 #include "tests/support/shots.h"
@@ -61,8 +62,8 @@ TEST(STARTUP, LoadedInFrame38WithSlotsAndPicturesFilled) {
         EXPECT_EQ(t->iBank_, i == 0 ? 12 : 13);
         EXPECT_EQ(t->bySkin_, i);
         EXPECT_EQ(t->byLayer_, TOKEN_LAYER);
-        EXPECT_EQ(h->brdTokenGetCookies(t), 10);
-        EXPECT_EQ(h->brdTokenGetPCookies(t), 1);
+        EXPECT_EQ(h->board().brdTokenGetCookies(t), 10);
+        EXPECT_EQ(h->board().brdTokenGetPCookies(t), 1);
         EXPECT_EQ(t->actGetProperty(PLAYER_INDEX), i);
         ASSERT_NE(h->apHudIcons_[i], nullptr);
         EXPECT_EQ(h->apHudIcons_[i]->bySkin_, i);
@@ -71,7 +72,7 @@ TEST(STARTUP, LoadedInFrame38WithSlotsAndPicturesFilled) {
     EXPECT_EQ(h->psZoneIconsTinted_, h->psZoneIcons_);
     // A second creation keeps the tokens.
     const ACTOR* first = h->apTokens_[0].get();
-    h->brdCreateTokens();
+    h->board().brdCreateTokens();
     EXPECT_EQ(h->apTokens_[0].get(), first);
 }
 

@@ -2,6 +2,7 @@
 // computer player whose moves the cheat file fixes at 39 squares a roll, so
 // it wins the board: a lost board 0 drops the saved story, a later board
 // lost is played again from its start.
+#include "board/board.h"
 #include "tests/story/story.h"
 #include "tests/support/installdir.h"
 #include "tools/writers/savefile.h"
@@ -19,16 +20,16 @@ bool atResults(GAME* g) {
 // A board game just begun on board b: every player at the start with the
 // first cookies, no marker owned, no event.
 void expectFreshBoard(GAME* g, i32 b) {
-    EXPECT_EQ(g->iBoardIndex_, b);
-    EXPECT_EQ(g->iEventCount_, 0);
-    EXPECT_EQ(g->bEventDone_, 0);
+    EXPECT_EQ(g->board().iBoardIndex_, b);
+    EXPECT_EQ(g->board().iEventCount_, 0);
+    EXPECT_EQ(g->board().bEventDone_, 0);
     for (const auto& token : g->apTokens_) {
-        EXPECT_EQ(g->brdTokenGetSquare(token.get()), 0);
-        EXPECT_EQ(g->brdTokenGetCookies(token.get()), 10);
+        EXPECT_EQ(g->board().brdTokenGetSquare(token.get()), 0);
+        EXPECT_EQ(g->board().brdTokenGetCookies(token.get()), 10);
     }
-    for (i32 s = 0; s < g->aBoardPath_.iSquareCount_; ++s)
-        if (const ACTOR* marker = g->brdPropertyMarker(s)) {
-            EXPECT_EQ(g->brdMarkerGetOwner(marker), -1) << s;
+    for (i32 s = 0; s < g->board().aBoardPath_.iSquareCount_; ++s)
+        if (const ACTOR* marker = g->board().brdPropertyMarker(s)) {
+            EXPECT_EQ(g->board().brdMarkerGetOwner(marker), -1) << s;
         }
 }
 
@@ -42,12 +43,12 @@ TEST(StoryLost, BoardZeroLostDropsTheSavedStory) {
         ASSERT_TRUE(story.startStory());
         GAME* g = h.game();
         ASSERT_TRUE(story.playUntil(
-            [](GAME* game) { return game->iGameState_ == STATE_BOARD && game->iBoardPhase_ == BOARD_PHASE_ROUND_START; }));
-        EXPECT_TRUE(g->brdHasSavedStory()) << "a story in play is saved";
+            [](GAME* game) { return game->iGameState_ == STATE_BOARD && game->board().iBoardPhase_ == BOARD_PHASE_ROUND_START; }));
+        EXPECT_TRUE(g->board().brdHasSavedStory()) << "a story in play is saved";
         ASSERT_TRUE(story.playToBoardEnd());
-        EXPECT_NE(g->iBoardWinner_, 0);
+        EXPECT_NE(g->board().iBoardWinner_, 0);
         EXPECT_EQ(g->byStoryBoard_, 0);
-        EXPECT_FALSE(g->brdHasSavedStory());
+        EXPECT_FALSE(g->board().brdHasSavedStory());
         EXPECT_EQ(g->byBoardsUnlocked_, 1);
         // Its end leads to the results screen, not on to a board.
         ASSERT_TRUE(story.playUntil(atResults, 600));
@@ -58,7 +59,7 @@ TEST(StoryLost, BoardZeroLostDropsTheSavedStory) {
     STORYPLAY story(&next);
     ASSERT_TRUE(story.laterStart());
     GAME* g = next.game();
-    EXPECT_FALSE(g->brdHasSavedStory());
+    EXPECT_FALSE(g->board().brdHasSavedStory());
     ASSERT_TRUE(story.startStory());
     expectFreshBoard(g, 0);
 }
@@ -85,12 +86,12 @@ TEST(StoryLost, ALaterBoardLostIsPlayedAgainFromItsStart) {
     GAME* g = h.game();
     ASSERT_TRUE(story.laterStart());
     ASSERT_TRUE(story.startStory());
-    ASSERT_EQ(g->iBoardIndex_, 1);
+    ASSERT_EQ(g->board().iBoardIndex_, 1);
     ASSERT_TRUE(story.playToBoardEnd());
-    EXPECT_NE(g->iBoardWinner_, 0);
+    EXPECT_NE(g->board().iBoardWinner_, 0);
     // The story stays on board 1, saved, and starts it afresh.
     EXPECT_EQ(g->byStoryBoard_, 1);
-    EXPECT_TRUE(g->brdHasSavedStory());
+    EXPECT_TRUE(g->board().brdHasSavedStory());
     EXPECT_EQ(g->bNewStoryBoard_, 1);
     EXPECT_EQ(g->byBoardsUnlocked_, 3);
     ASSERT_TRUE(story.playUntil(atResults, 600));

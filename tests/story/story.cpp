@@ -1,4 +1,5 @@
 // The story game played by the scripted human.
+#include "board/board.h"
 #include "tests/story/story.h"
 
 
@@ -40,7 +41,7 @@ bool STORYPLAY::playUntil(const std::function<bool(GAME*)>& stop, int maxTicks) 
 
 bool STORYPLAY::playToBoardEnd(int maxTicks) {
     return playUntil([](GAME* game) {
-        return game->iGameState_ == STATE_BOARD && game->iBoardPhase_ == BOARD_PHASE_BOARD_END;
+        return game->iGameState_ == STATE_BOARD && game->board().iBoardPhase_ == BOARD_PHASE_BOARD_END;
     }, maxTicks);
 }
 

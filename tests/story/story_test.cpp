@@ -6,6 +6,7 @@
 // start reads back. The human's moves are fixed by the cheat file at 39
 // squares a roll, a pace that wins each board for it, checked on the
 // harness's seed; the computer players roll.
+#include "board/board.h"
 #include "game/save/savefile.h"
 #include "tests/story/story.h"
 #include "tests/support/installdir.h"
@@ -23,7 +24,7 @@ constexpr i32 kEventMinigame[3] = {7, 8, 0};
 
 bool atRoundStart(GAME* g) {
     return g->iGameState_ == STATE_BOARD && g->iNextGameState_ == STATE_BOARD &&
-           g->iBoardPhase_ == BOARD_PHASE_ROUND_START;
+           g->board().iBoardPhase_ == BOARD_PHASE_ROUND_START;
 }
 
 // The whole story, from the first start to the final results screen.
@@ -32,7 +33,7 @@ void playWholeStory(STORYPLAY* story) {
     ASSERT_TRUE(story->startStory());
     GAME* g = story->g();
     for (i32 b = 0; b < 3; ++b) {
-        ASSERT_EQ(g->iBoardIndex_, b);
+        ASSERT_EQ(g->board().iBoardIndex_, b);
         EXPECT_EQ(g->byStoryBoard_, b);
         // The first round start after the boss: saved, left and continued.
         const size_t played = story->log().minigames.size();
@@ -44,11 +45,11 @@ void playWholeStory(STORYPLAY* story) {
         ASSERT_TRUE(story->playUntil(bossBack)) << "board " << b;
         EXPECT_TRUE(story->saveQuitContinue()) << "board " << b << ": the continued game differs";
         ASSERT_TRUE(story->playToBoardEnd()) << "board " << b << " did not end";
-        EXPECT_EQ(g->iBoardWinner_, 0) << "board " << b;
+        EXPECT_EQ(g->board().iBoardWinner_, 0) << "board " << b;
         if (b < 2) {
             ASSERT_TRUE(story->playUntil([&](GAME* game) {
                 return game->iGameState_ == STATE_BOARD && game->iNextGameState_ == STATE_BOARD &&
-                       game->iBoardIndex_ == b + 1;
+                       game->board().iBoardIndex_ == b + 1;
             }, 600)) << "board " << b + 1 << " did not follow";
         }
     }
@@ -163,10 +164,10 @@ TEST(Story, AWholeStoryGameFromTheFirstStartToTheFinalResults) {
     const EXPECTED e = expectedFrom(log);
     EXPECT_EQ(g->byStoryBoard_, 0);
     EXPECT_EQ(g->bStorySaved_, 0);
-    EXPECT_FALSE(g->brdHasSavedStory());
+    EXPECT_FALSE(g->board().brdHasSavedStory());
     EXPECT_EQ(g->byBoardsUnlocked_, 0xF);
-    EXPECT_EQ(g->bTutorialDone_, 1);
-    EXPECT_EQ(g->bMatchupTipShown_, 1);
+    EXPECT_EQ(g->board().bTutorialDone_, 1);
+    EXPECT_EQ(g->board().bMatchupTipShown_, 1);
     EXPECT_EQ(g->iMgUnlockedMask_, e.unlocked);
     EXPECT_EQ(g->iMgIntroSeenMask_, e.introSeen);
     EXPECT_EQ(g->psStats_[STAT_STORY_COMPLETIONS], 1);

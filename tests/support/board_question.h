@@ -3,6 +3,7 @@
 // question is asked.
 #pragma once
 
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 // True when the board asks the question within 100 frames.
@@ -11,9 +12,9 @@ inline bool askTheHumanToBuy(TURNBOARD& b) {
     b.place(0, 9);
     b.place(1, 1);
     b.place(2, 1);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    for (int i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_CONFIRM; ++i) b.h().tick();
-    return g->iBoardPhase_ == BOARD_PHASE_CONFIRM;
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().brdCountPropertyVisits();
+    g->board().brdResolveProperties();
+    for (int i = 0; i < 100 && g->board().iBoardPhase_ != BOARD_PHASE_CONFIRM; ++i) b.h().tick();
+    return g->board().iBoardPhase_ == BOARD_PHASE_CONFIRM;
 }

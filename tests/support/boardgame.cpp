@@ -1,3 +1,4 @@
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "tools/writers/boardmap.h"
@@ -93,10 +94,10 @@ TURNBOARD::~TURNBOARD() = default;
 
 bool TURNBOARD::start(bool story, i32 board, bool fresh) {
     g()->bStoryMode_ = story ? 1 : 0;
-    g()->iStartBoard_ = board;
-    g()->bNewGame_ = fresh ? 1 : 0;
+    g()->board().iStartBoard_ = board;
+    g()->board().bNewGame_ = fresh ? 1 : 0;
     if (!fresh) g()->bNewStoryBoard_ = 0;
-    g()->iBoardReturn_ = BOARD_RETURN_NONE;
+    g()->board().iBoardReturn_ = BOARD_RETURN_NONE;
     g()->gameRequestState(STATE_BOARD_LOADING);
     for (int i = 0; i < 80; ++i) {
         h().tick();
@@ -111,14 +112,14 @@ bool TURNBOARD::start(bool story, i32 board, bool fresh) {
 void TURNBOARD::place(i32 p, i32 s) {
     setField(p, PLAYER_SQUARE, s);
     token(p)->actSetState(TOKEN_STATE_IDLE);
-    token(p)->actSetPos(g()->aBoardPath_.paSquareX_[size_t(s)], g()->aBoardPath_.paSquareY_[size_t(s)]);
+    token(p)->actSetPos(g()->board().aBoardPath_.paSquareX_[size_t(s)], g()->board().aBoardPath_.paSquareY_[size_t(s)]);
 }
 
 bool TURNBOARD::walk(i32 p, int max) {
     for (int i = 0; i < max; ++i) {
         h().tick();
         const i32 state = token(p)->actGetState();
-        if ((state == TOKEN_STATE_IDLE || state == TOKEN_STATE_AT_START) && g()->iCookieFxSquare_ == -1) return true;
+        if ((state == TOKEN_STATE_IDLE || state == TOKEN_STATE_AT_START) && g()->board().iCookieFxSquare_ == -1) return true;
     }
     return false;
 }

@@ -1,4 +1,5 @@
 // The board game's watcher: a log of what the game showed, frame by frame.
+#include "board/board.h"
 #include "tests/support/boardwatch.h"
 
 #include "engine/actor.h"
@@ -12,15 +13,15 @@ int PLAYLOG::count(i32 reason) const {
 
 void BOARDWATCH::watch(HARNESS* h) {
     GAME* game = h->game();
-    const i32 state = game->iGameState_, phase = game->iBoardPhase_, mgPhase = game->iMgPhase_;
+    const i32 state = game->iGameState_, phase = game->board().iBoardPhase_, mgPhase = game->iMgPhase_;
     const bool enteredState = state != iLastState_;
-    if (state == STATE_BOARD) iBoard_ = game->iBoardIndex_;
+    if (state == STATE_BOARD) iBoard_ = game->board().iBoardIndex_;
     if (state == STATE_MINIGAME_LOADING && iLastState_ == STATE_BOARD) {
         MINIGAMEPLAY m;
         m.board = iBoard_;
         m.id = game->iMinigame_;
         m.variant = game->iMgVariant_;
-        m.reason = game->iBoardReturn_;
+        m.reason = game->board().iBoardReturn_;
         m.unlockedBefore = game->iMgUnlockedMask_;
         m.matchupsBefore = log_.count(BOARD_RETURN_MATCHUP);
         log_.minigames.push_back(m);
@@ -42,10 +43,10 @@ void BOARDWATCH::watch(HARNESS* h) {
         const size_t b = size_t(iBoard_);
         if (phase == BOARD_PHASE_ROUND_START) ++log_.rounds[b];
         if (phase == BOARD_PHASE_MATCHUPS) ++log_.matchups;
-        if (phase == BOARD_PHASE_BOARD_END) log_.winners[b] = game->iBoardWinner_;
+        if (phase == BOARD_PHASE_BOARD_END) log_.winners[b] = game->board().iBoardWinner_;
         if (phase == BOARD_PHASE_EVENT && !sShots_.empty()) {
             // The announcement once its popup or the bridge has played.
-            for (int i = 0; i < 200 && !game->brdEventShown(); ++i) h->tick();
+            for (int i = 0; i < 200 && !game->board().brdEventShown(); ++i) h->tick();
             h->tick(4);
             h->savePng(sShots_ + "_board" + std::to_string(b) + "_event");
         }

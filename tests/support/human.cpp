@@ -1,12 +1,13 @@
 // The scripted human.
+#include "board/board.h"
 #include "tests/support/human.h"
 
 #include "board/tokens.h"
 #include "engine/actor.h"
 
 BOARDSTATE boardGameState(GAME* g) {
-    BOARDSTATE v = {g->iBoardIndex_};
-    const BOARDRECORD record = g->brdGatherRecord();
+    BOARDSTATE v = {g->board().iBoardIndex_};
+    const BOARDRECORD record = g->board().brdGatherRecord();
     brdEachRecordField(record, [&](const RECORDFIELD&, const auto& value) { v.push_back(value); });
     return v;
 }
@@ -44,7 +45,7 @@ bool HUMAN::ok() { return tapZone(g()->iTouchZoneCount_ - 2); }
 
 int HUMAN::playRounds(int rounds, int maxTicks) {
     int started = 0;
-    i32 phase = g()->iBoardPhase_;
+    i32 phase = g()->board().iBoardPhase_;
     int n = 0;
     for (int i = 0; i < maxTicks && started < rounds; ++i) {
         GAME* game = g();
@@ -58,7 +59,7 @@ int HUMAN::playRounds(int rounds, int maxTicks) {
             h_->tick();
             continue;
         }
-        const i32 now = game->iBoardPhase_;
+        const i32 now = game->board().iBoardPhase_;
         if (now != phase && now == BOARD_PHASE_ROUND_START) ++started;
         phase = now;
         if (now == BOARD_PHASE_CONFIRM) tapZone(3); // yes
@@ -121,10 +122,10 @@ bool HUMAN::playBoard(const std::function<bool(GAME*)>& stop, int maxTicks) {
         }
         n = 0;
         const bool board = game->iGameState_ == STATE_BOARD && game->iNextGameState_ == STATE_BOARD;
-        const i32 phase = game->iBoardPhase_;
+        const i32 phase = game->board().iBoardPhase_;
         // The tokens walk fast while the confirm zone is held; the human's
         // stop at the start and an achievement's popup wait for a tap.
-        const i32 player = game->iCurrentPlayer_;
+        const i32 player = game->board().iCurrentPlayer_;
         const bool atStart = player >= 0 && player < 3 &&
                              game->apTokens_[size_t(player)]->actGetState() == TOKEN_STATE_AT_START;
         if (holdConfirm(board && phase == BOARD_PHASE_MOVE && !atStart && !game->achIsPopupOpen())) {

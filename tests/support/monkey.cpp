@@ -1,4 +1,5 @@
 // The monkey's hand and its long mode.
+#include "board/board.h"
 #include "tests/support/monkey.h"
 
 #include "game/save/savefile.h"
@@ -125,7 +126,7 @@ std::string screenOf(const GAME* g) {
     switch (g->iGameState_) {
     case STATE_MENU:
     case STATE_MENU_TRANSITION: return name("menu", g->iMenu_);
-    case STATE_BOARD: return name("board", g->iBoardIndex_);
+    case STATE_BOARD: return name("board", g->board().iBoardIndex_);
     case STATE_MINIGAME: return name("minigame", g->iMinigame_);
     default: return name("state", g->iGameState_);
     }

@@ -2,6 +2,7 @@
 // stands in front of them, the human in the demo and off the spin, the
 // spin's speed ramp value by value, and when the special symbols' marker is
 // drawn.
+#include "board/board.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
 
@@ -60,7 +61,7 @@ TEST_F(MG3PINS, AComputerBoostsOnADrawOfZeroOf300AndGrabsBelowFiveOrFifteenOf50)
             avatar(p)->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
             avatar(p)->actSetProperty(MG3_PROP_SCORE, 0);
             avatar(p)->actSetProperty(MG3_PROP_BOOSTS, 0);
-            g()->brdTokenSetPCookies(g()->mgToken(p), 1);
+            g()->board().brdTokenSetPCookies(g()->mgToken(p), 1);
         }
         if (c.boosted >= 0) {
             ASSERT_TRUE(m->mg3StartBoost(c.boosted)) << c.what;
@@ -97,7 +98,7 @@ TEST_F(MG3PINS, TheHumanNeverBoostsByTheComputersDrawInTheDemoOrOffTheSpin) {
     };
     for (const CASE& c : cases) {
         m->mg3EndBoost();
-        g()->brdTokenSetPCookies(g()->mgToken(0), 1);
+        g()->board().brdTokenSetPCookies(g()->mgToken(0), 1);
         avatar(0)->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
         m->mg3SetWheelState(MG3_WHEEL_SPIN);
         m->bMg3Spinning_ = c.spinning ? 1 : 0;

@@ -2,6 +2,7 @@
 // range: the spin's direction (0..1), a refilled slot's symbol (4..9) and
 // special draw (1..7), the ramp's turns (0..100), and a computer player's
 // boost (0..300) and grab (0..50) draws.
+#include "board/board.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
@@ -92,7 +93,7 @@ TEST_F(MG3RANGES, AComputersBoostAndGrabDrawsReachTheirTops) {
             avatar(p)->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
             avatar(p)->actSetProperty(MG3_PROP_SCORE, 0);
             avatar(p)->actSetProperty(MG3_PROP_BOOSTS, 0);
-            g()->brdTokenSetPCookies(g()->mgToken(p), 1);
+            g()->board().brdTokenSetPCookies(g()->mgToken(p), 1);
         }
         m->mg3SetWheelState(MG3_WHEEL_SPIN);
         m->bMg3Spinning_ = 1;

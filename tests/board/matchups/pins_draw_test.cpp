@@ -1,6 +1,7 @@
 // Where the match-up list stands, read back from its picture: the box above
 // the soft-key bar, a row of heads with separators between them for each
 // group, and the line that tells a match-up will be settled on the board.
+#include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
@@ -29,13 +30,13 @@ TEST(MatchupsDrawPins, TheListsBoxHeadsAndSeparators) {
         TURNBOARD b;
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        if (c.ownerA >= 0) g->brdMarkerSetOwner(g->brdPropertyMarker(kA), c.ownerA);
-        if (c.ownerB >= 0) g->brdMarkerSetOwner(g->brdPropertyMarker(kB), c.ownerB);
+        if (c.ownerA >= 0) g->board().brdMarkerSetOwner(g->board().brdPropertyMarker(kA), c.ownerA);
+        if (c.ownerB >= 0) g->board().brdMarkerSetOwner(g->board().brdPropertyMarker(kB), c.ownerB);
         for (i32 p = 0; p < 3; ++p) b.place(p, c.square[p]);
         g->byMinigameOption_ = s8(c.option);
-        ASSERT_TRUE(g->brdFindMatchups());
-        g->brdSetPhase(BOARD_PHASE_MATCHUPS);
-        ASSERT_EQ(g->iMatchupCount_, i32(c.sizes.size()));
+        ASSERT_TRUE(g->board().brdFindMatchups());
+        g->board().brdSetPhase(BOARD_PHASE_MATCHUPS);
+        ASSERT_EQ(g->board().iMatchupCount_, i32(c.sizes.size()));
         g->txtSelectFont(0);
         const i32 w = g->iScreenW_, h = g->iScreenH_, fh = g->iFontHeight_;
         const SPRITEBANK* keys = g->gameGetBank(17);
@@ -45,16 +46,16 @@ TEST(MatchupsDrawPins, TheListsBoxHeadsAndSeparators) {
         const i32 by = h - bh - sh;
         SPRITEBANK* separator = g->gameGetBank(12);
         ASSERT_NE(separator, nullptr);
-        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* cv) { g->brdDrawMatchups(cv); });
+        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* cv) { g->board().brdDrawMatchups(cv); });
         expectDrawnThere(g, shown, [&](CANVAS* cv, i32 dx, i32 dy) {
             g->hudDrawBox(cv, w / 2 - 192 + dx, by + dy, 384, bh, BOARD_BOX_COLOUR);
             if (c.simulated) g->txtDrawText(cv, 209, w / 2 + dx, by + bh - 32 - fh + dy, DRAW_HCENTER | DRAW_VCENTER);
             i32 y = by + 32 + dy;
             for (size_t k = 0; k < c.sizes.size(); ++k) {
                 const i32 n = c.sizes[k], left = w / 2 - (2 * n - 1) * 32 + dx;
-                ASSERT_EQ(g->aMatchups_[k][3], n);
+                ASSERT_EQ(g->board().aMatchups_[k][3], n);
                 for (i32 m = 0; m < n; ++m)
-                    g->brdDrawHead(cv, left + 32 + 128 * m, y + r / 2, g->g_aCharacters[g->aMatchups_[k][m]]);
+                    g->board().brdDrawHead(cv, left + 32 + 128 * m, y + r / 2, g->g_aCharacters[g->board().aMatchups_[k][m]]);
                 for (i32 m = 0; m + 1 < n; ++m) separator->sprDrawStep(cv, 21, 0, left + 96 + 128 * m, y + r / 2, 0);
                 y += r;
             }

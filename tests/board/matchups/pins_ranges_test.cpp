@@ -1,5 +1,6 @@
 // The tops of the match-ups' random ranges: the settled ranking's swaps
 // (below 20 of 0..100) and the choice among the least-played minigames.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/random_range.h"
 
@@ -26,18 +27,18 @@ TEST(MatchupsRangePins, TheSwapsAndTheChoiceAtTheTopOfTheirRanges) {
     for (i32 p = 0; p < 3; ++p) b.setField(p, PLAYER_COOKIES, cookies[p]);
     for (const auto& s : swaps) {
         hlQueueRandom({s.first, s.second});
-        g->brdSimulateRanking();
+        g->board().brdSimulateRanking();
         EXPECT_EQ(std::vector<i32>(g->g_aPlaces, g->g_aPlaces + 3), s.places) << s.first << " " << s.second;
     }
     // The candidates, in id order: all ten, or the two least played.
-    std::fill(std::begin(g->aMinigamePlays_), std::end(g->aMinigamePlays_), 0);
+    std::fill(std::begin(g->board().aMinigamePlays_), std::end(g->board().aMinigamePlays_), 0);
     for (const auto& [draw, id] : {std::pair{rangeTop(0, 9), 9}, std::pair{pastTop(0, 9), 0}}) {
         hlQueueRandom({draw});
-        EXPECT_EQ(g->brdPickMinigame(), id) << draw;
+        EXPECT_EQ(g->board().brdPickMinigame(), id) << draw;
     }
-    for (i32 id = 0; id < 10; ++id) g->aMinigamePlays_[id] = id == 3 || id == 8 ? 1 : 2;
+    for (i32 id = 0; id < 10; ++id) g->board().aMinigamePlays_[id] = id == 3 || id == 8 ? 1 : 2;
     for (const auto& [draw, id] : {std::pair{rangeTop(0, 1), 8}, std::pair{pastTop(0, 1), 3}}) {
         hlQueueRandom({draw});
-        EXPECT_EQ(g->brdPickMinigame(), id) << draw;
+        EXPECT_EQ(g->board().brdPickMinigame(), id) << draw;
     }
 }

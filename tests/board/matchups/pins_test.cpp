@@ -1,6 +1,7 @@
 // Results on the board, value by value: a match-up settled on the board
 // shows the board's title and the board set's place animations, and the
 // results screen of a board game stands each token on its podium piece.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "engine/spritebank.h"
@@ -21,12 +22,12 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     b.place(1, 9);
     b.place(2, 10);
     for (i32 p = 0; p < 3; ++p) b.setField(p, PLAYER_COOKIES, 10 + 10 * ((p * 2) % 3));
-    g->brdEndOfMoves();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_MATCHUPS);
+    g->board().brdEndOfMoves();
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_MATCHUPS);
     b.h().tick(4);
     hlQueueRandom({50, 50}); // no swaps: 1, 2, 0
     b.press(KEY_CONFIRM);
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_RESULTS);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_RESULTS);
     ASSERT_EQ(std::vector<i32>(g->g_aPlaces, g->g_aPlaces + 3), (std::vector<i32>{1, 2, 0}));
     // The board character set's animations: first 18, second 1, third 6.
     EXPECT_EQ(b.token(1)->actGetAnimation(), 18);
@@ -35,7 +36,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     // The title is the board's (103), not a minigame's (181).
     g->mgCompleteReveal();
     CANVAS* screen = g->pScreen_.get();
-    g->brdRender(screen);
+    g->board().brdRender(screen);
     const std::vector<u16> shown = b.h().backBuffer();
     g->txtSelectFont(0);
     const i32 w = g->iScreenW_, h = g->iScreenH_, lh = g->iFontHeight_;
@@ -44,7 +45,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
         total += g->gameGetBank(b.token(g->g_aPlaces[place])->iBank_)->sprGetStepHeight(1, 0);
     const i32 y = (h - total) / 2;
     for (const auto& [text, drawn] : {std::pair{103, true}, std::pair{181, false}}) {
-        g->brdRender(screen);
+        g->board().brdRender(screen);
         g->mgClipFullScreen(screen);
         g->txtDrawText(screen, text, w / 2, y, DRAW_TOP | DRAW_HCENTER);
         EXPECT_EQ(b.h().backBuffer() == shown, drawn) << text;
@@ -55,9 +56,9 @@ TEST(MatchupsPins, TheResultsScreenStandsEachTokenOnItsPodiumPiece) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardWinner_ = 2;
-    g->iBoardRunnerUp_ = 0;
-    g->brdSetPhase(BOARD_PHASE_BOARD_END);
+    g->board().iBoardWinner_ = 2;
+    g->board().iBoardRunnerUp_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
     b.h().tick(2);
     b.press(KEY_SOFT_LEFT);
     for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.h().tick();

@@ -2,6 +2,7 @@
 // to it: the tokens on the podium by place, the human's place in the
 // message, the jingle by the sound mode, the left soft key back to the main
 // menu, and the podium's bank only while the screen is open.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ namespace {
 // the results screen; true once it is open.
 bool endOnResults(TURNBOARD& b, i32 winner, i32 runnerUp) {
     GAME* g = b.g();
-    g->iBoardWinner_ = winner;
-    g->iBoardRunnerUp_ = runnerUp;
-    g->brdSetPhase(BOARD_PHASE_BOARD_END);
+    g->board().iBoardWinner_ = winner;
+    g->board().iBoardRunnerUp_ = runnerUp;
+    g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
     b.h().tick(2);
     b.press(KEY_SOFT_LEFT);
     for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.h().tick();

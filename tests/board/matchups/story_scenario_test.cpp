@@ -6,6 +6,7 @@
 // continue in the middle, up to the end of the board: in story mode the
 // next board, unlocked; in single-board mode the results screen.
 // Screenshots of the match-up list, the results screen and the next board.
+#include "board/board.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "tests/support/boardwatch.h"
@@ -66,7 +67,7 @@ public:
         std::array<i32, 3> squares = {};
         for (int tick = 0; tick < kMaxTicks; ++tick) {
             GAME* game = g();
-            const i32 state = game->iGameState_, phase = game->iBoardPhase_;
+            const i32 state = game->iGameState_, phase = game->board().iBoardPhase_;
             const int matchupsBefore = played->watch.log().matchups;
             played->watch.watch(&h());
             if (state == STATE_BOARD && (phase != lastPhase || state != lastState)) {
@@ -77,14 +78,14 @@ public:
                 if (lastState == STATE_BOARD_LOADING && lastPhase != -1) {
                     // The route of the changed board: from its first square to its last.
                     i32 first = -1, last = -1;
-                    if (const ACTOR* path = game->brdGetPathObject(); path && game->bEventDone_) {
+                    if (const ACTOR* path = game->board().brdGetPathObject(); path && game->board().bEventDone_) {
                         const i32 n = path->actGetPropertyCount();
-                        first = game->aBoardPath_.brdFindSquareAt(path->actGetProperty(0), path->actGetProperty(1), 0);
-                        last = game->aBoardPath_.brdFindSquareAt(path->actGetProperty(n - 2), path->actGetProperty(n - 1), 0);
+                        first = game->board().aBoardPath_.brdFindSquareAt(path->actGetProperty(0), path->actGetProperty(1), 0);
+                        last = game->board().aBoardPath_.brdFindSquareAt(path->actGetProperty(n - 2), path->actGetProperty(n - 1), 0);
                     }
                     bool same = true;
                     for (i32 p = 0; p < 3; ++p) {
-                        const i32 at = game->brdTokenGetSquare(game->apTokens_[p].get());
+                        const i32 at = game->board().brdTokenGetSquare(game->apTokens_[p].get());
                         same &= at == squares[p] || (at == last && squares[p] > first && squares[p] < last);
                     }
                     played->restored += same ? 1 : 0;
@@ -97,16 +98,16 @@ public:
                     continueSaved();
                     played->continued = true;
                     EXPECT_EQ(boardGameState(g()), before);
-                    lastPhase = g()->iBoardPhase_;
+                    lastPhase = g()->board().iBoardPhase_;
                     lastState = g()->iGameState_;
                     continue;
                 }
             }
             if (state == STATE_MINIGAME_LOADING && lastState == STATE_BOARD) {
-                const i32 reason = game->iBoardReturn_;
+                const i32 reason = game->board().iBoardReturn_;
                 EXPECT_TRUE(reason == BOARD_RETURN_MATCHUP || reason == BOARD_RETURN_EVENT || reason == BOARD_RETURN_BOSS)
                     << "left for a minigame without a reason";
-                for (i32 p = 0; p < 3; ++p) squares[p] = game->brdTokenGetSquare(game->apTokens_[p].get());
+                for (i32 p = 0; p < 3; ++p) squares[p] = game->board().brdTokenGetSquare(game->apTokens_[p].get());
             }
             lastPhase = phase;
             lastState = state;
@@ -133,8 +134,8 @@ private:
             const bool results = game->iMgPhase_ == MG_PHASE_RESULTS || game->iMgPhase_ == MG_PHASE_ACHIEVEMENTS;
             game->inpPressKeys(results ? KEY_CONFIRM : KEY_9);
         } else if (game->iGameState_ == STATE_BOARD) {
-            if (game->iBoardPhase_ == BOARD_PHASE_DICE) {
-                if (game->aDice_.abDiceRolling_[0] && tick % 7 == 6) h().tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
+            if (game->board().iBoardPhase_ == BOARD_PHASE_DICE) {
+                if (game->board().aDice_.abDiceRolling_[0] && tick % 7 == 6) h().tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
             } else if (tick % 2 == 0) {
                 game->inpPressKeys(KEY_CONFIRM);
             }
@@ -150,7 +151,7 @@ TEST(StoryScenario, AStoryBoardFromTheFirstRollToTheNextBoard) {
     game.playToTheEnd(&played);
     GAME* g = game.g();
     const PLAYLOG& log = played.watch.log();
-    EXPECT_EQ(g->iBoardWinner_, 0);
+    EXPECT_EQ(g->board().iBoardWinner_, 0);
     EXPECT_TRUE(played.continued);
     EXPECT_GE(log.matchups, 1);
     EXPECT_GE(log.count(BOARD_RETURN_MATCHUP), 1);
@@ -158,7 +159,7 @@ TEST(StoryScenario, AStoryBoardFromTheFirstRollToTheNextBoard) {
     // The next board, unlocked.
     ASSERT_TRUE(game.h().tickUntilState(STATE_BOARD_LOADING, 20));
     ASSERT_TRUE(game.h().tickUntilState(STATE_BOARD, 200));
-    EXPECT_EQ(g->iBoardIndex_, 1);
+    EXPECT_EQ(g->board().iBoardIndex_, 1);
     EXPECT_EQ(g->byStoryBoard_, 1);
     EXPECT_TRUE(g->byBoardsUnlocked_ & 2);
     game.h().tick(20);
@@ -175,7 +176,7 @@ TEST(StoryScenario, ASingleBoardGameFromTheFirstRollToTheResults) {
     PLAYED played;
     game.playToTheEnd(&played);
     GAME* g = game.g();
-    EXPECT_EQ(g->iBoardWinner_, 0);
+    EXPECT_EQ(g->board().iBoardWinner_, 0);
     EXPECT_TRUE(played.continued);
     EXPECT_GE(played.watch.log().count(BOARD_RETURN_MATCHUP), 1);
     ASSERT_TRUE(game.untilMenu(MENU_RESULTS, 200));

@@ -1,6 +1,7 @@
 // Saved board games at the ends of what a game reaches, continued and played
 // on: ten rounds (or to the board's end) go by without a fault, and the
 // record the game writes on the way is one the next continue takes up.
+#include "board/board.h"
 #include "board/save_record.h"
 #include "engine/bytestream.h"
 #include "tests/support/boardgame.h"
@@ -66,12 +67,12 @@ TEST(BoardRecordPlay, GamesAtTheEndsOfTheirRangesPlayOn) {
         ASSERT_TRUE(b.g()->savSaveSlot(4, &slot));
         ASSERT_TRUE(b.start(false, 0, false));
         // Taken up as saved, not as a fresh game.
-        EXPECT_EQ(b.g()->brdGatherRecord().players[1][PLAYER_COOKIES], f.players[1][PLAYER_COOKIES]);
-        EXPECT_EQ(b.g()->iEventCount_, f.eventCount);
+        EXPECT_EQ(b.g()->board().brdGatherRecord().players[1][PLAYER_COOKIES], f.players[1][PLAYER_COOKIES]);
+        EXPECT_EQ(b.g()->board().iEventCount_, f.eventCount);
 
         HUMAN human(&b.h());
         GAME* g = b.g();
-        auto ended = [g] { return g->iGameState_ == STATE_BOARD && g->iBoardPhase_ == BOARD_PHASE_BOARD_END; };
+        auto ended = [g] { return g->iGameState_ == STATE_BOARD && g->board().iBoardPhase_ == BOARD_PHASE_BOARD_END; };
         int rounds = 0;
         while (rounds < 10 && !ended() && human.playRounds(1, 4000) == 1) ++rounds;
         EXPECT_TRUE(rounds == 10 || ended()) << rounds << " rounds";

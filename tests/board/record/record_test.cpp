@@ -2,6 +2,7 @@
 // round trip of every field through the save file in both modes, damaged
 // records that give a fresh game or restore in another phase, and a board
 // whose game would not fit the record.
+#include "board/board.h"
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -31,7 +32,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(h.tickUntilState(STATE_MENU, 800));
-        BOARDPATH& path = g.aBoardPath_;
+        BOARDPATH& path = g.board().aBoardPath_;
         path.iSquareCount_ = kSquares;
         path.paSquareFlags_.assign(kSquares, 0);
         path.papSquareActors_.assign(kSquares, -1);
@@ -46,20 +47,20 @@ protected:
             }
         }
         path.paSquareFlags_[0] = SQUARE_START;
-        auto& actors = g.aBoardScene_.apLayoutActors_;
+        auto& actors = g.board().aBoardScene_.apLayoutActors_;
         actors.clear();
         for (i32 m = 0; m < kMarkers; ++m) {
             actors.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_PROPERTY, 7));
-            g.brdMarkerInit(actors.back().get());
+            g.board().brdMarkerInit(actors.back().get());
         }
         for (i32 e = 0; e < 3; ++e) {
             actors.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_EVENT_OBJECT_A, 8));
-            g.aiEventObjects_[e] = kEventActor + e;
+            g.board().aiEventObjects_[e] = kEventActor + e;
         }
-        g.brdResetPlayers();
+        g.board().brdResetPlayers();
     }
 
-    ACTOR* marker(i32 m) { return g.brdLayoutActor(m); }
+    ACTOR* marker(i32 m) { return g.board().brdLayoutActor(m); }
 
     // A value of its own in every field; one a game can reach when
     // reachable_ is set (a token walking fast to the right after a forced
@@ -74,14 +75,14 @@ protected:
 
     // A game in progress with a value of its own in every field.
     void fillGame() {
-        g.iBoardPhase_ = BOARD_PHASE_ROUND_START;
-        g.iCurrentPlayer_ = 3;
-        g.iEventCount_ = 5;
-        g.bEventDone_ = 1;
+        g.board().iBoardPhase_ = BOARD_PHASE_ROUND_START;
+        g.board().iCurrentPlayer_ = 3;
+        g.board().iEventCount_ = 5;
+        g.board().bEventDone_ = 1;
         g.g_aCharacters[0] = 0, g.g_aCharacters[1] = 2, g.g_aCharacters[2] = 1;
-        g.brdGetEventObject(0)->actSetAnimation(2);
-        g.brdGetEventObject(1)->actSetAnimation(3);
-        g.brdGetEventObject(2)->actSetAnimation(ACTOR_ANIM_NONE);
+        g.board().brdGetEventObject(0)->actSetAnimation(2);
+        g.board().brdGetEventObject(1)->actSetAnimation(3);
+        g.board().brdGetEventObject(2)->actSetAnimation(ACTOR_ANIM_NONE);
         for (i32 p = 0; p < 3; ++p)
             for (i32 k = 0; k < PLAYER_FIELD_COUNT; ++k) token(p)->actSetProperty(k, fieldValue(p, k));
         for (i32 p = 0; p < 3; ++p) {
@@ -90,12 +91,12 @@ protected:
             token(p)->actSetProperty(PLAYER_PREV_SQUARE, 4 * p + 1);
             token(p)->actSetProperty(PLAYER_STEAL_POWER, p == 1 ? 1 : 0);
         }
-        g.brdMarkerSetOwner(marker(0), 1);
-        g.brdMarkerLevelUp(marker(0));
-        g.brdMarkerSetOwner(marker(2), 0);
-        g.brdMarkerLevelUp(marker(2));
-        g.brdMarkerLevelUp(marker(2));
-        g.brdMarkerSetOwner(marker(3), 2);
+        g.board().brdMarkerSetOwner(marker(0), 1);
+        g.board().brdMarkerLevelUp(marker(0));
+        g.board().brdMarkerSetOwner(marker(2), 0);
+        g.board().brdMarkerLevelUp(marker(2));
+        g.board().brdMarkerLevelUp(marker(2));
+        g.board().brdMarkerSetOwner(marker(3), 2);
     }
 
     // The same game as the writer of test saves gives it.
@@ -122,7 +123,7 @@ protected:
     std::vector<u8> saved() {
         BYTESTREAM s;
         s.bsConstructSized(SAVE_SLOT_SIZE);
-        g.brdSave(&s);
+        g.board().brdSave(&s);
         return s.pData_;
     }
 
@@ -131,14 +132,14 @@ protected:
         s.bsConstructSized(SAVE_SLOT_SIZE);
         std::copy(record.begin(), record.begin() + std::min<ptrdiff_t>(ptrdiff_t(record.size()), SAVE_SLOT_SIZE),
                   s.pData_.begin());
-        g.brdLoad(&s);
+        g.board().brdLoad(&s);
     }
 
     void expectFreshGame() {
-        EXPECT_EQ(g.iBoardPhase_, BOARD_PHASE_ROUND_START);
-        EXPECT_EQ(g.iCurrentPlayer_, 0);
-        EXPECT_EQ(g.iEventCount_, 0);
-        EXPECT_EQ(g.bEventDone_, 0);
+        EXPECT_EQ(g.board().iBoardPhase_, BOARD_PHASE_ROUND_START);
+        EXPECT_EQ(g.board().iCurrentPlayer_, 0);
+        EXPECT_EQ(g.board().iEventCount_, 0);
+        EXPECT_EQ(g.board().bEventDone_, 0);
         for (i32 p = 0; p < 3; ++p) {
             EXPECT_EQ(token(p)->actGetProperty(PLAYER_COOKIES), PLAYER_START_COOKIES);
             EXPECT_EQ(token(p)->actGetProperty(PLAYER_PCOOKIES), PLAYER_START_PCOOKIES);
@@ -176,7 +177,7 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
         g.savWriteRecord(SAVE_RECORD_BOARD_GAME);
     }
     // The single-board slot holds another game.
-    g.brdMarkerSetOwner(marker(1), 2);
+    g.board().brdMarkerSetOwner(marker(1), 2);
     g.bStoryMode_ = 0;
     g.savWriteRecord(SAVE_RECORD_BOARD_GAME);
 
@@ -184,11 +185,11 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
         SCOPED_TRACE(story ? "story" : "single board");
         // Tokens walking elsewhere, markers unowned, another cast, the round
         // and the event objects elsewhere.
-        g.brdResetPlayers();
-        for (i32 m = 0; m < kMarkers; ++m) g.brdMarkerInit(marker(m));
-        g.iCurrentPlayer_ = 1;
-        g.bEventDone_ = 0;
-        for (i32 e = 0; e < 3; ++e) g.brdGetEventObject(e)->actSetAnimation(5);
+        g.board().brdResetPlayers();
+        for (i32 m = 0; m < kMarkers; ++m) g.board().brdMarkerInit(marker(m));
+        g.board().iCurrentPlayer_ = 1;
+        g.board().bEventDone_ = 0;
+        for (i32 e = 0; e < 3; ++e) g.board().brdGetEventObject(e)->actSetAnimation(5);
         for (i32 p = 0; p < 3; ++p) {
             token(p)->actSetState(TOKEN_STATE_WALK);
             token(p)->actSetAnimation(4);
@@ -208,8 +209,8 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
             const i32 square = 4 * p + 2;
             EXPECT_EQ(token(p)->actGetState(), TOKEN_STATE_IDLE) << p;
             EXPECT_EQ(token(p)->actGetAnimation(), 1) << p;
-            EXPECT_EQ(token(p)->actGetX(), g.aBoardPath_.paSquareX_[size_t(square)]) << p;
-            EXPECT_EQ(token(p)->actGetY(), g.aBoardPath_.paSquareY_[size_t(square)]) << p;
+            EXPECT_EQ(token(p)->actGetX(), g.board().aBoardPath_.paSquareX_[size_t(square)]) << p;
+            EXPECT_EQ(token(p)->actGetY(), g.board().aBoardPath_.paSquareY_[size_t(square)]) << p;
             EXPECT_EQ(token(p)->bySkin_, g.gamePlayerCharacterRow(p)[CHAR_SKIN]) << p;
         }
         // Owned markers show their level in their owner's colours.
@@ -227,8 +228,8 @@ TEST_F(BoardRecord, TheEndOfABoardSavesAFreshGame) {
         fillGame();
         g.bStoryMode_ = story;
         g.savWriteRecord(SAVE_RECORD_BOARD_GAME);
-        g.iBoardWinner_ = story ? 0 : 1;
-        g.brdEndBoard();
+        g.board().iBoardWinner_ = story ? 0 : 1;
+        g.board().brdEndBoard();
         fillGame();
         g.savReadRecord(SAVE_RECORD_BOARD_GAME);
         expectFreshGame();
@@ -241,7 +242,7 @@ TEST_F(BoardRecord, TheEventFlagIsSetOnlyByAOne) {
         f.eventDone = flag;
         f.properties.assign(10, {-1, 0});
         load(writeSaveBoard(f));
-        EXPECT_EQ(g.bEventDone_, flag == 1 ? 1 : 0) << int(flag);
+        EXPECT_EQ(g.board().bEventDone_, flag == 1 ? 1 : 0) << int(flag);
     }
 }
 
@@ -420,14 +421,14 @@ TEST_F(BoardRecord, ARefusedRecordGivesAFreshGameAndAKeptOneItsPhase) {
         f.players[0][PLAYER_COOKIES] = 77;
         f.eventCount = 2;
         c.damage(f);
-        g.iBoardPhase_ = 8;
+        g.board().iBoardPhase_ = 8;
         load(writeSaveBoard(f));
         if (c.phase < 0) {
             expectFreshGame();
         } else {
-            EXPECT_EQ(g.iBoardPhase_, c.phase);
+            EXPECT_EQ(g.board().iBoardPhase_, c.phase);
             EXPECT_EQ(token(0)->actGetProperty(PLAYER_COOKIES), 77);
-            EXPECT_EQ(g.iEventCount_, 2);
+            EXPECT_EQ(g.board().iEventCount_, 2);
         }
     }
 }
@@ -442,7 +443,7 @@ TEST_F(BoardRecord, ARecordCutShortGivesAFreshGame) {
         BYTESTREAM s;
         s.bsConstructSized(i32(cut));
         std::copy(shortRecord.begin(), shortRecord.end(), s.pData_.begin());
-        g.brdLoad(&s);
+        g.board().brdLoad(&s);
         expectFreshGame();
     }
 }
@@ -451,10 +452,10 @@ TEST_F(BoardRecord, ARecordCutShortGivesAFreshGame) {
 TEST_F(BoardRecord, ABoardOfMoreThan32PropertySquaresIsRefused) {
     for (i32 extra : {0, 1}) {
         SCOPED_TRACE(extra);
-        g.bBoardRefused_ = 0;
-        g.aBoardScene_.apLayoutActors_.clear();
-        g.aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_PROPERTY, 7));
-        BOARDPATH& path = g.aBoardPath_;
+        g.board().bBoardRefused_ = 0;
+        g.board().aBoardScene_.apLayoutActors_.clear();
+        g.board().aBoardScene_.apLayoutActors_.push_back(gameNew<ACTOR>(ACTOR_KIND_BOARD_PROPERTY, 7));
+        BOARDPATH& path = g.board().aBoardPath_;
         path.brdClear();
         // A loop of 38 squares: 18 along the top, the bottom likewise, and
         // one square in each side column; 16 property squares in each row.
@@ -465,9 +466,9 @@ TEST_F(BoardRecord, ABoardOfMoreThan32PropertySquaresIsRefused) {
             path.aWaypoints_.push_back({x, 128, SQUARE_PROPERTY, 0});
         }
         if (extra) path.aWaypoints_.push_back({1088, 64, SQUARE_PROPERTY, 0});
-        EXPECT_EQ(g.brdBuildPath(), extra == 0);
-        EXPECT_EQ(g.brdPropertySquareCount(), extra ? 0 : 32);
-        EXPECT_EQ(g.bBoardRefused_, extra);
+        EXPECT_EQ(g.board().brdBuildPath(), extra == 0);
+        EXPECT_EQ(g.board().brdPropertySquareCount(), extra ? 0 : 32);
+        EXPECT_EQ(g.board().bBoardRefused_, extra);
     }
 }
 

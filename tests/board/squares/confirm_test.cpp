@@ -1,6 +1,7 @@
 // The human's yes/no question on a property: the arrows move the answer
 // (both in one frame, up first), and yes brings the camera back to the
 // property before its popup shows.
+#include "board/board.h"
 #include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
@@ -12,8 +13,8 @@ namespace {
 void ask(TURNBOARD& b) {
     GAME* g = b.g();
     ASSERT_TRUE(askTheHumanToBuy(b));
-    for (int i = 0; i < 40 && g->brdIsCameraMoving(); ++i) b.h().tick();
-    ASSERT_FALSE(g->brdIsCameraMoving());
+    for (int i = 0; i < 40 && g->board().brdIsCameraMoving(); ++i) b.h().tick();
+    ASSERT_FALSE(g->board().brdIsCameraMoving());
     b.h().tick(4); // the question's input block
 }
 
@@ -33,10 +34,10 @@ TEST(BoardSquaresConfirm, ArrowsInOneFrameApplyUpThenDown) {
     ask(b);
     GAME* g = b.g();
     for (const auto& c : cases) {
-        g->iConfirmChoice_ = c.choice;
+        g->board().iConfirmChoice_ = c.choice;
         b.press(c.keys);
-        EXPECT_EQ(g->iConfirmChoice_, c.after) << "from " << c.choice << " keys " << std::hex << c.keys;
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_CONFIRM);
+        EXPECT_EQ(g->board().iConfirmChoice_, c.after) << "from " << c.choice << " keys " << std::hex << c.keys;
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_CONFIRM);
     }
 }
 
@@ -45,19 +46,19 @@ TEST(BoardSquaresConfirm, YesBringsTheCameraBackToTheProperty) {
     ASSERT_TRUE(b.start());
     ask(b);
     GAME* g = b.g();
-    const ACTOR* marker = g->brdActionFocus(g->iActionCount_ - 1);
+    const ACTOR* marker = g->board().brdActionFocus(g->board().iActionCount_ - 1);
     ASSERT_NE(marker, nullptr);
     // The view rests elsewhere meanwhile (a turn of the device centres it
     // where it was).
-    BOARDCAMERA& c = g->aBoardCam_;
+    BOARDCAMERA& c = g->board().aBoardCam_;
     c.fxCamX_ = c.fxCamTargetX_ = c.fxCamY_ = c.fxCamTargetY_ = 0;
     c.fxCamFocusX_ = (g->iScreenW_ / 2) << 10;
     c.fxCamFocusY_ = (g->iScreenH_ / 2) << 10;
     b.h().tick();
-    ASSERT_FALSE(g->brdIsCameraMoving());
-    g->iConfirmChoice_ = 1;
+    ASSERT_FALSE(g->board().brdIsCameraMoving());
+    g->board().iConfirmChoice_ = 1;
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_PROPERTY_ACTION);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_PROPERTY_ACTION);
     EXPECT_EQ(c.fxCamFocusX_, marker->fxX_);
     EXPECT_EQ(c.fxCamFocusY_, marker->fxY_);
     EXPECT_EQ(c.fxCamTargetX_, marker->fxX_ - ((g->iScreenW_ / 2) << 10));

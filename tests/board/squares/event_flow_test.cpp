@@ -1,6 +1,7 @@
 // The board event played through: the event's confirm leaves for the
 // board's event minigame, and the board that comes back after it is the
 // changed board, announcing the boss.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,13 @@ TEST(BoardSquaresEventFlow, TheEventMinigameLeadsBackToTheChangedBoard) {
     TURNBOARD b(6);
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iEventCount_ = 6;
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iEventCount_ = 6;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     b.place(1, 13);
-    g->brdTokenStartMove(b.token(1), 1);
-    for (int i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_EVENT; ++i) b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_EVENT);
-    for (int i = 0; i < 100 && !g->brdEventShown(); ++i) b.h().tick();
+    g->board().brdTokenStartMove(b.token(1), 1);
+    for (int i = 0; i < 100 && g->board().iBoardPhase_ != BOARD_PHASE_EVENT; ++i) b.h().tick();
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_EVENT);
+    for (int i = 0; i < 100 && !g->board().brdEventShown(); ++i) b.h().tick();
     b.h().tick(2);
     ASSERT_TRUE(b.h().tapZone(1));
     // The event minigame runs to its end with the human idle.
@@ -27,8 +28,8 @@ TEST(BoardSquaresEventFlow, TheEventMinigameLeadsBackToTheChangedBoard) {
     }
     ASSERT_EQ(g->iGameState_, STATE_BOARD);
     b.h().tick(2);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_BOSS);
-    EXPECT_EQ(g->bEventDone_, 1);
-    EXPECT_TRUE(g->brdIsActive(g->brdGetPathObject()));
-    for (i32 s = 14; s <= 16; ++s) EXPECT_FALSE(g->aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_COOKIE) << s;
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_BOSS);
+    EXPECT_EQ(g->board().bEventDone_, 1);
+    EXPECT_TRUE(g->board().brdIsActive(g->board().brdGetPathObject()));
+    for (i32 s = 14; s <= 16; ++s) EXPECT_FALSE(g->board().aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_COOKIE) << s;
 }

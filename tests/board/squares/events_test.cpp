@@ -2,6 +2,7 @@
 // game; its announcement after the popup; the path change on the loaded
 // board and on every load after it; the ferry's patrol; and the rides on the
 // three kinds of path object.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "engine/spritebank.h"
@@ -17,13 +18,13 @@ constexpr i32 kRouteEnd = 17;
 
 // One arrival of token 1 on the first event square.
 void arrive(TURNBOARD& b) {
-    b.g()->iBoardPhase_ = QUIET_PHASE;
+    b.g()->board().iBoardPhase_ = QUIET_PHASE;
     b.place(1, kBeforeEvent);
-    b.g()->brdTokenStartMove(b.token(1), 1);
+    b.g()->board().brdTokenStartMove(b.token(1), 1);
     b.walk(1);
 }
 
-bool hasCookie(GAME* g, i32 s) { return (g->aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_COOKIE) != 0; }
+bool hasCookie(GAME* g, i32 s) { return (g->board().aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_COOKIE) != 0; }
 
 } // namespace
 
@@ -32,39 +33,39 @@ TEST(BoardSquaresEvent, TheSeventhArrivalStartsTheEventOnceAGame) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     for (i32 k = 1; k <= 6; ++k) arrive(b);
-    EXPECT_EQ(g->iEventCount_, 6);
-    EXPECT_EQ(g->bEventDone_, 0);
+    EXPECT_EQ(g->board().iEventCount_, 6);
+    EXPECT_EQ(g->board().bEventDone_, 0);
     b.place(2, 5);
-    g->brdTokenStartMove(b.token(2), 3); // walking when the event stops it
+    g->board().brdTokenStartMove(b.token(2), 3); // walking when the event stops it
     arrive(b);
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_EVENT);
-    EXPECT_EQ(g->iEventCount_, 7);
-    EXPECT_EQ(g->bEventDone_, 1);
-    EXPECT_EQ(g->iBoardMsgText_, BOARD_TABLE[0][BOARD_COL_EVENT_TEXT]);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_EVENT);
+    EXPECT_EQ(g->board().iEventCount_, 7);
+    EXPECT_EQ(g->board().bEventDone_, 1);
+    EXPECT_EQ(g->board().iBoardMsgText_, BOARD_TABLE[0][BOARD_COL_EVENT_TEXT]);
     for (i32 p = 0; p < 3; ++p) {
         EXPECT_EQ(b.token(p)->actGetState(), TOKEN_STATE_IDLE);
         EXPECT_EQ(b.token(p)->actGetAnimation(), 1);
     }
     // The popup plays (the camera going to the path object first); the
     // announcement and its confirm wait for it.
-    EXPECT_EQ(g->iBoardPopupType_, BOARD_POPUP_EVENT);
+    EXPECT_EQ(g->board().iBoardPopupType_, BOARD_POPUP_EVENT);
     int frames = 0;
-    for (; frames < 200 && !g->brdEventShown(); ++frames) {
+    for (; frames < 200 && !g->board().brdEventShown(); ++frames) {
         g->inpPressKeys(KEY_CONFIRM);
         b.h().tick();
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_EVENT);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_EVENT);
     }
-    EXPECT_TRUE(g->brdEventShown());
+    EXPECT_TRUE(g->board().brdEventShown());
     EXPECT_GT(frames, 6);
     // Later arrivals do nothing more.
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     arrive(b);
-    EXPECT_EQ(g->iBoardPhase_, QUIET_PHASE);
-    EXPECT_EQ(g->iEventCount_, 7);
+    EXPECT_EQ(g->board().iBoardPhase_, QUIET_PHASE);
+    EXPECT_EQ(g->board().iEventCount_, 7);
     // Confirm in the event leaves for the board's event minigame.
-    g->iBoardPhase_ = BOARD_PHASE_EVENT;
+    g->board().iBoardPhase_ = BOARD_PHASE_EVENT;
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
+    EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_EVENT);
     EXPECT_EQ(g->iMgVariant_, MG_VARIANT_EVENT);
     EXPECT_EQ(g->iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
     EXPECT_NE(g->iGameState_, STATE_BOARD);
@@ -74,19 +75,19 @@ TEST(BoardSquaresEvent, ABoardWithoutEventObjectsStillCountsAndStarts) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    for (i32& object : g->aiEventObjects_) object = -1;
+    for (i32& object : g->board().aiEventObjects_) object = -1;
     for (i32 k = 1; k <= 7; ++k) arrive(b);
-    EXPECT_EQ(g->iEventCount_, 7);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_EVENT);
+    EXPECT_EQ(g->board().iEventCount_, 7);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_EVENT);
 }
 
 TEST(BoardSquaresEvent, ThePathChangeTakesTheStretchOverAndEveryLoadAppliesIt) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ACTOR* road = g->brdGetPathObject();
+    ACTOR* road = g->board().brdGetPathObject();
     ASSERT_NE(road, nullptr);
-    EXPECT_FALSE(g->brdIsActive(road));
+    EXPECT_FALSE(g->board().brdIsActive(road));
     for (i32 s = kBeforeEvent; s <= kRouteEnd; ++s) EXPECT_TRUE(hasCookie(g, s)) << s;
     const struct {
         i32 from, to;
@@ -97,8 +98,8 @@ TEST(BoardSquaresEvent, ThePathChangeTakesTheStretchOverAndEveryLoadAppliesIt) {
         b.token(p)->actSetState(TOKEN_STATE_WALK);
         moved[p] = b.field(p, PLAYER_SQUARES_MOVED);
     }
-    g->bEventDone_ = 1;
-    g->brdApplyPathChange();
+    g->board().bEventDone_ = 1;
+    g->board().brdApplyPathChange();
     // Squares strictly inside the route lose their cookies.
     EXPECT_TRUE(hasCookie(g, kBeforeEvent));
     for (i32 s = 14; s <= 16; ++s) EXPECT_FALSE(hasCookie(g, s)) << s;
@@ -108,16 +109,16 @@ TEST(BoardSquaresEvent, ThePathChangeTakesTheStretchOverAndEveryLoadAppliesIt) {
         EXPECT_EQ(b.field(p, PLAYER_SQUARES_MOVED) - moved[p], tokens[p].to - tokens[p].from);
         EXPECT_EQ(b.token(p)->actGetState(), TOKEN_STATE_IDLE);
     }
-    EXPECT_EQ(b.token(1)->actGetX(), g->aBoardPath_.paSquareX_[kRouteEnd]);
+    EXPECT_EQ(b.token(1)->actGetX(), g->board().aBoardPath_.paSquareX_[kRouteEnd]);
     // The road beneath the scene is on; event object C is gone.
-    EXPECT_TRUE(g->brdIsActive(road));
-    EXPECT_EQ(g->brdGetEventObject(2)->actGetAnimation(), ACTOR_ANIM_NONE);
+    EXPECT_TRUE(g->board().brdIsActive(road));
+    EXPECT_EQ(g->board().brdGetEventObject(2)->actGetAnimation(), ACTOR_ANIM_NONE);
 
     // The board loaded again (back from the boss, say) is changed again.
-    g->iBoardReturn_ = BOARD_RETURN_BOSS;
+    g->board().iBoardReturn_ = BOARD_RETURN_BOSS;
     g->gameRequestState(STATE_BOARD_LOADING);
     ASSERT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
-    EXPECT_TRUE(g->brdIsActive(g->brdGetPathObject()));
+    EXPECT_TRUE(g->board().brdIsActive(g->board().brdGetPathObject()));
     for (i32 s = 14; s <= 16; ++s) EXPECT_FALSE(hasCookie(g, s)) << s;
     EXPECT_TRUE(hasCookie(g, kBeforeEvent));
 }
@@ -128,13 +129,13 @@ TEST(BoardSquaresEvent, TheFerryPatrolsBetweenItsBounds) {
     TURNBOARD b(1, 480, 800, ACTOR_KIND_BOARD_PATH_MOVER);
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ACTOR* ferry = g->brdGetPathObject();
+    ACTOR* ferry = g->board().brdGetPathObject();
     ASSERT_EQ(ferry->actGetKind(), ACTOR_KIND_BOARD_PATH_MOVER);
     ASSERT_EQ(ferry->actGetBank()->sprGetStepWidth(ferry->actGetAnimation(), 0), 96);
     EXPECT_EQ(ferry->actGetState(), -1);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->bEventDone_ = 1;
-    g->brdApplyPathChange();
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().bEventDone_ = 1;
+    g->board().brdApplyPathChange();
     EXPECT_EQ(ferry->actGetState(), 1);
     EXPECT_EQ(ferry->actGetX(), 448);
     const struct {
@@ -143,7 +144,7 @@ TEST(BoardSquaresEvent, TheFerryPatrolsBetweenItsBounds) {
     for (const auto& m : glides) {
         ferry->actSetState(m.state);
         ferry->actSetX(m.x);
-        for (int i = 0; i < 20 && ferry->actGetState() == m.state && m.state != m.until; ++i) g->brdUpdatePathObject(ferry);
+        for (int i = 0; i < 20 && ferry->actGetState() == m.state && m.state != m.until; ++i) g->board().brdUpdatePathObject(ferry);
         EXPECT_EQ(ferry->actGetState(), m.after) << "from state " << m.state;
         EXPECT_EQ(ferry->actGetX(), m.at) << "from state " << m.state;
         EXPECT_EQ(ferry->actGetY(), 512);
@@ -156,16 +157,16 @@ TEST(BoardSquaresEvent, TokensRideEveryKindOfPathObject) {
         TURNBOARD b(1, 480, 800, kind);
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->iBoardPhase_ = QUIET_PHASE;
-        g->bEventDone_ = 1;
-        g->brdApplyPathChange();
-        ACTOR* path = g->brdGetPathObject();
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().bEventDone_ = 1;
+        g->board().brdApplyPathChange();
+        ACTOR* path = g->board().brdGetPathObject();
         b.place(1, 12);
         const i32 moved = b.field(1, PLAYER_SQUARES_MOVED), cookies = b.field(1, PLAYER_COOKIES);
-        g->brdTokenStartMove(b.token(1), 2);
+        g->board().brdTokenStartMove(b.token(1), 2);
         std::set<i32> states, ferry;
         bool hidden = false;
-        for (int i = 0; i < 600 && !(b.token(1)->actGetState() == TOKEN_STATE_IDLE && g->iCookieFxSquare_ == -1); ++i) {
+        for (int i = 0; i < 600 && !(b.token(1)->actGetState() == TOKEN_STATE_IDLE && g->board().iCookieFxSquare_ == -1); ++i) {
             states.insert(b.token(1)->actGetState());
             ferry.insert(path->actGetState());
             if (b.token(1)->actGetState() == TOKEN_STATE_RIDE && b.token(1)->actGetAnimation() == ACTOR_ANIM_NONE)

@@ -1,6 +1,7 @@
 // Where the squares' overlays stand on the screen, read back from their
 // pictures: the wheel's box with its outcome's text, and the yes/no
 // question's panel, answer rows and cursor for each answer.
+#include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
@@ -12,12 +13,12 @@ TEST(BoardSquaresDrawPins, TheWheelsBoxAndItsOutcomeText) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     b.place(0, 8);
-    g->iCurrentPlayer_ = 0;
-    g->brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
-    g->iWheelText_ = 50;
+    g->board().iCurrentPlayer_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
+    g->board().iWheelText_ = 50;
     g->txtSelectFont(0);
     const i32 w = g->iScreenW_, h = g->iScreenH_, fh = g->iFontHeight_;
-    const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->brdDrawWheel(c); });
+    const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->board().brdDrawWheel(c); });
     expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
         const i32 y = h / 2 - fh + dy;
         g->hudDrawBox(c, 5 + dx, y, w - 10, 2 * fh, BOARD_BOX_COLOUR);
@@ -37,10 +38,10 @@ TEST(BoardSquaresDrawPins, TheQuestionsPanelRowsAndCursor) {
     const i32 y0 = h / 2 - (7 * fh) / 2;
     for (i32 choice : {1, 2}) {
         SCOPED_TRACE(choice);
-        g->iConfirmChoice_ = choice;
-        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->brdDrawYesNo(c); });
-        EXPECT_EQ(g->iYesRowY_, y0 + 3 * fh);
-        EXPECT_EQ(g->iNoRowY_, y0 + 5 * fh);
+        g->board().iConfirmChoice_ = choice;
+        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->board().brdDrawYesNo(c); });
+        EXPECT_EQ(g->board().iYesRowY_, y0 + 3 * fh);
+        EXPECT_EQ(g->board().iNoRowY_, y0 + 5 * fh);
         const i32 row = choice == 1 ? y0 + 3 * fh : y0 + 5 * fh;
         const i32 cx = (w - 10) / 2 + 5 - g->txtGetTextWidth(choice == 1 ? 123 : 124) / 2 - 8;
         EXPECT_EQ(cursor->actGetX(), cx);

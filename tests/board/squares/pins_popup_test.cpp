@@ -2,6 +2,7 @@
 // take-over and 12 for the board's event (none for any other type), shown
 // at its board position less the camera, halfway on the step in the middle
 // of its animation (the step count halved) and done once it has ended.
+#include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
@@ -11,30 +12,30 @@ TEST(BoardSquaresPopupPins, TheAnimationOfEachTypeItsMiddleAndItsPlace) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     // The camera away from the map's corner, at rest.
     b.place(1, 15);
-    g->brdCameraFollow(b.token(1));
+    g->board().brdCameraFollow(b.token(1));
     b.h().tick(30);
-    ASSERT_GT(g->fxCamShownX_, 0);
-    ASSERT_GT(g->fxCamShownY_, 0);
+    ASSERT_GT(g->board().fxCamShownX_, 0);
+    ASSERT_GT(g->board().fxCamShownY_, 0);
     const struct {
         i32 type, anim;
     } cases[] = {
         {PROPERTY_ACTION_BUY, 8}, {PROPERTY_ACTION_UPGRADE, 8}, {PROPERTY_ACTION_TAKEOVER, 8}, {10, 12}, {2, -1},
     };
-    const i32 x = (g->fxCamShownX_ >> 10) + g->iScreenW_ / 2, y = (g->fxCamShownY_ >> 10) + g->iScreenH_ / 2;
+    const i32 x = (g->board().fxCamShownX_ >> 10) + g->iScreenW_ / 2, y = (g->board().fxCamShownY_ >> 10) + g->iScreenH_ / 2;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        g->brdShowPopup(c.type, x, y);
-        ACTOR* popup = g->pBoardPopup_.get();
+        g->board().brdShowPopup(c.type, x, y);
+        ACTOR* popup = g->board().pBoardPopup_.get();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->actGetAnimation(), c.anim);
         if (c.anim < 0) continue;
         EXPECT_EQ(popup->actGetX(), x);
         EXPECT_EQ(popup->actGetY(), y);
         // Drawn at the middle of the screen.
-        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->brdDrawPopup(canvas); });
+        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->board().brdDrawPopup(canvas); });
         expectDrawnThere(g, shown, [&](CANVAS* canvas, i32 dx, i32 dy) {
             popup->actSetPos(g->iScreenW_ / 2 + dx, g->iScreenH_ / 2 + dy);
             popup->actDraw(canvas);
@@ -44,15 +45,15 @@ TEST(BoardSquaresPopupPins, TheAnimationOfEachTypeItsMiddleAndItsPlace) {
         const i32 middle = popup->actGetStepCount() / 2;
         ASSERT_GT(middle, 0);
         i32 halfwayAt = -1, halfways = 0;
-        for (i32 f = 0; f < 200 && !g->brdPopupDone(); ++f) {
+        for (i32 f = 0; f < 200 && !g->board().brdPopupDone(); ++f) {
             const i32 step = popup->actGetStep();
-            g->brdUpdatePopup();
-            if (g->brdPopupHalfway()) {
+            g->board().brdUpdatePopup();
+            if (g->board().brdPopupHalfway()) {
                 ++halfways;
                 halfwayAt = step;
             }
         }
-        EXPECT_TRUE(g->brdPopupDone());
+        EXPECT_TRUE(g->board().brdPopupDone());
         EXPECT_EQ(halfways, 1);
         EXPECT_EQ(halfwayAt, middle);
     }

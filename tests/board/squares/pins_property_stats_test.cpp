@@ -2,6 +2,7 @@
 // resolution: a take-over when it is queued (before its popup), a rent it
 // receives as the owner (also a rent of nothing), not when another player
 // takes the rent, and a purchase when it is carried out.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +31,17 @@ TEST(BoardSquaresPropertyStatPins, EachCountedAtItsStep) {
         TURNBOARD b;
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        ACTOR* a = g->brdPropertyMarker(9);
-        g->brdMarkerSetOwner(a, c.owner);
+        ACTOR* a = g->board().brdPropertyMarker(9);
+        g->board().brdMarkerSetOwner(a, c.owner);
         for (i32 p = 0; p < 3; ++p) {
             b.place(p, c.square[size_t(p)]);
             b.setField(p, PLAYER_COOKIES, c.cookies[size_t(p)]);
             g->g_aPlaces[p] = c.places[size_t(p)];
         }
         const i32 takeovers = g->psStats_[STAT_TAKEOVERS], rents = g->psStats_[STAT_RENTS];
-        g->iBoardPhase_ = QUIET_PHASE;
-        g->brdCountPropertyVisits();
-        g->brdResolveProperties();
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().brdCountPropertyVisits();
+        g->board().brdResolveProperties();
         EXPECT_EQ(g->psStats_[STAT_TAKEOVERS] - takeovers, c.takeovers);
         EXPECT_EQ(g->psStats_[STAT_RENTS] - rents, c.rents);
     }
@@ -54,16 +55,16 @@ TEST(BoardSquaresPropertyStatPins, APurchaseCountsWhenItIsCarriedOut) {
     b.place(1, 1);
     b.place(2, 1);
     const i32 bought = g->psStats_[STAT_PROPERTIES_BOUGHT];
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    ASSERT_EQ(g->iActionCount_, 1);
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().brdCountPropertyVisits();
+    g->board().brdResolveProperties();
+    ASSERT_EQ(g->board().iActionCount_, 1);
     EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought);
-    g->brdRunAction(0);
+    g->board().brdRunAction(0);
     EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought + 1);
     // Carried out with only 5 cookies left: no purchase, no count.
-    g->brdMarkerInit(g->brdPropertyMarker(9));
+    g->board().brdMarkerInit(g->board().brdPropertyMarker(9));
     b.setField(0, PLAYER_COOKIES, 5);
-    g->brdRunAction(0);
+    g->board().brdRunAction(0);
     EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought + 1);
 }

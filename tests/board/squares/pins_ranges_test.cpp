@@ -2,6 +2,7 @@
 // shows (four on a chance wheel, three on the last one and on the move
 // wheel) and the move wheel's surprise count and direction, each queued at
 // its range's top and one past it.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/random_range.h"
 
@@ -34,12 +35,12 @@ TEST(BoardSquaresRangePins, TheWheelsOutcomesAtTheTopOfTheirRanges) {
         for (const auto& [draw, outcome] : {std::pair{rangeTop(1, w.outcomes), w.outcomes},
                                             std::pair{pastTop(1, w.outcomes), 1}}) {
             b.place(0, w.square);
-            g->iCurrentPlayer_ = 0;
-            g->brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
-            g->iWheelTick_ = i32(platTickCount());
+            g->board().iCurrentPlayer_ = 0;
+            g->board().brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
+            g->board().iWheelTick_ = i32(platTickCount());
             hlQueueRandom({draw});
-            g->brdWheelSpin();
-            EXPECT_EQ(g->iWheelOutcome_, outcome) << draw;
+            g->board().brdWheelSpin();
+            EXPECT_EQ(g->board().iWheelOutcome_, outcome) << draw;
         }
     }
 }
@@ -58,10 +59,10 @@ TEST(BoardSquaresRangePins, TheMoveWheelsSurpriseAtTheTopOfItsRanges) {
     GAME* g = b.g();
     for (const auto& s : surprises) {
         b.place(1, kMoveWheelSquare);
-        g->iCurrentPlayer_ = 1;
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iCurrentPlayer_ = 1;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         hlQueueRandom({s.count, s.direction});
-        g->brdApplyMoveWheel(3);
+        g->board().brdApplyMoveWheel(3);
         EXPECT_EQ(b.field(1, PLAYER_JUMP_SQUARES), s.squares) << s.count << " " << s.direction;
     }
 }

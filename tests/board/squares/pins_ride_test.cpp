@@ -1,5 +1,6 @@
 // A token riding the path object faces the way it goes on each leg: 2 up,
 // 3 down, 4 left, 5 right; on the ferry it first shows 18.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,14 @@ struct RIDE {
 
 RIDE ride(TURNBOARD& b) {
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->bEventDone_ = 1;
-    g->brdApplyPathChange();
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().bEventDone_ = 1;
+    g->board().brdApplyPathChange();
     b.place(1, 12);
     ACTOR* t = b.token(1);
-    g->brdTokenStartMove(t, 2);
+    g->board().brdTokenStartMove(t, 2);
     RIDE r;
-    for (int i = 0; i < 600 && !(t->actGetState() == TOKEN_STATE_IDLE && g->iCookieFxSquare_ == -1); ++i) {
+    for (int i = 0; i < 600 && !(t->actGetState() == TOKEN_STATE_IDLE && g->board().iCookieFxSquare_ == -1); ++i) {
         const i32 x = t->actGetX(), y = t->actGetY();
         b.h().tick();
         const i32 state = t->actGetState();

@@ -1,6 +1,7 @@
 // The squares' bounds to the millisecond and the cookie: the wheels' spin
 // times for the human and a computer player, and the price test of a
 // purchase or an upgrade made again when it is carried out.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "platform/platform.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr i32 kChanceSquare = 8;
 
 // Token p's wheel on the chance square has spun for e ms.
-void spunFor(GAME* g, i32 e) { g->iWheelTick_ = i32(platTickCount() - u32(e)); }
+void spunFor(GAME* g, i32 e) { g->board().iWheelTick_ = i32(platTickCount() - u32(e)); }
 
 } // namespace
 
@@ -39,28 +40,28 @@ TEST(BoardSquaresPins, TheWheelsSpinTimesToTheMillisecond) {
             b.place(p, p == c.player ? kChanceSquare : 1 + 2 * p);
             b.setField(p, PLAYER_COOKIES, PLAYER_START_COOKIES);
         }
-        g->iCurrentPlayer_ = c.player;
-        g->brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
-        ASSERT_EQ(g->iWheelOutcomes_, 4);
-        g->iWheelOutcome_ = 2; // the others pay 3: a change a computer's application shows
-        g->iBoardMsgText_ = -1;
+        g->board().iCurrentPlayer_ = c.player;
+        g->board().brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
+        ASSERT_EQ(g->board().iWheelOutcomes_, 4);
+        g->board().iWheelOutcome_ = 2; // the others pay 3: a change a computer's application shows
+        g->board().iBoardMsgText_ = -1;
         spunFor(g, c.elapsed);
         hlQueueRandom({2}); // outcome 3, when drawn
         const u64 before = hlRandomCount();
-        g->brdWheelSpin();
+        g->board().brdWheelSpin();
         // (A computer's application starts the next move, whose taunt draws.)
         if (c.phase != BOARD_PHASE_MOVE) {
             EXPECT_EQ(hlRandomCount() - before, c.draws ? 1u : 0u);
         }
-        EXPECT_EQ(g->iWheelOutcome_, c.draws ? 3 : 2);
-        EXPECT_EQ(g->iBoardPhase_, c.phase);
+        EXPECT_EQ(g->board().iWheelOutcome_, c.draws ? 3 : 2);
+        EXPECT_EQ(g->board().iBoardPhase_, c.phase);
         if (c.phase == BOARD_PHASE_MOVE) {
             EXPECT_EQ(b.field(1, PLAYER_COOKIES), PLAYER_START_COOKIES + 6);
-            EXPECT_EQ(g->iBoardMsgText_, -1);
-            EXPECT_EQ(g->iCurrentPlayer_, 2);
+            EXPECT_EQ(g->board().iBoardMsgText_, -1);
+            EXPECT_EQ(g->board().iCurrentPlayer_, 2);
         }
         if (c.phase == BOARD_PHASE_WHEEL_RESULT) {
-            EXPECT_EQ(g->iBoardMsgText_, 48);
+            EXPECT_EQ(g->board().iBoardMsgText_, 48);
         }
     }
 }
@@ -80,24 +81,24 @@ TEST(BoardSquaresPins, APurchaseOrAnUpgradeIsPricedAgainWhenItIsCarriedOut) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ACTOR* a = g->brdPropertyMarker(9);
+    ACTOR* a = g->board().brdPropertyMarker(9);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g->brdMarkerInit(a);
-        if (c.owner >= 0) g->brdMarkerSetOwner(a, c.owner);
+        g->board().brdMarkerInit(a);
+        if (c.owner >= 0) g->board().brdMarkerSetOwner(a, c.owner);
         b.place(0, 1);
         b.place(1, 10);
         b.place(2, 3);
         b.setField(1, PLAYER_COOKIES, c.queuedWith);
-        g->iBoardPhase_ = QUIET_PHASE;
-        g->brdCountPropertyVisits();
-        g->brdResolveProperties();
-        ASSERT_EQ(g->iActionCount_, 1);
-        EXPECT_EQ(g->aActionTypes_[0], c.owner < 0 ? PROPERTY_ACTION_BUY : PROPERTY_ACTION_UPGRADE);
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().brdCountPropertyVisits();
+        g->board().brdResolveProperties();
+        ASSERT_EQ(g->board().iActionCount_, 1);
+        EXPECT_EQ(g->board().aActionTypes_[0], c.owner < 0 ? PROPERTY_ACTION_BUY : PROPERTY_ACTION_UPGRADE);
         b.setField(1, PLAYER_COOKIES, c.carriedWith);
-        g->brdRunAction(0);
-        EXPECT_EQ(g->brdMarkerGetOwner(a), c.done || c.owner >= 0 ? 1 : -1);
-        EXPECT_EQ(g->brdMarkerGetLevel(a), c.done ? (c.owner < 0 ? 1 : 2) : (c.owner < 0 ? 0 : 1));
+        g->board().brdRunAction(0);
+        EXPECT_EQ(g->board().brdMarkerGetOwner(a), c.done || c.owner >= 0 ? 1 : -1);
+        EXPECT_EQ(g->board().brdMarkerGetLevel(a), c.done ? (c.owner < 0 ? 1 : 2) : (c.owner < 0 ? 0 : 1));
         EXPECT_EQ(b.field(1, PLAYER_COOKIES), c.done ? c.carriedWith - 5 : c.carriedWith);
     }
 }

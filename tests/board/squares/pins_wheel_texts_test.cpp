@@ -1,5 +1,6 @@
 // Each wheel outcome's two texts: the first shown in the wheel's box while
 // it is on display, the pair told as the human's result.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "platform/headless/headless.h"
@@ -21,19 +22,19 @@ TEST(BoardSquaresWheelTextPins, EachOutcomesTexts) {
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
         for (i32 p = 0; p < 3; ++p) b.place(p, p == 0 ? c.square : 1);
-        g->iCurrentPlayer_ = 0;
-        g->brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
+        g->board().iCurrentPlayer_ = 0;
+        g->board().brdSetPhase(BOARD_PHASE_WHEEL_SPIN);
         // A frame of the spin draws the outcome.
         hlQueueRandom({u32(c.outcome - 1)});
-        g->brdWheelSpin();
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
-        EXPECT_EQ(g->iWheelOutcome_, c.outcome);
-        EXPECT_EQ(g->iWheelText_, c.first);
+        g->board().brdWheelSpin();
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
+        EXPECT_EQ(g->board().iWheelOutcome_, c.outcome);
+        EXPECT_EQ(g->board().iWheelText_, c.first);
         // After 1500 ms the human is told.
-        g->iWheelTick_ = i32(platTickCount() - 1501u);
-        g->brdWheelSpin();
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_RESULT);
-        EXPECT_EQ(g->iBoardMsgText_, c.first);
-        EXPECT_EQ(g->iBoardMsgText2_, c.second);
+        g->board().iWheelTick_ = i32(platTickCount() - 1501u);
+        g->board().brdWheelSpin();
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_RESULT);
+        EXPECT_EQ(g->board().iBoardMsgText_, c.first);
+        EXPECT_EQ(g->board().iBoardMsgText2_, c.second);
     }
 }

@@ -2,6 +2,7 @@
 // upgrading, taking over, rent (at most what the payer has), the groups of
 // players sharing a property, and the human's yes/no question; then the
 // order of the queued actions, each carried out once on its popup.
+#include "board/board.h"
 #include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
@@ -27,12 +28,12 @@ struct PROPERTYCASE {
 // through to the next round, answering the human's questions by touch.
 void resolve(TURNBOARD& b, i32 answer) {
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    for (int i = 0; i < 400 && g->iBoardPhase_ != BOARD_PHASE_ROUND_START; ++i) {
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().brdCountPropertyVisits();
+    g->board().brdResolveProperties();
+    for (int i = 0; i < 400 && g->board().iBoardPhase_ != BOARD_PHASE_ROUND_START; ++i) {
         if (g->achIsPopupOpen()) b.press(KEY_CONFIRM);
-        else if (g->iBoardPhase_ == BOARD_PHASE_CONFIRM && !g->brdIsCameraMoving()) b.h().tapZone(answer);
+        else if (g->board().iBoardPhase_ == BOARD_PHASE_CONFIRM && !g->board().brdIsCameraMoving()) b.h().tapZone(answer);
         else b.h().tick();
     }
 }
@@ -73,13 +74,13 @@ TEST(BoardSquaresProperties, ResolutionCases) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ACTOR* a = g->brdPropertyMarker(9);
+    ACTOR* a = g->board().brdPropertyMarker(9);
     for (const PROPERTYCASE& c : cases) {
         SCOPED_TRACE(c.name);
-        g->brdMarkerInit(a);
+        g->board().brdMarkerInit(a);
         if (c.owner >= 0) {
-            g->brdMarkerSetOwner(a, c.owner);
-            for (i32 l = 1; l < c.level; ++l) g->brdMarkerLevelUp(a);
+            g->board().brdMarkerSetOwner(a, c.owner);
+            for (i32 l = 1; l < c.level; ++l) g->board().brdMarkerLevelUp(a);
         }
         for (i32 p = 0; p < 3; ++p) {
             b.place(p, c.square[p]);
@@ -87,12 +88,12 @@ TEST(BoardSquaresProperties, ResolutionCases) {
             g->g_aPlaces[p] = c.places[p];
         }
         resolve(b, c.answer);
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
-        EXPECT_EQ(g->brdMarkerGetOwner(a), c.ownerAfter);
-        EXPECT_EQ(g->brdMarkerGetLevel(a), c.levelAfter);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
+        EXPECT_EQ(g->board().brdMarkerGetOwner(a), c.ownerAfter);
+        EXPECT_EQ(g->board().brdMarkerGetLevel(a), c.levelAfter);
         EXPECT_EQ(a->actGetAnimation(), c.levelAfter - 1);
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(b.field(p, PLAYER_COOKIES), c.cookiesAfter[p]) << "player " << p;
-        EXPECT_EQ(g->iActionCount_, 0);
+        EXPECT_EQ(g->board().iActionCount_, 0);
     }
 }
 
@@ -103,31 +104,31 @@ TEST(BoardSquaresProperties, ActionsRunLastQueuedFirstOncePerPopup) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ACTOR* a = g->brdPropertyMarker(9);
-    ACTOR* c = g->brdPropertyMarker(20);
+    ACTOR* a = g->board().brdPropertyMarker(9);
+    ACTOR* c = g->board().brdPropertyMarker(20);
     b.place(0, kAway);
     b.place(1, 9);
     b.place(2, 20);
-    g->iBoardPhase_ = QUIET_PHASE;
-    g->brdCountPropertyVisits();
-    g->brdResolveProperties();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
-    EXPECT_EQ(g->iActionCount_, 2);
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().brdCountPropertyVisits();
+    g->board().brdResolveProperties();
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
+    EXPECT_EQ(g->board().iActionCount_, 2);
     std::vector<std::pair<i32, i32>> owners; // (owner of A, owner of B) at each change
     int popups = 0;
     bool shot = false;
-    for (int i = 0; i < 300 && g->iBoardPhase_ != BOARD_PHASE_ROUND_START; ++i) {
-        const std::pair<i32, i32> now{g->brdMarkerGetOwner(a), g->brdMarkerGetOwner(c)};
+    for (int i = 0; i < 300 && g->board().iBoardPhase_ != BOARD_PHASE_ROUND_START; ++i) {
+        const std::pair<i32, i32> now{g->board().brdMarkerGetOwner(a), g->board().brdMarkerGetOwner(c)};
         if (owners.empty() || owners.back() != now) owners.push_back(now);
-        if (g->iBoardPhase_ == BOARD_PHASE_PROPERTY_ACTION && g->bPopupHalfway_) ++popups;
-        if (g->iBoardPhase_ == BOARD_PHASE_PROPERTY_ACTION && !g->brdIsCameraMoving() && !shot &&
-            g->pBoardPopup_->actGetStep() == 2) {
+        if (g->board().iBoardPhase_ == BOARD_PHASE_PROPERTY_ACTION && g->board().bPopupHalfway_) ++popups;
+        if (g->board().iBoardPhase_ == BOARD_PHASE_PROPERTY_ACTION && !g->board().brdIsCameraMoving() && !shot &&
+            g->board().pBoardPopup_->actGetStep() == 2) {
             b.h().savePng("board_squares_property_popup");
             shot = true;
         }
         b.h().tick();
     }
-    owners.push_back({g->brdMarkerGetOwner(a), g->brdMarkerGetOwner(c)});
+    owners.push_back({g->board().brdMarkerGetOwner(a), g->board().brdMarkerGetOwner(c)});
     EXPECT_EQ(popups, 2);
     EXPECT_EQ(owners, (std::vector<std::pair<i32, i32>>{{-1, -1}, {-1, 2}, {1, 2}, {1, 2}}));
     EXPECT_EQ(b.field(1, PLAYER_COOKIES), 5);
@@ -141,14 +142,14 @@ TEST(BoardSquaresProperties, TheHumansQuestionAndTheSetOfAll) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->brdMarkerSetOwner(g->brdPropertyMarker(19), 0);
+    g->board().brdMarkerSetOwner(g->board().brdPropertyMarker(19), 0);
     const i32 counted = g->psStats_[STAT_ALL_PROPERTIES];
     ASSERT_TRUE(askTheHumanToBuy(b));
-    EXPECT_EQ(g->iBoardMsgText_, 101);
-    for (int i = 0; i < 20 && g->brdIsCameraMoving(); ++i) b.h().tick();
+    EXPECT_EQ(g->board().iBoardMsgText_, 101);
+    for (int i = 0; i < 20 && g->board().brdIsCameraMoving(); ++i) b.h().tick();
     b.h().tick(2);
     b.h().savePng("board_squares_property_offer");
     resolve(b, kYes);
-    EXPECT_EQ(g->brdMarkerGetOwner(g->brdPropertyMarker(9)), 0);
+    EXPECT_EQ(g->board().brdMarkerGetOwner(g->board().brdPropertyMarker(9)), 0);
     EXPECT_EQ(g->psStats_[STAT_ALL_PROPERTIES], counted + 2);
 }

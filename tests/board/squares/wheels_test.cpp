@@ -1,6 +1,7 @@
 // The fortune wheels: the human's spin and its result, a computer player's
 // spin that settles and is applied at once, the outcomes of both wheels,
 // and a forced move that lands on another wheel.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "platform/platform.h"
@@ -20,11 +21,11 @@ constexpr i32 kLastChanceSquare = 22;
 void endMoveOn(TURNBOARD& b, i32 p, i32 s) {
     GAME* g = b.g();
     for (i32 q = 0; q < 3; ++q) b.place(q, q == p ? s : 1);
-    g->iBoardPhase_ = BOARD_PHASE_MOVE;
-    g->iCurrentPlayer_ = p;
+    g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+    g->board().iCurrentPlayer_ = p;
 }
 
-i32 elapsed(GAME* g) { return i32(platTickCount() - u32(g->iWheelTick_)); }
+i32 elapsed(GAME* g) { return i32(platTickCount() - u32(g->board().iWheelTick_)); }
 
 } // namespace
 
@@ -34,30 +35,30 @@ TEST(BoardSquaresWheels, TheHumansWheelTurnsForItsTimeAndWaitsForConfirm) {
     GAME* g = b.g();
     endMoveOn(b, 0, kMoveWheelSquare);
     b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
-    EXPECT_EQ(g->iWheelOutcomes_, 3);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
+    EXPECT_EQ(g->board().iWheelOutcomes_, 3);
     std::set<i32> shown;
     i32 last = -1;
-    while (g->iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN) {
+    while (g->board().iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN) {
         ASSERT_LE(elapsed(g), 1500 + 63);
-        last = g->iWheelOutcome_;
+        last = g->board().iWheelOutcome_;
         shown.insert(last);
-        EXPECT_EQ(g->iWheelText_, 54 + 2 * (last - 1));
+        EXPECT_EQ(g->board().iWheelText_, 54 + 2 * (last - 1));
         b.h().tick();
     }
     EXPECT_GT(elapsed(g), 1500);
     EXPECT_GE(shown.size(), 2u); // a new outcome every frame
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_RESULT);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_RESULT);
     // The last outcome shown is the one told and applied, once confirmed.
-    EXPECT_EQ(g->iWheelOutcome_, last);
-    EXPECT_EQ(g->iBoardMsgText_, 54 + 2 * (last - 1));
-    EXPECT_EQ(g->iBoardMsgText2_, 55 + 2 * (last - 1));
+    EXPECT_EQ(g->board().iWheelOutcome_, last);
+    EXPECT_EQ(g->board().iBoardMsgText_, 54 + 2 * (last - 1));
+    EXPECT_EQ(g->board().iBoardMsgText2_, 55 + 2 * (last - 1));
     b.h().tick(10);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_RESULT);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_RESULT);
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_MOVE);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_MOVE);
     EXPECT_EQ(b.token(0)->actGetState(), TOKEN_STATE_JUMP);
-    EXPECT_EQ(g->iBoardMsgText2_, -1);
+    EXPECT_EQ(g->board().iBoardMsgText2_, -1);
     const i32 jump = b.field(0, PLAYER_JUMP_SQUARES);
     if (last == 3) {
         EXPECT_TRUE(jump != 0 && jump >= -5 && jump <= 5);
@@ -72,40 +73,40 @@ TEST(BoardSquaresWheels, AComputersWheelSettlesAndIsAppliedWithoutAMessage) {
     GAME* g = b.g();
     endMoveOn(b, 1, kChanceSquare);
     b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
-    EXPECT_EQ(g->iWheelOutcomes_, 4);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
+    EXPECT_EQ(g->board().iWheelOutcomes_, 4);
     std::set<i32> early;
     i32 settled = -1;
-    while (g->iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN) {
+    while (g->board().iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN) {
         const i32 e = elapsed(g);
         ASSERT_LE(e, 2500 + 63);
-        if (e < 1125) early.insert(g->iWheelOutcome_);
-        else if (settled == -1) settled = g->iWheelOutcome_;
+        if (e < 1125) early.insert(g->board().iWheelOutcome_);
+        else if (settled == -1) settled = g->board().iWheelOutcome_;
         else {
-            EXPECT_EQ(g->iWheelOutcome_, settled) << "at " << e << " ms";
+            EXPECT_EQ(g->board().iWheelOutcome_, settled) << "at " << e << " ms";
         }
         b.h().tick();
     }
     EXPECT_GE(early.size(), 2u);
     // Applied in the frame past 2500 ms, with no message and no key: the
     // next player's move has begun.
-    EXPECT_EQ(g->iWheelOutcome_, settled);
-    EXPECT_EQ(g->iBoardMsgText_, -1);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_MOVE);
-    EXPECT_EQ(g->iCurrentPlayer_, 2);
+    EXPECT_EQ(g->board().iWheelOutcome_, settled);
+    EXPECT_EQ(g->board().iBoardMsgText_, -1);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_MOVE);
+    EXPECT_EQ(g->board().iCurrentPlayer_, 2);
 }
 
 TEST(BoardSquaresWheels, TheLastChanceSquareHasNoStealPower) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ASSERT_EQ(g->aBoardPath_.iLastChanceSquare_, kLastChanceSquare);
+    ASSERT_EQ(g->board().aBoardPath_.iLastChanceSquare_, kLastChanceSquare);
     for (const auto& [square, outcomes] : {std::pair{kChanceSquare, 4}, std::pair{kLastChanceSquare, 3}}) {
         endMoveOn(b, 1, square);
-        g->brdWheelSetUp();
-        EXPECT_EQ(g->iWheelOutcomes_, outcomes);
-        EXPECT_EQ(g->iWheelOutcome_, 1);
-        EXPECT_EQ(g->iWheelText_, 46);
+        g->board().brdWheelSetUp();
+        EXPECT_EQ(g->board().iWheelOutcomes_, outcomes);
+        EXPECT_EQ(g->board().iWheelOutcome_, 1);
+        EXPECT_EQ(g->board().iWheelText_, 46);
     }
 }
 
@@ -138,16 +139,16 @@ TEST(BoardSquaresWheels, ChanceOutcomes) {
             b.setField(p, PLAYER_STEAL_POWER, 0);
         }
         b.setField(c.player, PLAYER_MOVE_COOKIES, c.moveCookies);
-        g->iCurrentPlayer_ = c.player;
-        g->brdApplyChanceWheel(c.outcome);
+        g->board().iCurrentPlayer_ = c.player;
+        g->board().brdApplyChanceWheel(c.outcome);
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(b.field(p, PLAYER_COOKIES), c.cookiesAfter[p]) << "player " << p;
         EXPECT_EQ(b.field(c.player, PLAYER_STEAL_POWER), c.steal);
     }
     // The human's takings count as stolen.
     const i32 stolen = g->psStats_[STAT_COOKIES_STOLEN];
     for (i32 p = 0; p < 3; ++p) b.setField(p, PLAYER_COOKIES, 10);
-    g->iCurrentPlayer_ = 0;
-    g->brdApplyChanceWheel(2);
+    g->board().iCurrentPlayer_ = 0;
+    g->board().brdApplyChanceWheel(2);
     EXPECT_EQ(g->psStats_[STAT_COOKIES_STOLEN], stolen + 6);
 }
 
@@ -163,9 +164,9 @@ TEST(BoardSquaresWheels, MoveOutcomesAndALandingOnAnotherWheel) {
     for (const auto& m : moves) {
         SCOPED_TRACE(m.outcome);
         endMoveOn(b, 1, kMoveWheelSquare);
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         hlQueueRandom(m.random);
-        g->brdApplyMoveWheel(m.outcome);
+        g->board().brdApplyMoveWheel(m.outcome);
         ASSERT_TRUE(b.walk(1));
         EXPECT_EQ(b.field(1, PLAYER_SQUARE), m.to);
     }
@@ -173,13 +174,13 @@ TEST(BoardSquaresWheels, MoveOutcomesAndALandingOnAnotherWheel) {
     // which spins next.
     endMoveOn(b, 1, kMoveWheelSquare);
     b.h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
     while (elapsed(g) < 1125 + 63) b.h().tick();
-    g->iWheelOutcome_ = 3;
+    g->board().iWheelOutcome_ = 3;
     hlQueueRandom({3, 1});
-    for (int i = 0; i < 300 && !(g->iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN && b.field(1, PLAYER_SQUARE) == 8); ++i)
+    for (int i = 0; i < 300 && !(g->board().iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN && b.field(1, PLAYER_SQUARE) == 8); ++i)
         b.h().tick();
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
     EXPECT_EQ(b.field(1, PLAYER_SQUARE), kChanceSquare);
-    EXPECT_EQ(g->iWheelOutcomes_, 4);
+    EXPECT_EQ(g->board().iWheelOutcomes_, 4);
 }

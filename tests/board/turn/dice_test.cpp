@@ -1,6 +1,7 @@
 // The dice event played as a person plays it: taps on the balls they see
 // in the catch variant, taps while a stop is pending, and the device turned
 // in the middle of a roll of either variant.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ std::unique_ptr<TURNBOARD> diceIn(i32 variant, i32 w = 480, i32 h = 800, u64 see
         auto b = std::make_unique<TURNBOARD>(seed, w, h);
         if (!b->start()) return nullptr;
         b->press(KEY_CONFIRM);
-        if (b->g()->iBoardPhase_ == BOARD_PHASE_DICE && b->g()->aDice_.iDiceVariant_ == variant) return b;
+        if (b->g()->board().iBoardPhase_ == BOARD_PHASE_DICE && b->g()->board().aDice_.iDiceVariant_ == variant) return b;
     }
     return nullptr;
 }
@@ -26,7 +27,7 @@ std::unique_ptr<TURNBOARD> diceIn(i32 variant, i32 w = 480, i32 h = 800, u64 see
 // The rising ball a person would tap: the lowest one wholly on screen below
 // the message panel, or -1.
 i32 ballInView(GAME* g) {
-    const BOARDDICE& d = g->aDice_;
+    const BOARDDICE& d = g->board().aDice_;
     i32 best = -1;
     for (size_t i = 0; i < d.papDiceBalls_.size(); ++i) {
         const ACTOR* ball = d.papDiceBalls_[i].get();
@@ -48,7 +49,7 @@ constexpr i32 kLead = 48;
 // rolling.
 void humanFrame(TURNBOARD& b, int frame) {
     GAME* g = b.g();
-    const BOARDDICE& d = g->aDice_;
+    const BOARDDICE& d = g->board().aDice_;
     if (d.abDiceRolling_[0] && frame % 4 == 3) {
         if (d.iDiceVariant_ == DICE_VARIANT_REELS) {
             b.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
@@ -61,7 +62,7 @@ void humanFrame(TURNBOARD& b, int frame) {
 }
 
 bool inShaft(GAME* g, const ACTOR* a) {
-    const BOARDDICE& d = g->aDice_;
+    const BOARDDICE& d = g->board().aDice_;
     return d.iShaftLeft_ < a->actGetX() && a->actGetX() < d.iShaftRight_ && a->actGetY() >= 0 &&
            a->actGetY() < g->iScreenH_;
 }
@@ -79,11 +80,11 @@ struct ROLL {
 ROLL playDice(TURNBOARD& b, int turnAt, i32 toW, i32 toH) {
     GAME* g = b.g();
     ROLL r;
-    for (; r.frames < 900 && g->iBoardPhase_ == BOARD_PHASE_DICE; ++r.frames) {
+    for (; r.frames < 900 && g->board().iBoardPhase_ == BOARD_PHASE_DICE; ++r.frames) {
         if (r.frames == turnAt) b.h().turn(toW, toH);
-        for (i32 p = 0; p < 3; ++p) r.result[p] = g->aDice_.aDiceResult_[p];
+        for (i32 p = 0; p < 3; ++p) r.result[p] = g->board().aDice_.aDiceResult_[p];
         humanFrame(b, r.frames);
-        const BOARDDICE& d = g->aDice_;
+        const BOARDDICE& d = g->board().aDice_;
         if (turnAt < 0 || r.frames < turnAt || d.iDiceVariant_ != DICE_VARIANT_CATCH) continue;
         for (i32 p = 0; p < 3; ++p) {
             if (!d.abDiceDone_[p] && d.papDiceCatchers_.size() == 3) {
@@ -105,7 +106,7 @@ TEST(BoardDiceCatch, ATapJustAboveARisingBallCatchesIt) {
             auto b = diceIn(DICE_VARIANT_CATCH, 480, 800, seed * 10);
             ASSERT_TRUE(b);
             GAME* g = b->g();
-            const BOARDDICE& d = g->aDice_;
+            const BOARDDICE& d = g->board().aDice_;
             i32 ball = -1;
             for (int i = 0; i < 40 && (ball = ballInView(g)) < 0; ++i) b->h().tick();
             ASSERT_GE(ball, 0);
@@ -133,7 +134,7 @@ TEST(BoardDiceCatch, OnlyATapStrictlyInsideTheShaftMovesTheRing) {
     auto b = diceIn(DICE_VARIANT_CATCH);
     ASSERT_TRUE(b);
     GAME* g = b->g();
-    const BOARDDICE& d = g->aDice_;
+    const BOARDDICE& d = g->board().aDice_;
     const ACTOR* ring = d.papDiceCatchers_[0].get();
     const i32 y = g->iScreenH_ - 60; // below the balls' lanes' first rows: nothing to catch there yet
     const struct {
@@ -158,14 +159,14 @@ TEST(BoardDiceCatch, EveryTapInTheShaftMovesTheRingEvenOnceStopped) {
     auto b = diceIn(DICE_VARIANT_CATCH);
     ASSERT_TRUE(b);
     GAME* g = b->g();
-    const BOARDDICE& d = g->aDice_;
+    const BOARDDICE& d = g->board().aDice_;
     for (int i = 0; i < 200 && !d.abDiceDone_[0]; ++i) humanFrame(*b, i);
     ASSERT_EQ(d.abDiceDone_[0], 1);
     const i32 number = d.aDiceResult_[0];
     const i32 x = d.iShaftLeft_ + 30, y = 300;
     b->h().tap(x, y);
     b->h().tick();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_DICE);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_DICE);
     EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
     EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
     EXPECT_EQ(d.abDiceDone_[0], 1);
@@ -180,7 +181,7 @@ TEST(BoardDiceTurn, ARollTurnedInItsMiddleEndsAsAnUnturnedOne) {
         EXPECT_TRUE(b);
         if (!b) return ROLL{};
         const ROLL r = playDice(*b, turn ? 6 : -1, h, w);
-        EXPECT_EQ(b->g()->iBoardPhase_, BOARD_PHASE_MOVE) << "seed " << seed << (turn ? " turned" : "");
+        EXPECT_EQ(b->g()->board().iBoardPhase_, BOARD_PHASE_MOVE) << "seed " << seed << (turn ? " turned" : "");
         return r;
     };
     for (const bool portrait : {true, false}) {
@@ -214,8 +215,8 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
         b->h().tick(4);
         b->h().turn(800, 480);
         b->h().tick();
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_DICE);
-        const BOARDDICE& d = g->aDice_;
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_DICE);
+        const BOARDDICE& d = g->board().aDice_;
         const u16 panel = rgb565(0x005411);
         if (variant == DICE_VARIANT_REELS) {
             // Centred across, 32 from the top on a landscape screen; the
@@ -235,10 +236,10 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
         // screen: the same picture drawn again from the camera where it is.
         const std::vector<u16> shown = b->h().backBuffer();
         b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
-        g->brdFreezeBoard();
-        if (variant == DICE_VARIANT_REELS) g->diceReelsLayout();
-        else g->diceCatchDrawShaft(g->aBoardCam_.pFrozenCanvas_);
-        g->brdRender(g->pScreen_.get());
+        g->board().brdFreezeBoard();
+        if (variant == DICE_VARIANT_REELS) g->board().diceReelsLayout();
+        else g->board().diceCatchDrawShaft(g->board().aBoardCam_.pFrozenCanvas_);
+        g->board().brdRender(g->pScreen_.get());
         // (The pause button is drawn over it after the board.)
         const std::vector<u16> again = b->h().backBuffer();
         const TOUCHZONE* pause = g->tchZone(0);
@@ -263,9 +264,9 @@ TEST(BoardDiceCatch, TheComputerCatchersTakeTheirFirstPlacesBeforeTheEllipsesAre
         auto b = diceIn(DICE_VARIANT_CATCH, w, hgt);
         ASSERT_TRUE(b);
         GAME* g = b->g();
-        BOARDDICE& d = g->aDice_;
+        BOARDDICE& d = g->board().aDice_;
         d.iCatcherRadiusX_ = d.iCatcherRadiusY_ = 0;
-        g->diceCatchLayout();
+        g->board().diceCatchLayout();
         for (const auto& [p, row] : {std::pair{1, hgt / 4}, std::pair{2, 3 * (hgt / 4)}}) {
             EXPECT_EQ(d.papDiceCatchers_[size_t(p)]->actGetX(), w / 2) << "player " << p;
             EXPECT_EQ(d.papDiceCatchers_[size_t(p)]->actGetY(), row) << "player " << p;

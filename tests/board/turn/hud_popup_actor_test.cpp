@@ -1,6 +1,7 @@
 // The small popup of a change on the board's panels: drawn for a gain only,
 // at the point where the change's number stands (P-cookies at piece 0 of the
 // character frame, cookies at piece 1), also while the number blinks off.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,10 @@ TEST(BoardHudPopups, AGainShowsItsPopupWhereItsNumberStandsALossNone) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
     CANVAS* screen = g->pScreen_.get();
     auto picture = [&] {
-        g->brdRender(screen);
+        g->board().brdRender(screen);
         return b.h().backBuffer();
     };
     const i32 slot[3] = {1, 0, 2}; // player 1 left, the human in the middle

@@ -1,6 +1,7 @@
 // The monkey on the board: random taps, drags, confirms and screen turns
 // from the first round on, for many frames with a fixed seed each. Rounds are
 // played, nothing breaks, and the save that is left loads again.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "game/save/savefile.h"
@@ -44,7 +45,7 @@ TEST_P(BoardMonkey, RoundsUnderRandomInput) {
         default: b.h().tap(coin(u32(w)), coin(u32(h))); break;
         }
         b.h().tick(1 + coin(3));
-        if (g->iGameState_ == STATE_BOARD && g->iBoardPhase_ == BOARD_PHASE_MOVE) ++moves;
+        if (g->iGameState_ == STATE_BOARD && g->board().iBoardPhase_ == BOARD_PHASE_MOVE) ++moves;
         // A menu reached by a tap (a board end, say) starts the board again.
         if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && g->iMenu_ != MENU_PAUSE) {
             b.h().tick(5);

@@ -2,6 +2,7 @@
 // down every frame is taken only on the fourth frame after the tutorial, the
 // yes/no question, a square's tip or the human's stop on the start square
 // blocked the keys (the blocking frame and the three after it see none).
+#include "board/board.h"
 #include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
@@ -46,25 +47,25 @@ TEST(BoardBlockPins, TheQuestionTakesConfirmOnTheFourthFrame) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     ASSERT_TRUE(askTheHumanToBuy(b));
-    ASSERT_EQ(g->bBlockInputNext_, 1);
+    ASSERT_EQ(g->board().bBlockInputNext_, 1);
     // Blocked once the camera has come to the property.
     expectTakenFourFramesOn(confirmEveryFrame(
-        b, [&] { return g->bBlockInputNext_ == 0; }, [&] { return g->iBoardPhase_ != BOARD_PHASE_CONFIRM; }));
+        b, [&] { return g->board().bBlockInputNext_ == 0; }, [&] { return g->board().iBoardPhase_ != BOARD_PHASE_CONFIRM; }));
 }
 
 TEST(BoardBlockPins, TheTutorialTakesEachConfirmOnTheFourthFrame) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->bTutorialDone_ = 0;
-    g->brdSetPhase(BOARD_PHASE_TUTORIAL);
-    ASSERT_EQ(g->bBlockInputNext_, 1);
+    g->board().bTutorialDone_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_TUTORIAL);
+    ASSERT_EQ(g->board().bBlockInputNext_, 1);
     // Entered, and after each step once the camera has come to its square.
     for (i32 step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
         expectTakenFourFramesOn(confirmEveryFrame(
-            b, [&] { return g->bBlockInputNext_ == 0; }, [&] { return g->iBoardStep_ == step; }));
-        ASSERT_EQ(g->iBoardStep_, step);
+            b, [&] { return g->board().bBlockInputNext_ == 0; }, [&] { return g->board().iBoardStep_ == step; }));
+        ASSERT_EQ(g->board().iBoardStep_, step);
     }
 }
 
@@ -73,21 +74,21 @@ TEST(BoardBlockPins, ATipAndTheStopOnTheStartTakeConfirmOnTheFourthFrame) {
     ASSERT_TRUE(b.start(true));
     GAME* g = b.g();
     // The bonus square's tip, player 1 on it.
-    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->g_aSquareTips[t].iShown_ = t == 1 ? 0 : 1;
+    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->board().g_aSquareTips[t].iShown_ = t == 1 ? 0 : 1;
     b.place(1, 2);
-    g->iBoardPhase_ = BOARD_PHASE_MOVE;
-    g->iCurrentPlayer_ = 1;
+    g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+    g->board().iCurrentPlayer_ = 1;
     SCOPED_TRACE("tip");
     expectTakenFourFramesOn(confirmEveryFrame(
-        b, [&] { return g->iBoardPhase_ == BOARD_PHASE_TIP; }, [&] { return g->iBoardPhase_ != BOARD_PHASE_TIP; }));
+        b, [&] { return g->board().iBoardPhase_ == BOARD_PHASE_TIP; }, [&] { return g->board().iBoardPhase_ != BOARD_PHASE_TIP; }));
 
     // The human stops on the start square.
-    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->g_aSquareTips[t].iShown_ = 1;
+    for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->board().g_aSquareTips[t].iShown_ = 1;
     SCOPED_TRACE("start");
     b.place(0, 22);
-    g->brdTokenStartMove(b.token(0), 3);
-    g->iBoardPhase_ = BOARD_PHASE_MOVE;
-    g->iCurrentPlayer_ = 0;
+    g->board().brdTokenStartMove(b.token(0), 3);
+    g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+    g->board().iCurrentPlayer_ = 0;
     ACTOR* t = b.token(0);
     expectTakenFourFramesOn(confirmEveryFrame(
         b, [&] { return t->actGetState() == TOKEN_STATE_AT_START; },

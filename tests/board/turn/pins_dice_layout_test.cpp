@@ -3,6 +3,7 @@
 // rows and ellipses, and, read back from the picture, the message panel
 // below the reels or at the top of the shaft and a player's number over its
 // picture. In both orientations.
+#include "board/board.h"
 #include "tests/support/board_dice.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_screens.h"
@@ -68,7 +69,7 @@ TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
         const i32 before[3] = {100, 355, 0};
         for (i32 p = 0; p < 3; ++p) d.paCatcherAngle_[size_t(p)] = before[p];
         const i32 hx = d.papDiceCatchers_[0]->actGetX(), hy = d.papDiceCatchers_[0]->actGetY();
-        g->diceCatchTurnCharacters();
+        g->board().diceCatchTurnCharacters();
         const i32 after[3] = {108, 3, 8};
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(d.paCatcherAngle_[size_t(p)], after[p]) << p;
         EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), hx);
@@ -90,15 +91,15 @@ TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
             BOARDDICE& d = rollDice(g, variant);
             const i32 y = variant == DICE_VARIANT_CATCH ? 8 : d.iReelPanelY_ + d.iReelPanelH_ + 2;
             // While the human rolls: the message panel with the variant's text.
-            EXPECT_EQ(g->iBoardMsgText_, variant == DICE_VARIANT_CATCH ? 348 : 347);
+            EXPECT_EQ(g->board().iBoardMsgText_, variant == DICE_VARIANT_CATCH ? 348 : 347);
             const auto panel = [&](CANVAS* c, i32 dx, i32 dy) {
                 g->hudDrawTextPanel(c, ((s.w - d.iDiceMsgW_) >> 1) + dx, y + dy, d.iDiceMsgW_, 224, DRAW_TOP);
             };
-            const std::vector<u16> rolling = drawnAlone(g, [&](CANVAS* c) { g->diceDraw(c); });
+            const std::vector<u16> rolling = drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); });
             expectDrawnThere(g, rolling, panel);
             // Once the human has its number, no panel.
             d.abDiceDone_[0] = 1;
-            const std::vector<u16> stopped = drawnAlone(g, [&](CANVAS* c) { g->diceDraw(c); });
+            const std::vector<u16> stopped = drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); });
             PICTURECANVAS withPanel(g, stopped);
             panel(withPanel.canvas(), 0, 0);
             EXPECT_FALSE(withPanel.pixels() == stopped) << "the panel is still drawn";
@@ -108,7 +109,7 @@ TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
             d.aDiceResult_[2] = 6;
             SPRITEBANK* digits = g->gameGetBank(40);
             ASSERT_NE(digits, nullptr);
-            const std::vector<u16> numbered = drawnAlone(g, [&](CANVAS* c) { g->diceDraw(c); });
+            const std::vector<u16> numbered = drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); });
             expectDrawnThere(g, numbered, [&](CANVAS* c, i32 dx, i32 dy) {
                 digits->sprDrawStep(c, 6, 0, d.aDiceCharX_[2] + d.iDiceNumberDx_ + dx,
                                     d.aDiceCharY_[2] - d.iDiceNumberDy_ + dy, 0);

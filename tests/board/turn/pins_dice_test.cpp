@@ -1,6 +1,7 @@
 // The dice event's rules, one draw at a time: the variant's odds, when a
 // computer player stops, where the human's tap counts in the shaft, which
 // catcher a ball touches, the lanes balls rise in, and where a reel lands.
+#include "board/board.h"
 #include "tests/support/board_dice.h"
 #include "tests/support/boardgame.h"
 
@@ -25,7 +26,7 @@ struct DICEBOARD {
     // A new dice event.
     void roll(i32 variant) { rollDice(g(), variant); }
     GAME* g() { return b.g(); }
-    BOARDDICE& d() { return b.g()->aDice_; }
+    BOARDDICE& d() { return b.g()->board().aDice_; }
     TURNBOARD b;
 };
 
@@ -37,8 +38,8 @@ TEST(BoardDicePins, TheCatchHasFiftyOfTheHundredAndOneDraws) {
     for (const auto& [draw, variant] : {std::pair{0u, DICE_VARIANT_CATCH}, std::pair{49u, DICE_VARIANT_CATCH},
                                         std::pair{50u, DICE_VARIANT_REELS}, std::pair{100u, DICE_VARIANT_REELS}}) {
         hlQueueRandom({draw});
-        b.g()->brdSetPhase(BOARD_PHASE_DICE);
-        EXPECT_EQ(b.g()->aDice_.iDiceVariant_, variant) << draw;
+        b.g()->board().brdSetPhase(BOARD_PHASE_DICE);
+        EXPECT_EQ(b.g()->board().aDice_.iDiceVariant_, variant) << draw;
     }
 }
 
@@ -66,7 +67,7 @@ TEST(BoardDicePins, AComputerStopsAboveNinetyFiveOrAboveSeventyOnceTheHumanStopp
         for (u32 v : c.draws) queued.push_back(v - 1);
         hlQueueRandom(queued);
         const u64 before = hlRandomCount();
-        t.g()->diceUpdate();
+        t.g()->board().diceUpdate();
         EXPECT_EQ(hlRandomCount() - before, c.draws.size());
         EXPECT_EQ(t.d().abDiceRolling_[1], c.rolling1);
         EXPECT_EQ(t.d().abDiceRolling_[2], c.rolling2);
@@ -76,7 +77,7 @@ TEST(BoardDicePins, AComputerStopsAboveNinetyFiveOrAboveSeventyOnceTheHumanStopp
     t.d().abDiceRolling_[1] = 0;
     hlQueueRandom({94});
     const u64 before = hlRandomCount();
-    t.g()->diceUpdate();
+    t.g()->board().diceUpdate();
     EXPECT_EQ(hlRandomCount() - before, 1u);
     EXPECT_EQ(t.d().abDiceRolling_[2], 1);
 }
@@ -93,7 +94,7 @@ TEST(BoardDicePins, TheHumansTapCountsStrictlyBetweenTheShaftsEdges) {
         t.g()->iTouchPhase_ = TOUCH_PRESSED;
         t.g()->iTouchX_ = x;
         t.g()->iTouchY_ = y;
-        t.g()->diceStopByTouch();
+        t.g()->board().diceStopByTouch();
         EXPECT_EQ(t.d().abDiceRolling_[0], stops ? 0 : 1) << x;
         // A tap that counts puts the human's catcher there.
         if (stops) {
@@ -127,7 +128,7 @@ TEST(BoardDicePins, ACatcherTouchesABallStrictlyInsideItsBox) {
         d.papDiceCatchers_[0]->actSetPos(bx + c.dx, by + c.dy);
         d.iBallReleaseTick_ = 0;
         std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
-        t.g()->diceCatchMoveBalls();
+        t.g()->board().diceCatchMoveBalls();
         EXPECT_EQ(d.paCatcherBall_[0], c.touches ? 5 : -1) << c.dx << " " << c.dy;
     }
     // Of two balls on the catcher, the later one in the array counts.
@@ -138,7 +139,7 @@ TEST(BoardDicePins, ACatcherTouchesABallStrictlyInsideItsBox) {
     ball->actSetPos(bx, by);
     d.papDiceCatchers_[0]->actSetPos(bx, by);
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
-    t.g()->diceCatchMoveBalls();
+    t.g()->board().diceCatchMoveBalls();
     EXPECT_EQ(d.paCatcherBall_[0], 9);
 }
 
@@ -148,7 +149,7 @@ TEST(BoardDicePins, AStoppedCatcherCatchesMissesOrWaitsItsTurn) {
     for (auto& ball : d.papDiceBalls_) ball->actSetState(BALL_WAITING);
     // Where player 1's catcher stands after this frame's turn.
     for (i32& a : d.paCatcherAngle_) a = 100;
-    t.g()->diceCatchTurnCharacters();
+    t.g()->board().diceCatchTurnCharacters();
     const i32 cx = d.papDiceCatchers_[1]->actGetX(), cy = d.papDiceCatchers_[1]->actGetY();
     for (i32& a : d.paCatcherAngle_) a = 100;
     // One rising ball of number 6 under the catchers of players 0 and 1;
@@ -161,7 +162,7 @@ TEST(BoardDicePins, AStoppedCatcherCatchesMissesOrWaitsItsTurn) {
     d.papDiceCatchers_[0]->actSetPos(cx, cy);
     d.iBallReleaseTick_ = 0;
     for (i32 p = 0; p < 3; ++p) d.abDiceRolling_[p] = 0;
-    t.g()->diceCatchUpdate();
+    t.g()->board().diceCatchUpdate();
     // The first player in index order catches it; player 1 waits; player 2
     // missed and rolls on.
     EXPECT_EQ(d.abDiceDone_[0], 1);
@@ -172,7 +173,7 @@ TEST(BoardDicePins, AStoppedCatcherCatchesMissesOrWaitsItsTurn) {
     EXPECT_EQ(d.abDiceDone_[2], 0);
     EXPECT_EQ(d.abDiceRolling_[2], 1);
     // The next frame judges player 1 again: the caught ball is no catch, a miss.
-    t.g()->diceCatchUpdate();
+    t.g()->board().diceCatchUpdate();
     EXPECT_EQ(d.abDiceDone_[1], 0);
     EXPECT_EQ(d.abDiceRolling_[1], 1);
 }
@@ -202,7 +203,7 @@ TEST(BoardDicePins, BallsRiseInTheFourLanesAndTheirMirrorsNeverTheFifth) {
             q.push_back(x);
             q.push_back(c.mirror);
             hlQueueRandom(q);
-            t.g()->diceCatchRespawnBall(ball);
+            t.g()->board().diceCatchRespawnBall(ball);
             EXPECT_EQ(ball->actGetState(), BALL_WAITING);
             EXPECT_EQ(ball->actGetProperty(0), 5);
             EXPECT_EQ(ball->actGetProperty(1), 19);
@@ -226,7 +227,7 @@ TEST(BoardDicePins, AReelLandsWithItsNumbersTopOnTheMiddleLine) {
     };
     for (int frame = 0; frame < 5; ++frame) {
         t.d().abDiceRolling_[1] = t.d().abDiceRolling_[2] = 1;
-        t.g()->diceReelsUpdate();
+        t.g()->board().diceReelsUpdate();
         // While it turns, the number is the lowest whose top is above the middle.
         i32 lowest = -1;
         for (i32 c = 0; c < d.aReelSymCount_[0]; ++c)
@@ -237,7 +238,7 @@ TEST(BoardDicePins, AReelLandsWithItsNumbersTopOnTheMiddleLine) {
     }
     const i32 result = d.aDiceResult_[0];
     d.abDiceRolling_[0] = 0;
-    t.g()->diceReelsUpdate();
+    t.g()->board().diceReelsUpdate();
     EXPECT_EQ(d.abDiceDone_[0], 1);
     EXPECT_EQ(d.aReelSpeed_[0], 0);
     EXPECT_EQ(d.aDiceResult_[0], result);
@@ -247,6 +248,6 @@ TEST(BoardDicePins, AReelLandsWithItsNumbersTopOnTheMiddleLine) {
     EXPECT_TRUE(landed);
     // A landed reel stays.
     const i32 offset = d.aReelOffset_[0];
-    t.g()->diceReelsUpdate();
+    t.g()->board().diceReelsUpdate();
     EXPECT_EQ(d.aReelOffset_[0], offset);
 }

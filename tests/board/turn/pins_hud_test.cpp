@@ -1,6 +1,7 @@
 // The players' panels on the board, read back from the back buffer: each
 // player's cookies and P-cookies in its slot (the human in the middle), the
 // blinking change, both orientations, and the phases that show no panels.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ std::pair<i32, i32> panelAt(GAME* g, i32 p) {
 bool shows(TURNBOARD& b, i32 value, i32 x, i32 y, bool sign, i32 flags) {
     GAME* g = b.g();
     CANVAS* screen = g->pScreen_.get();
-    g->brdRender(screen);
+    g->board().brdRender(screen);
     const std::vector<u16> shown = b.h().backBuffer();
     g->mgClipFullScreen(screen);
     g->hudDrawNumber(screen, value, x, y, sign, flags, 0);
@@ -58,7 +59,7 @@ TEST(BoardHudPins, EachPlayersCookiesAndPCookiesStandInItsPanel) {
         TURNBOARD b(1, w, h);
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
         setUp(b);
         for (i32 p = 0; p < 3; ++p) {
             SCOPED_TRACE(p);
@@ -93,9 +94,9 @@ TEST_F(BOARDHUD, TheDiceTheEndTheIntroAndTheTutorialShowNoPanels) {
     const auto [x, y] = panelAt(g, 0);
     for (i32 phase : {BOARD_PHASE_MOVE, BOARD_PHASE_MATCHUPS, BOARD_PHASE_DICE, BOARD_PHASE_BOARD_END,
                       BOARD_PHASE_INTRO, BOARD_PHASE_TUTORIAL}) {
-        g->iBoardPhase_ = phase;
+        g->board().iBoardPhase_ = phase;
         // The tutorial's text covers the panels' row once the camera stands.
-        if (phase == BOARD_PHASE_TUTORIAL) g->brdCameraFollow(b.token(0));
+        if (phase == BOARD_PHASE_TUTORIAL) g->board().brdCameraFollow(b.token(0));
         const bool panels = phase == BOARD_PHASE_MOVE || phase == BOARD_PHASE_MATCHUPS;
         EXPECT_EQ(shows(b, 123, x + g->iCharPart1X_, y + g->iCharPart1Y_, false, DRAW_RIGHT), panels) << phase;
     }

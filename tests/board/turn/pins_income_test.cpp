@@ -1,6 +1,7 @@
 // The start square's income level by level: 3 cookies for each level of
 // every property the player owns, a P-cookie for each one at level 3, and 3
 // cookies and a P-cookie more for stopping on the square.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +20,21 @@ TEST(BoardTurnIncomePins, EachLevelPaysThreeCookiesAndOnlyTheThirdAPCookie) {
             TURNBOARD b;
             ASSERT_TRUE(b.start());
             GAME* g = b.g();
-            g->iBoardPhase_ = QUIET_PHASE;
+            g->board().iBoardPhase_ = QUIET_PHASE;
             // Player 1 owns one property at the level; the other property,
             // at level 3, is player 2's and pays player 1 nothing.
-            ACTOR* own = g->brdPropertyMarker(first);
-            ACTOR* other = g->brdPropertyMarker(first == 9 ? 19 : 9);
+            ACTOR* own = g->board().brdPropertyMarker(first);
+            ACTOR* other = g->board().brdPropertyMarker(first == 9 ? 19 : 9);
             ASSERT_NE(own, nullptr);
             ASSERT_NE(other, nullptr);
-            g->brdMarkerSetOwner(own, 1);
-            for (i32 l = 1; l < c.level; ++l) g->brdMarkerLevelUp(own);
-            g->brdMarkerSetOwner(other, 2);
-            g->brdMarkerLevelUp(other);
-            g->brdMarkerLevelUp(other);
-            ASSERT_EQ(g->brdMarkerGetLevel(own), c.level);
+            g->board().brdMarkerSetOwner(own, 1);
+            for (i32 l = 1; l < c.level; ++l) g->board().brdMarkerLevelUp(own);
+            g->board().brdMarkerSetOwner(other, 2);
+            g->board().brdMarkerLevelUp(other);
+            g->board().brdMarkerLevelUp(other);
+            ASSERT_EQ(g->board().brdMarkerGetLevel(own), c.level);
             const i32 cookies = b.field(1, PLAYER_COOKIES), pcookies = b.field(1, PLAYER_PCOOKIES);
-            g->brdTokenAtStart(b.token(1), c.stepsLeft);
+            g->board().brdTokenAtStart(b.token(1), c.stepsLeft);
             EXPECT_EQ(b.field(1, PLAYER_COOKIES), cookies + c.cookies);
             EXPECT_EQ(b.field(1, PLAYER_PCOOKIES), pcookies + c.pcookies);
         }

@@ -5,6 +5,7 @@
 // the screen, and the speaker's box, head and label on top of the panel at
 // the left or the right, the taunt above its token, and the page height of
 // each phase's message. In both orientations.
+#include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_screens.h"
 #include "tests/support/boardgame.h"
@@ -15,20 +16,20 @@
 
 TEST(BoardMessagePins, TheTutorialsTextBelowOrAboveItsSquare) {
     onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-        const BOARDCAMERA& c = g->aBoardCam_;
+        const BOARDCAMERA& c = g->board().aBoardCam_;
         const i32 half = c.sCamMapHeight_ * 32 / 2;
         // No square: the middle of the screen.
-        g->iTutorialSquare_ = -1;
-        g->brdTutorialCamera();
-        EXPECT_EQ(g->iTutorialTextY_, s.h / 2 - (s.h / 3) / 2);
+        g->board().iTutorialSquare_ = -1;
+        g->board().brdTutorialCamera();
+        EXPECT_EQ(g->board().iTutorialTextY_, s.h / 2 - (s.h / 3) / 2);
         // Square 9 in the upper half, square 15 on the lower half's first row.
         for (i32 square : {9, 15}) {
             SCOPED_TRACE(square);
-            const i32 x = g->aBoardPath_.paSquareX_[size_t(square)], y = g->aBoardPath_.paSquareY_[size_t(square)];
+            const i32 x = g->board().aBoardPath_.paSquareX_[size_t(square)], y = g->board().aBoardPath_.paSquareY_[size_t(square)];
             const bool below = square == 9;
             ASSERT_EQ(y < half, below) << y;
-            g->iTutorialSquare_ = square;
-            g->brdTutorialCamera();
+            g->board().iTutorialSquare_ = square;
+            g->board().brdTutorialCamera();
             const i32 targetY = below ? y - 128 : y - s.h + 128;
             EXPECT_EQ(c.fxCamTargetX_ >> 10, x - s.w / 2);
             EXPECT_EQ(c.fxCamTargetY_ >> 10, targetY);
@@ -36,7 +37,7 @@ TEST(BoardMessagePins, TheTutorialsTextBelowOrAboveItsSquare) {
             EXPECT_EQ(c.fxCamFocusY_ >> 10, targetY + s.h / 2);
             // On the screen: 96 below the square (224 from the top), or 96
             // and the text's third above it.
-            EXPECT_EQ(g->iTutorialTextY_, below ? 224 : s.h - 128 - s.h / 3 - 96);
+            EXPECT_EQ(g->board().iTutorialTextY_, below ? 224 : s.h - 128 - s.h / 3 - 96);
         }
     });
 }
@@ -45,12 +46,12 @@ TEST(BoardMessagePins, ThePanelInTheTutorialAndInTheOtherPhases) {
     for (i32 phase : {BOARD_PHASE_TUTORIAL, BOARD_PHASE_TIP, BOARD_PHASE_WHEEL_RESULT}) {
         SCOPED_TRACE(phase);
         onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-            g->iBoardPhase_ = phase;
-            g->iTutorialTextY_ = 224;
-            g->brdShowMessage(69);
+            g->board().iBoardPhase_ = phase;
+            g->board().iTutorialTextY_ = 224;
+            g->board().brdShowMessage(69);
             const bool tutorial = phase == BOARD_PHASE_TUTORIAL;
             const i32 y = tutorial ? 224 : s.h / 2 - (s.h / 2) / 2, h = tutorial ? s.h / 3 : s.h / 2;
-            const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->brdDrawMessage(c); });
+            const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->board().brdDrawMessage(c); });
             expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
                 g->hudDrawTextPanel(c, 5 + dx, y + dy, s.w - 10, h, DRAW_VCENTER);
             });
@@ -62,9 +63,9 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
     for (bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
         onEachBoardScreen([&](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-            g->iBoardPhase_ = BOARD_PHASE_INTRO;
-            g->iRivalCharacter_ = g->g_aCharacters[2];
-            g->brdShowMessage(69);
+            g->board().iBoardPhase_ = BOARD_PHASE_INTRO;
+            g->board().iRivalCharacter_ = g->g_aCharacters[2];
+            g->board().brdShowMessage(69);
             const SPEAKERBOX box = speakerBox(g);
             ASSERT_GT(box.f, 0);
             const i32 f = box.f, e = box.e, tw = box.tw, bw = box.width();
@@ -73,11 +74,11 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
             const i32 boxX = std::max(0, placed + bw > s.w ? s.w - bw : placed);
             const i32 headX = left ? s.w / 4 : s.w - s.w / 4;
             const i32 labelX = left ? s.w / 4 + f / 2 : s.w - s.w / 4 - f / 2;
-            const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->brdDrawSpeakerTag(c, left); });
+            const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->board().brdDrawSpeakerTag(c, left); });
             expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
-                const i32 py = g->brdDrawMessage(c);
+                const i32 py = g->board().brdDrawMessage(c);
                 g->hudDrawBox(c, boxX + dx, py - e + dy, bw, e, BOARD_BOX_COLOUR);
-                g->brdDrawHead(c, headX + dx, py - e / 2 + dy, left ? g->g_aCharacters[0] : g->iRivalCharacter_);
+                g->board().brdDrawHead(c, headX + dx, py - e / 2 + dy, left ? g->g_aCharacters[0] : g->board().iRivalCharacter_);
                 g->txtDrawText(c, 196, labelX + dx, py - e / 2 - 2 + dy, left ? DRAW_LEFT : DRAW_RIGHT);
             });
         });
@@ -86,21 +87,21 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
 
 TEST(BoardMessagePins, TheTauntStandsCentredSixtyFourPixelsAboveItsToken) {
     onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         // Token 1 on property A, the camera on it.
         b.place(1, 10);
-        g->brdCameraFollow(b.token(1));
+        g->board().brdCameraFollow(b.token(1));
         b.h().tick(30);
-        ASSERT_FALSE(g->brdIsCameraMoving());
-        g->iTauntText_ = 80;
-        g->iTauntPlayer_ = 1;
+        ASSERT_FALSE(g->board().brdIsCameraMoving());
+        g->board().iTauntText_ = 80;
+        g->board().iTauntPlayer_ = 1;
         g->txtSelectFont(0);
-        const i32 x = b.token(1)->actGetX() - (g->fxCamShownX_ >> 10);
-        const i32 y = b.token(1)->actGetY() - (g->fxCamShownY_ >> 10) - 64;
+        const i32 x = b.token(1)->actGetX() - (g->board().fxCamShownX_ >> 10);
+        const i32 y = b.token(1)->actGetY() - (g->board().fxCamShownY_ >> 10) - 64;
         // Clear of the screen's edges and the player panels.
         ASSERT_GT(y - g->iFontHeight_, s.h / 4);
         ASSERT_LT(y, s.h - 8);
-        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->brdDrawWorld(c); });
+        const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->board().brdDrawWorld(c); });
         expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
             g->txtDrawText(c, 80, x + dx, y + dy, DRAW_BOTTOM | DRAW_HCENTER);
         });
@@ -122,8 +123,8 @@ TEST(BoardMessagePins, EachPhasesMessageHoldsTheLinesOfItsHeight) {
         const i32 border = g->hudGetBoxBorder(), gap = g->txtGetLineGap();
         for (const auto& c : cases) {
             SCOPED_TRACE(c.phase);
-            g->iBoardPhase_ = c.phase;
-            g->brdShowMessage(69);
+            g->board().iBoardPhase_ = c.phase;
+            g->board().brdShowMessage(69);
             ASSERT_LE(g->iTextLines_, g->iTextLinesPerPage_); // one page, no arrows
             EXPECT_EQ(g->iTextLinesPerPage_, (c.height - 2 * border + gap) / (fh + gap));
         }

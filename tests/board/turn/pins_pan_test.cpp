@@ -1,5 +1,6 @@
 // The held arrow keys pan the camera 128 pixels a frame on either axis, in
 // the round's start and in the match-up list only.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ TEST(BoardPanPins, AHeldArrowMovesTheCamerasTarget128PixelsInTwoPhasesOnly) {
             TURNBOARD b;
             ASSERT_TRUE(b.start());
             GAME* g = b.g();
-            g->iBoardPhase_ = phase;
-            g->iMatchupCount_ = 0;
+            g->board().iBoardPhase_ = phase;
+            g->board().iMatchupCount_ = 0;
             // The view in the middle of the map, the camera at rest.
-            g->brdPanCameraX(0);
-            g->brdPanCameraY(0);
+            g->board().brdPanCameraX(0);
+            g->board().brdPanCameraY(0);
             b.h().tick(30);
-            const BOARDCAMERA& c = g->aBoardCam_;
+            const BOARDCAMERA& c = g->board().aBoardCam_;
             const i32 targetX = c.fxCamTargetX_, targetY = c.fxCamTargetY_;
             g->inpHoldKeys(k.key);
             b.h().tick();

@@ -1,6 +1,7 @@
 // The right soft key and the back key open the pause menu from the board,
 // and the walk slows back to 16 pixels a frame; resuming opens the board's
 // message again, one text or two, and places the tutorial's text again.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,15 @@ TEST(BoardPausePins, EitherKeyOpensThePauseMenuAndSlowsTheWalk) {
         TURNBOARD b;
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->iBoardPhase_ = QUIET_PHASE;
-        g->bFastMove_ = 1;
-        g->iMoveStep_ = 32;
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().bFastMove_ = 1;
+        g->board().iMoveStep_ = 32;
         b.press(key);
         EXPECT_EQ(g->iGameState_, STATE_MENU);
         EXPECT_EQ(g->iMenu_, MENU_PAUSE);
-        EXPECT_EQ(g->bFastMove_, 0);
-        EXPECT_EQ(g->iMoveStep_, 16);
-        EXPECT_EQ(g->iBoardPhase_, QUIET_PHASE);
+        EXPECT_EQ(g->board().bFastMove_, 0);
+        EXPECT_EQ(g->board().iMoveStep_, 16);
+        EXPECT_EQ(g->board().iBoardPhase_, QUIET_PHASE);
     }
 }
 
@@ -45,24 +46,24 @@ TEST(BoardPausePins, ResumingOpensTheMessageAgainAndPlacesTheTutorialText) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     // A wheel's two texts, and a single one.
-    g->iBoardPhase_ = BOARD_PHASE_WHEEL_RESULT;
-    g->brdShowMessage2(46, 47);
+    g->board().iBoardPhase_ = BOARD_PHASE_WHEEL_RESULT;
+    g->board().brdShowMessage2(46, 47);
     const auto two = page(g);
     g->hudOpenMessage(100, 200, 200); // the pause menu's page in between
     ASSERT_NE(page(g), two);
-    g->brdResume();
+    g->board().brdResume();
     EXPECT_EQ(page(g), two);
-    EXPECT_EQ(g->iBoardMsgText2_, 47);
-    g->brdShowMessage(48);
+    EXPECT_EQ(g->board().iBoardMsgText2_, 47);
+    g->board().brdShowMessage(48);
     const auto one = page(g);
     g->hudOpenMessage(100, 200, 200);
     ASSERT_NE(page(g), one);
-    g->brdResume();
+    g->board().brdResume();
     EXPECT_EQ(page(g), one);
     // The tutorial's text goes back below its square.
-    g->iBoardPhase_ = BOARD_PHASE_TUTORIAL;
-    g->iTutorialSquare_ = 9;
-    g->iTutorialTextY_ = 0;
-    g->brdResume();
-    EXPECT_EQ(g->iTutorialTextY_, 224);
+    g->board().iBoardPhase_ = BOARD_PHASE_TUTORIAL;
+    g->board().iTutorialSquare_ = 9;
+    g->board().iTutorialTextY_ = 0;
+    g->board().brdResume();
+    EXPECT_EQ(g->board().iTutorialTextY_, 224);
 }

@@ -4,6 +4,7 @@
 // variant, the computer players' stops, the reels' order and speeds, the
 // catchers' angles, the balls' numbers, speeds, places and lanes, the taunts
 // and the speaker drawn at the intro, at the start square and at the end.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/random_range.h"
 
@@ -19,12 +20,12 @@ TEST(BoardTurnRangePins, TheDiceDrawsAtBothEndsOfTheirRanges) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    BOARDDICE& d = g->aDice_;
+    BOARDDICE& d = g->board().aDice_;
     // The variant: the catch below 50 of 0..100.
     for (const auto& [draw, variant] : {std::pair{rangeTop(0, 100), DICE_VARIANT_REELS},
                                         std::pair{pastTop(0, 100), DICE_VARIANT_CATCH}}) {
         hlQueueRandom({draw});
-        g->brdSetPhase(BOARD_PHASE_DICE);
+        g->board().brdSetPhase(BOARD_PHASE_DICE);
         EXPECT_EQ(d.iDiceVariant_, variant) << draw;
     }
 
@@ -36,7 +37,7 @@ TEST(BoardTurnRangePins, TheDiceDrawsAtBothEndsOfTheirRanges) {
     q.insert(q.end(), order.begin(), order.end());
     for (u32 v : {rangeTop(40, 48), pastTop(40, 48), 3u}) q.push_back(v);
     hlQueueRandom(q);
-    g->brdSetPhase(BOARD_PHASE_DICE);
+    g->board().brdSetPhase(BOARD_PHASE_DICE);
     ASSERT_EQ(d.iDiceVariant_, DICE_VARIANT_REELS);
     EXPECT_EQ(std::vector<i32>(d.abyReelOrder_ + 1, d.abyReelOrder_ + 9), (std::vector<i32>{1, 8, 7, 6, 5, 4, 3, 2}));
     EXPECT_EQ(d.aReelSpeed_[0], 48);
@@ -59,18 +60,18 @@ TEST(BoardTurnRangePins, TheDiceDrawsAtBothEndsOfTheirRanges) {
     for (const auto& c : stops) {
         SCOPED_TRACE(c.name);
         hlQueueRandom({50});
-        g->brdSetPhase(BOARD_PHASE_DICE);
+        g->board().brdSetPhase(BOARD_PHASE_DICE);
         g->iTouchPhase_ = TOUCH_NONE;
         d.abDiceRolling_[0] = c.humanRolling ? 1 : 0;
         hlQueueRandom(c.draws);
-        g->diceUpdate();
+        g->board().diceUpdate();
         EXPECT_EQ(d.abDiceRolling_[1], c.rolling1);
         EXPECT_EQ(d.abDiceRolling_[2], c.rolling2);
     }
 
     // The catch: the catchers' angles of 0..359 in the order player 1, 0, 2.
     hlQueueRandom({49, rangeTop(0, 359), pastTop(0, 359), 7});
-    g->brdSetPhase(BOARD_PHASE_DICE);
+    g->board().brdSetPhase(BOARD_PHASE_DICE);
     ASSERT_EQ(d.iDiceVariant_, DICE_VARIANT_CATCH);
     EXPECT_EQ(d.paCatcherAngle_[1], 359);
     EXPECT_EQ(d.paCatcherAngle_[0], 0);
@@ -97,7 +98,7 @@ TEST(BoardTurnRangePins, TheDiceDrawsAtBothEndsOfTheirRanges) {
         draws.push_back(c.mirror);
         d.iNextLane_ = 1;
         hlQueueRandom(draws);
-        g->diceCatchRespawnBall(ball);
+        g->board().diceCatchRespawnBall(ball);
         EXPECT_EQ(ball->actGetProperty(0), c.numberIs);
         EXPECT_EQ(ball->actGetProperty(1), c.speedIs);
         EXPECT_EQ(ball->actGetX(), d.iLaneW_ + d.iLaneLeft_ + c.dxIs);
@@ -111,18 +112,18 @@ TEST(BoardTurnRangePins, TheTauntsChanceAndTextAtTheirRangesTops) {
     GAME* g = b.g();
     // 0..100 below 5: the top shows none, one past it wraps to a taunt.
     for (const auto& [draw, shown] : {std::pair{rangeTop(0, 100), false}, std::pair{pastTop(0, 100), true}}) {
-        g->iTauntText_ = -1;
+        g->board().iTauntText_ = -1;
         hlQueueRandom({draw});
         if (shown) hlQueueRandom({0});
-        g->brdMaybeTaunt(1);
-        EXPECT_EQ(g->iTauntText_ != -1, shown) << draw;
+        g->board().brdMaybeTaunt(1);
+        EXPECT_EQ(g->board().iTauntText_ != -1, shown) << draw;
     }
     // Five texts from the character's first: one past the fifth is the first.
     g->g_aCharacters[1] = 3;
     for (const auto& [pick, text] : {std::pair{rangeTop(85, 89), 89}, std::pair{pastTop(85, 89), 85}}) {
         hlQueueRandom({0, pick});
-        g->brdMaybeTaunt(1);
-        EXPECT_EQ(g->iTauntText_, text) << pick;
+        g->board().brdMaybeTaunt(1);
+        EXPECT_EQ(g->board().iTauntText_, text) << pick;
     }
 }
 
@@ -143,25 +144,25 @@ TEST(BoardTurnRangePins, TheSpeakerIsOneOfTheTwoComputerPlayersWhereverItIsDrawn
             GAME* g = b.g();
             g->g_aCharacters[1] = 3;
             g->g_aCharacters[2] = 4;
-            g->iRivalCharacter_ = -1;
+            g->board().iRivalCharacter_ = -1;
             if (std::string(where) == "intro") {
                 hlQueueRandom({c.draw});
-                g->brdSetPhase(BOARD_PHASE_INTRO);
+                g->board().brdSetPhase(BOARD_PHASE_INTRO);
             } else if (std::string(where) == "end") {
-                g->iBoardWinner_ = 1;
+                g->board().iBoardWinner_ = 1;
                 hlQueueRandom({c.draw});
-                g->brdSetPhase(BOARD_PHASE_BOARD_END);
+                g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
             } else {
                 // One square from the start: the move's taunt draw (none),
                 // then the speaker's as the human stops there.
-                g->iBoardPhase_ = QUIET_PHASE;
+                g->board().iBoardPhase_ = QUIET_PHASE;
                 b.place(0, 23);
                 hlQueueRandom({50, c.draw});
-                g->brdTokenStartMove(b.token(0), 1);
+                g->board().brdTokenStartMove(b.token(0), 1);
                 ASSERT_TRUE(b.walk(0));
                 ASSERT_EQ(b.token(0)->actGetState(), TOKEN_STATE_AT_START);
             }
-            EXPECT_EQ(g->iRivalCharacter_, c.rival);
+            EXPECT_EQ(g->board().iRivalCharacter_, c.rival);
         }
     }
 }

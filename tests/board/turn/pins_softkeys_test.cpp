@@ -2,6 +2,7 @@
 // to read on, 10 or 11 while the tokens walk slowly or fast, 7 to go on
 // from a list or an announcement), the left key's 3 at the board's end, and
 // none where the phase waits for no key or for the camera.
+#include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
@@ -48,25 +49,25 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
         // The camera at rest, nothing drawn over the phase.
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         b.h().tick(20);
-        ASSERT_FALSE(g->brdIsCameraMoving());
+        ASSERT_FALSE(g->board().brdIsCameraMoving());
         ASSERT_FALSE(g->achIsPopupOpen());
-        g->iBoardPhase_ = c.phase;
-        g->iCurrentPlayer_ = 0;
-        g->bFastMove_ = c.fast ? 1 : 0;
-        g->bPopupDone_ = 1; // the event's announcement is up
-        g->iMatchupCount_ = 1;
-        g->aMatchups_[0][0] = 0;
-        g->aMatchups_[0][1] = 1;
-        g->aMatchups_[0][3] = 2;
+        g->board().iBoardPhase_ = c.phase;
+        g->board().iCurrentPlayer_ = 0;
+        g->board().bFastMove_ = c.fast ? 1 : 0;
+        g->board().bPopupDone_ = 1; // the event's announcement is up
+        g->board().iMatchupCount_ = 1;
+        g->board().aMatchups_[0][0] = 0;
+        g->board().aMatchups_[0][1] = 1;
+        g->board().aMatchups_[0][3] = 2;
         if (c.atStart) b.token(0)->actSetState(TOKEN_STATE_AT_START);
-        if (c.message) g->brdShowMessage(69);
-        if (c.moving) g->aBoardCam_.fxCamPrevX_ = -1;
+        if (c.message) g->board().brdShowMessage(69);
+        if (c.moving) g->board().aBoardCam_.fxCamPrevX_ = -1;
         ACTOR* centre = g->pSoftkeyCentre_.get();
         ASSERT_NE(centre, nullptr);
         centre->actSetAnimation(-1);
-        std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->brdRender(canvas); });
+        std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->board().brdRender(canvas); });
         EXPECT_EQ(centre->actGetAnimation(), c.icon);
         // The left key: its plate and icon 3 at the board's end only.
         PICTURECANVAS again(g, shown);

@@ -2,6 +2,7 @@
 // landing, the catch's miss and catch, a cookie picked up, a move of 8, the
 // forced move's jump and landing, the event's fanfare (heard with the
 // effects off while the music is on), and the event objects' step by the kind of the first.
+#include "board/board.h"
 #include "tests/support/board_dice.h"
 #include "tests/support/boardgame.h"
 
@@ -44,9 +45,9 @@ TEST(BoardSoundPins, TheDiceEventsSounds) {
     g->bEffectsOn_ = 1;
     // The reels start with 0x4015; the human's lands with 0x4005.
     EXPECT_EQ(soundOf(g, [&] { rollDice(g, DICE_VARIANT_REELS); }), 0x4015);
-    BOARDDICE& d = g->aDice_;
+    BOARDDICE& d = g->board().aDice_;
     d.abDiceRolling_[0] = 0;
-    EXPECT_EQ(soundOf(g, [&] { g->diceReelsUpdate(); }), 0x4005);
+    EXPECT_EQ(soundOf(g, [&] { g->board().diceReelsUpdate(); }), 0x4005);
     EXPECT_EQ(d.abDiceDone_[0], 1);
 
     // The human's catcher stopped on nothing: a miss, 0x400E.
@@ -54,7 +55,7 @@ TEST(BoardSoundPins, TheDiceEventsSounds) {
     for (auto& ball : d.papDiceBalls_) ball->actSetState(BALL_WAITING);
     d.iBallReleaseTick_ = 0;
     d.abDiceRolling_[0] = 0;
-    EXPECT_EQ(soundOf(g, [&] { g->diceCatchUpdate(); }), 0x400E);
+    EXPECT_EQ(soundOf(g, [&] { g->board().diceCatchUpdate(); }), 0x400E);
     EXPECT_EQ(d.abDiceRolling_[0], 1);
     // On a rising ball: a catch, 0x4014.
     ACTOR* catcher = d.papDiceCatchers_[0].get();
@@ -63,7 +64,7 @@ TEST(BoardSoundPins, TheDiceEventsSounds) {
     ball->actSetProperty(1, 0); // it stays where it is
     ball->actSetPos(catcher->actGetX(), catcher->actGetY());
     d.abDiceRolling_[0] = 0;
-    EXPECT_EQ(soundOf(g, [&] { g->diceCatchUpdate(); }), 0x4014);
+    EXPECT_EQ(soundOf(g, [&] { g->board().diceCatchUpdate(); }), 0x4014);
     EXPECT_EQ(d.abDiceDone_[0], 1);
 }
 
@@ -72,20 +73,20 @@ TEST(BoardSoundPins, TheWalksSounds) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     g->bEffectsOn_ = 1;
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     ACTOR* t = b.token(1);
     // A move of 8 starts with 0x4017.
     b.place(1, 9);
-    EXPECT_EQ(soundOf(g, [&] { g->brdTokenStartMove(t, 8); }), 0x4017);
+    EXPECT_EQ(soundOf(g, [&] { g->board().brdTokenStartMove(t, 8); }), 0x4017);
     // A step onto a cookie square: 0x4005 (the cookie's own event waits for
     // the board's queue, which this phase does not play).
     b.place(1, 0);
-    g->brdTokenStartMove(t, 1);
+    g->board().brdTokenStartMove(t, 1);
     EXPECT_EQ(soundsOverFrames(b, 100, [&] { return t->actGetState() == TOKEN_STATE_IDLE; }),
               (std::vector<i32>{0x4005}));
     // A forced move: 0x401A on the jump, 0x401B on the landing.
     b.place(1, 1);
-    EXPECT_EQ(soundOf(g, [&] { g->brdTokenStartJump(t, 1); }), 0x401A);
+    EXPECT_EQ(soundOf(g, [&] { g->board().brdTokenStartJump(t, 1); }), 0x401A);
     EXPECT_EQ(soundsOverFrames(b, 200, [&] { return t->actGetState() == TOKEN_STATE_IDLE; }),
               (std::vector<i32>{0x401B}));
     EXPECT_EQ(b.field(1, PLAYER_SQUARE), 2);
@@ -99,7 +100,7 @@ TEST(BoardSoundPins, TheEventsFanfareIsHeardWithTheEffectsOff) {
     g->bMusicOn_ = 1;
     g->bEffectsOn_ = 0;
     g->sndStopAll(true);
-    g->brdSetPhase(BOARD_PHASE_EVENT);
+    g->board().brdSetPhase(BOARD_PHASE_EVENT);
     EXPECT_EQ(g->iSoundId_, 0x401D); // the sound playing now
     EXPECT_EQ(g->bMusicOn_, 1);
     EXPECT_EQ(g->bEffectsOn_, 0);
@@ -110,7 +111,7 @@ TEST(BoardSoundPins, TheEventObjectsStepSoundsByTheFirstOnesKind) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     g->bEffectsOn_ = 1;
-    ACTOR* first = g->brdGetEventObject(0);
+    ACTOR* first = g->board().brdGetEventObject(0);
     ASSERT_NE(first, nullptr);
     const struct {
         u8 kind;
@@ -125,9 +126,9 @@ TEST(BoardSoundPins, TheEventObjectsStepSoundsByTheFirstOnesKind) {
         SCOPED_TRACE(int(c.kind));
         first->byKind_ = c.kind;
         EXPECT_EQ(soundOf(g, [&] {
-                      g->brdQueueSound(BOARD_SOUND_EVENT);
-                      g->brdQueueSound(BOARD_SOUND_PROPERTY);
-                      g->brdPlayQueuedSound();
+                      g->board().brdQueueSound(BOARD_SOUND_EVENT);
+                      g->board().brdQueueSound(BOARD_SOUND_PROPERTY);
+                      g->board().brdPlayQueuedSound();
                   }),
                   c.sound);
     }

@@ -3,6 +3,7 @@
 // the taunts' odds and texts, the rival the intro names, the win at 400
 // cookies on both sides, the end texts of each board, the square tips and
 // what runs in the frame of their confirm, and the tutorial's texts and marks.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "platform/headless/headless.h"
@@ -54,7 +55,7 @@ TEST(BoardTurnPins, TheStealPowerRobsEveryTokenItOvertookOfThree) {
             b.setField(p, PLAYER_COOKIES, c.cookies[p]);
         }
         const s16 stolen = g->psStats_[STAT_COOKIES_STOLEN];
-        g->brdSteal();
+        g->board().brdSteal();
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(b.field(p, PLAYER_COOKIES), c.after[p]) << "player " << p;
         // The human's takings count as stolen; a computer player's do not.
         EXPECT_EQ(g->psStats_[STAT_COOKIES_STOLEN] - stolen, c.steal[0] ? c.after[0] - c.cookies[0] : 0);
@@ -75,7 +76,7 @@ TEST(BoardTurnPins, TheLapLeadCountsOnceAtALapOrMore) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    ASSERT_EQ(g->aBoardPath_.iSquareCount_, 24);
+    ASSERT_EQ(g->board().aBoardPath_.iSquareCount_, 24);
     for (const auto& c : cases) {
         for (i32 p = 0; p < 3; ++p) {
             b.setField(p, PLAYER_SQUARES_MOVED, c.moved[p]);
@@ -83,7 +84,7 @@ TEST(BoardTurnPins, TheLapLeadCountsOnceAtALapOrMore) {
             b.setField(p, PLAYER_STEAL_POWER, 0);
         }
         const s16 leads = g->psStats_[STAT_LAP_LEADS];
-        g->brdSteal();
+        g->board().brdSteal();
         EXPECT_EQ(g->psStats_[STAT_LAP_LEADS] - leads, c.counted) << c.moved[0] << " " << c.moved[1] << " " << c.moved[2];
     }
 }
@@ -106,14 +107,14 @@ TEST(BoardTurnPins, TokensSharingASquareStandApart) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    const BOARDPATH& path = g->aBoardPath_;
+    const BOARDPATH& path = g->board().aBoardPath_;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (i32 p = 0; p < 3; ++p) {
             b.setField(p, PLAYER_SQUARE, c.squares[p]);
             b.token(p)->actSetPos(-777, -777);
         }
-        g->brdSpreadTokens(c.first);
+        g->board().brdSpreadTokens(c.first);
         for (i32 p = 0; p < 3; ++p) {
             const auto [dx, dy] = c.offset[p];
             const i32 s = c.squares[p];
@@ -136,16 +137,16 @@ TEST(BoardTurnPins, TokensWalkSixteenPixelsAFrameOrThirtyTwoWhileConfirmIsHeld) 
         for (i32 p = 0; p < 3; ++p) b.place(p, p == 2 ? 6 : kPlain[p]);
         // Player 2 walks from square 6 over 7 and 8 to 9, 64 pixels apart;
         // the move handler reads the key every frame.
-        g->iBoardPhase_ = BOARD_PHASE_MOVE;
-        g->iCurrentPlayer_ = 2;
+        g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+        g->board().iCurrentPlayer_ = 2;
         if (held) g->inpHoldKeys(KEY_CONFIRM);
-        g->brdTokenStartMove(b.token(2), 3);
+        g->board().brdTokenStartMove(b.token(2), 3);
         std::vector<int> arrivals;
         i32 last = b.field(2, PLAYER_SQUARE);
         for (int f = 0; f < 60 && arrivals.size() < 3; ++f) {
             b.h().tick();
-            EXPECT_EQ(g->iMoveStep_, held ? 32 : 16);
-            EXPECT_EQ(g->bFastMove_, held ? 1 : 0);
+            EXPECT_EQ(g->board().iMoveStep_, held ? 32 : 16);
+            EXPECT_EQ(g->board().bFastMove_, held ? 1 : 0);
             if (b.field(2, PLAYER_SQUARE) != last) {
                 last = b.field(2, PLAYER_SQUARE);
                 arrivals.push_back(f);
@@ -158,12 +159,12 @@ TEST(BoardTurnPins, TokensWalkSixteenPixelsAFrameOrThirtyTwoWhileConfirmIsHeld) 
         EXPECT_EQ(arrivals[2] - arrivals[1], held ? 2 : 4);
         // The pause key sets the speed back to 16 at once.
         g->inpReleaseKeys(KEY_CONFIRM);
-        g->iMoveStep_ = 32;
-        g->bFastMove_ = 1;
+        g->board().iMoveStep_ = 32;
+        g->board().bFastMove_ = 1;
         b.press(KEY_SOFT_RIGHT);
         EXPECT_EQ(g->iGameState_, STATE_MENU);
-        EXPECT_EQ(g->iMoveStep_, 16);
-        EXPECT_EQ(g->bFastMove_, 0);
+        EXPECT_EQ(g->board().iMoveStep_, 16);
+        EXPECT_EQ(g->board().bFastMove_, 0);
     }
 }
 
@@ -175,27 +176,27 @@ TEST(BoardTurnPins, FiveTauntsOfEachCharacterWithFiveChancesInAHundredAndOne) {
     for (i32 c = 0; c < 5; ++c) {
         for (u32 pick : {0u, 4u}) {
             g->g_aCharacters[2] = c;
-            g->iTauntText_ = -1;
+            g->board().iTauntText_ = -1;
             hlQueueRandom({4, pick});
-            g->brdMaybeTaunt(2);
-            EXPECT_EQ(g->iTauntText_, first[c] + i32(pick)) << "character " << c;
-            EXPECT_EQ(g->iTauntPlayer_, 2);
+            g->board().brdMaybeTaunt(2);
+            EXPECT_EQ(g->board().iTauntText_, first[c] + i32(pick)) << "character " << c;
+            EXPECT_EQ(g->board().iTauntPlayer_, 2);
         }
     }
     // A draw of 5 or more shows none and draws no text.
-    g->iTauntText_ = -1;
+    g->board().iTauntText_ = -1;
     hlQueueRandom({5});
     const u64 before = hlRandomCount();
-    g->brdMaybeTaunt(1);
-    EXPECT_EQ(g->iTauntText_, -1);
+    g->board().brdMaybeTaunt(1);
+    EXPECT_EQ(g->board().iTauntText_, -1);
     EXPECT_EQ(hlRandomCount() - before, 1u);
     // The bubble shows for 1000 ms: gone once more than that has passed.
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     for (const auto& [age, shown] : {std::pair{1000u, true}, std::pair{1001u, false}}) {
-        g->iTauntText_ = 80;
-        g->iTauntTick_ = i32(platTickCount() - age);
-        g->brdUpdate();
-        EXPECT_EQ(g->iTauntText_, shown ? 80 : -1) << age;
+        g->board().iTauntText_ = 80;
+        g->board().iTauntTick_ = i32(platTickCount() - age);
+        g->board().brdUpdate();
+        EXPECT_EQ(g->board().iTauntText_, shown ? 80 : -1) << age;
     }
 }
 
@@ -214,10 +215,10 @@ TEST(BoardTurnPins, TheIntroNamesTheRivalDrawnFromTheComputerPlayers) {
     for (const auto& c : cases) {
         for (i32 p = 0; p < 3; ++p) g->g_aCharacters[p] = c.characters[p];
         hlQueueRandom({c.draw});
-        g->brdSetPhase(BOARD_PHASE_INTRO);
-        EXPECT_EQ(g->iRivalCharacter_, c.rival);
-        EXPECT_EQ(g->aIntroTexts_[1], c.text);
-        EXPECT_EQ(g->iBoardMsgText_, 29);
+        g->board().brdSetPhase(BOARD_PHASE_INTRO);
+        EXPECT_EQ(g->board().iRivalCharacter_, c.rival);
+        EXPECT_EQ(g->board().aIntroTexts_[1], c.text);
+        EXPECT_EQ(g->board().iBoardMsgText_, 29);
     }
 }
 
@@ -242,23 +243,23 @@ TEST(BoardTurnPins, FourHundredCookiesAfterTheStartsIncomeWin) {
     GAME* g = b.g();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         for (i32 p = 0; p < 3; ++p) {
-            g->brdTokenInit(b.token(p), p);
+            g->board().brdTokenInit(b.token(p), p);
             b.place(p, p == c.player ? c.from : kPlain[p]);
             b.setField(p, PLAYER_COOKIES, p == c.player ? c.cookies : c.others[p]);
         }
-        g->iBoardRunnerUp_ = -1;
-        g->brdTokenStartMove(b.token(c.player), c.squares);
+        g->board().iBoardRunnerUp_ = -1;
+        g->board().brdTokenStartMove(b.token(c.player), c.squares);
         for (int i = 0; i < 100 && b.field(c.player, PLAYER_SQUARE) != 0; ++i) b.h().tick();
         b.h().tick();
-        EXPECT_EQ(g->iBoardPhase_ == BOARD_PHASE_BOARD_END, c.won);
+        EXPECT_EQ(g->board().iBoardPhase_ == BOARD_PHASE_BOARD_END, c.won);
         if (c.won) {
-            EXPECT_EQ(g->iBoardWinner_, c.player);
-            EXPECT_EQ(g->iBoardRunnerUp_, c.runnerUp);
+            EXPECT_EQ(g->board().iBoardWinner_, c.player);
+            EXPECT_EQ(g->board().iBoardRunnerUp_, c.runnerUp);
         } else if (c.player == 0) {
             EXPECT_EQ(b.token(0)->actGetState(), TOKEN_STATE_AT_START);
-            EXPECT_EQ(g->iBoardMsgText_, 102);
+            EXPECT_EQ(g->board().iBoardMsgText_, 102);
         } else {
             EXPECT_NE(b.token(c.player)->actGetState(), TOKEN_STATE_AT_START);
         }
@@ -278,14 +279,14 @@ TEST(BoardTurnPins, TheEndTextOfEachBoardAndWinner) {
         TURNBOARD b;
         ASSERT_TRUE(b.start(false, board.board));
         GAME* g = b.g();
-        ASSERT_EQ(g->iBoardIndex_, board.board);
+        ASSERT_EQ(g->board().iBoardIndex_, board.board);
         for (const auto& [story, winner, text] : board.cases) {
             g->bStoryMode_ = u8(story);
-            g->iBoardWinner_ = winner;
-            g->brdSetPhase(BOARD_PHASE_BOARD_END);
-            EXPECT_EQ(g->iBoardMsgText_, text) << (story ? "story" : "single") << " board " << board.board
+            g->board().iBoardWinner_ = winner;
+            g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
+            EXPECT_EQ(g->board().iBoardMsgText_, text) << (story ? "story" : "single") << " board " << board.board
                                                << " winner " << winner;
-            EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_BOARD_END);
+            EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_BOARD_END);
         }
     }
 }
@@ -307,31 +308,31 @@ TEST(BoardTurnPins, EachSquareKindsTipComesFirstAndItsConfirmGoesOnInTheSameFram
     GAME* g = b.g();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->g_aSquareTips[t].iShown_ = t == c.tip ? 0 : 1;
+        for (i32 t = 0; t < SQUARE_TIP_COUNT; ++t) g->board().g_aSquareTips[t].iShown_ = t == c.tip ? 0 : 1;
         for (i32 p = 0; p < 3; ++p) {
             b.place(p, p == c.player ? c.square : kPlain[p]);
             b.setField(p, PLAYER_COOKIES, 20);
         }
         const i32 pcookies = b.field(c.player, PLAYER_PCOOKIES);
-        g->iBoardPhase_ = BOARD_PHASE_MOVE;
-        g->iCurrentPlayer_ = c.player;
+        g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+        g->board().iCurrentPlayer_ = c.player;
         b.h().tick();
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_TIP);
-        EXPECT_EQ(g->iBoardMsgText_, c.text);
-        EXPECT_EQ(g->g_aSquareTips[c.tip].iShown_, 1);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_TIP);
+        EXPECT_EQ(g->board().iBoardMsgText_, c.text);
+        EXPECT_EQ(g->board().g_aSquareTips[c.tip].iShown_, 1);
         // Nothing of the square happened yet; the tip waits for confirm.
         b.h().tick(3);
-        EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_TIP);
+        EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_TIP);
         EXPECT_EQ(b.field(c.player, PLAYER_COOKIES), 20);
         b.press(KEY_CONFIRM);
-        EXPECT_EQ(g->iBoardPhase_, c.phaseAfter);
+        EXPECT_EQ(g->board().iBoardPhase_, c.phaseAfter);
         if (c.tip == 1) { // the bonus is paid in the confirm's frame
             EXPECT_EQ(b.field(c.player, PLAYER_COOKIES), 25);
             EXPECT_EQ(b.field(c.player, PLAYER_PCOOKIES), pcookies + 1);
         }
         // A square whose tip was seen goes on without one.
         if (c.phaseAfter == BOARD_PHASE_MOVE) {
-            EXPECT_EQ(g->iCurrentPlayer_, c.player + 1);
+            EXPECT_EQ(g->board().iCurrentPlayer_, c.player + 1);
         }
     }
 }
@@ -340,10 +341,10 @@ TEST(BoardTurnPins, TheTutorialsTextsAndTheSquaresItMarks) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    const BOARDPATH& path = g->aBoardPath_;
-    g->bTutorialDone_ = 0;
-    g->brdSetPhase(BOARD_PHASE_TUTORIAL);
-    EXPECT_EQ(g->iBoardMsgText_, 60);
+    const BOARDPATH& path = g->board().aBoardPath_;
+    g->board().bTutorialDone_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_TUTORIAL);
+    EXPECT_EQ(g->board().iBoardMsgText_, 60);
     // Text and square of each step: the first square of the mask's kind;
     // mask -1 is the start square.
     const struct {
@@ -355,12 +356,12 @@ TEST(BoardTurnPins, TheTutorialsTextsAndTheSquaresItMarks) {
         SCOPED_TRACE(step);
         b.h().tick(12);
         b.press(KEY_CONFIRM);
-        ASSERT_EQ(g->iBoardStep_, step);
-        EXPECT_EQ(g->iBoardMsgText_, steps[step].text);
+        ASSERT_EQ(g->board().iBoardStep_, step);
+        EXPECT_EQ(g->board().iBoardMsgText_, steps[step].text);
         const i32 s = steps[step].square;
-        EXPECT_EQ(g->iTutorialSquare_, s);
+        EXPECT_EQ(g->board().iTutorialSquare_, s);
         for (i32 m = 0; m < 3; ++m) {
-            const ACTOR* mark = g->apTutorialMarks_[m].get();
+            const ACTOR* mark = g->board().apTutorialMarks_[m].get();
             ASSERT_NE(mark, nullptr);
             if (steps[step].property) {
                 // A property's three squares, each with its mark.

@@ -7,6 +7,7 @@
 // effect 9), the token hidden, its landing (8 forward, 7 back, the effect
 // 10) and its rest; and the animations the bonus sign and the start object
 // play under a standing token and for the start's income.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include "board/path.h"
@@ -35,14 +36,14 @@ TEST(BoardWalkPins, EachDirectionsStepAndFacing) {
     GAME* g = b.g();
     constexpr i32 square = 5;
     b.place(1, square);
-    i32& flags = g->aBoardPath_.paSquareFlags_[size_t(square)];
+    i32& flags = g->board().aBoardPath_.paSquareFlags_[size_t(square)];
     const i32 kept = flags & ~SQUARE_DIR_MASK;
     for (i32 s : {16, 32}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << s);
             flags = kept | c.flags;
-            g->iMoveStep_ = s;
-            g->brdTokenSetDirection(b.token(1));
+            g->board().iMoveStep_ = s;
+            g->board().brdTokenSetDirection(b.token(1));
             EXPECT_EQ(b.field(1, PLAYER_DX), c.dx * s / 2);
             EXPECT_EQ(b.field(1, PLAYER_DY), c.dy * s / 2);
             EXPECT_EQ(b.field(1, PLAYER_FACING), c.facing);
@@ -61,25 +62,25 @@ TEST(BoardWalkPins, AnEvenEventArrivalShowsItsEffectOnItsObject) {
         TURNBOARD b;
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->iBoardPhase_ = QUIET_PHASE;
-        g->iEventCount_ = c.countBefore;
-        ACTOR* second = g->brdGetEventObject(1);
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().iEventCount_ = c.countBefore;
+        ACTOR* second = g->board().brdGetEventObject(1);
         ASSERT_NE(second, nullptr);
         // The token arrives at the event square 14, at y = the square's.
-        const i32 y = g->aBoardPath_.paSquareY_[14];
+        const i32 y = g->board().aBoardPath_.paSquareY_[14];
         second->actSetPos(second->actGetX(), c.aboveSecond ? y + 1 : y);
         b.place(1, 13);
         ACTOR* t = b.token(1);
-        g->brdTokenStartMove(t, 1);
+        g->board().brdTokenStartMove(t, 1);
         for (i32 f = 0; f < 100 && t->actGetState() != TOKEN_STATE_EVENT; ++f) b.h().tick();
         ASSERT_EQ(t->actGetState(), TOKEN_STATE_EVENT);
-        EXPECT_EQ(g->iEventCount_, c.countBefore + 1);
+        EXPECT_EQ(g->board().iEventCount_, c.countBefore + 1);
         EXPECT_EQ(t->actGetAnimation(), c.anim);
-        const ACTOR* object = g->brdGetEventObject(c.object);
-        ASSERT_NE(g->pEventFx_, nullptr);
-        EXPECT_EQ(g->pEventFx_->actGetAnimation(), 10);
-        EXPECT_EQ(g->pEventFx_->actGetX(), object->actGetX());
-        EXPECT_EQ(g->pEventFx_->actGetY(), object->actGetY());
+        const ACTOR* object = g->board().brdGetEventObject(c.object);
+        ASSERT_NE(g->board().pEventFx_, nullptr);
+        EXPECT_EQ(g->board().pEventFx_->actGetAnimation(), 10);
+        EXPECT_EQ(g->board().pEventFx_->actGetX(), object->actGetX());
+        EXPECT_EQ(g->board().pEventFx_->actGetY(), object->actGetY());
     }
 }
 
@@ -92,21 +93,21 @@ TEST(BoardWalkPins, AForcedMoveJumpsHidesAndLandsFacingItsWay) {
         TURNBOARD b;
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         b.place(1, 10);
         ACTOR* t = b.token(1);
-        g->brdTokenStartJump(t, c.squares);
-        ASSERT_NE(g->pJumpFx_, nullptr);
-        EXPECT_EQ(g->pJumpFx_->actGetAnimation(), 9);
-        EXPECT_EQ(g->pJumpFx_->actGetX(), t->actGetX());
-        EXPECT_EQ(g->pJumpFx_->actGetY(), t->actGetY());
+        g->board().brdTokenStartJump(t, c.squares);
+        ASSERT_NE(g->board().pJumpFx_, nullptr);
+        EXPECT_EQ(g->board().pJumpFx_->actGetAnimation(), 9);
+        EXPECT_EQ(g->board().pJumpFx_->actGetX(), t->actGetX());
+        EXPECT_EQ(g->board().pJumpFx_->actGetY(), t->actGetY());
         // The token's animations, each change once, until it stands.
         std::vector<i32> anims = {t->actGetAnimation()};
         bool landingEffect = false;
         for (i32 f = 0; f < 300 && t->actGetState() != TOKEN_STATE_IDLE; ++f) {
             b.h().tick();
             if (t->actGetAnimation() != anims.back()) anims.push_back(t->actGetAnimation());
-            landingEffect = landingEffect || g->pJumpFx_->actGetAnimation() == 10;
+            landingEffect = landingEffect || g->board().pJumpFx_->actGetAnimation() == 10;
         }
         EXPECT_EQ(anims, (std::vector<i32>{9, ACTOR_ANIM_NONE, c.landing, 1}));
         EXPECT_TRUE(landingEffect);
@@ -130,13 +131,13 @@ TEST(BoardWalkPins, TheSquaresObjectsPlayUnderTheToken) {
         TURNBOARD b;
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->iBoardPhase_ = QUIET_PHASE;
+        g->board().iBoardPhase_ = QUIET_PHASE;
         b.place(1, c.square);
-        ACTOR* object = g->brdLayoutActor(g->aBoardPath_.papSquareActors_[size_t(c.square)]);
+        ACTOR* object = g->board().brdLayoutActor(g->board().aBoardPath_.papSquareActors_[size_t(c.square)]);
         ASSERT_NE(object, nullptr);
         object->actSetAnimation(0);
-        if (c.atStart) g->brdTokenAtStart(b.token(1), 1);
-        else g->brdTokenUpdate(b.token(1));
+        if (c.atStart) g->board().brdTokenAtStart(b.token(1), 1);
+        else g->board().brdTokenUpdate(b.token(1));
         EXPECT_EQ(object->actGetAnimation(), c.anim);
         EXPECT_EQ(object->iNextAnim_, c.next);
     }

@@ -3,6 +3,7 @@
 // orientations, with screenshots of each phase. The dice's rules, the sound
 // of the frame, the end of a board in the progress, the intro, the restart
 // from the pause menu and the confirm that a lifted stylus lets go of.
+#include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
@@ -23,26 +24,26 @@ namespace {
 // under prefix (none when empty).
 std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant, i32* jumps = nullptr) {
     GAME* g = b.g();
-    std::vector<i32> phases = {g->iBoardPhase_};
+    std::vector<i32> phases = {g->board().iBoardPhase_};
     bool jumping[3] = {false, false, false};
     if (jumps) std::fill(jumps, jumps + 3, 0);
     if (!prefix.empty()) b.h().savePng(prefix + "_round_start");
     b.press(KEY_CONFIRM);
-    *variant = g->aDice_.iDiceVariant_;
+    *variant = g->board().aDice_.iDiceVariant_;
     const i32 w = g->iScreenW_, h = g->iScreenH_;
     bool shotWalk = false;
     for (int i = 0; i < 900; ++i) {
-        if (g->iBoardPhase_ != phases.back()) phases.push_back(g->iBoardPhase_);
+        if (g->board().iBoardPhase_ != phases.back()) phases.push_back(g->board().iBoardPhase_);
         // The next round, or a match-up waiting for the player.
-        if ((g->iBoardPhase_ == BOARD_PHASE_ROUND_START || g->iBoardPhase_ == BOARD_PHASE_MATCHUPS) &&
+        if ((g->board().iBoardPhase_ == BOARD_PHASE_ROUND_START || g->board().iBoardPhase_ == BOARD_PHASE_MATCHUPS) &&
             phases.size() > 1)
             break;
-        if (g->iBoardPhase_ == BOARD_PHASE_DICE && i == 3 && !prefix.empty()) b.h().savePng(prefix + "_dice");
-        if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.abDiceRolling_[0] && i % 7 == 6) b.h().tap(w / 2, h / 2);
-        if (g->iBoardPhase_ == BOARD_PHASE_DICE && g->aDice_.abDiceDone_[0] && g->aDice_.iDiceEndWait_ == 10 &&
+        if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && i == 3 && !prefix.empty()) b.h().savePng(prefix + "_dice");
+        if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && g->board().aDice_.abDiceRolling_[0] && i % 7 == 6) b.h().tap(w / 2, h / 2);
+        if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && g->board().aDice_.abDiceDone_[0] && g->board().aDice_.iDiceEndWait_ == 10 &&
             !prefix.empty())
             b.h().savePng(prefix + "_dice_rolled");
-        if (g->iBoardPhase_ == BOARD_PHASE_MOVE && !shotWalk && g->iCurrentPlayer_ == 1 && !prefix.empty()) {
+        if (g->board().iBoardPhase_ == BOARD_PHASE_MOVE && !shotWalk && g->board().iCurrentPlayer_ == 1 && !prefix.empty()) {
             b.h().savePng(prefix + "_walk");
             shotWalk = true;
         }
@@ -51,11 +52,11 @@ std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant
             if (now && !jumping[p]) jumps[p] += b.field(p, PLAYER_JUMP_SQUARES);
             jumping[p] = now;
         }
-        if (g->achIsPopupOpen() || g->iBoardPhase_ == BOARD_PHASE_WHEEL_RESULT) {
+        if (g->achIsPopupOpen() || g->board().iBoardPhase_ == BOARD_PHASE_WHEEL_RESULT) {
             b.press(KEY_CONFIRM);
             continue;
         }
-        if (g->iBoardPhase_ == BOARD_PHASE_CONFIRM && !g->brdIsCameraMoving()) {
+        if (g->board().iBoardPhase_ == BOARD_PHASE_CONFIRM && !g->board().brdIsCameraMoving()) {
             b.h().tapZone(3);
             continue;
         }
@@ -74,7 +75,7 @@ TEST(BoardTurnRound, RoundsInBothVariantsAndOrientations) {
             TURNBOARD b(seed, w, h);
             ASSERT_TRUE(b.start());
             GAME* g = b.g();
-            ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+            ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
             i32 moved[3];
             for (i32 p = 0; p < 3; ++p) moved[p] = b.field(p, PLAYER_SQUARES_MOVED);
             i32 variant = -1;
@@ -98,7 +99,7 @@ TEST(BoardTurnRound, RoundsInBothVariantsAndOrientations) {
                             phases[k] == BOARD_PHASE_PROPERTY_ACTION || phases[k] == BOARD_PHASE_CONFIRM)
                     << "phase " << phases[k];
             for (i32 p = 0; p < 3; ++p) {
-                const i32 roll = g->aDice_.aDiceResult_[p];
+                const i32 roll = g->board().aDice_.aDiceResult_[p];
                 EXPECT_GE(roll, 1);
                 EXPECT_LE(roll, 8);
                 EXPECT_EQ(b.field(p, PLAYER_SQUARES_MOVED) - moved[p], roll + jumps[p]);
@@ -108,7 +109,7 @@ TEST(BoardTurnRound, RoundsInBothVariantsAndOrientations) {
             EXPECT_EQ(g->bSingleSaved_, 1);
             // A second round goes just as well, perhaps up to a match-up.
             playRound(b, std::string(), &variant);
-            EXPECT_TRUE(g->iBoardPhase_ == BOARD_PHASE_ROUND_START || g->iBoardPhase_ == BOARD_PHASE_MATCHUPS);
+            EXPECT_TRUE(g->board().iBoardPhase_ == BOARD_PHASE_ROUND_START || g->board().iBoardPhase_ == BOARD_PHASE_MATCHUPS);
         }
         EXPECT_TRUE(seen[0] && seen[1]);
     }
@@ -119,24 +120,24 @@ TEST(BoardTurnDice, OnlyATouchOutsideThePauseButtonStopsTheHuman) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     b.press(KEY_CONFIRM);
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_DICE);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_DICE);
     b.press(KEY_CONFIRM);
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->aDice_.abDiceRolling_[0], 1);
+    EXPECT_EQ(g->board().aDice_.abDiceRolling_[0], 1);
     const TOUCHZONE* pause = g->tchZone(0);
     b.h().down(pause->iX_ + 10, pause->iY_ + 10);
     b.h().tick();
-    EXPECT_EQ(g->aDice_.abDiceRolling_[0], 1);
+    EXPECT_EQ(g->board().aDice_.abDiceRolling_[0], 1);
     b.h().move(g->iScreenW_ / 2, g->iScreenH_ / 2);
     b.h().up(g->iScreenW_ / 2, g->iScreenH_ / 2);
     b.h().tick();
     EXPECT_EQ(g->iGameState_, STATE_BOARD);
-    EXPECT_EQ(g->aDice_.abDiceRolling_[0], 1);
+    EXPECT_EQ(g->board().aDice_.abDiceRolling_[0], 1);
     // A tap in the shaft (or anywhere, on the reels) stops it.
     b.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
     b.h().tick();
-    const bool stopped = !g->aDice_.abDiceRolling_[0] || g->aDice_.abDiceDone_[0];
-    EXPECT_TRUE(stopped || g->aDice_.iDiceVariant_ == DICE_VARIANT_CATCH); // a catch may miss and roll on
+    const bool stopped = !g->board().aDice_.abDiceRolling_[0] || g->board().aDice_.abDiceDone_[0];
+    EXPECT_TRUE(stopped || g->board().aDice_.iDiceVariant_ == DICE_VARIANT_CATCH); // a catch may miss and roll on
 }
 
 TEST(BoardTurnDice, TheEventLastsTwentyOneFramesAfterTheLastNumber) {
@@ -145,15 +146,15 @@ TEST(BoardTurnDice, TheEventLastsTwentyOneFramesAfterTheLastNumber) {
     GAME* g = b.g();
     b.press(KEY_CONFIRM);
     int after = -1;
-    for (int i = 0; i < 600 && g->iBoardPhase_ == BOARD_PHASE_DICE; ++i) {
-        const BOARDDICE& d = g->aDice_;
+    for (int i = 0; i < 600 && g->board().iBoardPhase_ == BOARD_PHASE_DICE; ++i) {
+        const BOARDDICE& d = g->board().aDice_;
         if (d.abDiceRolling_[0] && i % 5 == 4) b.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
         b.h().tick();
         if (after >= 0) ++after;
         else if (d.abDiceDone_[0] && d.abDiceDone_[1] && d.abDiceDone_[2]) after = 1;
     }
     // The frame of the last number is the first of the 21.
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_MOVE);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_MOVE);
     EXPECT_EQ(after, 21);
 }
 
@@ -162,8 +163,8 @@ TEST(BoardTurnDice, TheReelsShareOnePermutation) {
         TURNBOARD b(seed);
         ASSERT_TRUE(b.start());
         b.press(KEY_CONFIRM);
-        if (b.g()->aDice_.iDiceVariant_ != DICE_VARIANT_REELS) continue;
-        const s8* order = b.g()->aDice_.abyReelOrder_;
+        if (b.g()->board().aDice_.iDiceVariant_ != DICE_VARIANT_REELS) continue;
+        const s8* order = b.g()->board().aDice_.abyReelOrder_;
         EXPECT_EQ(order[0], 0);
         u32 seen = 0;
         for (i32 i = 1; i <= 8; ++i) seen |= 1u << order[i];
@@ -192,10 +193,10 @@ TEST(BoardTurnSound, OneEventAFrameByPriority) {
     for (const auto& c : cases) {
         g->sndStopAll(true);
         g->iLastSound_ = -1;
-        for (i32 e : c.raised) g->brdQueueSound(e);
-        g->brdPlayQueuedSound();
+        for (i32 e : c.raised) g->board().brdQueueSound(e);
+        g->board().brdPlayQueuedSound();
         EXPECT_EQ(g->iLastSound_, c.sound);
-        EXPECT_EQ(g->iBoardSoundFlags_, 0);
+        EXPECT_EQ(g->board().iBoardSoundFlags_, 0);
     }
 }
 
@@ -226,19 +227,19 @@ TEST(BoardTurnEnd, TheProgressOfEveryEnding) {
         g->bSingleSaved_ = 1;
         g->bNewStoryBoard_ = 0;
         g->byBoardsUnlocked_ = 1;
-        g->iBoardWinner_ = c.winner;
+        g->board().iBoardWinner_ = c.winner;
         b.setField(0, PLAYER_COOKIES, 400);
         const i32 completions = g->psStats_[STAT_STORY_COMPLETIONS];
-        g->brdEndBoard();
+        g->board().brdEndBoard();
         EXPECT_EQ(g->byStoryBoard_, c.storyBoard);
         EXPECT_EQ(g->bStorySaved_, c.storySaved);
         EXPECT_EQ(g->byBoardsUnlocked_, c.unlocked);
-        EXPECT_EQ(g->bStoryNextBoard_, c.next);
+        EXPECT_EQ(g->board().bStoryNextBoard_, c.next);
         EXPECT_EQ(g->bNewStoryBoard_, c.newStory);
         EXPECT_EQ(g->bSingleSaved_, c.singleSaved);
         EXPECT_EQ(g->psStats_[STAT_STORY_COMPLETIONS] - completions, c.story && c.board == 2 && c.winner == 0 ? 1 : 0);
         EXPECT_EQ(b.field(0, PLAYER_COOKIES), PLAYER_START_COOKIES);
-        EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+        EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
     }
 }
 
@@ -248,18 +249,18 @@ TEST(BoardTurnEnd, TheLeftSoftKeyGoesOnToTheNextStoryBoardOrTheResults) {
         ASSERT_TRUE(b.start(true));
         GAME* g = b.g();
         // Through the intro to the first round.
-        for (int i = 0; i < 40 && g->iBoardPhase_ == BOARD_PHASE_INTRO; ++i) b.press(KEY_CONFIRM);
-        ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
-        g->iBoardWinner_ = won ? 0 : 1;
-        g->brdSetPhase(BOARD_PHASE_BOARD_END);
-        EXPECT_EQ(g->iBoardMsgText_, won ? 40 : 43);
+        for (int i = 0; i < 40 && g->board().iBoardPhase_ == BOARD_PHASE_INTRO; ++i) b.press(KEY_CONFIRM);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
+        g->board().iBoardWinner_ = won ? 0 : 1;
+        g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
+        EXPECT_EQ(g->board().iBoardMsgText_, won ? 40 : 43);
         b.h().tick(3);
         b.h().savePng(won ? "board_turn_story_won" : "board_turn_story_lost");
         b.press(KEY_SOFT_LEFT);
         EXPECT_NE(g->iGameState_, STATE_BOARD);
         if (won) {
             EXPECT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
-            EXPECT_EQ(g->iBoardIndex_, 1);
+            EXPECT_EQ(g->board().iBoardIndex_, 1);
         } else {
             for (int i = 0; i < 100 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.h().tick();
             EXPECT_EQ(g->iMenu_, MENU_RESULTS);
@@ -271,17 +272,17 @@ TEST(BoardTurnIntro, AStoryStartsWithTheIntroNamingARival) {
     TURNBOARD b;
     ASSERT_TRUE(b.start(true));
     GAME* g = b.g();
-    ASSERT_EQ(g->iBoardPhase_, BOARD_PHASE_INTRO);
-    EXPECT_TRUE(g->aIntroTexts_[1] == 30 || g->aIntroTexts_[1] == 31);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_INTRO);
+    EXPECT_TRUE(g->board().aIntroTexts_[1] == 30 || g->board().aIntroTexts_[1] == 31);
     EXPECT_EQ(b.token(0)->actGetAnimation(), ACTOR_ANIM_NONE);
     b.h().tick(3);
     b.h().savePng("board_turn_intro");
     for (i32 step = 1; step < 8; ++step) {
         b.press(KEY_CONFIRM);
-        EXPECT_EQ(g->iBoardMsgText_, g->aIntroTexts_[step]);
+        EXPECT_EQ(g->board().iBoardMsgText_, g->board().aIntroTexts_[step]);
     }
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START); // the tutorial was seen
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START); // the tutorial was seen
     EXPECT_EQ(b.token(0)->actGetAnimation(), 1);
 }
 
@@ -302,7 +303,7 @@ TEST(BoardTurnIntro, TheSpeakerBoxStaysOnTheScreen) {
         GAME* g = b.g();
         for (i32 s = 0; s < c.step; ++s) b.press(KEY_CONFIRM);
         b.h().tick(3);
-        ASSERT_EQ(g->iBoardStep_, c.step);
+        ASSERT_EQ(g->board().iBoardStep_, c.step);
         // The box's measures as its rule takes them: the corner, a head, the label.
         const SPEAKERBOX box = speakerBox(g);
         ASSERT_GT(box.f, 0);
@@ -311,7 +312,7 @@ TEST(BoardTurnIntro, TheSpeakerBoxStaysOnTheScreen) {
         EXPECT_EQ(placed + width > c.w, c.atEdge) << "the sample's label no longer reaches past the edge";
         const i32 x = c.atEdge ? c.w - width : placed;
         // The box's left and right outlines on the row through its middle.
-        const i32 y = g->brdDrawMessage(g->pScreen_.get()) - e / 2;
+        const i32 y = g->board().brdDrawMessage(g->pScreen_.get()) - e / 2;
         EXPECT_EQ(b.h().pixel(x, y), outline);
         EXPECT_EQ(b.h().pixel(x + width - 1, y), outline);
         b.h().savePng("board_turn_speaker_" + std::to_string(c.w) + "_step" + std::to_string(c.step));
@@ -322,14 +323,14 @@ TEST(BoardTurnIntro, TheTutorialPointsAtItsSquares) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->bTutorialDone_ = 0;
-    g->brdSetPhase(BOARD_PHASE_TUTORIAL);
+    g->board().bTutorialDone_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_TUTORIAL);
     const i32 squares[8] = {-1, 9, 2, 8, 4, 0, 0, 0};
     for (i32 step = 1; step < 8; ++step) {
         b.h().tick(12); // the camera glides there
         b.press(KEY_CONFIRM);
-        EXPECT_EQ(g->iBoardStep_, step);
-        EXPECT_EQ(g->iTutorialSquare_, squares[step]);
+        EXPECT_EQ(g->board().iBoardStep_, step);
+        EXPECT_EQ(g->board().iTutorialSquare_, squares[step]);
         if (step == 1) {
             b.h().tick(12);
             b.h().savePng("board_turn_tutorial");
@@ -337,9 +338,9 @@ TEST(BoardTurnIntro, TheTutorialPointsAtItsSquares) {
     }
     b.h().tick(12);
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
-    EXPECT_EQ(g->bTutorialDone_, 1);
-    EXPECT_FALSE(g->apTutorialMarks_[0]);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
+    EXPECT_EQ(g->board().bTutorialDone_, 1);
+    EXPECT_FALSE(g->board().apTutorialMarks_[0]);
 }
 
 TEST(BoardTurnPause, RestartFromThePauseMenuStartsTheBoardAfresh) {
@@ -355,20 +356,20 @@ TEST(BoardTurnPause, RestartFromThePauseMenuStartsTheBoardAfresh) {
     g->menuRunAction(MENU_ACTION_YES);
     ASSERT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
     EXPECT_EQ(b.field(0, PLAYER_COOKIES), PLAYER_START_COOKIES);
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_ROUND_START);
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
 }
 
 TEST(BoardTurnTouch, ALiftedStylusLetsGoOfConfirmAfterThePhaseChanged) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = BOARD_PHASE_MOVE;
-    g->iCurrentPlayer_ = 3; // no token to move
+    g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+    g->board().iCurrentPlayer_ = 3; // no token to move
     const TOUCHZONE* confirm = g->tchZone(1);
     b.h().down(confirm->iX_ + 40, confirm->iY_ + 40);
     b.h().tick(2);
     EXPECT_TRUE(g->inpIsHeld(KEY_CONFIRM));
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     b.h().up(confirm->iX_ + 40, confirm->iY_ + 40);
     b.h().tick(2);
     EXPECT_FALSE(g->inpIsHeld(KEY_CONFIRM));

@@ -2,6 +2,7 @@
 // passing and stopping on the start square, the steal power lost on the
 // wrap, cheat moves, forced moves both ways, event arrivals, the human's stop
 // at the start and a win.
+#include "board/board.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,13 @@ TEST(BoardTurnWalk, MovesOfTheTable) {
     GAME* g = b.g();
     for (const MOVECASE& c : cases) {
         SCOPED_TRACE(c.name);
-        g->iBoardPhase_ = QUIET_PHASE;
-        g->brdTokenInit(b.token(c.player), c.player);
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().brdTokenInit(b.token(c.player), c.player);
         b.place(c.player, c.from);
         b.setField(c.player, PLAYER_COOKIES, c.cookies);
         b.setField(c.player, PLAYER_STEAL_POWER, c.steal);
         g->aCheatMoveSquares_[c.player] = c.cheat;
-        g->brdTokenStartMove(b.token(c.player), c.squares);
+        g->board().brdTokenStartMove(b.token(c.player), c.squares);
         ASSERT_TRUE(b.walk(c.player));
         g->aCheatMoveSquares_[c.player] = 0;
         EXPECT_EQ(b.field(c.player, PLAYER_SQUARE), c.square);
@@ -57,20 +58,20 @@ TEST(BoardTurnWalk, TheHumanStopsAtTheStartAndIsToldWhatIsMissing) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     b.place(0, 22);
     b.setField(0, PLAYER_COOKIES, 100);
-    g->brdTokenStartMove(b.token(0), 5);
+    g->board().brdTokenStartMove(b.token(0), 5);
     ASSERT_TRUE(b.walk(0));
     EXPECT_EQ(b.token(0)->actGetState(), TOKEN_STATE_AT_START);
     EXPECT_EQ(b.field(0, PLAYER_SQUARE), 0);
     EXPECT_EQ(b.field(0, PLAYER_STEPS_LEFT), 3);
     EXPECT_EQ(b.field(0, PLAYER_COOKIES), 101); // square 23's cookie
-    EXPECT_EQ(g->iBoardMsgText_, 102);
-    EXPECT_EQ(g->iRivalCharacter_ == 1 || g->iRivalCharacter_ == 2, true);
+    EXPECT_EQ(g->board().iBoardMsgText_, 102);
+    EXPECT_EQ(g->board().iRivalCharacter_ == 1 || g->board().iRivalCharacter_ == 2, true);
     // Confirm in the move phase walks it on.
-    g->iBoardPhase_ = BOARD_PHASE_MOVE;
-    g->iCurrentPlayer_ = 0;
+    g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+    g->board().iCurrentPlayer_ = 0;
     b.press(KEY_CONFIRM);
     EXPECT_EQ(b.token(0)->actGetState(), TOKEN_STATE_WALK);
 }
@@ -79,17 +80,17 @@ TEST(BoardTurnWalk, AComputerWithFourHundredWinsPassingTheStart) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     b.setField(0, PLAYER_COOKIES, 0);
     b.setField(1, PLAYER_COOKIES, 0);
     b.place(2, 23);
     b.setField(2, PLAYER_COOKIES, 400);
-    g->brdTokenStartMove(b.token(2), 4);
-    for (int i = 0; i < 100 && g->iBoardPhase_ != BOARD_PHASE_BOARD_END; ++i) b.h().tick();
-    EXPECT_EQ(g->iBoardPhase_, BOARD_PHASE_BOARD_END);
-    EXPECT_EQ(g->iBoardWinner_, 2);
-    EXPECT_EQ(g->iBoardRunnerUp_, 0); // both others have none: the lower index
-    EXPECT_EQ(g->iBoardMsgText_, 45);
+    g->board().brdTokenStartMove(b.token(2), 4);
+    for (int i = 0; i < 100 && g->board().iBoardPhase_ != BOARD_PHASE_BOARD_END; ++i) b.h().tick();
+    EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_BOARD_END);
+    EXPECT_EQ(g->board().iBoardWinner_, 2);
+    EXPECT_EQ(g->board().iBoardRunnerUp_, 0); // both others have none: the lower index
+    EXPECT_EQ(g->board().iBoardMsgText_, 45);
     // The saved game is a fresh one.
     EXPECT_EQ(b.field(2, PLAYER_COOKIES), PLAYER_START_COOKIES);
     EXPECT_EQ(g->bSingleSaved_, 0);
@@ -99,14 +100,14 @@ TEST(BoardTurnWalk, ForcedMovesWrapBothWays) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     const struct {
         i32 from, n, to;
     } jumps[] = {{2, -5, 21}, {23, 5, 4}};
     for (const auto& j : jumps) {
         b.place(1, j.from);
         const i32 cookies = b.field(1, PLAYER_COOKIES);
-        g->brdTokenStartJump(b.token(1), j.n);
+        g->board().brdTokenStartJump(b.token(1), j.n);
         ASSERT_TRUE(b.walk(1));
         EXPECT_EQ(b.field(1, PLAYER_SQUARE), j.to);
         EXPECT_EQ(b.field(1, PLAYER_COOKIES), cookies); // squares 21 and 4 have no cookie
@@ -118,20 +119,20 @@ TEST(BoardTurnWalk, EveryOtherEventArrivalStepsItsObjectOnce) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->iBoardPhase_ = QUIET_PHASE;
+    g->board().iBoardPhase_ = QUIET_PHASE;
     i32 before[3];
-    for (i32 k = 0; k < 3; ++k) before[k] = g->brdGetEventObject(k)->actGetAnimation();
+    for (i32 k = 0; k < 3; ++k) before[k] = g->board().brdGetEventObject(k)->actGetAnimation();
     for (i32 arrival = 1; arrival <= 6; ++arrival) {
         b.place(1, 13);
-        g->brdTokenStartMove(b.token(1), 1);
+        g->board().brdTokenStartMove(b.token(1), 1);
         ASSERT_TRUE(b.walk(1));
-        EXPECT_EQ(g->iEventCount_, arrival);
+        EXPECT_EQ(g->board().iEventCount_, arrival);
     }
     // Arrivals 2, 4 and 6 stepped objects 0, 1 and 2, each exactly once;
     // object C takes animation 2.
-    EXPECT_EQ(g->brdGetEventObject(0)->actGetAnimation(), before[0] + 1);
-    EXPECT_EQ(g->brdGetEventObject(1)->actGetAnimation(), before[1] + 1);
-    EXPECT_EQ(g->brdGetEventObject(2)->actGetAnimation(), 2);
+    EXPECT_EQ(g->board().brdGetEventObject(0)->actGetAnimation(), before[0] + 1);
+    EXPECT_EQ(g->board().brdGetEventObject(1)->actGetAnimation(), before[1] + 1);
+    EXPECT_EQ(g->board().brdGetEventObject(2)->actGetAnimation(), 2);
 }
 
 TEST(BoardTurnWalk, TheRideEndSearchGoesRoundOnceAndGivesUp) {

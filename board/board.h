@@ -1,0 +1,17 @@
+// BOARD: the board game, an object of its own that the game owns.
+#pragma once
+
+#include "game/game.h"
+
+class BOARD final : public GAMEMODULE {
+public:
+    explicit BOARD(GAME& game) : game_(game) {}
+    BOARD(const BOARD&) = delete;
+    BOARD& operator=(const BOARD&) = delete;
+
+private:
+    GAME& game_; // the game this board belongs to
+
+public:
+#include "board/board.members.h"
+};
