@@ -8,6 +8,7 @@
 // saving frames their wall time and fsyncs too. The last line names the worst
 // p99 and the worst largest over every screen.
 //   bench_frames [NAME...]   only the scenes whose names contain a NAME
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "bench/frames.h"
 
@@ -99,9 +100,9 @@ bool FRAMEBENCH::toMainMenu() {
     GAME* g = game();
     HUMAN human(harness_.get());
     for (int i = 0; i < 8 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_MAIN); ++i) {
-        if (g->pMgRunning_) {
-            g->mgFree();
-            g->iMinigame_ = MINIGAME_NONE;
+        if (g->session().pMgRunning_) {
+            g->session().mgFree();
+            g->session().iMinigame_ = MINIGAME_NONE;
             g->gameRequestState(STATE_MENU);
             harness_->tickUntilState(STATE_MENU, 100);
         } else if (g->iGameState_ == STATE_BOARD) {
@@ -141,14 +142,14 @@ bool FRAMEBENCH::toMenu(std::initializer_list<i32> words, i32 menu) {
 bool FRAMEBENCH::startMinigame(i32 id) {
     if (!toMainMenu()) return false;
     GAME* g = game();
-    g->iMinigame_ = id;
-    g->iMgVariant_ = MG_VARIANT_NORMAL;
+    g->session().iMinigame_ = id;
+    g->session().iMgVariant_ = MG_VARIANT_NORMAL;
     g->bBoardGame_ = 0;
     g->iMgIntroSeenMask_ &= ~(1u << id);
     g->gameRequestState(STATE_MINIGAME_LOADING);
-    for (int i = 0; i < 300 && !(g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ >= MG_PHASE_INSTRUCTIONS); ++i)
+    for (int i = 0; i < 300 && !(g->iGameState_ == STATE_MINIGAME && g->session().iMgPhase_ >= MG_PHASE_INSTRUCTIONS); ++i)
         harness_->tick();
-    return g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ >= MG_PHASE_INSTRUCTIONS && g->pMgRunning_;
+    return g->iGameState_ == STATE_MINIGAME && g->session().iMgPhase_ >= MG_PHASE_INSTRUCTIONS && g->session().pMgRunning_;
 }
 
 bool FRAMEBENCH::startBoard(i32 board) {
@@ -165,29 +166,29 @@ bool minigameRun(FRAMEBENCH& b, i32 id, const char* name, MGBUSY busy) {
     if (!b.startMinigame(id)) return false;
     GAME* g = b.game();
     const std::string screen = name;
-    auto running = [&] { return g->iGameState_ == STATE_MINIGAME && g->iMinigame_ == id && g->pMgRunning_; };
+    auto running = [&] { return g->iGameState_ == STATE_MINIGAME && g->session().iMinigame_ == id && g->session().pMgRunning_; };
     // The instructions a while, then confirmed.
-    for (int i = 0; i < 120 && running() && g->iMgPhase_ == MG_PHASE_INSTRUCTIONS; ++i) {
+    for (int i = 0; i < 120 && running() && g->session().iMgPhase_ == MG_PHASE_INSTRUCTIONS; ++i) {
         if (i >= 40 && i % 3 == 0) b.tapZone(1);
         b.frame(screen + " instructions");
     }
     // The countdown and the play, kept at its busiest.
     bool started = false;
-    for (int n = 0; n < 400 && running() && (g->iMgPhase_ == MG_PHASE_COUNTDOWN || g->iMgPhase_ == MG_PHASE_PLAY);) {
-        if (g->iMgPhase_ == MG_PHASE_PLAY && !started) {
+    for (int n = 0; n < 400 && running() && (g->session().iMgPhase_ == MG_PHASE_COUNTDOWN || g->session().iMgPhase_ == MG_PHASE_PLAY);) {
+        if (g->session().iMgPhase_ == MG_PHASE_PLAY && !started) {
             started = true;
-            busy(g, g->pMgRunning_.get(), -1);
+            busy(g, g->session().pMgRunning_.get(), -1);
         }
-        const bool goesOn = !started || busy(g, g->pMgRunning_.get(), n);
+        const bool goesOn = !started || busy(g, g->session().pMgRunning_.get(), n);
         b.frame(screen + " play");
         if (started && (++n, !goesOn)) break;
         if (n >= 200) break;
     }
     if (!running()) return started;
     // The results from the first row of their reveal to the confirm.
-    if (g->iMgPhase_ == MG_PHASE_PLAY || g->iMgPhase_ == MG_PHASE_COUNTDOWN) g->mgFinishRanked(1, 0, 2);
-    for (int i = 0; i < 200 && running() && g->iMgPhase_ >= MG_PHASE_RESULTS; ++i) {
-        if (g->mgIsRevealComplete() && i % 3 == 0) b.tapZone(g->iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
+    if (g->session().iMgPhase_ == MG_PHASE_PLAY || g->session().iMgPhase_ == MG_PHASE_COUNTDOWN) g->session().mgFinishRanked(1, 0, 2);
+    for (int i = 0; i < 200 && running() && g->session().iMgPhase_ >= MG_PHASE_RESULTS; ++i) {
+        if (g->session().mgIsRevealComplete() && i % 3 == 0) b.tapZone(g->session().iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
         b.frame(screen + " results");
     }
     return started;

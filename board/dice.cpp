@@ -3,6 +3,7 @@
 // numbered balls rising through a shaft. The human stops with a tap, the
 // computer players at random; the event ends 21 frames after the last
 // number.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 #include "engine/actor.h"
@@ -210,7 +211,7 @@ void BOARD::diceReelsUpdate() {
             d.aReelOffset_[p] -= d.aReelSnap_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
             game_.sndPlay(SOUND_COOKIE, SOUND_ONCE);
-            game_.mgVibrate(p, 300);
+            game_.session().mgVibrate(p, 300);
         } else {
             d.aReelOffset_[p] -= d.aReelSpeed_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
@@ -264,7 +265,7 @@ void BOARD::diceReelsDrawReel(CANVAS* canvas, i32 p) {
 
 void BOARD::diceReelsDraw(CANVAS* canvas) {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsDrawReel(canvas, p);
-    game_.mgClipFullScreen(canvas);
+    game_.session().mgClipFullScreen(canvas);
     diceDrawPlayers(canvas);
     diceDrawMessage(canvas, aDice_.iReelPanelY_ + aDice_.iReelPanelH_ + 2);
 }
@@ -402,7 +403,7 @@ void BOARD::diceCatchUpdate() {
         ball->actSetState(BALL_CAUGHT);
         ball->actSetAnimation(1);
         game_.sndPlay(SOUND_POP, SOUND_ONCE);
-        game_.mgVibrate(p, 300);
+        game_.session().mgVibrate(p, 300);
     }
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
 }
@@ -467,7 +468,7 @@ void BOARD::diceCatchDrawShaft(CANVAS* canvas) {
 }
 
 void BOARD::diceCatchDrawBalls(CANVAS* canvas) {
-    game_.mgClipFullScreen(canvas);
+    game_.session().mgClipFullScreen(canvas);
     SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
     for (const auto& ball : aDice_.papDiceBalls_) {
         if (ball->actGetState() == BALL_WAITING) continue;

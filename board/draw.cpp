@@ -1,5 +1,6 @@
 // The board screen: the world (tile map, cookies, actors, effects, path
 // object, taunt), the player panels, and the overlay of the phase.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -87,7 +88,7 @@ void BOARD::brdRender(CANVAS* canvas) {
     case BOARD_PHASE_CONFIRM:
         if (!moving) brdDrawYesNo(canvas);
         break;
-    case BOARD_PHASE_RESULTS: game_.mgDrawResults(canvas); break;
+    case BOARD_PHASE_RESULTS: game_.session().mgDrawResults(canvas); break;
     default: break; // match-ups, properties, wheels and the event draw in their own files
     }
 }
@@ -136,7 +137,7 @@ void BOARD::brdDrawWorld(CANVAS* canvas) {
     if (!aBoardCam_.bScrollValid_) brdUpdateCamera();
     brdDrawMap(canvas);
     if (iBoardPhase_ == BOARD_PHASE_DICE) return;
-    game_.mgClipFullScreen(canvas);
+    game_.session().mgClipFullScreen(canvas);
     if (iBoardPhase_ == BOARD_PHASE_TUTORIAL && !moving)
         for (i32 i = 2; i >= 0; --i) brdDrawActorAt(canvas, apTutorialMarks_[i].get());
     if (iBoardPhase_ != BOARD_PHASE_INTRO && iBoardPhase_ != BOARD_PHASE_TUTORIAL)

@@ -1,6 +1,7 @@
 // What the board supplies to the game core: the records of the board
 // loading and the board states, the board's part of the generic loader and
 // of the release, and the player records the panels show.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 void brdFillHandlers(GAMEHANDLERS* handlers) {
@@ -24,7 +25,7 @@ void brdFillHandlers(GAMEHANDLERS* handlers) {
     s[STATE_BOARD].render = [](GAME& g, CANVAS* canvas) { g.board().brdRender(canvas); };
     s[STATE_BOARD].touchLayout = [](GAME& g) { g.board().tchLayoutBoard(); };
     s[STATE_BOARD].touchUpdate = [](GAME& g) { g.board().tchUpdateBoard(); };
-    s[STATE_BOARD].music = [](GAME& g) { g.mgPlayBoardMusic(); };
+    s[STATE_BOARD].music = [](GAME& g) { g.session().mgPlayBoardMusic(); };
     // The dice, the end of a board, the story intro and the tutorial have
     // the screen to themselves.
     s[STATE_BOARD].panelsHidden = [](GAME& g) {

@@ -1,5 +1,6 @@
 // Loading the board, one step a frame behind the loading screen; starting
 // or restoring the game on it; and unloading it all again.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -59,13 +60,13 @@ bool BOARD::brdLoadStep() {
     case 19: brdStartOrRestore(); break;
     case 20:
         game_.achEvaluate();
-        game_.mgPreloadBoardSounds();
+        game_.session().mgPreloadBoardSounds();
         if (iBoardPhase_ == BOARD_PHASE_BOSS) {
             game_.optForceSoundOn();
             game_.sndPlay(0x801C, SOUND_LOOP);
             game_.optRestoreSound();
         } else {
-            game_.mgPlayBoardMusic();
+            game_.session().mgPlayBoardMusic();
         }
         break;
     default:

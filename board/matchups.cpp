@@ -5,6 +5,7 @@
 // the board event, the boss) keeps the board in a snapshot, unloads it and
 // loads the minigame; the board loaded again afterwards puts the snapshot
 // back and goes on by the reason it was left.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -86,7 +87,7 @@ void BOARD::brdAfterMatchups() {
     if (game_.byMinigameOption_ == 2 && !bHumanInMatchup_) {
         brdSimulateRanking();
         brdResolveProperties();
-        game_.mgGiveAwards();
+        game_.session().mgGiveAwards();
         return;
     }
     brdSetPhase(BOARD_PHASE_MATCHUPS);
@@ -120,7 +121,7 @@ i32 BOARD::brdChooseMatchupMinigame() {
     const i32 event = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
     i32 plays = 0;
     for (i32 n : aMinigamePlays_) plays += n;
-    if (!game_.mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
+    if (!game_.session().mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
     ++aMinigamePlays_[id];
     return id;
 }
@@ -132,15 +133,15 @@ void BOARD::brdMatchupsHandler() {
     if (game_.byMinigameOption_ == 1 && !bHumanInMatchup_) {
         // Settled on the board: the results show over it.
         brdSimulateRanking();
-        game_.mgStartResultAnimations();
+        game_.session().mgStartResultAnimations();
         for (const auto& token : game_.apTokens_)
             if (token) token->actSetPos(kOffView, kOffView);
-        game_.mgGiveAwards();
+        game_.session().mgGiveAwards();
         brdSetPhase(BOARD_PHASE_RESULTS);
         return;
     }
-    game_.iMgVariant_ = MG_VARIANT_NORMAL;
-    game_.iMinigame_ = brdChooseMatchupMinigame();
+    game_.session().iMgVariant_ = MG_VARIANT_NORMAL;
+    game_.session().iMinigame_ = brdChooseMatchupMinigame();
     iBoardReturn_ = BOARD_RETURN_MATCHUP;
     brdLeaveForMinigame();
 }
@@ -149,7 +150,7 @@ void BOARD::brdResultsHandler() {
     game_.hudTickBoxPopIn();
     // The first confirm completes the reveal (and takes the key); the next
     // one goes on.
-    game_.mgUpdateResults();
+    game_.session().mgUpdateResults();
     if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     brdSetPhase(BOARD_PHASE_ROUND_START);
     brdCountPropertyVisits();
@@ -178,15 +179,15 @@ void BOARD::brdBossHandler() {
 // --- leaving for a minigame and coming back ----------------------------------------------
 
 void BOARD::brdLeaveForEventMinigame() {
-    game_.iMgVariant_ = MG_VARIANT_EVENT;
-    game_.iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
+    game_.session().iMgVariant_ = MG_VARIANT_EVENT;
+    game_.session().iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
     iBoardReturn_ = BOARD_RETURN_EVENT;
     brdLeaveForMinigame();
 }
 
 void BOARD::brdLeaveForBoss() {
-    game_.iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
-    game_.iMinigame_ = MINIGAME_HOLE_WHACK;
+    game_.session().iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
+    game_.session().iMinigame_ = MINIGAME_HOLE_WHACK;
     iBoardReturn_ = BOARD_RETURN_BOSS;
     brdLeaveForMinigame();
 }

@@ -4,6 +4,7 @@
 // runs round start -> dice -> moves -> end of the moves -> round start; the
 // story intro, the tutorial, the square tips and the end of a board are
 // phases of their own.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -176,7 +177,7 @@ void BOARD::brdEnterPhase(i32 phase) {
         break;
     case BOARD_PHASE_BOSS: {
         const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        bBossAltText_ = game_.iMgTimeLeft_ > 1000 ? 0 : 1;
+        bBossAltText_ = game_.session().iMgTimeLeft_ > 1000 ? 0 : 1;
         brdShowMessage(BOARD_TABLE[board][bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
         brdCameraFollow(pPathObject_ ? pPathObject_.get() : game_.apTokens_[0].get());
         break;

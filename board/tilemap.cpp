@@ -1,5 +1,6 @@
 // The tile map and the tileset as loaded, the scroll buffer that keeps the
 // map around the view as a ring of tiles, and its copy to the screen.
+#include "minigames/session/session.h"
 #include "board/board.h"
 
 #include "engine/image.h"
@@ -270,7 +271,7 @@ void BOARD::brdDrawMap(CANVAS* canvas) {
         brdBlitBuffer(canvas);
         return;
     }
-    game_.mgClipFullScreen(canvas);
+    game_.session().mgClipFullScreen(canvas);
     canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
 }
 
@@ -310,7 +311,7 @@ void BOARD::brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* can
 }
 
 void BOARD::brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas) {
-    game_.mgClipFullScreen(canvas);
+    game_.session().mgClipFullScreen(canvas);
     canvas->gfxIntersectClip(x, y, w, h);
 }
 

@@ -1,6 +1,7 @@
 // The one dispatcher of menu actions, quitting a game and the state the
 // pause menu returns to.
 #include "board/board.h"
+#include "minigames/session/session.h"
 #include "game/game.h"
 
 void GAME::menuRunAction(i32 action) {
@@ -112,13 +113,13 @@ void GAME::menuRunActionBody(i32 action) {
             inpBlock(1);
             inpReset();
             gameRequestState(STATE_MINIGAME);
-            if (mgIsInstructionsPhase()) mgOpenInstructions();
-            mgPlayMusic();
+            if (session().mgIsInstructionsPhase()) session().mgOpenInstructions();
+            session().mgPlayMusic();
         } else {
             inpReset();
             gameRequestState(STATE_BOARD);
             board().brdResume();
-            mgPlayBoardMusic();
+            session().mgPlayBoardMusic();
         }
         return;
     case MENU_ACTION_RESTART:
@@ -196,8 +197,8 @@ void GAME::menuActionYes() {
         menuRunAction(MENU_ACTION_BACK);
         break;
     case MENU_RESTART_MINIGAME_CONFIRM:
-        mgRestorePCookies();
-        mgFree();
+        session().mgRestorePCookies();
+        session().mgFree();
         gameRequestState(STATE_MINIGAME_LOADING);
         break;
     case MENU_RESTART_BOARD_CONFIRM:
@@ -215,7 +216,7 @@ void GAME::menuQuitGame() {
     i32 target = MENU_MINIGAME_SELECT;
     if (bBoardGame_) {
         if (iMenuReturnState_ != STATE_MINIGAME) leaveMinigame = false;
-        else mgRestorePCookies();
+        else session().mgRestorePCookies();
         unloadBoard = true;
         if (bStoryMode_ ? board().brdHasSavedStory() : board().brdHasSavedSingle()) {
             target = bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
@@ -235,11 +236,11 @@ void GAME::menuQuitGame() {
 void GAME::menuStartMinigame() {
     const i32 entry = iMenuSelection_ - MENU_FIRST_ITEM;
     if (entry < 0 || entry > 12) return;
-    const bool open = entry < 10 ? mgIsUnlocked(entry, 0) : mgIsUnlocked(10, entry - 10);
+    const bool open = entry < 10 ? session().mgIsUnlocked(entry, 0) : session().mgIsUnlocked(10, entry - 10);
     if (!open) return;
     byMinigameChoice_ = s8(entry);
-    iMinigame_ = entry < 10 ? entry : 10;
-    iMgVariant_ = entry < 10 ? 0 : entry - 10;
+    session().iMinigame_ = entry < 10 ? entry : 10;
+    session().iMgVariant_ = entry < 10 ? 0 : entry - 10;
     savWriteRecord(SAVE_RECORD_SETTINGS);
     savWriteRecord(SAVE_RECORD_PROGRESS);
     bBoardGame_ = 0;

@@ -2,6 +2,7 @@
 // set-up, the two history stacks and the way into the menus from another
 // screen.
 #include "board/board.h"
+#include "minigames/session/session.h"
 #include "game/game.h"
 
 #include "engine/pack.h"
@@ -65,7 +66,7 @@ void GAME::menuSetupMenu(i32 menu) {
             break;
         case MENU_MINIGAME_SELECT:
             for (i32 k = 0; k <= 12; ++k) {
-                bool open = k < 10 ? mgIsUnlocked(k, -1) : mgIsUnlocked(10, k - 10);
+                bool open = k < 10 ? session().mgIsUnlocked(k, -1) : session().mgIsUnlocked(10, k - 10);
                 menuSetItemFlags(!open, menu, k + 2, MENU_ITEM_LOCKED);
             }
             break;

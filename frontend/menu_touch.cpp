@@ -1,6 +1,7 @@
 // The menus' touch zones and what a touch on them does: list rows that
 // select and act on release, scroll arrows, drags and flings on text pages,
 // page turns on the instructions and the soft keys.
+#include "minigames/session/session.h"
 #include "game/game.h"
 
 #include "engine/actor.h"
@@ -144,7 +145,7 @@ void GAME::tchUpdateMenu() {
                         iTouchAnchorY_ = y;
                         iTouchScrollSpeed_ = 0;
                     } else if (iTouchPhase_ == TOUCH_HELD && !bTouchOnArrow_) {
-                        tchDragLines(y);
+                        session().tchDragLines(y);
                     } else if (released && !bTouchOnArrow_) {
                         iTouchScrollSpeed_ = (3 * (iTouchAnchorY_ - y)) / line;
                     }

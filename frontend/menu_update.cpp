@@ -1,6 +1,7 @@
 // The menus every frame: the update of the menu state and of the menu
 // transition, navigation over the visible items, the list window, text-page
 // scrolling, the selected item's width and the pause items.
+#include "minigames/session/session.h"
 #include "game/game.h"
 
 #include "engine/actor.h"
@@ -224,8 +225,8 @@ bool GAME::menuApplyPauseItems() {
     auto& words = aMenuItems[MENU_PAUSE];
     const i32 before = words[size_t(resume)] | (words[size_t(restart)] << 16);
     const bool showResume =
-        iMenuReturnState_ == STATE_BOARD || (gameIsPortrait() ? 1 : 0) == (bMgPortrait_ ? 1 : 0);
-    const bool hideRestart = iMenuReturnState_ == STATE_MINIGAME && bMgDecided_;
+        iMenuReturnState_ == STATE_BOARD || (gameIsPortrait() ? 1 : 0) == (session().bMgPortrait_ ? 1 : 0);
+    const bool hideRestart = iMenuReturnState_ == STATE_MINIGAME && session().bMgDecided_;
     menuSetItemFlags(!showResume, MENU_PAUSE, resume, MENU_ITEM_HIDDEN);
     menuSetItemFlags(hideRestart, MENU_PAUSE, restart, MENU_ITEM_HIDDEN);
     return (words[size_t(resume)] | (words[size_t(restart)] << 16)) != before;

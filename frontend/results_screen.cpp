@@ -1,6 +1,7 @@
 // The results screen of a board game: the three tokens on the podium by
 // their final places, the human's place in a framed message below, the star
 // particles, the jingle, and the left soft key back to the main menu.
+#include "minigames/session/session.h"
 #include "game/game.h"
 
 #include "engine/actor.h"
@@ -33,7 +34,7 @@ void GAME::menuShowResults(i32 first, i32 second, i32 third) {
     menuLayoutResults();
     menuStartParticles();
     menuOpen(MENU_RESULTS);
-    mgPlayJingle(kJingle);
+    session().mgPlayJingle(kJingle);
 }
 
 void GAME::menuLayoutResults() {

@@ -1,5 +1,6 @@
 // The shared text page: lines of texts wrapped to a box, filled here (drawn
 // by textpage_render.cpp); the help pages and instruction pages built on it.
+#include "minigames/session/session.h"
 #include "game/game.h"
 
 #include "engine/strings.h"
@@ -51,8 +52,8 @@ i32 GAME::menuTextHeight(i32 id, i32 width, i32 font) {
 void GAME::menuBuildInstructions(i32 w, i32 h, bool inGame) {
     i32 n = byInstructionPage_;
     if (inGame) {
-        n = iMinigame_ >= 0 ? iMinigame_ : byMinigameChoice_;
-        if (iMinigame_ == 10) n += iMgVariant_ == 1 ? 1 : iMgVariant_ == 2 ? 2 : 0;
+        n = session().iMinigame_ >= 0 ? session().iMinigame_ : byMinigameChoice_;
+        if (session().iMinigame_ == 10) n += session().iMgVariant_ == 1 ? 1 : session().iMgVariant_ == 2 ? 2 : 0;
     }
     // Pages 0-12 only: the texts of other numbers do not exist.
     if (n < 0 || n > 12) n = 0;

@@ -17,6 +17,7 @@
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_folder.h"
 #include "board/board.h"
+#include "minigames/session/session.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
@@ -60,7 +61,7 @@ void tick(uint32_t ms = SHELL_FRAME_MS) {
 // on the clock alone (six and four seconds, whatever is tapped), so their
 // frames take four times as long; everything else has the shortest frame.
 uint32_t frameStep(const GAME* g) {
-    const bool timed = g->iGameState_ == STATE_MINIGAME && (g->iMgPhase_ == MG_PHASE_DEMO || g->iMgPhase_ == MG_PHASE_COUNTDOWN);
+    const bool timed = g->iGameState_ == STATE_MINIGAME && (g->session().iMgPhase_ == MG_PHASE_DEMO || g->session().iMgPhase_ == MG_PHASE_COUNTDOWN);
     return timed ? 4 * SHELL_FRAME_MS : SHELL_FRAME_MS;
 }
 
@@ -126,8 +127,8 @@ void scriptStep(GAME* g, int i, bool* holding) {
         // Through the instructions and the results; in play the
         // minigame's own zones, which follow the session's first three.
         const i32 zones = g->iTouchZoneCount_;
-        if (g->iMgPhase_ == MG_PHASE_RESULTS) tapZone(g, 0);
-        else if (g->iMgPhase_ == MG_PHASE_PLAY && zones > 3) tapZone(g, 3 + (i / 5) % (zones - 3));
+        if (g->session().iMgPhase_ == MG_PHASE_RESULTS) tapZone(g, 0);
+        else if (g->session().iMgPhase_ == MG_PHASE_PLAY && zones > 3) tapZone(g, 3 + (i / 5) % (zones - 3));
         else tapZone(g, 1);
     }
 }
@@ -182,7 +183,7 @@ uint64_t playSave(const uint8_t* data, size_t size) {
     }
 
     DIGEST d;
-    for (i32 v : {g->iGameState_, g->iNextGameState_, g->board().iBoardPhase_, g->iMgPhase_, g->iFrameCounter_})
+    for (i32 v : {g->iGameState_, g->iNextGameState_, g->board().iBoardPhase_, g->session().iMgPhase_, g->iFrameCounter_})
         d.add(uint64_t(uint32_t(v)));
     d.add(hlTime());
     d.add(hlRandomCount());

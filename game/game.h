@@ -22,6 +22,7 @@ class PACK;
 class SPRITEBANK;
 class PALIMAGE;
 class BOARD;
+class SESSION;
 
 #include "game/core/core.types.h"
 #include "game/input/input.types.h"
@@ -55,6 +56,5 @@ public:
 #include "game/save/save.members.h"
 #include "game/touch/touch.members.h"
 #include "game/players/players.members.h"
-#include "minigames/session/session.members.h"
 #include "frontend/frontend.members.h"
 };

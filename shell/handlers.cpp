@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "game/game.h"
+#include "minigames/session/session.h"
 
 void sysRegisterHandlers() {
     GAMEHANDLERS handlers;
@@ -18,5 +19,6 @@ void sysRegisterHandlers() {
 std::unique_ptr<GAME> sysNewGame(i32 width, i32 height) {
     auto game = std::make_unique<GAME>(width, height);
     game->gameAttach(std::make_unique<BOARD>(*game), game->pBoard_);
+    game->gameAttach(std::make_unique<SESSION>(*game), game->pSession_);
     return game;
 }

@@ -1,5 +1,6 @@
 // Arena catch: objects in the air, the effects and three boosted players
 // walking left and right, the clock held.
+#include "minigames/session/session.h"
 #include "bench/frames.h"
 #include "minigames/arena_catch/arena_catch.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 bool busiest(GAME* game, MINIGAME*, int) {
     for (u8& boost : game->abMgBoost_) boost = 1;
-    game->iMgTimeLeft_ = 30000;
+    game->session().iMgTimeLeft_ = 30000;
     game->aKeysHeld_ = game->iFrameCounter_ / 8 % 2 ? KEY_LEFT : KEY_RIGHT;
     return true;
 }

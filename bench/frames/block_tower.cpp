@@ -1,5 +1,6 @@
 // The block tower: all three players on the tower and floating with their
 // glows, the pusher running at it.
+#include "minigames/session/session.h"
 #include "bench/frames.h"
 #include "minigames/block_tower/block_tower.h"
 
@@ -8,7 +9,7 @@ namespace {
 bool busiest(GAME* game, MINIGAME* minigame, int) {
     auto* mg = dynamic_cast<BLOCKTOWER*>(minigame);
     for (i32 p = 0; p < 3; ++p) {
-        ACTOR* a = game->papMgAvatars_[p].get();
+        ACTOR* a = game->session().papMgAvatars_[p].get();
         if (a->actGetProperty(MG1_PROP_STATE) != MG1_PLAYER_FLOAT) {
             a->actSetProperty(MG1_PROP_STATE, MG1_PLAYER_FLOAT);
             a->actSetAnimation(MG1_ANIM_FLOAT);

@@ -6,6 +6,7 @@
 // the board event, the match-ups, the frames that save, the other phases and
 // the minigames the board leads to. Besides it, the board game's results
 // screen as the end of a board opens it.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "bench/frames.h"
 
@@ -46,9 +47,9 @@ public:
         GAME* g = b_.game();
         if (g->iGameState_ == STATE_MINIGAME) {
             hold(false);
-            if (g->iMgPhase_ == MG_PHASE_INSTRUCTIONS && i % 3 == 0) b_.tapZone(1);
-            else if (g->iMgPhase_ >= MG_PHASE_RESULTS && i % 3 == 0) b_.tapZone(g->iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
-            else if (g->iMgPhase_ == MG_PHASE_PLAY && i % 5 == 0 && g->iTouchZoneCount_ > 3)
+            if (g->session().iMgPhase_ == MG_PHASE_INSTRUCTIONS && i % 3 == 0) b_.tapZone(1);
+            else if (g->session().iMgPhase_ >= MG_PHASE_RESULTS && i % 3 == 0) b_.tapZone(g->session().iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
+            else if (g->session().iMgPhase_ == MG_PHASE_PLAY && i % 5 == 0 && g->iTouchZoneCount_ > 3)
                 b_.tapZone(3 + (i / 5) % (g->iTouchZoneCount_ - 3));
             return;
         }

@@ -1,6 +1,7 @@
 // The hole whack (its first look): all eight targets on the field (rising,
 // up in their holes, on the way to the centre and at it), the three hammers
 // striking, the grid and the look's background drawn over and under them.
+#include "minigames/session/session.h"
 #include "bench/frames.h"
 #include "minigames/hole_whack/hole_whack.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 bool busiest(GAME* game, MINIGAME* minigame, int frame) {
     auto* mg = dynamic_cast<HOLEWHACK*>(minigame);
-    game->iMgTimeLeft_ = 20000;
+    game->session().iMgTimeLeft_ = 20000;
     for (i32 i = 0; i < MG10_TARGETS; ++i) {
         ACTOR* t = mg->mg10Target(i);
         const i32 state = t->actGetProperty(MG10_TARGET_STATE);

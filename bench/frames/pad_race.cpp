@@ -1,6 +1,7 @@
 // The pad race: all three players in flight at once, each launched again
 // from a pad of the bottom floor as soon as it lands, the pads' launch
 // animations running.
+#include "minigames/session/session.h"
 #include "bench/frames.h"
 #include "minigames/pad_race/pad_race.h"
 
@@ -9,7 +10,7 @@ namespace {
 bool busiest(GAME* game, MINIGAME* minigame, int frame) {
     auto* mg = dynamic_cast<PADRACE*>(minigame);
     for (i32 p = 0; p < 3; ++p) {
-        ACTOR* a = game->papMgAvatars_[p].get();
+        ACTOR* a = game->session().papMgAvatars_[p].get();
         const i32 state = a->actGetState();
         if (state == MG9_STATE_FLY || state == MG9_STATE_FALL || a->actGetProperty(MG9_PROP_HOLD) > 0) continue;
         const i32 k = 11 + (frame + p + 3) % 3;

@@ -1,5 +1,6 @@
 // The wheel grab: the wheel spinning fast with every slot marked, the
 // human grabbing every fifth frame, the clock held.
+#include "minigames/session/session.h"
 #include "bench/frames.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 bool busiest(GAME* game, MINIGAME* minigame, int frame) {
     auto* mg = dynamic_cast<WHEELGRAB*>(minigame);
-    game->iMgTimeLeft_ = 30000;
+    game->session().iMgTimeLeft_ = 30000;
     if (frame < 0 || mg->iMg3WheelState_ != MG3_WHEEL_SPIN) {
         mg->mg3SetWheelState(MG3_WHEEL_SPIN);
         mg->iMg3SpinSpeed_ = 8;

@@ -27,6 +27,8 @@ GAME& operator=(const GAME&) = delete;
 // own state.
 BOARD& board() { return *pBoard_; }
 const BOARD& board() const { return *pBoard_; }
+SESSION& session() { return *pSession_; }
+const SESSION& session() const { return *pSession_; }
 template <class M>
 void gameAttach(std::unique_ptr<M> module, M*& slot) {
     slot = module.get();
@@ -34,6 +36,7 @@ void gameAttach(std::unique_ptr<M> module, M*& slot) {
 }
 void gameReleaseModules();
 BOARD* pBoard_ = nullptr;
+SESSION* pSession_ = nullptr;
 std::vector<std::unique_ptr<GAMEMODULE>> apModules_;
 
 void gameResetLoadFlags();

@@ -36,6 +36,7 @@ GAME::~GAME() {
 void GAME::gameReleaseModules() {
     while (!apModules_.empty()) apModules_.pop_back();
     pBoard_ = nullptr;
+    pSession_ = nullptr;
 }
 
 void GAME::gameResetLoadFlags() {

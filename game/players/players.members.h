@@ -6,3 +6,10 @@
 // pays and reads their cookies, the HUD and the results show them. Made once
 // by the board, they live as long as the game object.
 GAMEPTR<ACTOR> apTokens_[PLAYER_COUNT];
+// Per player: a P-cookie boost is active in the running minigame (the HUD's
+// icon shows it).
+u8 abMgBoost_[PLAYER_COUNT] = {};
+// P-cookies when the minigame was made in a board game, 0 none.
+i32 aMgPCookieSnapshot_[PLAYER_COUNT] = {};
+// The running minigame is played from a board game.
+u8 bBoardGame_ = 0;

@@ -46,6 +46,8 @@ u8 bNewStoryBoard_ = 0;              // the next story board starts fresh
 u8 bStoryMode_ = 0;                  // 1 story mode, 0 single-board mode (picks the board game's slot)
 u8 byStoryBoard_ = 0;                // the board reached in story mode
 u8 bySingleBoard_ = 0;               // the board of single-board mode
+u32 iMgIntroSeenMask_ = 0;            // bit n: the demo and instructions of minigame n were shown
+u32 iMgUnlockedMask_ = 0;            // bit id: unlocked for free play (minigame 10: bit 10 + look)
 
 // The handlers of each record type, registered at start-up by the records'
 // owners; a type without handlers is neither written nor read.

@@ -1,5 +1,6 @@
 // Minigame 6, arena catch: the contract, the arena, the objects, the catch
 // test, the effects, the frame step, the end and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/arena_catch/arena_catch.h"
 
 #include "engine/actor.h"
@@ -43,7 +44,7 @@ constexpr u32 kColourOdd = 0xDBAC69;
 // --- the contract ------------------------------------------------------------------
 
 void ARENACATCH::create() {
-    game_.mgRegisterBank(kBank, kPicture);
+    session_.mgRegisterBank(kBank, kPicture);
     ACTORHOOKS hooks;
     hooks.stateChange = mgKindState<ARENACATCH, &ARENACATCH::mg6OnStateChange>;
     mgRegisterKind(ACTOR_KIND_MG6_HUMAN, hooks);
@@ -51,11 +52,11 @@ void ARENACATCH::create() {
 }
 
 void ARENACATCH::load() {
-    game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (GAMEPTR<ACTOR>& e : papMg6Effects_) e = gameNew<ACTOR>(ACTOR_KIND_EFFECT, kBank);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG6_HUMAN, kHumanBank)
+        session_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG6_HUMAN, kHumanBank)
                                         : gameNew<ACTOR>(ACTOR_KIND_MG6_CPU, kCpuBank);
     for (GAMEPTR<ACTOR>& o : papMg6Objects_) o = gameNew<ACTOR>(ACTOR_KIND_MG6_OBJECT, kBank);
 }
@@ -96,12 +97,12 @@ void ARENACATCH::mg6ResetScores() {
     const SPRITEBANK* bank = game_.gameGetBank(kBank);
     iMg6ShadowSteps_ = bank ? bank->sprGetStepCount(kAnimShadow) : 0;
     if (iMg6ShadowSteps_ < 1) sysDebugPrint("Arena catch: the shadow has no steps, no shadows are drawn");
-    game_.iMgTimeLeft_ = kClockMs;
+    session_.iMgTimeLeft_ = kClockMs;
 }
 
 void ARENACATCH::free() {
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
     for (GAMEPTR<ACTOR>& e : papMg6Effects_) e.reset();
     for (GAMEPTR<ACTOR>& o : papMg6Objects_) o.reset();
 }
@@ -138,7 +139,7 @@ void ARENACATCH::mg6Layout() {
 }
 
 void ARENACATCH::mg6DrawArena() {
-    CANVAS* canvas = game_.pMgBackCanvas_;
+    CANVAS* canvas = session_.pMgBackCanvas_;
     if (!canvas) return;
     const i32 cw = iMg6CellW_, ch = iMg6CellH_;
     game_.hudFillScreen(canvas, kColourBack, 0);
@@ -276,7 +277,7 @@ void ARENACATCH::mg6CheckCatch(i32 p) {
         const ACTOR* o = object(i);
         const i32 ox = o->actGetX(), oy = o->actGetY(), gy = o->actGetProperty(MG6_OBJ_GROUND_Y);
         if (gy - oy >= reach || std::abs(ax - ox) >= bw || std::abs(ay - gy) >= bh) continue;
-        if (o->actGetProperty(MG6_OBJ_SPECIAL) == 0 || game_.mgIsBoosted(p)) {
+        if (o->actGetProperty(MG6_OBJ_SPECIAL) == 0 || session_.mgIsBoosted(p)) {
             a->actSetState(MG6_STATE_CATCH);
             a->actAddProperty(MG6_PROP_CATCHES, 1);
             game_.sndPlay(kSoundCatch, SOUND_ONCE);
@@ -332,32 +333,32 @@ void ARENACATCH::update(i32) {
     // The clock ends the game under a second; a frame long enough to pass
     // 0 by more than a second ends it too. The demo ends on the session's
     // own clock.
-    if (game_.iMgTimeLeft_ < 1000 && !game_.mgIsDemo()) mg6FinishByCatches();
+    if (session_.iMgTimeLeft_ < 1000 && !session_.mgIsDemo()) mg6FinishByCatches();
 }
 
 void ARENACATCH::mg6FinishByCatches() {
     // Most catches first, equal counts in player order.
-    game_.mgFinishByScores(prop(0, MG6_PROP_CATCHES), prop(1, MG6_PROP_CATCHES), prop(2, MG6_PROP_CATCHES));
+    session_.mgFinishByScores(prop(0, MG6_PROP_CATCHES), prop(1, MG6_PROP_CATCHES), prop(2, MG6_PROP_CATCHES));
 }
 
 // --- drawing -----------------------------------------------------------------------
 
 void ARENACATCH::render(CANVAS* canvas) {
-    if (game_.pMgBackImage_) canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
+    if (session_.pMgBackImage_) canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
     mg6DrawObjects(canvas, true);
-    const bool achievements = game_.mgIsAchievementsPhase();
+    const bool achievements = session_.mgIsAchievementsPhase();
     if (!achievements) {
-        game_.mgSortAvatarsByY();
+        session_.mgSortAvatarsByY();
         for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-            const i32 p = game_.paMgDrawOrder_[i];
-            game_.mgDrawAvatar(canvas, p);
+            const i32 p = session_.paMgDrawOrder_[i];
+            session_.mgDrawAvatar(canvas, p);
             papMg6Effects_[size_t(p)]->actDraw(canvas);
         }
     }
     for (i32 e = MG6_FIRST_POOL_EFFECT; e < MG6_EFFECTS; ++e) papMg6Effects_[size_t(e)]->actDraw(canvas);
     mg6DrawObjects(canvas, false);
     mg6DrawPanels(canvas);
-    if (!achievements) game_.mgDrawTimeBox(canvas, DRAW_BOTTOM);
+    if (!achievements) session_.mgDrawTimeBox(canvas, DRAW_BOTTOM);
 }
 
 void ARENACATCH::mg6DrawObjects(CANVAS* canvas, bool shadows) {

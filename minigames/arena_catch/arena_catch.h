@@ -7,6 +7,7 @@
 // After 45 seconds the places go by catches.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/helpers.h"
 #include "minigames/session/minigame.h"
 
@@ -142,7 +143,7 @@ public:
     void mg6UseBoost(i32 p);
     void mg6UpdateBoostTimer(i32 p);
 
-    ACTOR* avatar(i32 p) const { return game_.papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return session_.papMgAvatars_[p].get(); }
     ACTOR* object(i32 i) const { return papMg6Objects_[size_t(i)].get(); }
     bool inPlay(i32 i) const { return object(i)->actGetProperty(MG6_OBJ_BOUNCES) != -1; }
     i32 prop(i32 p, i32 i) const { return mgProp(avatar(p), i); }

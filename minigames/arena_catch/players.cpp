@@ -1,5 +1,6 @@
 // Minigame 6, arena catch: the players' spawn, states, movement, the
 // human's controls, the computer policy, bumps and the boost.
+#include "minigames/session/session.h"
 #include "minigames/arena_catch/arena_catch.h"
 
 #include "engine/actor.h"
@@ -198,7 +199,7 @@ i32 ARENACATCH::mg6SteerTo(i32 p, i32 tx, i32 ty) {
 // --- the human's controls ----------------------------------------------------------
 
 void ARENACATCH::mg6ControlHuman(i32 p) {
-    if (game_.mgIsDemo()) {
+    if (session_.mgIsDemo()) {
         mg6ThinkCpu(p);
         return;
     }
@@ -273,7 +274,7 @@ void ARENACATCH::mg6ThinkCpu(i32 p) {
             }
             // After a bump, or while boosted, it looks one move ahead and
             // turns to another object when that move would run into a player.
-            if (a->actGetPrevState() != MG6_STATE_BUMPED && !game_.mgIsBoosted(p)) break;
+            if (a->actGetPrevState() != MG6_STATE_BUMPED && !session_.mgIsBoosted(p)) break;
             if (!mg6RaiseTargetPick(p)) {
                 avatar(p)->actAddProperty(MG6_PROP_STUCK, 1);
                 moving = false;
@@ -291,7 +292,7 @@ void ARENACATCH::mg6ThinkCpu(i32 p) {
         a->actSetState(moving ? MG6_STATE_WALK : MG6_STATE_IDLE);
     }
     const i32 at = prop(p, MG6_PROP_BOOST_AT);
-    if (at != -1 && game_.iMgTimeLeft_ < at && !game_.mgIsDemo()) {
+    if (at != -1 && session_.iMgTimeLeft_ < at && !session_.mgIsDemo()) {
         mg6UseBoost(p);
         setProp(p, MG6_PROP_BOOST_AT, -1);
     }
@@ -349,9 +350,9 @@ void ARENACATCH::mg6ResolveBump(i32 p) {
     const i32 q = mg6FindBump(p);
     if (q == -1) return;
     for (i32 r : {p, q})
-        if (!game_.mgIsBoosted(r)) {
+        if (!session_.mgIsBoosted(r)) {
             avatar(r)->actSetState(MG6_STATE_BUMPED);
-            game_.mgVibrate(r, kVibrateMs);
+            session_.mgVibrate(r, kVibrateMs);
         }
     game_.sndPlay(kSoundBump, SOUND_ONCE);
     ACTOR* a = avatar(p);
@@ -368,7 +369,7 @@ void ARENACATCH::mg6ResolveBump(i32 p) {
 // --- the boost ---------------------------------------------------------------------
 
 void ARENACATCH::mg6UseBoost(i32 p) {
-    if (!game_.mgUsePCookie(p)) return;
+    if (!session_.mgUsePCookie(p)) return;
     setProp(p, MG6_PROP_EFFECT, kBoostOn);
     setProp(p, MG6_PROP_SPEED, kWalkSpeed);
     setProp(p, MG6_PROP_EFFECT_TICKS, kBoostTicks);
@@ -380,7 +381,7 @@ void ARENACATCH::mg6UpdateBoostTimer(i32 p) {
     if (ticks == 0) {
         if (prop(p, MG6_PROP_EFFECT) == kBoostOn) {
             setProp(p, MG6_PROP_SPEED, kWalkSpeed);
-            game_.mgClearBoost(p);
+            session_.mgClearBoost(p);
             papMg6Effects_[size_t(p)]->actSetAnimation(-1);
         }
         setProp(p, MG6_PROP_EFFECT, 0);

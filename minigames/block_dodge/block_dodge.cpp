@@ -1,5 +1,6 @@
 // Minigame 7, block dodge: create, load, reset, free, the floor strip, the
 // frame step, the players' states and keys, the end and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 
 #include "engine/canvas.h"
@@ -59,7 +60,7 @@ i32 checkedSize(const char* what, i32 value, i32 lo, i32 hi) {
 
 } // namespace
 
-SPRITEBANK* BLOCKDODGE::bank() const { return game_.gameGetBank(game_.iMgBank_); }
+SPRITEBANK* BLOCKDODGE::bank() const { return game_.gameGetBank(session_.iMgBank_); }
 
 i32 BLOCKDODGE::mg7ScrollStep() const {
     return i32(((i64(byMg7CellW_) << 20) / std::max(iMg7Period_, 1)) >> 10);
@@ -73,10 +74,10 @@ i32 BLOCKDODGE::cellY(i32 slotYPixels, i32 r) const {
 // --- the contract ------------------------------------------------------------------
 
 void BLOCKDODGE::create() {
-    game_.iMgBankCount_ = 0;
-    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
-    game_.iMgBank_ = event ? kEventBank : kBank;
-    game_.mgRegisterBank(game_.iMgBank_, event ? kEventPicture : kPicture);
+    session_.iMgBankCount_ = 0;
+    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    session_.iMgBank_ = event ? kEventBank : kBank;
+    session_.mgRegisterBank(session_.iMgBank_, event ? kEventPicture : kPicture);
 }
 
 void BLOCKDODGE::load() {
@@ -108,9 +109,9 @@ void BLOCKDODGE::load() {
     iMg7StripW_ = w;
     iMg7StripH_ = ch * ((h + 6 * ch) / ch + 1);
     resetSegments();
-    game_.pMgBackImage_.reset(imgCreate(iMg7StripW_, iMg7StripH_).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
-    if (!game_.pMgBackCanvas_) sysDebugPrint("Block dodge: no floor strip of %d x %d", iMg7StripW_, iMg7StripH_);
+    session_.pMgBackImage_.reset(imgCreate(iMg7StripW_, iMg7StripH_).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    if (!session_.pMgBackCanvas_) sysDebugPrint("Block dodge: no floor strip of %d x %d", iMg7StripW_, iMg7StripH_);
 }
 
 void BLOCKDODGE::resetSegments() {
@@ -124,9 +125,9 @@ void BLOCKDODGE::resetSegments() {
 void BLOCKDODGE::reset() {
     mgReloadForScreen(iMg7LoadW_, iMg7LoadH_);
     const i32 w = iMg7StripW_, h = iMg7LoadH_;
-    game_.iMgTimeLeft_ = kClock;
+    session_.iMgTimeLeft_ = kClock;
     resetSegments();
-    if (CANVAS* strip = game_.pMgBackCanvas_) {
+    if (CANVAS* strip = session_.pMgBackCanvas_) {
         strip->gfxSetClip(0, 0, w, iMg7StripH_);
         strip->gfxSetColor(0xFF00FF);
         strip->gfxFillRect(0, 0, w, h);
@@ -143,8 +144,8 @@ void BLOCKDODGE::reset() {
     const SPRITEBANK* human = game_.gameGetBank(kHumanBank);
     byMg7StepTicks_ = std::max(1, (human ? human->sprGetAnimDuration(kAnimStepRight) : 0) + 1);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) mg7SetState(p, MG7_STATE_INIT);
-    game_.mgSortAvatarsByY();
-    iMg7Period_ = game_.mgNeedsIntro() ? kPeriodTop : kPeriodStart;
+    session_.mgSortAvatarsByY();
+    iMg7Period_ = session_.mgNeedsIntro() ? kPeriodTop : kPeriodStart;
     fxMg7RowTravel_ = byMg7CellH_ * 6144;
     byMg7EndTicks_ = kEndTicks;
 }
@@ -157,33 +158,33 @@ void BLOCKDODGE::free() {
     psMg7ColumnX_.clear();
     byMg7Columns_ = byMg7Rows_ = 0;
     iMg7LoadW_ = iMg7LoadH_ = 0;
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
 }
 
 // --- the frame step -------------------------------------------------------------------
 
 void BLOCKDODGE::update(i32) {
-    if (game_.iMgVariant_ == MG_VARIANT_EVENT && game_.iMgTimeLeft_ < 1000 && !game_.mgIsResultsPhase()) {
+    if (session_.iMgVariant_ == MG_VARIANT_EVENT && session_.iMgTimeLeft_ < 1000 && !session_.mgIsResultsPhase()) {
         bool anyIn = false;
         for (u8 s : pbyMg7State_) anyIn = anyIn || s != MG7_STATE_CRASHED;
-        game_.mgFinish();
-        if (byMg7EndTicks_ != kEndTicks && !anyIn) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+        session_.mgFinish();
+        if (byMg7EndTicks_ != kEndTicks && !anyIn) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
         return;
     }
     iMg7Period_ = std::max(iMg7Period_ - kPeriodDecay, kPeriodTop);
     mg7ScrollStrip();
     mg7ScrollBlocks();
     if (byMg7EndTicks_ == kEndTicks) {
-        if (!game_.mgIsResultsPhase())
+        if (!session_.mgIsResultsPhase())
             for (i32 p = 0; p < PLAYER_COUNT; ++p) mg7UpdatePlayer(p);
         return;
     }
     mg7CheckEnd();
-    if (game_.mgIsResultsPhase()) return;
+    if (session_.mgIsResultsPhase()) return;
     const i32 v = mg7ScrollStep();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        ACTOR* a = game_.papMgAvatars_[p].get();
+        ACTOR* a = session_.papMgAvatars_[p].get();
         if (!a || pbyMg7State_[size_t(p)] != MG7_STATE_CRASHED) continue;
         a->actUpdate();
         a->actMoveY(v);
@@ -195,15 +196,15 @@ void BLOCKDODGE::update(i32) {
 void BLOCKDODGE::mg7SetState(i32 p, u8 state) {
     const size_t i = size_t(p);
     pbyMg7State_[i] = state;
-    ACTOR* a = game_.papMgAvatars_[p].get();
+    ACTOR* a = session_.papMgAvatars_[p].get();
     const i32 cw = byMg7CellW_, ch = byMg7CellH_;
     switch (state) {
     case MG7_STATE_INIT: {
         pbyMg7JumpTicks_[i] = 0;
-        pbMg7CanBoost_[i] = game_.mgHasPCookie(p) ? 1 : 0;
-        piMg7BoostTime_[i] = p != 0 && !game_.mgIsDemo() && game_.mgHasPCookie(p) ? -sysRandom(11250, 33750) : -1;
-        game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, p == 0 ? kHumanBank : kCpuBank);
-        a = game_.papMgAvatars_[p].get();
+        pbMg7CanBoost_[i] = session_.mgHasPCookie(p) ? 1 : 0;
+        piMg7BoostTime_[i] = p != 0 && !session_.mgIsDemo() && session_.mgHasPCookie(p) ? -sysRandom(11250, 33750) : -1;
+        session_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, p == 0 ? kHumanBank : kCpuBank);
+        a = session_.papMgAvatars_[p].get();
         if (p != 0) a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         a->actSetAnimation(kAnimStand);
         const i32 q = (3 * byMg7Columns_) / 4, f = sMg7FirstColumnX_, h = iMg7LoadH_;
@@ -233,7 +234,7 @@ void BLOCKDODGE::mg7SetState(i32 p, u8 state) {
         break;
     }
     case MG7_STATE_JUMP: {
-        if (piMg7BoostTime_[i] < -1 && game_.iMgTimeLeft_ < -piMg7BoostTime_[i]) {
+        if (piMg7BoostTime_[i] < -1 && session_.iMgTimeLeft_ < -piMg7BoostTime_[i]) {
             mg7SetState(p, MG7_STATE_GHOST);
             break;
         }
@@ -245,21 +246,21 @@ void BLOCKDODGE::mg7SetState(i32 p, u8 state) {
     }
     case MG7_STATE_CRASHED:
         game_.sndPlay(kSoundCrash, SOUND_ONCE);
-        game_.mgVibrate(p, 600);
+        session_.mgVibrate(p, 600);
         a->actSetAnimation(kAnimCrash);
         break;
     case MG7_STATE_GHOST:
         pbMg7CanBoost_[i] = 0;
-        piMg7BoostTime_[i] = game_.iMgTimeLeft_;
-        if (!game_.mgUsePCookie(p)) {
+        piMg7BoostTime_[i] = session_.iMgTimeLeft_;
+        if (!session_.mgUsePCookie(p)) {
             // No P-cookie was spent: no ghost.
             piMg7BoostTime_[i] = -1;
-            pbMg7CanBoost_[i] = game_.mgHasPCookie(p) ? 1 : 0;
+            pbMg7CanBoost_[i] = session_.mgHasPCookie(p) ? 1 : 0;
             mg7SetState(p, MG7_STATE_STAND);
             break;
         }
         a->actSetAnimation(kAnimGhost);
-        pbMg7CanBoost_[i] = game_.mgHasPCookie(p) ? 1 : 0;
+        pbMg7CanBoost_[i] = session_.mgHasPCookie(p) ? 1 : 0;
         break;
     default: break;
     }
@@ -279,7 +280,7 @@ void BLOCKDODGE::mg7ReadKeys(i32 p) {
 
 void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
     const size_t i = size_t(p);
-    ACTOR* a = game_.papMgAvatars_[p].get();
+    ACTOR* a = session_.papMgAvatars_[p].get();
     if (!a) return;
     pbMg7Crashed_[i] = 0;
     a->actUpdate();
@@ -318,18 +319,18 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
             crashed = mg7HitsBlock(a->actGetX(), a->actGetY() + lift, MG7_LAYER_TALL);
         }
         // A ghost begun in the air after a tall block hit is too late.
-        if (p == 0 && !game_.mgIsDemo() && game_.inpIsPressed(KEY_0) && pbMg7CanBoost_[i])
+        if (p == 0 && !session_.mgIsDemo() && game_.inpIsPressed(KEY_0) && pbMg7CanBoost_[i])
             mg7SetState(0, MG7_STATE_GHOST);
         break;
     case MG7_STATE_CRASHED: a->actMoveY(mg7ScrollStep()); break;
     case MG7_STATE_GHOST: {
-        if (piMg7BoostTime_[i] - game_.iMgTimeLeft_ <= kGhostMs) break;
+        if (piMg7BoostTime_[i] - session_.iMgTimeLeft_ <= kGhostMs) break;
         const i32 x = a->actGetX(), y = a->actGetY(), ch = byMg7CellH_;
         if (!mg7OverlapsFootprint(x, y - 2 * ch, MG7_LAYER_LOW) && !mg7OverlapsFootprint(x, y, MG7_LAYER_LOW) &&
             !mg7OverlapsFootprint(x, y - ch, MG7_LAYER_LOW)) {
             mg7SetState(p, MG7_STATE_STAND);
             piMg7BoostTime_[i] = -1;
-            game_.mgClearBoost(p);
+            session_.mgClearBoost(p);
         }
         break;
     }
@@ -337,20 +338,20 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
     }
     if (!crashed) return;
     pbMg7Crashed_[i] = 1;
-    game_.mgPlaceLast(p);
+    session_.mgPlaceLast(p);
     mg7SetState(p, MG7_STATE_CRASHED);
     mg7CheckEnd();
 }
 
 void BLOCKDODGE::mg7CheckEnd() {
-    if (game_.mgIsDemo()) return;
+    if (session_.mgIsDemo()) return;
     for (u8 s : pbyMg7State_)
         if (s != MG7_STATE_CRASHED) return;
     if (byMg7EndTicks_ < 1) {
-        if (ACTOR* a = game_.papMgAvatars_[0].get()) a->actSetAnimation(-1);
-        game_.mgFinish();
+        if (ACTOR* a = session_.papMgAvatars_[0].get()) a->actSetAnimation(-1);
+        session_.mgFinish();
         // All out is a loss for the board also with exactly a second left.
-        if (game_.mgIsEventVariant() && game_.iMgTimeLeft_ <= 1000) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+        if (session_.mgIsEventVariant() && session_.iMgTimeLeft_ <= 1000) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
     } else {
         --byMg7EndTicks_;
     }
@@ -377,7 +378,7 @@ void BLOCKDODGE::mg7TileStrip(CANVAS* strip, i32 w, i32 filledH) {
 }
 
 void BLOCKDODGE::tileBand(i32 y0, i32 h, i32 v) {
-    CANVAS* strip = game_.pMgBackCanvas_;
+    CANVAS* strip = session_.pMgBackCanvas_;
     SPRITEBANK* b = bank();
     if (!strip || !b) return;
     const i32 tw = byMg7TileW_, th = byMg7TileH_;
@@ -412,11 +413,11 @@ void BLOCKDODGE::mg7ScrollStrip() {
     }
     if (wrapped) tileBand(lowerY(), lowerH(), v);
     tileBand(upperY(), v, v);
-    if (CANVAS* strip = game_.pMgBackCanvas_) strip->gfxSetClip(0, 0, iMg7StripW_, sh);
+    if (CANVAS* strip = session_.pMgBackCanvas_) strip->gfxSetClip(0, 0, iMg7StripW_, sh);
 }
 
 void BLOCKDODGE::mg7DrawStrip(CANVAS* canvas) {
-    const IMAGE* strip = game_.pMgBackImage_.get();
+    const IMAGE* strip = session_.pMgBackImage_.get();
     if (!strip) return;
     // The upper segment from the margin above the screen, the lower one
     // straight under it.
@@ -429,11 +430,11 @@ void BLOCKDODGE::mg7DrawStrip(CANVAS* canvas) {
 
 void BLOCKDODGE::render(CANVAS* canvas) {
     mg7DrawStrip(canvas);
-    const bool over = game_.mgIsResultsPhase() || game_.mgIsAchievementsPhase();
+    const bool over = session_.mgIsResultsPhase() || session_.mgIsAchievementsPhase();
     if (!over)
-        for (i32 i = 0; i < PLAYER_COUNT; ++i) game_.mgDrawAvatar(canvas, game_.paMgDrawOrder_[i]);
-    if (game_.iMgVariant_ == MG_VARIANT_EVENT && !over && !game_.mgIsInstructionsPhase() && !game_.mgIsDemo())
-        game_.mgDrawTimeBox(canvas, DRAW_TOP);
+        for (i32 i = 0; i < PLAYER_COUNT; ++i) session_.mgDrawAvatar(canvas, session_.paMgDrawOrder_[i]);
+    if (session_.iMgVariant_ == MG_VARIANT_EVENT && !over && !session_.mgIsInstructionsPhase() && !session_.mgIsDemo())
+        session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);
 }

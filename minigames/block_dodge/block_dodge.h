@@ -8,6 +8,7 @@
 // and only the rows that scroll in above the screen are tiled again.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 
 #include <array>
@@ -152,6 +153,6 @@ private:
     i32 cellX(i32 slotX, i32 k) const { return slotX + k * byMg7CellW_; }
     i32 cellY(i32 slotYPixels, i32 r) const;
     void chooseNextMove(i32 p);
-    bool cpuDriven(i32 p) const { return p != 0 || game_.mgIsDemo(); }
+    bool cpuDriven(i32 p) const { return p != 0 || session_.mgIsDemo(); }
     i32 slotCount() const { return i32(pbyMg7SlotPattern_.size()); }
 };

@@ -1,6 +1,7 @@
 // Minigame 7, the obstacles: the pattern table, the grid of slots, spawning
 // and stamping pattern rows into the floor strip, drawing a pattern, the two
 // collision tests, and the computer players' look-ahead and policy.
+#include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 
 #include "engine/canvas.h"
@@ -74,7 +75,7 @@ void BLOCKDODGE::mg7SpawnRow() {
         for (i32 s = first; s < first + nc; ++s) {
             psMg7SlotX_[size_t(s)] = psMg7ColumnX_[size_t(s - first)];
             pfxMg7SlotY_[size_t(s)] = (-3 * ch - sysRandom(0, 1) * ch) * 1024;
-            pbyMg7SlotPattern_[size_t(s)] = u8(game_.mgIsDemo() ? 1 : sysRandom(0, count - 1));
+            pbyMg7SlotPattern_[size_t(s)] = u8(session_.mgIsDemo() ? 1 : sysRandom(0, count - 1));
             pbyMg7SlotSkin_[size_t(s)] = u8(sysRandom(0, 3));
         }
         for (i32 s = first; s < first + nc; ++s) mg7StampPattern(s);
@@ -86,7 +87,7 @@ void BLOCKDODGE::mg7SpawnRow() {
 // --- stamping and drawing --------------------------------------------------------------
 
 void BLOCKDODGE::mg7StampPattern(i32 slot) {
-    CANVAS* strip = game_.pMgBackCanvas_;
+    CANVAS* strip = session_.pMgBackCanvas_;
     if (!strip) return;
     const size_t i = size_t(slot);
     const i32 s = pfxMg7SlotY_[i] >> 10, m = iMg7StripMargin_;
@@ -266,10 +267,10 @@ u8 BLOCKDODGE::mg7LookAhead(i32 p, i32 px, i32 py) {
 
 void BLOCKDODGE::mg7ThinkCpu(i32 p) {
     const size_t i = size_t(p);
-    const ACTOR* a = game_.papMgAvatars_[p].get();
+    const ACTOR* a = session_.papMgAvatars_[p].get();
     if (!a) return;
     if (pbyMg7CpuMove_[i] == MG7_MOVE_NONE) pbyMg7CpuMove_[i] = mg7LookAhead(p, a->actGetX(), a->actGetY());
-    if (!game_.mgIsDemo()) {
+    if (!session_.mgIsDemo()) {
         const i32 r = sysRandom(0, 100);
         const i32 limit = pbyMg7CpuMove_[i] != MG7_MOVE_JUMP ? 100 : p == 1 ? 60 : p == 2 ? 70 : 100;
         if (r > limit) pbyMg7CpuMove_[i] = u8(sysRandom(MG7_MOVE_RIGHT, MG7_MOVE_JUMP));

@@ -1,5 +1,6 @@
 // Minigame 7's play zones: step left and right in the bottom corners, jump
 // between them, the power zone a row above the left corner.
+#include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 
 namespace {
@@ -15,5 +16,5 @@ constexpr MGZONE tchLayoutMg7[] = {
 MGTOUCH BLOCKDODGE::touchLayout() const { return {.iPowerRow_ = 1, .aZones_ = tchLayoutMg7}; }
 
 bool BLOCKDODGE::touchIconsHidden() const {
-    return game_.mgIsBoosted(0) || game_.iMgPhase_ != MG_PHASE_PLAY || pbyMg7State_[0] == MG7_STATE_CRASHED;
+    return session_.mgIsBoosted(0) || session_.iMgPhase_ != MG_PHASE_PLAY || pbyMg7State_[0] == MG7_STATE_CRASHED;
 }

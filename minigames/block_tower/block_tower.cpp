@@ -1,5 +1,6 @@
 // Minigame 1: create, load, reset and free, the tower's layout and the
 // drawing.
+#include "minigames/session/session.h"
 #include "minigames/block_tower/block_tower.h"
 
 #include "engine/canvas.h"
@@ -25,8 +26,8 @@ i32 BLOCKTOWER::mg1PlayerState(i32 p) const {
 // --- the contract ---------------------------------------------------------------------
 
 void BLOCKTOWER::create() {
-    game_.iMgBankCount_ = 0;
-    game_.mgRegisterBank(kBank, kPicture);
+    session_.iMgBankCount_ = 0;
+    session_.mgRegisterBank(kBank, kPicture);
 }
 
 bool BLOCKTOWER::mg1CheckData() {
@@ -35,23 +36,23 @@ bool BLOCKTOWER::mg1CheckData() {
     // 2t + 1 a block inside the tower) and the pusher.
     for (i32 f = 0; f < 2 * MG1_BLOCK_TYPES; ++f) {
         if (!b->sprHasFrame(f) || (f % 2 == 0 && !b->sprHasStep(f, 0))) {
-            game_.mgDataError("block tower bank without the blocks of every type");
+            session_.mgDataError("block tower bank without the blocks of every type");
             return false;
         }
     }
     if (!b->sprHasStep(MG1_ANIM_PUSHER_RUN, 0)) {
-        game_.mgDataError("block tower bank without the pusher");
+        session_.mgDataError("block tower bank without the pusher");
         return false;
     }
     // The pusher waits for its wind-up and its strike to end.
     if (!b->sprAnimEnds(MG1_ANIM_PUSHER_STRIKE) || !b->sprAnimEnds(MG1_ANIM_PUSHER_WINDUP)) {
-        game_.mgDataError("the pusher's wind-up or strike does not end");
+        session_.mgDataError("the pusher's wind-up or strike does not end");
         return false;
     }
     // The pusher's speed (240 - w / 2) / 8 must move it.
     const i32 w = b->sprGetFrameWidth(0);
     if (w < 0 || (MG1_PUSHER_REACH - w / 2) / 8 < 1) {
-        game_.mgDataError("the top block is too wide for the pusher to move");
+        session_.mgDataError("the top block is too wide for the pusher to move");
         return false;
     }
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
@@ -61,7 +62,7 @@ bool BLOCKTOWER::mg1CheckData() {
         // A jump and a landing are waited for.
         ok = ok && c->sprAnimEnds(MG1_ANIM_JUMP) && c->sprAnimEnds(MG1_ANIM_LAND);
         if (!ok) {
-            game_.mgDataError("character bank without the tower's jumps, falls and landings, or they do not end");
+            session_.mgDataError("character bank without the tower's jumps, falls and landings, or they do not end");
             return false;
         }
     }
@@ -74,8 +75,8 @@ void BLOCKTOWER::load() {
     paMg1BlockY_ = {};
     paMg1BlockX_ = {};
     pMg1TopBlock_ = gameNew<ACTOR>(ACTOR_KIND_MG1_TOP_BLOCK, kBank);
-    game_.papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_MG1_HUMAN, characterBank(game_, 0));
-    for (i32 p = 1; p < 3; ++p) game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG1_CPU, characterBank(game_, p));
+    session_.papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_MG1_HUMAN, characterBank(game_, 0));
+    for (i32 p = 1; p < 3; ++p) session_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG1_CPU, characterBank(game_, p));
     pMg1Pusher_ = gameNew<ACTOR>(ACTOR_KIND_MG1_PUSHER, kBank);
 }
 
@@ -85,7 +86,7 @@ void BLOCKTOWER::reset() {
     iMg1TopType_ = iMg1TopDx_ = iMg1BlockW_ = iMg1BlockH0_ = iMg1BlockH1_ = 0;
     iMg1PusherState_ = MG1_PUSHER_IDLE;
     iMg1OutCount_ = 0;
-    game_.iMgTimeLeft_ = 60000;
+    session_.iMgTimeLeft_ = 60000;
     mg1LayoutTower();
     mg1PlaceAvatars();
     const SPRITEBANK* b = bank();
@@ -173,7 +174,7 @@ void BLOCKTOWER::render(CANVAS* canvas) {
     canvas->gfxFillRect(0, 0, game_.iScreenW_, game_.iScreenH_);
     mg1DrawTower(canvas);
     pMg1TopBlock_->actDraw(canvas);
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.mgDrawAvatar(canvas, p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) session_.mgDrawAvatar(canvas, p);
     pMg1Pusher_->actDraw(canvas);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);

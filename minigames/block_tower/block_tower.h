@@ -5,6 +5,7 @@
 // The last one in wins once he too is struck.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 
 #include <array>
@@ -129,7 +130,7 @@ public:
 private:
     // The data the tower's arithmetic needs is there (else a data error).
     bool mg1CheckData();
-    ACTOR* avatar(i32 p) const { return game_.papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return session_.papMgAvatars_[p].get(); }
     SPRITEBANK* bank() const;
     void mg1Jump(ACTOR* a);
     // The player's state step; false ends the pass over the players.

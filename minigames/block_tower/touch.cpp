@@ -1,5 +1,6 @@
 // Minigame 1's play zones: the power zone in the bottom-left corner and the
 // jump zone in the bottom-right one.
+#include "minigames/session/session.h"
 #include "minigames/block_tower/block_tower.h"
 
 namespace {
@@ -17,5 +18,5 @@ MGTOUCH BLOCKTOWER::touchLayout() const { return {0, tchLayoutMg1}; }
 bool BLOCKTOWER::touchIconsHidden() const {
     // Nothing to press while boosted, floating or out.
     const i32 s = mg1PlayerState(0);
-    return game_.mgIsBoosted(0) || game_.iMgPhase_ != MG_PHASE_PLAY || s == MG1_PLAYER_OUT || s == MG1_PLAYER_FLOAT;
+    return session_.mgIsBoosted(0) || session_.iMgPhase_ != MG_PHASE_PLAY || s == MG1_PLAYER_OUT || s == MG1_PLAYER_FLOAT;
 }

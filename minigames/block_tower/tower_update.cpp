@@ -1,5 +1,6 @@
 // Minigame 1's tick: the pusher, the tower, the players (the human's keys
 // and the computer players' policy), knock-offs, floats and the end.
+#include "minigames/session/session.h"
 #include "minigames/block_tower/block_tower.h"
 
 #include "engine/sysmath.h"
@@ -22,13 +23,13 @@ bool inAir(i32 s) { return s == MG1_PLAYER_JUMP || s == MG1_PLAYER_FALL || s == 
 } // namespace
 
 void BLOCKTOWER::update(i32) {
-    if (game_.mgIsResultsPhase()) return;
+    if (session_.mgIsResultsPhase()) return;
     mg1UpdatePusher();
     mg1UpdateTower();
     mg1UpdatePlayers();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) avatar(p)->actUpdate();
     pMg1Pusher_->actUpdate();
-    if (iMg1OutCount_ == 3) game_.mgFinish();
+    if (iMg1OutCount_ == 3) session_.mgFinish();
 }
 
 // --- the pusher -------------------------------------------------------------------------
@@ -66,7 +67,7 @@ void BLOCKTOWER::mg1UpdatePusher() {
             pusher->actSetAnimation(MG1_ANIM_PUSHER_STRIKE);
             mg1KnockOff();
             game_.sndPlay(kSoundStrike, SOUND_ONCE);
-            game_.mgVibrate(0, 300);
+            session_.mgVibrate(0, 300);
         } else {
             pusher->actMoveX(-iMg1PusherSpeed_);
         }
@@ -97,8 +98,8 @@ void BLOCKTOWER::mg1KnockOff() {
         setState(a, MG1_PLAYER_KNOCKED);
         a->actSetAnimation(MG1_ANIM_KNOCKED);
         game_.sndPlay(kSoundKnocked, SOUND_ONCE);
-        game_.mgVibrate(p, 600);
-        if (p == 0) game_.bMgDecided_ = 1;
+        session_.mgVibrate(p, 600);
+        if (p == 0) session_.bMgDecided_ = 1;
     }
 }
 
@@ -151,7 +152,7 @@ bool BLOCKTOWER::mg1UpdatePlayer(i32 p) {
     ACTOR* a = avatar(p);
     // The human's own keys, outside the demo; in the demo he plays as the
     // computer does.
-    const bool keys = p == 0 && !game_.mgIsDemo();
+    const bool keys = p == 0 && !session_.mgIsDemo();
     const bool boostKey = keys && game_.inpIsPressed(KEY_0);
     switch (state(a)) {
     case MG1_PLAYER_STAND:
@@ -161,7 +162,7 @@ bool BLOCKTOWER::mg1UpdatePlayer(i32 p) {
             else if (boostKey) mg1TryBoost(0);
             break;
         }
-        if (sysRandom(0, game_.iMgTimeLeft_ > 30000 ? 900 : 225) < 15) {
+        if (sysRandom(0, session_.iMgTimeLeft_ > 30000 ? 900 : 225) < 15) {
             mg1TryBoost(p);
             return false;
         }
@@ -204,8 +205,8 @@ bool BLOCKTOWER::mg1UpdatePlayer(i32 p) {
         if (a->actGetX() + 2 * a->actGetFrameWidth() < 0) {
             setState(a, MG1_PLAYER_OUT);
             a->actSetAnimation(-1);
-            game_.mgPlaceLast(p);
-            if (!game_.mgIsDemo()) ++iMg1OutCount_;
+            session_.mgPlaceLast(p);
+            if (!session_.mgIsDemo()) ++iMg1OutCount_;
         } else {
             a->actMoveX(kTopSpeed);
         }
@@ -219,7 +220,7 @@ bool BLOCKTOWER::mg1UpdatePlayer(i32 p) {
             a->actSetProperty(MG1_PROP_FLOAT_TICKS, 0);
             setState(a, MG1_PLAYER_FALL);
             a->actSetAnimation(MG1_ANIM_FALL);
-            game_.mgClearBoost(p);
+            session_.mgClearBoost(p);
         }
         break;
     default: break; // MG1_PLAYER_OUT
@@ -229,10 +230,10 @@ bool BLOCKTOWER::mg1UpdatePlayer(i32 p) {
 
 bool BLOCKTOWER::mg1TryBoost(i32 p) {
     ACTOR* a = avatar(p);
-    if (game_.mgIsDemo()) return false;
+    if (session_.mgIsDemo()) return false;
     const i32 most = p == 0 ? 1000 : 1;
     if (a->actGetProperty(MG1_PROP_BOOSTS) >= most || state(a) == MG1_PLAYER_FLOAT) return false;
-    if (!game_.mgUsePCookie(p)) return false;
+    if (!session_.mgUsePCookie(p)) return false;
     a->actAddProperty(MG1_PROP_BOOSTS, 1);
     setState(a, MG1_PLAYER_FLOAT);
     a->actSetAnimation(MG1_ANIM_FLOAT);
@@ -240,12 +241,12 @@ bool BLOCKTOWER::mg1TryBoost(i32 p) {
 }
 
 bool BLOCKTOWER::mg1CpuWantsJump(i32 p) {
-    if (game_.mgIsDemo() && p == 0) return iMg1PusherState_ == MG1_PUSHER_CHARGE;
+    if (session_.mgIsDemo() && p == 0) return iMg1PusherState_ == MG1_PUSHER_CHARGE;
     const i32 r = sysRandom(0, 10);
     switch (iMg1PusherState_) {
     case MG1_PUSHER_IDLE: return r > 9;
     case MG1_PUSHER_FEINT: return r > 6;
-    case MG1_PUSHER_CHARGE: return game_.iMgTimeLeft_ >= 0 ? r > 5 : r > 7;
+    case MG1_PUSHER_CHARGE: return session_.iMgTimeLeft_ >= 0 ? r > 5 : r > 7;
     default: return false;
     }
 }

@@ -1,5 +1,6 @@
 // Minigame 2: create, load, reset and free, the floor picture and the owner
 // map, the frame step, the scores and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/floor_paint/floor_paint.h"
 
 #include "engine/canvas.h"
@@ -45,9 +46,9 @@ void MG2OWNERMAP::mg2Fill(i32 x0, i32 y0, i32 x1, i32 y1, u8 value) {
 SPRITEBANK* FLOORPAINT::bank() const { return game_.gameGetBank(kBank); }
 
 void FLOORPAINT::create() {
-    game_.iMgBankCount_ = 0;
-    game_.mgRegisterBank(kBank, kPicture);
-    game_.mgRegisterBank(kFloorBank, kFloorPicture);
+    session_.iMgBankCount_ = 0;
+    session_.mgRegisterBank(kBank, kPicture);
+    session_.mgRegisterBank(kFloorBank, kFloorPicture);
     mgRegisterKind(ACTOR_KIND_MG2_PAINTER, {mgKindUpdate<FLOORPAINT, &FLOORPAINT::mg2UpdateMover>,
                                              mgKindDraw<FLOORPAINT, &FLOORPAINT::mg2DrawDirectionMarker>});
 }
@@ -55,27 +56,27 @@ void FLOORPAINT::create() {
 bool FLOORPAINT::mg2CheckData() {
     const SPRITEBANK* b = bank();
     if (!b->sprHasModule(1) || !b->sprHasStep(kHeadingAnim, 0)) {
-        game_.mgDataError("floor paint bank without its brushes or the mover");
+        session_.mgDataError("floor paint bank without its brushes or the mover");
         return false;
     }
     // The brushes and the collision box are kept in signed bytes.
     for (i32 m = 0; m < 2; ++m) {
         const i32 w = b->sprGetModuleWidth(m), h = b->sprGetModuleHeight(m);
         if (w < 0 || h < 0 || !fitsByte(w) || !fitsByte(h)) {
-            game_.mgDataError("floor paint brush larger than 127 pixels");
+            session_.mgDataError("floor paint brush larger than 127 pixels");
             return false;
         }
     }
     const i32 f = b->sprGetStepFrame(kHeadingAnim, 0);
     if (b->sprGetPieceCount(f) < 1 || !fitsByte(b->sprGetPieceX(f, 0) - b->sprGetFrameAnchorX(f)) ||
         !fitsByte(b->sprGetPieceY(f, 0) - b->sprGetFrameAnchorY(f))) {
-        game_.mgDataError("floor paint mover without a collision box within 127 pixels");
+        session_.mgDataError("floor paint mover without a collision box within 127 pixels");
         return false;
     }
     // The floor is tiled with module 0 of its bank.
     const SPRITEBANK* floor = game_.gameGetBank(kFloorBank);
     if (!floor->sprHasModule(0) || floor->sprGetModuleWidth(0) < 1 || floor->sprGetModuleHeight(0) < 1) {
-        game_.mgDataError("floor paint without a floor tile");
+        session_.mgDataError("floor paint without a floor tile");
         return false;
     }
     return true;
@@ -96,17 +97,17 @@ void FLOORPAINT::load() {
     }
     paMg2DrawOrder_ = {0, 1, 2};
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
-    game_.pMgBackImage_.reset(imgCreate(w, h).release());
-    if (!game_.pMgBackImage_) {
-        game_.mgDataError("no floor picture of the screen's size");
+    session_.pMgBackImage_.reset(imgCreate(w, h).release());
+    if (!session_.pMgBackImage_) {
+        session_.mgDataError("no floor picture of the screen's size");
         return;
     }
-    game_.pMgBackCanvas_ = game_.pMgBackImage_->imgGetCanvas();
+    session_.pMgBackCanvas_ = session_.pMgBackImage_->imgGetCanvas();
     g_pMg2OwnerMap.mg2Make(w, h);
 }
 
 void FLOORPAINT::reset() {
-    game_.iMgTimeLeft_ = kClockSeconds;
+    session_.iMgTimeLeft_ = kClockSeconds;
     const SPRITEBANK* b = bank();
     const i32 f = b->sprGetStepFrame(kHeadingAnim, 0);
     byMg2HitOffX_ = s8(b->sprGetPieceX(f, 0) - b->sprGetFrameAnchorX(f));
@@ -133,7 +134,7 @@ void FLOORPAINT::reset() {
 }
 
 void FLOORPAINT::mg2PaintFloor() {
-    CANVAS* c = game_.pMgBackCanvas_;
+    CANVAS* c = session_.pMgBackCanvas_;
     const i32 w = mg2FloorW(), h = mg2FloorH();
     c->gfxSetColor(kFloorBase);
     c->gfxFillRect(0, 0, w, h);
@@ -149,8 +150,8 @@ void FLOORPAINT::free() {
     for (auto& a : papMg2Movers_) a.reset();
     for (auto& a : papMg2Riders_) a.reset();
     g_pMg2OwnerMap = {};
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
 }
 
 // --- the frame --------------------------------------------------------------------------
@@ -158,8 +159,8 @@ void FLOORPAINT::free() {
 void FLOORPAINT::update(i32) {
     // The clock's last second (or, after a frame that took longer, below
     // it) ends the game; that update moves and paints nothing.
-    if (!game_.mgIsDemo() && game_.iMgTimeLeft_ < 1000) {
-        if (game_.mgIsResultsPhase()) return;
+    if (!session_.mgIsDemo() && session_.iMgTimeLeft_ < 1000) {
+        if (session_.mgIsResultsPhase()) return;
         bMg2Finished_ = 1;
         mg2Score();
         return;
@@ -180,12 +181,12 @@ void FLOORPAINT::mg2Score() {
     }
     const i64 area = std::max<i64>(i64(mg2FloorW()) * mg2FloorH(), 1);
     for (i32 m = 0; m < PLAYER_COUNT; ++m) mover(m)->actSetProperty(MG2_PROP_SCORE, i32(counts[m] * 100 / area));
-    game_.mgFinishByScores(mover(0)->actGetProperty(MG2_PROP_SCORE), mover(1)->actGetProperty(MG2_PROP_SCORE),
+    session_.mgFinishByScores(mover(0)->actGetProperty(MG2_PROP_SCORE), mover(1)->actGetProperty(MG2_PROP_SCORE),
                            mover(2)->actGetProperty(MG2_PROP_SCORE));
 }
 
 void FLOORPAINT::mg2PlayStep() {
-    if (!game_.mgIsDemo()) {
+    if (!session_.mgIsDemo()) {
         ACTOR* human = mover(0);
         // A boost already paid for waits (while the mover is dazed or
         // bounced) until the mover moves: a turn key never takes its place.
@@ -193,9 +194,9 @@ void FLOORPAINT::mg2PlayStep() {
             if (game_.inpIsHeld(KEY_LEFT)) human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_LEFT);
             if (game_.inpIsHeld(KEY_RIGHT)) human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_RIGHT);
         }
-        if (game_.inpIsPressed(KEY_0) && game_.mgHasPCookie(0) && human->actGetProperty(MG2_PROP_BOOST) == 0) {
+        if (game_.inpIsPressed(KEY_0) && session_.mgHasPCookie(0) && human->actGetProperty(MG2_PROP_BOOST) == 0) {
             human->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_BOOST);
-            game_.mgUsePCookie(0);
+            session_.mgUsePCookie(0);
         }
     }
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
@@ -215,13 +216,13 @@ void FLOORPAINT::mg2SortDrawOrder() {
 }
 
 void FLOORPAINT::render(CANVAS* canvas) {
-    canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
+    canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
     if (bMg2Finished_) return;
     for (s8 p : paMg2DrawOrder_) {
         mover(p)->actDraw(canvas);
         rider(p)->actDraw(canvas);
     }
-    if (!game_.mgIsAchievementsPhase()) game_.mgDrawTimeBox(canvas, DRAW_TOP);
+    if (!session_.mgIsAchievementsPhase()) session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);
 }

@@ -1,6 +1,7 @@
 // Minigame 2's movers and riders (kind 20): their set-up, the per-tick
 // update that turns, bounces, boosts, moves and paints a mover, and the
 // direction marker drawn over it.
+#include "minigames/session/session.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "minigames/session/helpers.h"
 
@@ -65,7 +66,7 @@ void FLOORPAINT::mg2InitMover(ACTOR* m, i32 x, i32 y, i32 paint, i32 control, i3
     set(m, MG2_PROP_PREV_X, x);
     set(m, MG2_PROP_PREV_Y, y);
     // A computer player that owns a P-cookie boosts once, at a random time.
-    if (!game_.mgIsDemo() && paint != 1 && game_.mgHasPCookie(player)) set(m, MG2_PROP_BOOST_AT, sysRandom(11250, 33750));
+    if (!session_.mgIsDemo() && paint != 1 && session_.mgHasPCookie(player)) set(m, MG2_PROP_BOOST_AT, sysRandom(11250, 33750));
     m->actSetPos(x, y);
     m->actSetAnimation(kHeading + mg2Wrap(direction) / 4);
 }
@@ -105,10 +106,10 @@ void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
         return;
     }
     const i32 player = mgProp(actor, MG2_PROP_PLAYER);
-    if (mgProp(actor, MG2_PROP_BOOST_AT) != -1 && game_.iMgTimeLeft_ < mgProp(actor, MG2_PROP_BOOST_AT)) {
+    if (mgProp(actor, MG2_PROP_BOOST_AT) != -1 && session_.iMgTimeLeft_ < mgProp(actor, MG2_PROP_BOOST_AT)) {
         set(actor, MG2_PROP_BOOST_AT, -1);
         set(actor, MG2_PROP_INPUT, MG2_INPUT_BOOST);
-        game_.mgUsePCookie(player); // the boost runs even when refused
+        session_.mgUsePCookie(player); // the boost runs even when refused
     }
     // The candidate direction: a random turn of a computer's run ...
     i32 t = a;
@@ -166,7 +167,7 @@ void FLOORPAINT::mg2UpdateMover(ACTOR* actor) {
     if (boost == 1) {
         mg2SetMoverAnimation(actor, false, mgProp(actor, MG2_PROP_DIRECTION));
         mg2SetMoverAnimation(rider(p), false, mgProp(actor, MG2_PROP_DIRECTION));
-        game_.mgClearBoost(player);
+        session_.mgClearBoost(player);
     }
     set(actor, MG2_PROP_INPUT, MG2_INPUT_NONE);
     set(actor, MG2_PROP_WOBBLE, (mgProp(actor, MG2_PROP_WOBBLE) + 1) & 3);
@@ -231,7 +232,7 @@ bool FLOORPAINT::mg2Collide(ACTOR* actor, i32 a) {
             --iMg2Reentry_;
         }
         game_.sndPlay(kSoundCollision, SOUND_ONCE);
-        game_.mgVibrate(self * j, 600);
+        session_.mgVibrate(self * j, 600);
         return true;
     }
     return false;
@@ -245,7 +246,7 @@ void FLOORPAINT::mg2Paint(ACTOR* actor, i32 d, i32 wobble, bool boosted) {
     SPRITEBANK* b = bank();
     b->iPalette_ = paint - 1;
     b->sSkin_ = 0;
-    b->sprDrawStep(game_.pMgBackCanvas_, boosted ? kBoostedBrush : kBrush, 0, x, y, 0);
+    b->sprDrawStep(session_.pMgBackCanvas_, boosted ? kBoostedBrush : kBrush, 0, x, y, 0);
     // The same rectangle of the owner map; its last column and row stay
     // unpainted.
     const i32 pw = boosted ? byMg2BoostPaintW_ : byMg2PaintW_;

@@ -1,5 +1,6 @@
 // The hole whack as a whole: its looks, the field, the hammers, the human's
 // keys, hits and scores, the end, and the drawing of the grid.
+#include "minigames/session/session.h"
 #include "minigames/hole_whack/hole_whack.h"
 #include "minigames/session/helpers.h"
 
@@ -53,9 +54,9 @@ i32 HOLEWHACK::stealCount() const { return mgProp(pMg10Centre_.get(), MG10_CENTR
 
 void HOLEWHACK::create() {
     const LOOK& look = kLooks[mg10Look()];
-    game_.iMgBank_ = look.iBank_;
-    game_.mgRegisterBank(look.iBank_, look.iPicture_);
-    if (look.iBackBank_ >= 0) game_.mgRegisterBank(look.iBackBank_, look.iBackPicture_);
+    session_.iMgBank_ = look.iBank_;
+    session_.mgRegisterBank(look.iBank_, look.iPicture_);
+    if (look.iBackBank_ >= 0) session_.mgRegisterBank(look.iBackBank_, look.iBackPicture_);
     mgRegisterKind(ACTOR_KIND_MG10_PIECE, {mgKindUpdate<HOLEWHACK, &HOLEWHACK::mg10UpdateActor>});
 }
 
@@ -64,27 +65,27 @@ void HOLEWHACK::load() {
     iMg10H_ = game_.iScreenH_;
     bMg10Portrait_ = game_.gameIsPortrait() ? 1 : 0;
     if (kLooks[mg10Look()].iBackBank_ >= 0) {
-        game_.pMgBackImage_.reset(imgCreate(iMg10W_, iMg10H_).release());
-        game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+        session_.pMgBackImage_.reset(imgCreate(iMg10W_, iMg10H_).release());
+        session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     }
-    for (auto& hammer : papMg10Hammers_) hammer = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, game_.iMgBank_);
-    for (auto& target : papMg10Targets_) target = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, game_.iMgBank_);
-    pMg10Centre_ = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, game_.iMgBank_);
+    for (auto& hammer : papMg10Hammers_) hammer = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
+    for (auto& target : papMg10Targets_) target = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
+    pMg10Centre_ = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
     if (bMg10Portrait_) {
         iMg10FieldY_ = game_.iHudPanelH_ + 80;
         iMg10FieldX_ = 0;
     } else {
         iMg10FieldY_ = 0;
         iMg10FieldX_ = game_.iCharWidth_ + 20;
-        iMg10RowStartX_ = game_.iCharWidth_ + stepW(game_.gameGetBank(game_.iMgBank_), MG10_ANIM_EDGE_LEFT);
+        iMg10RowStartX_ = game_.iCharWidth_ + stepW(game_.gameGetBank(session_.iMgBank_), MG10_ANIM_EDGE_LEFT);
     }
     mg10BuildPoints();
 }
 
 void HOLEWHACK::reset() {
-    const SPRITEBANK* bank = game_.gameGetBank(game_.iMgBank_);
+    const SPRITEBANK* bank = game_.gameGetBank(session_.iMgBank_);
     const i32 look = mg10Look();
-    game_.iMgTimeLeft_ = MG10_GAME_MS;
+    session_.iMgTimeLeft_ = MG10_GAME_MS;
     iMg10RowStep_ = stepW(bank, MG10_ANIM_ROW_INNER);
     iMg10ColStep_ = stepH(bank, MG10_ANIM_COLUMN_INNER);
     if (iMg10RowStep_ <= 0) sysDebugPrint("Hole whack: the grid's row step is %d: each row piece is drawn once", iMg10RowStep_);
@@ -96,7 +97,7 @@ void HOLEWHACK::reset() {
     else mg10DrawBackground();
 
     const i32 x0 = iMg10FieldX_, cw = mg10CellW(), ch = mg10CellH();
-    const bool demo = game_.mgIsDemo();
+    const bool demo = session_.mgIsDemo();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* hammer = mg10Hammer(p);
         if (!hammer) continue;
@@ -113,8 +114,8 @@ void HOLEWHACK::reset() {
 }
 
 void HOLEWHACK::free() {
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
     paMg10BandColours_ = {};
     for (auto& hammer : papMg10Hammers_) hammer.reset();
     for (auto& target : papMg10Targets_) target.reset();
@@ -123,8 +124,8 @@ void HOLEWHACK::free() {
 }
 
 void HOLEWHACK::update(i32) {
-    if (game_.mgIsResultsPhase()) return;
-    if (game_.mgIsDemo()) mg10UpdateDemo();
+    if (session_.mgIsResultsPhase()) return;
+    if (session_.mgIsDemo()) mg10UpdateDemo();
     else mg10UpdatePlay();
 }
 
@@ -132,8 +133,8 @@ void HOLEWHACK::update(i32) {
 
 void HOLEWHACK::mg10UpdatePlay() {
     // Under a second left (a long frame may take the clock far below).
-    if (game_.iMgTimeLeft_ < 1000) {
-        game_.mgFinishByScores(mg10Hits(0), mg10Hits(1), mg10Hits(2));
+    if (session_.iMgTimeLeft_ < 1000) {
+        session_.mgFinishByScores(mg10Hits(0), mg10Hits(1), mg10Hits(2));
         return;
     }
     for (i32 digit = 1; digit <= 9; ++digit) {
@@ -203,14 +204,14 @@ void HOLEWHACK::mg10ResolveHits() {
         hit->actSetProperty(MG10_TARGET_STATE, MG10_TARGET_HIT);
         hit->actSetAnimation(MG10_ANIM_TARGET_HIT);
         hammer->actAddProperty(MG10_HAMMER_HITS, 1);
-        game_.mgVibrate(p, kHitVibrateMs);
+        session_.mgVibrate(p, kHitVibrateMs);
     }
 }
 
 // --- drawing -------------------------------------------------------------------------------
 
 void HOLEWHACK::mg10DrawBackground() {
-    CANVAS* canvas = game_.pMgBackCanvas_;
+    CANVAS* canvas = session_.pMgBackCanvas_;
     const LOOK& look = kLooks[mg10Look()];
     if (!canvas || look.iBackBank_ < 0) return;
     game_.hudFillScreen(canvas, look.iField_, 0);
@@ -230,8 +231,8 @@ void HOLEWHACK::render(CANVAS* canvas) {
     if (look == 1) {
         canvas->gfxSetColor(kLooks[1].iField_);
         canvas->gfxFillRect(0, y0, w, h - y0);
-    } else if (game_.pMgBackImage_) {
-        canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
+    } else if (session_.pMgBackImage_) {
+        canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
     }
     for (auto& target : papMg10Targets_)
         if (target) target->actDraw(canvas);
@@ -245,12 +246,12 @@ void HOLEWHACK::render(CANVAS* canvas) {
     else canvas->gfxFillRect(0, 0, x0, h);
     const i32 hits[3] = {mg10Hits(0), mg10Hits(1), mg10Hits(2)};
     game_.hudDrawPlayerPanels(canvas, hits);
-    if (!game_.mgIsAchievementsPhase())
-        game_.mgDrawTimeBoxEx(canvas, bMg10Portrait_ ? kTimeBoxPortrait : kTimeBoxLandscape, false);
+    if (!session_.mgIsAchievementsPhase())
+        session_.mgDrawTimeBoxEx(canvas, bMg10Portrait_ ? kTimeBoxPortrait : kTimeBoxLandscape, false);
 }
 
 void HOLEWHACK::mg10DrawRow(CANVAS* canvas, i32 anim, i32 x0, i32 y) {
-    SPRITEBANK* bank = game_.gameGetBank(game_.iMgBank_);
+    SPRITEBANK* bank = game_.gameGetBank(session_.iMgBank_);
     if (!bank) return;
     // A row step that cannot advance draws the piece once.
     const i32 step = iMg10RowStep_;
@@ -262,7 +263,7 @@ void HOLEWHACK::mg10DrawRow(CANVAS* canvas, i32 anim, i32 x0, i32 y) {
 }
 
 void HOLEWHACK::mg10DrawColumn(CANVAS* canvas, i32 anim, i32 x) {
-    SPRITEBANK* bank = game_.gameGetBank(game_.iMgBank_);
+    SPRITEBANK* bank = game_.gameGetBank(session_.iMgBank_);
     if (!bank) return;
     const i32 step = iMg10ColStep_ - iMg10FieldY_ / 3;
     i32 y = iMg10FieldY_;
@@ -273,7 +274,7 @@ void HOLEWHACK::mg10DrawColumn(CANVAS* canvas, i32 anim, i32 x) {
 }
 
 void HOLEWHACK::mg10DrawGrid(CANVAS* canvas) {
-    SPRITEBANK* bank = game_.gameGetBank(game_.iMgBank_);
+    SPRITEBANK* bank = game_.gameGetBank(session_.iMgBank_);
     if (!bank) return;
     const i32 w = iMg10W_, h = iMg10H_, x0 = iMg10FieldX_, y0 = iMg10FieldY_;
     const bool look1 = mg10Look() == 1;
@@ -284,7 +285,7 @@ void HOLEWHACK::mg10DrawGrid(CANVAS* canvas) {
     const i32 rowX = look1 && !bMg10Portrait_ ? iMg10RowStartX_ : x0;
     for (i32 k = 1; k <= 2; ++k) mg10DrawRow(canvas, MG10_ANIM_ROW_INNER, rowX, y0 + k * (h / 3 - y0 / 3));
     for (i32 k = 1; k <= 2; ++k) mg10DrawColumn(canvas, MG10_ANIM_COLUMN_INNER, x0 + k * (w / 3 - x0 / 3));
-    if (look1) game_.mgClipFullScreen(canvas);
+    if (look1) session_.mgClipFullScreen(canvas);
     mg10DrawColumn(canvas, MG10_ANIM_COLUMN_LEFT, x0);
     mg10DrawColumn(canvas, MG10_ANIM_COLUMN_RIGHT, w);
     mg10DrawRow(canvas, MG10_ANIM_ROW_TOP, x0, y0);
@@ -300,7 +301,7 @@ void HOLEWHACK::mg10DrawGrid(CANVAS* canvas) {
 }
 
 void HOLEWHACK::mg10DrawFrameExtras(CANVAS* canvas) {
-    SPRITEBANK* bank = game_.gameGetBank(game_.iMgBank_);
+    SPRITEBANK* bank = game_.gameGetBank(session_.iMgBank_);
     if (!bank) return;
     const i32 x0 = iMg10FieldX_, y0 = iMg10FieldY_, cw = mg10CellW(), ch = mg10CellH();
     for (i32 k = 1; k <= 2; ++k) {

@@ -1,6 +1,7 @@
 // The hole whack's touch zones: the pause zone and a 3 x 3 number pad over
 // the grid beside the player panels; each cell presses the digit of its
 // number, laid out as the keys strike the holes (1 top left, 5 the centre).
+#include "minigames/session/session.h"
 #include "minigames/hole_whack/hole_whack.h"
 
 namespace {
@@ -18,8 +19,8 @@ void HOLEWHACK::touchPlaceZones() {
     const i32 w = g.iScreenW_, h = g.iScreenH_;
     const bool portrait = g.gameIsPortrait();
     g.iTouchZoneCount_ = kZoneCount;
-    if (portrait) g.tchLayoutMinigame(0, h - 180);
-    else g.tchLayoutMinigameZones(0, h - Z, 0, h - 180);
+    if (portrait) g.session().tchLayoutMinigame(0, h - 180);
+    else g.session().tchLayoutMinigameZones(0, h - Z, 0, h - 180);
     i32 cw = w / 3, ch = h / 3, dx = 0, dy = 0;
     if (portrait) {
         ch -= (g.iHudPanelH_ + 80) / 3;
@@ -30,9 +31,9 @@ void HOLEWHACK::touchPlaceZones() {
     }
     for (i32 k = 1; k <= kPadSlots; ++k) {
         const i32 column = (k - 1) % 3, row = (k - 1) / 3;
-        g.tchPlaceZone(k, column * cw + dx, row * ch + dy, cw, ch, TOUCH_ZONE_BUTTON, -1);
+        g.session().tchPlaceZone(k, column * cw + dx, row * ch + dy, cw, ch, TOUCH_ZONE_BUTTON, -1);
     }
-    g.tchPlaceZone(kOffSlot, 0, 0, 0, 0, TOUCH_ZONE_OFF, -1);
+    g.session().tchPlaceZone(kOffSlot, 0, 0, 0, 0, TOUCH_ZONE_OFF, -1);
 }
 
 // Each cell presses its own digit; the pad replaces the power zone.

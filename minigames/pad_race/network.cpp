@@ -1,5 +1,6 @@
 // The pad race's random pad network, the computer players' routes through
 // it, their policy, and the policy that plays the human in the demo.
+#include "minigames/session/session.h"
 #include "minigames/pad_race/pad_race.h"
 #include "minigames/session/helpers.h"
 
@@ -228,7 +229,7 @@ void PADRACE::mg9CpuControl(i32 p) {
             while (next == mgProp(a, MG9_PROP_LAST_PAD));
         }
         a->actSetProperty(MG9_PROP_GOAL_PAD, next);
-        if (next == MG9_SPECIAL_PAD && sysRandom(0, 100) <= 80 && !game_.mgIsDemo()) game_.mgUsePCookie(p);
+        if (next == MG9_SPECIAL_PAD && sysRandom(0, 100) <= 80 && !session_.mgIsDemo()) session_.mgUsePCookie(p);
     }
     mg9WalkOrLaunch(p, true);
 }

@@ -1,5 +1,6 @@
 // The pad race's course, players, launches, flights, landings, finishing
 // and drawing.
+#include "minigames/session/session.h"
 #include "minigames/pad_race/pad_race.h"
 #include "minigames/session/helpers.h"
 
@@ -60,7 +61,7 @@ i32 PADRACE::mg9FloorAt(i32 y) const {
 // --- the contract ---------------------------------------------------------------------------
 
 void PADRACE::create() {
-    game_.mgRegisterBank(MG9_BANK, MG9_PICTURE);
+    session_.mgRegisterBank(MG9_BANK, MG9_PICTURE);
     for (i32 kind : {ACTOR_KIND_MG9_HUMAN, ACTOR_KIND_MG9_CPU})
         mgRegisterKind(kind, {nullptr, nullptr, mgKindState<PADRACE, &PADRACE::mg9OnStateChange>});
 }
@@ -68,10 +69,10 @@ void PADRACE::create() {
 void PADRACE::load() {
     iMg9BackW_ = game_.iScreenW_;
     iMg9BackH_ = game_.iScreenH_;
-    game_.pMgBackImage_.reset(imgCreate(iMg9BackW_, iMg9BackH_).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.pMgBackImage_.reset(imgCreate(iMg9BackW_, iMg9BackH_).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG9_HUMAN, BANK_MG_CHARS) : gameNew<ACTOR>(ACTOR_KIND_MG9_CPU, BANK_MG_CHARS_OTHERS);
+        session_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG9_HUMAN, BANK_MG_CHARS) : gameNew<ACTOR>(ACTOR_KIND_MG9_CPU, BANK_MG_CHARS_OTHERS);
     pMg9BoostMarker_ = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_GLOW_BANK);
     for (auto& strip : papMg9Floors_) strip = gameNew<ACTOR>(ACTOR_KIND_MG9_FLOOR, MG9_BANK);
     for (auto& pad : papMg9Pads_) pad = gameNew<ACTOR>(ACTOR_KIND_MG9_PAD, MG9_BANK);
@@ -124,8 +125,8 @@ void PADRACE::reset() {
 }
 
 void PADRACE::free() {
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
     for (auto& pad : papMg9Pads_) pad.reset();
     for (auto& strip : papMg9Floors_) strip.reset();
     pMg9BoostMarker_.reset();
@@ -187,7 +188,7 @@ void PADRACE::mg9LayoutCourse() {
 }
 
 void PADRACE::mg9DrawBackground() {
-    CANVAS* canvas = game_.pMgBackCanvas_;
+    CANVAS* canvas = session_.pMgBackCanvas_;
     if (!canvas) return;
     game_.hudFillScreen(canvas, MG9_SKY, 0);
     if (SPRITEBANK* bank = game_.gameGetBank(MG9_BANK))
@@ -240,7 +241,7 @@ void PADRACE::mg9OnStateChange(ACTOR* a, i32 state) {
 }
 
 void PADRACE::mg9HumanControl() {
-    if (game_.mgIsDemo()) {
+    if (session_.mgIsDemo()) {
         mg9DemoControl();
         return;
     }
@@ -255,7 +256,7 @@ void PADRACE::mg9HumanControl() {
     if (state == MG9_STATE_IDLE || state == MG9_STATE_WALK) {
         if (game_.inpIsHeld(KEY_LEFT)) a->actAddUserFlags(ACTOR_UFLAG_MG9_LEFT);
         else if (game_.inpIsHeld(KEY_RIGHT)) a->actAddUserFlags(ACTOR_UFLAG_MG9_RIGHT);
-        if (game_.inpIsPressed(KEY_0)) game_.mgUsePCookie(0);
+        if (game_.inpIsPressed(KEY_0)) session_.mgUsePCookie(0);
         if (a->iUserFlags_) {
             a->actSetState(MG9_STATE_WALK);
             a->actSetAnimation(a->actHasUserFlags(ACTOR_UFLAG_MG9_LEFT) ? MG9_ANIM_WALK_LEFT : MG9_ANIM_WALK_RIGHT);
@@ -275,7 +276,7 @@ bool PADRACE::mg9Launch(i32 p) {
     i32 tf = mgProp(pad, MG9_PAD_LAND_FLOOR), tx = mgProp(pad, MG9_PAD_LAND_X);
     if (k == MG9_SPECIAL_PAD) {
         i32 choice = 0;
-        if (game_.mgIsBoosted(p)) game_.mgClearBoost(p);
+        if (session_.mgIsBoosted(p)) session_.mgClearBoost(p);
         else choice = sysRandom(0, 2);
         iMg9SpecialChoice_ = choice;
         tf = paMg9SpecialFloors_[size_t(choice)];
@@ -425,11 +426,11 @@ void PADRACE::mg9UpdatePads() {
 
 void PADRACE::mg9FinishPlayer(i32 p) {
     if (ACTOR* a = mg9Avatar(p)) a->actSetState(MG9_STATE_FINISHED);
-    game_.mgPlaceFirst(p);
+    session_.mgPlaceFirst(p);
     const ACTOR* human = mg9Avatar(0);
-    if (mg9FinishedCount() == 2 && human && human->actGetState() != MG9_STATE_FINISHED && game_.iMgEndDelay_ == -1) {
-        game_.mgPlaceFirst(0);
-        game_.mgStartEndDelay();
+    if (mg9FinishedCount() == 2 && human && human->actGetState() != MG9_STATE_FINISHED && session_.iMgEndDelay_ == -1) {
+        session_.mgPlaceFirst(0);
+        session_.mgStartEndDelay();
     }
 }
 
@@ -446,7 +447,7 @@ void PADRACE::mg9SortDrawOrder() {
             for (i32 p = 2; p >= 0; --p)
                 if (!taken[p]) pick = p;
         taken[pick] = true;
-        game_.paMgDrawOrder_[slot] = pick;
+        session_.paMgDrawOrder_[slot] = pick;
     }
 }
 
@@ -458,13 +459,13 @@ void PADRACE::update(i32) {
         const ACTOR* a = mg9Avatar(p);
         if (a && (a->actGetState() == MG9_STATE_FINISHED || mgProp(a, MG9_PROP_TARGET_FLOOR) == MG9_TOP_FLOOR)) ++decided;
     }
-    if (decided == 1) game_.bMgDecided_ = 1;
+    if (decided == 1) session_.bMgDecided_ = 1;
     // The demo never finishes: it hands over to the instructions on its clock.
-    if (mg9FinishedCount() == 3 && game_.iMgEndDelay_ == -1 && !game_.mgIsDemo()) {
-        game_.mgFinishRanked(paMg9FinishOrder_[0], paMg9FinishOrder_[1], paMg9FinishOrder_[2]);
+    if (mg9FinishedCount() == 3 && session_.iMgEndDelay_ == -1 && !session_.mgIsDemo()) {
+        session_.mgFinishRanked(paMg9FinishOrder_[0], paMg9FinishOrder_[1], paMg9FinishOrder_[2]);
         return;
     }
-    if (game_.mgIsResultsPhase()) return;
+    if (session_.mgIsResultsPhase()) return;
     for (i32 k = 0; k < MG9_PADS; ++k)
         if (ACTOR* pad = mg9Pad(k)) pad->actUpdate();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
@@ -474,7 +475,7 @@ void PADRACE::update(i32) {
             a->actAddProperty(MG9_PROP_HOLD, -1);
             if (mgProp(a, MG9_PROP_HOLD) == 0) {
                 game_.sndPlay(MG9_SOUND_LAUNCH, SOUND_ONCE);
-                game_.mgVibrate(p, 450);
+                session_.mgVibrate(p, 450);
             }
             continue;
         }
@@ -492,16 +493,16 @@ void PADRACE::mg9DrawPads(CANVAS* canvas) {
         for (i32 k = 0; k < MG9_PADS; ++k)
             if (ACTOR* pad = mg9Pad(k); pad && (mgProp(pad, MG9_PAD_STATE) == MG9_PAD_LAUNCHING) == launching)
                 pad->actDraw(canvas);
-    if (game_.mgIsBoosted(0) && pMg9BoostMarker_) pMg9BoostMarker_->actDraw(canvas);
+    if (session_.mgIsBoosted(0) && pMg9BoostMarker_) pMg9BoostMarker_->actDraw(canvas);
 }
 
 void PADRACE::render(CANVAS* canvas) {
-    if (game_.pMgBackImage_) canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
+    if (session_.pMgBackImage_) canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
     mg9DrawPads(canvas);
-    if (game_.mgIsResultsPhase()) return;
-    if (!game_.mgIsAchievementsPhase())
-        for (i32 p : game_.paMgDrawOrder_)
-            if (mgProp(mg9Avatar(p), MG9_PROP_HOLD) == 0) game_.mgDrawAvatar(canvas, p);
+    if (session_.mgIsResultsPhase()) return;
+    if (!session_.mgIsAchievementsPhase())
+        for (i32 p : session_.paMgDrawOrder_)
+            if (mgProp(mg9Avatar(p), MG9_PROP_HOLD) == 0) session_.mgDrawAvatar(canvas, p);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);
 }

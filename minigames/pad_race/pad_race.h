@@ -6,6 +6,7 @@
 // player. Places go by the order of arrival at the top; there is no clock.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 
 #include <array>
@@ -156,7 +157,7 @@ public:
     void mg9WalkOrLaunch(i32 player, bool followRoute);
     i32 mg9RandomPadOf(i32 floor) const;
 
-    ACTOR* mg9Avatar(i32 player) const { return game_.papMgAvatars_[player].get(); }
+    ACTOR* mg9Avatar(i32 player) const { return session_.papMgAvatars_[player].get(); }
     ACTOR* mg9Pad(i32 pad) const { return papMg9Pads_[size_t(pad)].get(); }
     i32 mg9PadProp(i32 pad, i32 i) const;
     i32 mg9PadFloor(i32 pad) const { return mg9PadProp(pad, MG9_PAD_FLOOR); }

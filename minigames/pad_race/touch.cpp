@@ -1,5 +1,6 @@
 // The pad race's touch zones: left and right held in the bottom corners, the
 // launch between them, the power zone above the left one.
+#include "minigames/session/session.h"
 #include "minigames/pad_race/pad_race.h"
 
 namespace {
@@ -16,9 +17,9 @@ MGTOUCH PADRACE::touchLayout() const { return {1, tchLayoutMg9}; }
 
 // The icons show in play while the human is neither flying nor finished.
 bool PADRACE::touchIconsHidden() const {
-    const ACTOR* human = game_.papMgAvatars_[0].get();
+    const ACTOR* human = session_.papMgAvatars_[0].get();
     const i32 state = human ? human->actGetState() : MG9_STATE_FINISHED;
-    return game_.iMgPhase_ != MG_PHASE_PLAY || state == MG9_STATE_FLY || state == MG9_STATE_FINISHED;
+    return session_.iMgPhase_ != MG_PHASE_PLAY || state == MG9_STATE_FLY || state == MG9_STATE_FINISHED;
 }
 
 // The walk zones hold their keys in play only (in the instructions slots 3
@@ -26,7 +27,7 @@ bool PADRACE::touchIconsHidden() const {
 // lets go of its key, the launch zone's too, so a held tap never launches
 // again.
 void PADRACE::touchHeld() {
-    if (game_.iMgPhase_ == MG_PHASE_PLAY) {
+    if (session_.iMgPhase_ == MG_PHASE_PLAY) {
         MINIGAME::touchHeld();
     } else {
         for (const MGZONE& zone : touchLayout().aZones_)

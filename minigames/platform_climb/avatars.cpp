@@ -2,6 +2,7 @@
 // per-tick behaviour (walking, jumping under gravity, landing, walking off,
 // stuns, going out below the screen), the target search and the computer
 // players' policy. Positions are raw (22.10) unless named pixels.
+#include "minigames/session/session.h"
 #include "minigames/platform_climb/platform_climb.h"
 
 #include "engine/sysmath.h"
@@ -83,7 +84,7 @@ void PLATFORMCLIMB::mg8RequestRight(ACTOR* a) {
 void PLATFORMCLIMB::mg8UseBoost(ACTOR* a) {
     if (a->actGetState() == MG8_STATE_STUNNED || a->actGetProperty(MG8_PROP_HIT) == MG8_HIT_PENDING) return;
     const i32 input = a->actGetProperty(MG8_PROP_INPUT);
-    if (!game_.mgUsePCookie(player(a)) || (input & MG8_INPUT_BOOST)) return;
+    if (!session_.mgUsePCookie(player(a)) || (input & MG8_INPUT_BOOST)) return;
     a->actSetProperty(MG8_PROP_INPUT, input | MG8_INPUT_BOOST);
     a->iTimestamp_ = i32(platTickCount());
 }
@@ -101,7 +102,7 @@ void PLATFORMCLIMB::mg8HitAvatar(ACTOR* a) {
     const i32 state = a->actGetState();
     if (state == MG8_STATE_STUNNED || a->actGetProperty(MG8_PROP_HIT) == MG8_HIT_PENDING) return;
     game_.sndPlay(kSoundHit, SOUND_ONCE);
-    game_.mgVibrate(player(a), 600);
+    session_.mgVibrate(player(a), 600);
     if (state == MG8_STATE_STAND) stun(a);
     else if (state == MG8_STATE_RISE || state == MG8_STATE_FALL) a->actSetProperty(MG8_PROP_HIT, MG8_HIT_PENDING);
 }
@@ -119,7 +120,7 @@ void PLATFORMCLIMB::mg8UpdateAvatar(ACTOR* a) {
     if (a->actGetY() > h) a->actSetProperty(MG8_PROP_INPUT, 0);
     if ((a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST) && platTickCount() - u32(a->iTimestamp_) > kBoostMs) {
         a->actSetProperty(MG8_PROP_INPUT, a->actGetProperty(MG8_PROP_INPUT) & ~MG8_INPUT_BOOST);
-        game_.mgClearBoost(p);
+        session_.mgClearBoost(p);
     }
     if (a->actGetState() == MG8_STATE_STUNNED) {
         if (a->actAddProperty(MG8_PROP_STUN, -1), a->actGetProperty(MG8_PROP_STUN) < 0) {
@@ -221,10 +222,10 @@ void PLATFORMCLIMB::mg8UpdateAvatar(ACTOR* a) {
     // Out once more than half of the avatar is below the screen.
     if (a->actGetY() - a->actGetFrameHeight() / 2 > h) {
         a->actSetState(MG8_STATE_OUT);
-        game_.mgPlaceLast(p);
+        session_.mgPlaceLast(p);
         a->bOut_ = 1;
         game_.sndPlay(kSoundOut, SOUND_ONCE);
-        game_.mgVibrate(p, 600);
+        session_.mgVibrate(p, 600);
     }
 }
 
@@ -297,10 +298,10 @@ void PLATFORMCLIMB::mg8ThinkCpu(ACTOR* a) {
         walking = x > i64(a->actGetProperty(MG8_PROP_LEFT)) + p * kWalkRaw;
         if (walking) mg8RequestLeft(a);
     }
-    if (game_.fxMgScrollSpeed_ < mg8TopSpeed(iMg8LoadH_) && game_.iFrameCounter_ % 3 != 0) return;
+    if (session_.fxMgScrollSpeed_ < mg8TopSpeed(iMg8LoadH_) && game_.iFrameCounter_ % 3 != 0) return;
     if (!(a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST) && sysRandom(0, 40) == 0) mg8UseBoost(a);
     const i32 r = sysRandom(0, 100);
-    const i32 limit = game_.mgIsDemo() ? 100 : p == 1 ? 85 : p == 2 ? 95 : 100;
+    const i32 limit = session_.mgIsDemo() ? 100 : p == 1 ? 85 : p == 2 ? 95 : 100;
     const i32 y = a->actGetY(), h = iMg8LoadH_;
     if (y < h / 3 || (y < h / 2 && r < limit)) return;
     // Jump once the rest of the way can be steered in the air, or from as

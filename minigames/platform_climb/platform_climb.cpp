@@ -1,6 +1,7 @@
 // Minigame 8, platform climb: create, load, reset, free, the rows and their
 // speed, the hazard, the frame step with the human's keys, the end and the
 // drawing.
+#include "minigames/session/session.h"
 #include "minigames/platform_climb/platform_climb.h"
 
 #include "engine/canvas.h"
@@ -54,10 +55,10 @@ i32 PLATFORMCLIMB::halfWidthRaw(const ACTOR* platform) { return (platform->actGe
 // --- the contract --------------------------------------------------------------------
 
 void PLATFORMCLIMB::create() {
-    game_.iMgBankCount_ = 0;
-    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
-    game_.iMgBank_ = event ? kEventBank : kBank;
-    game_.mgRegisterBank(game_.iMgBank_, event ? kEventPicture : kPicture);
+    session_.iMgBankCount_ = 0;
+    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    session_.iMgBank_ = event ? kEventBank : kBank;
+    session_.mgRegisterBank(session_.iMgBank_, event ? kEventPicture : kPicture);
     mgRegisterKind(ACTOR_KIND_MG8_PLAYER, {mgKindUpdate<PLATFORMCLIMB, &PLATFORMCLIMB::mg8UpdateAvatar>});
 }
 
@@ -66,15 +67,15 @@ void PLATFORMCLIMB::load() {
     iMg8LoadW_ = w;
     iMg8LoadH_ = h;
     iMg8RowCount_ = std::max(2, (h + 143) / MG8_ROW_GAP + 1);
-    game_.pMgBackImage_.reset(imgCreate(w, h).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.pMgBackImage_.reset(imgCreate(w, h).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     papMg8Rows_.resize(size_t(iMg8RowCount_));
     for (auto& row : papMg8Rows_)
-        for (auto& p : row) p = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
+        for (auto& p : row) p = gameNew<ACTOR>(ACTOR_KIND_PLAIN, session_.iMgBank_);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        game_.papMgAvatars_[p] =
+        session_.papMgAvatars_[p] =
             gameNew<ACTOR>(ACTOR_KIND_MG8_PLAYER, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
-    pMg8Hazard_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
+    pMg8Hazard_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, session_.iMgBank_);
 }
 
 void PLATFORMCLIMB::free() {
@@ -83,17 +84,17 @@ void PLATFORMCLIMB::free() {
     for (auto& p : papMg8RowSwap_) p.reset();
     pMg8Hazard_.reset();
     iMg8LoadW_ = iMg8LoadH_ = 0;
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
 }
 
 void PLATFORMCLIMB::drawBackground() {
-    CANVAS* c = game_.pMgBackCanvas_;
-    SPRITEBANK* b = game_.gameGetBank(game_.iMgBank_);
+    CANVAS* c = session_.pMgBackCanvas_;
+    SPRITEBANK* b = game_.gameGetBank(session_.iMgBank_);
     if (!c) return;
     const i32 w = iMg8LoadW_, h = iMg8LoadH_;
     c->gfxSetClip(0, 0, w, h);
-    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
+    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
     game_.hudFillRect(c, event ? kSandColour : kSkyColour, 0, 0, 0, w, h);
     if (!b) return;
     b->sSkin_ = 0;
@@ -114,8 +115,8 @@ void PLATFORMCLIMB::drawBackground() {
 void PLATFORMCLIMB::reset() {
     mgReloadForScreen(iMg8LoadW_, iMg8LoadH_);
     const i32 w = iMg8LoadW_, h = iMg8LoadH_;
-    game_.iMgTimeLeft_ = kClock;
-    game_.fxMgScrollSpeed_ = mg8StartSpeed(h);
+    session_.iMgTimeLeft_ = kClock;
+    session_.fxMgScrollSpeed_ = mg8StartSpeed(h);
     bMg8HazardActive_ = 0;
     iMg8LastLayout_ = MG8_LAYOUT_NONE;
     drawBackground();
@@ -126,7 +127,7 @@ void PLATFORMCLIMB::reset() {
     }
     for (i32 r = 1; r < iMg8RowCount_; ++r) mg8LayoutRow(r);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        ACTOR* a = game_.papMgAvatars_[p].get();
+        ACTOR* a = session_.papMgAvatars_[p].get();
         a->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         mg8InitAvatar(a, p);
     }
@@ -137,7 +138,7 @@ void PLATFORMCLIMB::reset() {
 
 void PLATFORMCLIMB::mg8LayoutRow(i32 r) {
     i32 k = sysRandom(0, MG8_LAYOUT_COUNT - 1);
-    if (game_.mgIsDemo()) k = kFullLayout;
+    if (session_.mgIsDemo()) k = kFullLayout;
     // Of the single platforms, -96 and 0 never follow each other.
     else if (k <= 1 && iMg8LastLayout_ <= 1 && k != iMg8LastLayout_) k = 2;
     iMg8LastLayout_ = k;
@@ -158,7 +159,7 @@ void PLATFORMCLIMB::mg8LaunchHazard() {
     if (bMg8HazardActive_) return;
     bMg8HazardActive_ = 1;
     pMg8Hazard_->actSetAnimation(kAnimHazard);
-    pMg8Hazard_->actSetPos(kHazardStartX, game_.mgIsDemo() ? 20 : sysRandom(20, iMg8LoadH_ / 2));
+    pMg8Hazard_->actSetPos(kHazardStartX, session_.mgIsDemo() ? 20 : sysRandom(20, iMg8LoadH_ / 2));
 }
 
 void PLATFORMCLIMB::mg8StopHazard() {
@@ -177,7 +178,7 @@ void PLATFORMCLIMB::mg8FlyHazard() {
     hz->actUpdate();
     const i32 hx = hz->actGetX(), hw = hz->actGetFrameWidth(), hy = hz->actGetYRaw();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        ACTOR* a = game_.papMgAvatars_[p].get();
+        ACTOR* a = session_.papMgAvatars_[p].get();
         if (!a || a->bOut_ || (a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST)) continue;
         const i32 ax = a->actGetX();
         const i64 ay = a->actGetYRaw(), ah = i64(a->actGetFrameHeight()) * 1024;
@@ -204,10 +205,10 @@ void PLATFORMCLIMB::readKeys(ACTOR* a) {
 
 void PLATFORMCLIMB::update(i32) {
     const i32 h = iMg8LoadH_;
-    auto avatar = [this](i32 p) { return game_.papMgAvatars_[p].get(); };
-    if (game_.iMgVariant_ == MG_VARIANT_EVENT && game_.iMgTimeLeft_ < 1000 && !game_.mgIsResultsPhase()) {
-        if (avatar(0)->bOut_ && avatar(1)->bOut_ && avatar(2)->bOut_) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
-        game_.mgFinish();
+    auto avatar = [this](i32 p) { return session_.papMgAvatars_[p].get(); };
+    if (session_.iMgVariant_ == MG_VARIANT_EVENT && session_.iMgTimeLeft_ < 1000 && !session_.mgIsResultsPhase()) {
+        if (avatar(0)->bOut_ && avatar(1)->bOut_ && avatar(2)->bOut_) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+        session_.mgFinish();
         return;
     }
     // The bottom row, 48 px below the screen, comes back at the top.
@@ -222,14 +223,14 @@ void PLATFORMCLIMB::update(i32) {
     for (auto& row : papMg8Rows_)
         for (auto& p : row) {
             p->actUpdate();
-            p->actMoveYRaw(game_.fxMgScrollSpeed_);
+            p->actMoveYRaw(session_.fxMgScrollSpeed_);
         }
-    const bool results = game_.mgIsResultsPhase();
+    const bool results = session_.mgIsResultsPhase();
     if (!results)
         for (i32 p = 0; p < PLAYER_COUNT; ++p) {
             ACTOR* a = avatar(p);
             if (a->bOut_) continue;
-            if (p == 0 && !game_.mgIsDemo()) readKeys(a);
+            if (p == 0 && !session_.mgIsDemo()) readKeys(a);
             else mg8ThinkCpu(a);
         }
     i32 out = 0;
@@ -241,38 +242,38 @@ void PLATFORMCLIMB::update(i32) {
                 continue;
             }
             a->actUpdate();
-            a->actMoveYRaw(game_.fxMgScrollSpeed_);
+            a->actMoveYRaw(session_.fxMgScrollSpeed_);
         }
-        const i32 top = mg8TopSpeed(h), speed = game_.fxMgScrollSpeed_;
+        const i32 top = mg8TopSpeed(h), speed = session_.fxMgScrollSpeed_;
         const i32 period = speed == top ? 15 : speed >= top / 2 ? 7 : 60;
         if (game_.iFrameCounter_ % period == 0) mg8LaunchHazard();
-        game_.fxMgScrollSpeed_ =
-            std::min(speed + mg8SpeedGain(h, game_.iMgVariant_ == MG_VARIANT_EVENT), top);
+        session_.fxMgScrollSpeed_ =
+            std::min(speed + mg8SpeedGain(h, session_.iMgVariant_ == MG_VARIANT_EVENT), top);
     }
     mg8FlyHazard();
-    if (out == 3 && !game_.mgIsDemo()) {
-        game_.mgFinish();
+    if (out == 3 && !session_.mgIsDemo()) {
+        session_.mgFinish();
         // All out is a loss for the board also with exactly a second left.
-        if (game_.mgIsEventVariant() && game_.iMgTimeLeft_ <= 1000) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+        if (session_.mgIsEventVariant() && session_.iMgTimeLeft_ <= 1000) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
     }
 }
 
 // --- drawing --------------------------------------------------------------------------------
 
 void PLATFORMCLIMB::render(CANVAS* canvas) {
-    game_.mgClipFullScreen(canvas);
-    if (const IMAGE* back = game_.pMgBackImage_.get()) canvas->gfxDrawImage(back, 0, 0, DRAW_TOP | DRAW_LEFT);
+    session_.mgClipFullScreen(canvas);
+    if (const IMAGE* back = session_.pMgBackImage_.get()) canvas->gfxDrawImage(back, 0, 0, DRAW_TOP | DRAW_LEFT);
     for (auto& row : papMg8Rows_)
         for (auto& p : row) p->actDraw(canvas);
     for (i32 p = 2; p >= 0; --p) {
-        const ACTOR* a = game_.papMgAvatars_[p].get();
-        if (a && !a->bOut_) game_.mgDrawAvatar(canvas, p);
+        const ACTOR* a = session_.papMgAvatars_[p].get();
+        if (a && !a->bOut_) session_.mgDrawAvatar(canvas, p);
     }
     if (pMg8Hazard_) pMg8Hazard_->actDraw(canvas);
-    game_.mgClipFullScreen(canvas);
-    if (game_.iMgVariant_ == MG_VARIANT_EVENT && !game_.mgIsResultsPhase() && !game_.mgIsInstructionsPhase() &&
-        !game_.mgIsDemo())
-        game_.mgDrawTimeBox(canvas, DRAW_TOP);
+    session_.mgClipFullScreen(canvas);
+    if (session_.iMgVariant_ == MG_VARIANT_EVENT && !session_.mgIsResultsPhase() && !session_.mgIsInstructionsPhase() &&
+        !session_.mgIsDemo())
+        session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);
 }

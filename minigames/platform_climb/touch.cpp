@@ -2,6 +2,7 @@
 // between them, a jump to each side over the corners, the power zone a row
 // higher. Every zone holds its keys while the stylus stays on it, and the
 // keys follow the stylus from zone to zone.
+#include "minigames/session/session.h"
 #include "minigames/platform_climb/platform_climb.h"
 
 namespace {
@@ -19,12 +20,12 @@ constexpr MGZONE tchLayoutMg8[] = {
 MGTOUCH PLATFORMCLIMB::touchLayout() const { return {.iPowerRow_ = 2, .aZones_ = tchLayoutMg8}; }
 
 bool PLATFORMCLIMB::touchIconsHidden() const {
-    const ACTOR* a = game_.papMgAvatars_[0].get();
-    return game_.iMgPhase_ != MG_PHASE_PLAY || !a || a->actGetState() == MG8_STATE_STUNNED || a->bOut_;
+    const ACTOR* a = session_.papMgAvatars_[0].get();
+    return session_.iMgPhase_ != MG_PHASE_PLAY || !a || a->actGetState() == MG8_STATE_STUNNED || a->bOut_;
 }
 
 void PLATFORMCLIMB::touchHeld() {
-    if (game_.mgIsInstructionsPhase()) return;
+    if (session_.mgIsInstructionsPhase()) return;
     // Only the zones the phase's layout has.
     auto hit = [this](i32 slot) { return slot < game_.iTouchZoneCount_ && game_.tchHitZone(slot); };
     auto follow = [this](KEYMASK key, bool on) {

@@ -1,5 +1,6 @@
 // Minigame 5, pump burst: the turns, the pumps, the pass walk, the burst and
 // the places, and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/pump_burst/pump_burst.h"
 
 #include "engine/actor.h"
@@ -70,16 +71,16 @@ i32 PUMPBURST::mg5MeterSize(i32 meter) {
 
 // --- the contract ------------------------------------------------------------------
 
-void PUMPBURST::create() { game_.mgRegisterBank(kBank, kPicture); }
+void PUMPBURST::create() { session_.mgRegisterBank(kBank, kPicture); }
 
 void PUMPBURST::load() {
     mg5CheckData();
-    game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     pMg5Stroke_ = gameNew<ACTOR>(ACTOR_KIND_MG5_METER, kBank);
     pMg5Pump_ = gameNew<ACTOR>(ACTOR_KIND_MG5_METER, kBank);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        game_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG5_HUMAN, kHumanBank)
+        session_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG5_HUMAN, kHumanBank)
                                         : gameNew<ACTOR>(ACTOR_KIND_MG5_CPU, kCpuBank);
         avatar(p)->actAllocProperties(MG5_PROP_COUNT);
     }
@@ -160,7 +161,7 @@ void PUMPBURST::mg5Layout() {
 }
 
 void PUMPBURST::mg5DrawBackground() {
-    CANVAS* canvas = game_.pMgBackCanvas_;
+    CANVAS* canvas = session_.pMgBackCanvas_;
     SPRITEBANK* tiles = game_.gameGetBank(kBank);
     if (!canvas || !tiles) return;
     const i32 tw = tiles->sprGetStepWidth(kAnimTile, 0), th = tiles->sprGetStepHeight(kAnimTile, 0);
@@ -177,7 +178,7 @@ void PUMPBURST::mg5DrawBackground() {
 // --- one tick ----------------------------------------------------------------------
 
 void PUMPBURST::update(i32) {
-    if (game_.mgIsResultsPhase()) return;
+    if (session_.mgIsResultsPhase()) return;
     pMg5Stroke_->actUpdate();
     pMg5Pump_->actUpdate();
     pMg5Meter_->actUpdate();
@@ -235,13 +236,13 @@ void PUMPBURST::mg5UpdatePump() {
     } else if (iMg5Meter_ >= MG5_METER_FULL) {
         pMg5Meter_->actSetAnimation(kAnimBurst);
         mg5SetState(MG5_STATE_BURST);
-        game_.bMgDecided_ = 1;
+        session_.bMgDecided_ = 1;
         game_.sndPlayAndVibrate(kSoundBurst, SOUND_ONCE, 600);
     } else {
         const bool cpu = turnAvatar()->actGetKind() == ACTOR_KIND_MG5_CPU;
         const bool humanDone =
             turnAvatar()->actGetKind() == ACTOR_KIND_MG5_HUMAN && iMg5TurnPumps_ == kTurnMaxPumps;
-        mg5SetState(cpu || humanDone || game_.mgIsDemo() ? MG5_STATE_PASS : MG5_STATE_DECIDE);
+        mg5SetState(cpu || humanDone || session_.mgIsDemo() ? MG5_STATE_PASS : MG5_STATE_DECIDE);
     }
 }
 
@@ -254,19 +255,19 @@ void PUMPBURST::mg5CountPump() {
 void PUMPBURST::mg5ApplyPump() {
     iMg5Meter_ += iMgPumpStep_;
     // A boost takes back the pump that would burst the balloon.
-    if (iMg5Meter_ >= MG5_METER_FULL && game_.mgIsBoosted(iMgTurnPlayer_)) iMg5Meter_ -= iMgPumpStep_;
+    if (iMg5Meter_ >= MG5_METER_FULL && session_.mgIsBoosted(iMgTurnPlayer_)) iMg5Meter_ -= iMgPumpStep_;
 }
 
 void PUMPBURST::mg5PumpSound() {
     const bool high = mg5Level() == 4;
     game_.sndPlay(high ? kSoundPumpHigh : kSoundPump, SOUND_ONCE);
-    game_.mgVibrate(iMgTurnPlayer_, high ? 450 : 300);
+    session_.mgVibrate(iMgTurnPlayer_, high ? 450 : 300);
 }
 
 // --- orders ------------------------------------------------------------------------
 
 i32 PUMPBURST::mg5HumanDecide() {
-    if (game_.mgIsDemo()) return 2;
+    if (session_.mgIsDemo()) return 2;
     if (game_.inpIsPressed(KEY_CONFIRM)) return 1;
     if (game_.inpIsPressed(KEY_DOWN) && iMg5TurnPumps_ > 0) {
         mg5SetState(MG5_STATE_PASS);
@@ -287,7 +288,7 @@ i32 PUMPBURST::mg5CpuDecide() {
 }
 
 bool PUMPBURST::mg5TryBoost(i32 p) {
-    if (!game_.mgUsePCookie(p)) return false;
+    if (!session_.mgUsePCookie(p)) return false;
     mg5IdlePose(p);
     return true;
 }
@@ -297,13 +298,13 @@ bool PUMPBURST::mg5TryBoost(i32 p) {
 void PUMPBURST::mg5PassPose(i32 p) { avatar(p)->actSetAnimation(mg5Level() >= kHighLevel ? kAnimPassHigh : kAnimRest); }
 
 void PUMPBURST::mg5IdlePose(i32 p) {
-    avatar(p)->actSetAnimation(mg5Level() >= kHighLevel && !game_.mgIsBoosted(p) ? kAnimRestHigh : kAnimRest);
+    avatar(p)->actSetAnimation(mg5Level() >= kHighLevel && !session_.mgIsBoosted(p) ? kAnimRestHigh : kAnimRest);
 }
 
 void PUMPBURST::mg5SetState(i32 state) {
     iMg5State_ = state;
     if (state != MG5_STATE_PASS) return;
-    if (!game_.mgIsBoosted(iMgTurnPlayer_)) mg5PassPose(iMgTurnPlayer_);
+    if (!session_.mgIsBoosted(iMgTurnPlayer_)) mg5PassPose(iMgTurnPlayer_);
     mg5StartWalk();
 }
 
@@ -354,7 +355,7 @@ bool PUMPBURST::mg5StepWalk() {
         }
     }
     if (done < 3) return false;
-    game_.mgClearBoost(iMgTurnPlayer_);
+    session_.mgClearBoost(iMgTurnPlayer_);
     iMgTurnPlayer_ = wrap3(iMgTurnPlayer_ + 1);
     iMg5TurnPumps_ = 0;
     return true;
@@ -364,31 +365,31 @@ bool PUMPBURST::mg5StepWalk() {
 
 void PUMPBURST::mg5FinishBurst() {
     // The demo plays on until the session's own clock ends it.
-    if (game_.mgIsDemo()) return;
+    if (session_.mgIsDemo()) return;
     const i32 burster = iMgTurnPlayer_;
     const i32 a = wrap3(burster - 1), b = wrap3(burster + 1);
     const i32 pa = avatar(a)->actGetProperty(MG5_PROP_PUMPS), pb = avatar(b)->actGetProperty(MG5_PROP_PUMPS);
     const bool bFirst = pa < pb || (pa == pb && b == 0);
-    game_.mgFinishRanked(bFirst ? b : a, bFirst ? a : b, burster);
+    session_.mgFinishRanked(bFirst ? b : a, bFirst ? a : b, burster);
 }
 
 // --- drawing -----------------------------------------------------------------------
 
 void PUMPBURST::render(CANVAS* canvas) {
-    game_.mgClipFullScreen(canvas);
-    if (game_.pMgBackImage_) canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
+    session_.mgClipFullScreen(canvas);
+    if (session_.pMgBackImage_) canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
     pMg5Stroke_->actDraw(canvas);
     pMg5Pump_->actDraw(canvas);
     pMg5Meter_->actDraw(canvas);
-    if (game_.mgIsResultsPhase() || game_.mgIsAchievementsPhase()) return;
-    game_.mgSortAvatarsByY();
+    if (session_.mgIsResultsPhase() || session_.mgIsAchievementsPhase()) return;
+    session_.mgSortAvatarsByY();
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
-        const i32 p = game_.paMgDrawOrder_[i];
+        const i32 p = session_.paMgDrawOrder_[i];
         ACTOR* a = avatar(p);
         // A computer player pumps with its hands on the handle.
         const bool nudge = p > 0 && a->actGetAnimation() == kAnimPumpingPlayer;
         if (nudge) a->actMoveX(3);
-        game_.mgDrawAvatar(canvas, p);
+        session_.mgDrawAvatar(canvas, p);
         if (nudge) a->actMoveX(-3);
     }
     if (SPRITEBANK* digits = game_.gameGetBank(kDigitBank)) {
@@ -408,8 +409,8 @@ void PUMPBURST::mg5DrawPanels(CANVAS* canvas) {
 }
 
 void PUMPBURST::free() {
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
     pMg5Stroke_.reset();
     pMg5Pump_.reset();
     pMg5Meter_.reset();

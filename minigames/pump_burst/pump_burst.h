@@ -5,6 +5,7 @@
 // walks on one place.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 
 #include <array>
@@ -66,7 +67,7 @@ public:
     i32 iMgTurnPlayer_ = 0;       // the player in turn
     i32 iMgPumpStep_ = 0;         // meter step per pump, drawn once a game
 
-    ACTOR* avatar(i32 p) const { return game_.papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return session_.papMgAvatars_[p].get(); }
     ACTOR* turnAvatar() const { return avatar(iMgTurnPlayer_); }
     // Says (a debug line) which of the animations the turns wait on never
     // ends: those are not waited for, so the game cannot hang on them.

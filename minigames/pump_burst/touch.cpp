@@ -1,5 +1,6 @@
 // The play layout of pump burst and its icons: pump in the middle, pass at
 // the right, both only while the human may order.
+#include "minigames/session/session.h"
 #include "minigames/pump_burst/pump_burst.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr MGZONE tchLayoutMg5[] = {
 MGTOUCH PUMPBURST::touchLayout() const { return {0, tchLayoutMg5}; }
 
 bool PUMPBURST::touchIconsHidden() const {
-    return iMgTurnPlayer_ != 0 || game_.iMgPhase_ != MG_PHASE_PLAY || iMg5State_ == MG5_STATE_PUMP ||
+    return iMgTurnPlayer_ != 0 || session_.iMgPhase_ != MG_PHASE_PLAY || iMg5State_ == MG5_STATE_PUMP ||
            iMg5State_ == MG5_STATE_PASS;
 }
 

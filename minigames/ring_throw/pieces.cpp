@@ -1,5 +1,6 @@
 // The ring throw's actors: stations, bases, thrown pieces, flyers and
 // projectiles, their set-up and state changes.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "minigames/session/helpers.h"
 
@@ -17,7 +18,7 @@ void RINGTHROW::mg4InitStation(ACTOR* station, i32 p, i32 index, i32 x, i32 y) {
     station->actSetProperty(MG4_ST_THROWS, MG4_ROUNDS);
     station->actSetProperty(MG4_ST_BOOST_THROWS, MG4_THROWS);
     i32 boost = -1;
-    if (p != 0 && !game_.mgIsDemo() && game_.mgHasPCookie(p)) boost = sysRandom(2, 6);
+    if (p != 0 && !session_.mgIsDemo() && session_.mgHasPCookie(p)) boost = sysRandom(2, 6);
     station->actSetProperty(MG4_ST_BOOST, boost);
     station->actSetAnimation(ACTOR_ANIM_NONE);
     station->actSetAnimation(MG4_ANIM_REST);

@@ -1,5 +1,6 @@
 // The ring throw's rules: its life cycle, the round state machine, the
 // meter, the computer players, the boost, the landing and the scores.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "minigames/session/helpers.h"
 
@@ -12,16 +13,16 @@
 // --- the contract ----------------------------------------------------------------------
 
 void RINGTHROW::create() {
-    game_.iMgBankCount_ = 0;
-    game_.mgRegisterBank(MG4_BANK, MG4_PICTURE);
+    session_.iMgBankCount_ = 0;
+    session_.mgRegisterBank(MG4_BANK, MG4_PICTURE);
     iMg4MeterFill_ = 0;
     sMg4EndDelay_ = MG4_END_DELAY;
     mgRegisterKind(ACTOR_KIND_MG4_PIECE, {mg4UpdateActor});
 }
 
 void RINGTHROW::load() {
-    game_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMg4Stations_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
         papMg4Bases_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);
@@ -40,9 +41,9 @@ void RINGTHROW::load() {
 
 void RINGTHROW::reset() {
     mg4Layout();
-    const IMAGE* back = game_.pMgBackImage_.get();
+    const IMAGE* back = session_.pMgBackImage_.get();
     if (back && back->imgGetWidth() == game_.iScreenW_ && back->imgGetHeight() == game_.iScreenH_)
-        mg4DrawField(game_.pMgBackCanvas_);
+        mg4DrawField(session_.pMgBackCanvas_);
     byMg4Ring_ = 0;
     const SPRITEBANK* bank = mg4Bank();
     iMg4KnockW_ = bank ? bank->sprGetModuleWidth(0) : 0;
@@ -99,8 +100,8 @@ void RINGTHROW::update(i32) {
 }
 
 void RINGTHROW::free() {
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
     for (auto* group : {&papMg4Stations_, &papMg4Bases_, &papMg4Throws_, &papMg4Flyers_})
         for (auto& actor : *group) actor.reset();
     for (auto& projectile : papMg4Projectiles_) projectile.reset();
@@ -132,7 +133,7 @@ void RINGTHROW::mg4SetRoundState(u8 state) {
         if (papMg4Throws_[0]) mg4SetStationState(papMg4Throws_[0].get(), MG4_STATION_THROW);
         if (iMg4RoundsLeft_ == 1 &&
             (mgProp(human, MG4_ST_BOOST) == -1 || mgProp(human, MG4_ST_BOOST_THROWS) == 1))
-            game_.bMgDecided_ = 1;
+            session_.bMgDecided_ = 1;
         break;
     case MG4_ROUND_CPU_THROW: {
         const i32 q = byMg4CpuTurn_;
@@ -158,7 +159,7 @@ void RINGTHROW::mg4SetRoundState(u8 state) {
     case MG4_ROUND_BOOST: {
         const i32 b = iMg4Booster_;
         if (b == 0 && human) mg4SetStationState(human, MG4_STATION_BOOST);
-        game_.mgUsePCookie(b);
+        session_.mgUsePCookie(b);
         mg4AllIdle();
         if (b >= 0 && b < 3 && papMg4Stations_[b]) papMg4Stations_[b]->actSetAnimation(MG4_ANIM_WIND_UP);
         break;
@@ -202,7 +203,7 @@ void RINGTHROW::mg4UpdateMeter() {
 }
 
 void RINGTHROW::mg4UpdateAim() {
-    if (game_.mgIsDemo()) {
+    if (session_.mgIsDemo()) {
         mg4SetRoundState(MG4_ROUND_HUMAN_THROW);
         return;
     }
@@ -212,7 +213,7 @@ void RINGTHROW::mg4UpdateAim() {
     if (game_.inpIsPressed(KEY_CONFIRM)) {
         mg4SetRoundState(MG4_ROUND_HUMAN_THROW);
         if (boosted && mgProp(human, MG4_ST_BOOST_THROWS) > 1) mg4HitTargets();
-    } else if (game_.inpIsPressed(KEY_0) && game_.mgHasPCookie(0)) {
+    } else if (game_.inpIsPressed(KEY_0) && session_.mgHasPCookie(0)) {
         if (!boosted || mgProp(human, MG4_ST_BOOST_THROWS) < 1) {
             iMg4Booster_ = 0;
             mg4SetRoundState(MG4_ROUND_BOOST);
@@ -233,7 +234,7 @@ void RINGTHROW::mg4UpdateHumanThrow() {
         return;
     }
     mg4AllIdle();
-    game_.mgClearBoost(0);
+    session_.mgClearBoost(0);
     byMg4CpuTurn_ = 1;
     iMg4WaitPlayer_ = 1;
     bMg4HitAfterWait_ = 0;
@@ -266,7 +267,7 @@ void RINGTHROW::mg4UpdateCpuThrow() {
         again = 1;
     } else {
         mg4AllIdle();
-        game_.mgClearBoost(q);
+        session_.mgClearBoost(q);
         ++byMg4CpuTurn_;
     }
     if (byMg4CpuTurn_ == 3) {
@@ -318,7 +319,7 @@ void RINGTHROW::mg4UpdateEnd() {
         --sMg4EndDelay_;
         return;
     }
-    game_.mgFinishByScores(mg4Score(0), mg4Score(1), mg4Score(2));
+    session_.mgFinishByScores(mg4Score(0), mg4Score(1), mg4Score(2));
 }
 
 void RINGTHROW::mg4HitTargets() {
@@ -361,7 +362,7 @@ void RINGTHROW::mg4LandMarker(i32 t, i32 r) {
             if (mg4StartFlyer(owner, p)) flew = true;
         }
     }
-    if (flew) game_.mgVibrate(t != 0 ? 1 : 0, 300);
+    if (flew) session_.mgVibrate(t != 0 ? 1 : 0, 300);
     for (i32 j = sr - 1; j >= 0; --j)
         if (markers[size_t(j)].owner == -1) {
             markers[size_t(j)] = {t, papMg4LandSlots_[r][t] * 1024};

@@ -1,6 +1,7 @@
 // The ring throw's geometry, measured from bank 19: the field, the stations
 // and bases, the slots markers ride on, the turning decoration points; the
 // turning of the rings and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 
 #include "engine/canvas.h"
@@ -155,7 +156,7 @@ void RINGTHROW::mg4DrawRingPoints(CANVAS* canvas, i32 r) {
         const i32 frame = (r == 3 ? MG4_FRAME_DECORATION_INNER : MG4_FRAME_DECORATION) + ((pos >> 10) % 2);
         bank->sprDrawFrame(canvas, frame, x0 + p.x, y0 + p.y, 0);
     }
-    game_.mgClipFullScreen(canvas);
+    session_.mgClipFullScreen(canvas);
 }
 
 void RINGTHROW::mg4DrawMarkers(CANVAS* canvas, i32 r, bool back) {
@@ -171,11 +172,11 @@ void RINGTHROW::mg4DrawMarkers(CANVAS* canvas, i32 r, bool back) {
         const MG4POINT p = mg4MarkerPoint(r, m.pos);
         bank->sprDrawFrame(canvas, MG4_FRAME_MARKER + m.owner, x0 + p.x, y0 + p.y, 0);
     }
-    game_.mgClipFullScreen(canvas);
+    session_.mgClipFullScreen(canvas);
 }
 
 void RINGTHROW::mg4DrawActors(CANVAS* canvas) {
-    const bool hideStations = game_.mgIsResultsPhase() || game_.mgIsAchievementsPhase();
+    const bool hideStations = session_.mgIsResultsPhase() || session_.mgIsAchievementsPhase();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (!hideStations && papMg4Stations_[p]) {
             papMg4Stations_[p]->actDrawHook(canvas);
@@ -197,15 +198,15 @@ void RINGTHROW::mg4DrawMeter(CANVAS* canvas) {
     const i32 xm = game_.iScreenW_ - iMg4MeterFrameW_ - 1;
     canvas->gfxSetClip(xm, 240 - iMg4MeterFillH_, iMg4MeterFill_, 240);
     bank->sprDrawFrame(canvas, MG4_FRAME_METER_FILL, xm, 240, 0);
-    game_.mgClipFullScreen(canvas);
+    session_.mgClipFullScreen(canvas);
     bank->sprDrawFrame(canvas, MG4_FRAME_METER, xm, 240, 0);
 }
 
 void RINGTHROW::render(CANVAS* canvas) {
     SPRITEBANK* bank = mg4Bank();
     const i32 w = game_.iScreenW_;
-    game_.mgClipFullScreen(canvas);
-    const IMAGE* back = game_.pMgBackImage_.get();
+    session_.mgClipFullScreen(canvas);
+    const IMAGE* back = session_.pMgBackImage_.get();
     if (back && back->imgGetWidth() == w && back->imgGetHeight() == game_.iScreenH_)
         canvas->gfxDrawImage(back, 0, 0, DRAW_TOP | DRAW_LEFT);
     else mg4DrawField(canvas);
@@ -221,10 +222,10 @@ void RINGTHROW::render(CANVAS* canvas) {
         mg4DrawMarkers(canvas, r, false);
     }
     mg4DrawActors(canvas);
-    if (!game_.mgIsDemo() && !game_.mgIsInstructionsPhase()) mg4DrawMeter(canvas);
+    if (!session_.mgIsDemo() && !session_.mgIsInstructionsPhase()) mg4DrawMeter(canvas);
     const i32 scores[3] = {mg4Score(0), mg4Score(1), mg4Score(2)};
     game_.hudDrawPlayerPanels(canvas, scores);
-    if (!game_.mgIsResultsPhase() && !game_.mgIsInstructionsPhase() && !game_.mgIsDemo()) {
+    if (!session_.mgIsResultsPhase() && !session_.mgIsInstructionsPhase() && !session_.mgIsDemo()) {
         game_.txtSelectFont(0);
         char text[16];
         std::snprintf(text, sizeof text, "%d/10", std::min(11 - iMg4RoundsLeft_, 10));

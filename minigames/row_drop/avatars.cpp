@@ -1,6 +1,7 @@
 // Minigame 0's avatars: standing, stepping, tilting, dropping, floating on a
 // boost, the knock-out, and the computer players' policy. Floats and tilts
 // are timed with the system tick count in the avatar's timestamp.
+#include "minigames/session/session.h"
 #include "minigames/row_drop/row_drop.h"
 #include "minigames/session/helpers.h"
 
@@ -60,11 +61,11 @@ void ROWDROP::mg0ShiftRowIndex(ACTOR* avatar) { avatar->actAddProperty(MG0_PROP_
 void ROWDROP::mg0KnockOut(ACTOR* avatar, i32 anim) {
     if (mgProp(avatar, MG0_PROP_INPUT) & MG0_INPUT_FLOAT) return;
     const i32 player = mgProp(avatar, MG0_PROP_PLAYER);
-    if (player == 0) game_.bMgDecided_ = 1;
+    if (player == 0) session_.bMgDecided_ = 1;
     if (mgProp(avatar, MG0_PROP_OUT) == 1 || mgProp(avatar, MG0_PROP_FALLING) == 1) return;
-    game_.mgClearBoost(player);
+    session_.mgClearBoost(player);
     if (anim == kFallAnim) {
-        avatar->iBank_ = game_.iMgBank_;
+        avatar->iBank_ = session_.iMgBank_;
         avatar->actSetPalette(0);
         avatar->actSetSkin(0);
     }
@@ -74,7 +75,7 @@ void ROWDROP::mg0KnockOut(ACTOR* avatar, i32 anim) {
 
 void ROWDROP::mg0UseBoost(ACTOR* avatar) {
     if (mgProp(avatar, MG0_PROP_FALLING) == 1 || mgProp(avatar, MG0_PROP_OUT) == 1) return;
-    if (!game_.mgUsePCookie(mgProp(avatar, MG0_PROP_PLAYER))) return;
+    if (!session_.mgUsePCookie(mgProp(avatar, MG0_PROP_PLAYER))) return;
     if (ACTOR* platform = mg0Platform(mgProp(avatar, MG0_PROP_ROW), mgProp(avatar, MG0_PROP_LANE)))
         platform->actSetAnimation(kIdle[kindOf(platform)]);
     avatar->actSetAnimation(kFloatAnim);
@@ -99,9 +100,9 @@ void ROWDROP::mg0UpdateAvatar(ACTOR* avatar) {
         } else if (avatar->actIsAnimationFinished()) {
             avatar->actSetProperty(MG0_PROP_OUT, 1);
             avatar->actSetAnimation(-1);
-            game_.mgPlaceLast(player);
+            session_.mgPlaceLast(player);
             game_.sndPlay(kSoundOut, SOUND_ONCE);
-            game_.mgVibrate(player, 600);
+            session_.mgVibrate(player, 600);
         }
         return;
     }
@@ -228,7 +229,7 @@ void ROWDROP::mg0ThinkCpu(ACTOR* avatar, i32 speed) {
     if (game_.iFrameCounter_ % 4 != 0) return;
     const ACTOR* platform = mg0Platform(mgProp(avatar, MG0_PROP_ROW), mgProp(avatar, MG0_PROP_LANE));
     if (!platform) return;
-    const bool demo = game_.mgIsDemo();
+    const bool demo = session_.mgIsDemo();
     const i32 ax = avatar->actGetX();
     const i32 px = platform->actGetX();
     const i32 row = mgProp(avatar, MG0_PROP_ROW);

@@ -1,5 +1,6 @@
 // Minigame 0: create, load, reset and free, the rows and their speed, the
 // frame step, the end and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/row_drop/row_drop.h"
 
 #include "engine/canvas.h"
@@ -60,41 +61,41 @@ i32 ROWDROP::mg0CharacterBank(i32 player) const {
 // --- the contract ---------------------------------------------------------------------
 
 void ROWDROP::create() {
-    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
-    game_.iMgBankCount_ = 0;
-    game_.iMgBank_ = event ? kBankEvent : kBankNormal;
-    game_.mgRegisterBank(game_.iMgBank_, event ? kPictureEvent : kPictureNormal);
+    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    session_.iMgBankCount_ = 0;
+    session_.iMgBank_ = event ? kBankEvent : kBankNormal;
+    session_.mgRegisterBank(session_.iMgBank_, event ? kPictureEvent : kPictureNormal);
     mgRegisterKind(ACTOR_KIND_MG0_PLAYER, {mgKindUpdate<ROWDROP, &ROWDROP::mg0UpdateAvatar>});
 }
 
 bool ROWDROP::mg0CheckData() {
     const SPRITEBANK* b = pMg0Bank_;
     if (!b || !b->sprHasModule(0) || !b->sprHasFrame(1)) {
-        game_.mgDataError("bank without module 0 or frames 0 and 1");
+        session_.mgDataError("bank without module 0 or frames 0 and 1");
         return false;
     }
     for (i32 a = 0; a < kBankAnims; ++a) {
         if (!b->sprHasStep(a, 0)) {
-            game_.mgDataError("bank without the platform, strip and fall animations");
+            session_.mgDataError("bank without the platform, strip and fall animations");
             return false;
         }
     }
     if (b->sprGetFrameWidth(0) <= 0 || b->sprGetFrameWidth(1) <= 0 || b->sprGetFrameHeight(0) <= 0 ||
         b->sprGetFrameHeight(1) <= 0) {
-        game_.mgDataError("platform frames without a size");
+        session_.mgDataError("platform frames without a size");
         return false;
     }
     // Row 2 is where the avatars start.
     const i32 s = mg0RowSpacing();
     if (s <= 0 || game_.iScreenH_ / s + 2 < 3) {
-        game_.mgDataError("row spacing does not fit three rows");
+        session_.mgDataError("row spacing does not fit three rows");
         return false;
     }
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const SPRITEBANK* c = game_.gameGetBank(mg0CharacterBank(p));
         for (i32 a : kCharacterAnims) {
             if (!c || !c->sprHasStep(a, 0)) {
-                game_.mgDataError("character bank without the avatar animations");
+                session_.mgDataError("character bank without the avatar animations");
                 return false;
             }
         }
@@ -103,31 +104,31 @@ bool ROWDROP::mg0CheckData() {
 }
 
 void ROWDROP::load() {
-    pMg0Bank_ = game_.gameGetBank(game_.iMgBank_);
+    pMg0Bank_ = game_.gameGetBank(session_.iMgBank_);
     if (!mg0CheckData()) return;
-    pMg0TopStrip_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
-    pMg0BackStrip_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
+    pMg0TopStrip_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, session_.iMgBank_);
+    pMg0BackStrip_ = gameNew<ACTOR>(ACTOR_KIND_PLAIN, session_.iMgBank_);
     // The grid keeps the row count it is made with.
     iMg0RowCount_ = game_.iScreenH_ / mg0RowSpacing() + 2;
     papMg0Rows_.resize(size_t(iMg0RowCount_));
     for (auto& row : papMg0Rows_)
-        for (auto& platform : row) platform = gameNew<ACTOR>(ACTOR_KIND_PLAIN, game_.iMgBank_);
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG0_PLAYER, mg0CharacterBank(p));
+        for (auto& platform : row) platform = gameNew<ACTOR>(ACTOR_KIND_PLAIN, session_.iMgBank_);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) session_.papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_MG0_PLAYER, mg0CharacterBank(p));
 }
 
 void ROWDROP::reset() {
     const i32 h = game_.iScreenH_;
-    game_.iMgTimeLeft_ = 45000;
-    game_.fxMgScrollSpeed_ = i32((i64(h) << 20) / 327680 + 1024);
+    session_.iMgTimeLeft_ = 45000;
+    session_.fxMgScrollSpeed_ = i32((i64(h) << 20) / 327680 + 1024);
     pMg0TopStrip_->actSetAnimation(kTopStripAnim);
     pMg0BackStrip_->actSetAnimation(kBackStripAnim);
-    pMg0Bank_ = game_.gameGetBank(game_.iMgBank_);
+    pMg0Bank_ = game_.gameGetBank(session_.iMgBank_);
     const i32 mh = mg0ModuleHeight();
     for (auto& row : papMg0Rows_)
         for (auto& platform : row) mg0InitPlatform(platform.get());
     for (i32 r = 0; r < iMg0RowCount_; ++r) mg0LayoutRow(r, mh);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-        ACTOR* avatar = game_.papMgAvatars_[p].get();
+        ACTOR* avatar = session_.papMgAvatars_[p].get();
         avatar->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
         mg0InitAvatar(avatar, 2, p);
     }
@@ -171,7 +172,7 @@ void ROWDROP::mg0ComputeRowLayout() {
     const i32 gap = (game_.iScreenW_ - 3 * w) / 4;
     iMg0ColumnStep_ = w + gap;
     const i32 u = w / 3;
-    const i32 k = game_.mgIsDemo() ? 2 : sysRandom(0, 3);
+    const i32 k = session_.mgIsDemo() ? 2 : sysRandom(0, 3);
     const i32 offset = (-u) / 2 + (u * k) / 3;
     iMg0RowX_ = gap + offset + w / 2;
 }
@@ -180,7 +181,7 @@ void ROWDROP::mg0LayoutRow(i32 row, i32 mh) {
     mg0ComputeRowLayout();
     const i32 y = row * (mh * 5 / 2);
     const ACTOR* above = mg0Platform(row - 1, 0);
-    const bool isSpecial = row >= 1 && above && !special(above) && !game_.mgIsDemo() && sysRandom(0, 10) > 6;
+    const bool isSpecial = row >= 1 && above && !special(above) && !session_.mgIsDemo() && sysRandom(0, 10) > 6;
     for (i32 j = 0; j < 3; ++j) {
         ACTOR* platform = mg0Platform(row, j);
         const i32 x = isSpecial ? mg0Platform(row - 1, j)->actGetX() : iMg0RowX_ + j * iMg0ColumnStep_;
@@ -197,9 +198,9 @@ void ROWDROP::mg0UpdateRows() {
             ACTOR* platform = mg0Platform(i, j);
             const i32 kind = special(platform) ? 1 : 0;
             platform->actUpdate();
-            platform->actMoveYRaw(-game_.fxMgScrollSpeed_);
+            platform->actMoveYRaw(-session_.fxMgScrollSpeed_);
             const i32 owner = mg0PlayerOf(j);
-            ACTOR* a = game_.papMgAvatars_[owner].get();
+            ACTOR* a = session_.papMgAvatars_[owner].get();
             const i32 ph = mg0GetPlatformHeight(platform);
             const i32 py = platform->actGetY();
             if (!kind && (a->actGetProperty(MG0_PROP_INPUT) & MG0_INPUT_FLOAT) &&
@@ -207,7 +208,7 @@ void ROWDROP::mg0UpdateRows() {
                 a->actSetProperty(MG0_PROP_ROW, i);
                 a->actSetProperty(MG0_PROP_INPUT, 0);
                 a->actSetPosRaw(platform->actGetXRaw(), platform->actGetYRaw());
-                game_.mgClearBoost(owner);
+                session_.mgClearBoost(owner);
             }
             if (platform->actGetAnimation() == kBump[kind] && platform->actIsAnimationFinished())
                 platform->actSetAnimation(kIdle[kind]);
@@ -225,26 +226,26 @@ void ROWDROP::mg0RecycleRow() {
     const i32 last = iMg0RowCount_ - 1;
     mg0LayoutRow(last, mg0ModuleHeight());
     for (i32 j = 0; j < 3; ++j) mg0Platform(last, j)->actMoveYRaw(i32(u32(y0 + s) * 1024u));
-    for (auto& avatar : game_.papMgAvatars_) mg0ShiftRowIndex(avatar.get());
+    for (auto& avatar : session_.papMgAvatars_) mg0ShiftRowIndex(avatar.get());
 }
 
 // --- the frame step -----------------------------------------------------------------------
 
 void ROWDROP::update(i32 ms) {
-    auto& avatars = game_.papMgAvatars_;
-    const bool demo = game_.mgIsDemo();
+    auto& avatars = session_.papMgAvatars_;
+    const bool demo = session_.mgIsDemo();
     const bool allOut = std::all_of(std::begin(avatars), std::end(avatars),
                                     [](const GAMEPTR<ACTOR>& a) { return a->actGetProperty(MG0_PROP_OUT) == 1; });
     // The demo never ends by itself: the session ends it on its clock.
-    if (!demo && game_.mgIsEventVariant() && game_.iMgTimeLeft_ < 1000) {
-        game_.mgFinish();
-        if (allOut) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+    if (!demo && session_.mgIsEventVariant() && session_.iMgTimeLeft_ < 1000) {
+        session_.mgFinish();
+        if (allOut) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
         return;
     }
     if (!demo && allOut) {
-        game_.mgFinish();
+        session_.mgFinish();
         // All out is a loss for the board also with exactly a second left.
-        if (game_.mgIsEventVariant() && game_.iMgTimeLeft_ <= 1000) game_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
+        if (session_.mgIsEventVariant() && session_.iMgTimeLeft_ <= 1000) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
         return;
     }
 
@@ -255,7 +256,7 @@ void ROWDROP::update(i32 ms) {
         ACTOR* a = avatar.get();
         a->actUpdate();
         if (a->actGetY() > l) {
-            if (!(a->actGetProperty(MG0_PROP_INPUT) & MG0_INPUT_FLOAT)) a->actMoveYRaw(-game_.fxMgScrollSpeed_);
+            if (!(a->actGetProperty(MG0_PROP_INPUT) & MG0_INPUT_FLOAT)) a->actMoveYRaw(-session_.fxMgScrollSpeed_);
         } else {
             mg0KnockOut(a, 27);
         }
@@ -264,7 +265,7 @@ void ROWDROP::update(i32 ms) {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* a = avatars[p].get();
         if (p != 0 || demo) {
-            mg0ThinkCpu(a, game_.fxMgScrollSpeed_);
+            mg0ThinkCpu(a, session_.fxMgScrollSpeed_);
         } else if (game_.inpIsPressed(KEY_CONFIRM)) {
             mg0RequestDrop(a);
         } else if (game_.inpIsPressed(KEY_LEFT)) {
@@ -282,8 +283,8 @@ void ROWDROP::update(i32 ms) {
 
     if (!demo) {
         const i32 q = i32((i64(game_.iScreenH_) << 20) / 49152000);
-        game_.fxMgScrollSpeed_ += game_.iMgVariant_ == MG_VARIANT_NORMAL ? q : (q * 3072) / 4096;
-        game_.fxMgScrollSpeed_ = std::min(game_.fxMgScrollSpeed_, mg0SpeedCap());
+        session_.fxMgScrollSpeed_ += session_.iMgVariant_ == MG_VARIANT_NORMAL ? q : (q * 3072) / 4096;
+        session_.fxMgScrollSpeed_ = std::min(session_.fxMgScrollSpeed_, mg0SpeedCap());
     }
 }
 
@@ -291,17 +292,17 @@ void ROWDROP::update(i32 ms) {
 
 void ROWDROP::render(CANVAS* canvas) {
     const i32 w = game_.iScreenW_;
-    game_.mgClipFullScreen(canvas);
-    game_.hudFillScreen(canvas, game_.iMgVariant_ == MG_VARIANT_NORMAL ? kColourNormal : kColourEvent, 0);
+    session_.mgClipFullScreen(canvas);
+    game_.hudFillScreen(canvas, session_.iMgVariant_ == MG_VARIANT_NORMAL ? kColourNormal : kColourEvent, 0);
     const i32 topH = pMg0Bank_->sprGetStepHeight(kTopStripAnim, 0);
     drawTiled(pMg0BackStrip_.get(), canvas, pMg0Bank_->sprGetStepWidth(kBackStripAnim, 0), topH / 2, w);
     for (auto& row : papMg0Rows_)
         for (auto& platform : row) platform->actDraw(canvas);
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.mgDrawAvatar(canvas, p);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) session_.mgDrawAvatar(canvas, p);
     drawTiled(pMg0TopStrip_.get(), canvas, pMg0Bank_->sprGetStepWidth(kTopStripAnim, 0) - kStripOverlap, 0, w);
-    game_.mgClipFullScreen(canvas);
-    if (game_.mgIsEventVariant() && !game_.mgIsInstructionsPhase() && !game_.mgIsDemo())
-        game_.mgDrawTimeBox(canvas, DRAW_TOP);
+    session_.mgClipFullScreen(canvas);
+    if (session_.mgIsEventVariant() && !session_.mgIsInstructionsPhase() && !session_.mgIsDemo())
+        session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);
 }
@@ -318,7 +319,7 @@ MGTOUCH ROWDROP::touchLayout() const {
 }
 
 bool ROWDROP::touchIconsHidden() const {
-    const ACTOR* human = game_.papMgAvatars_[0].get();
-    return game_.mgIsBoosted(0) || game_.iMgPhase_ != MG_PHASE_PLAY || !human ||
+    const ACTOR* human = session_.papMgAvatars_[0].get();
+    return session_.mgIsBoosted(0) || session_.iMgPhase_ != MG_PHASE_PLAY || !human ||
            human->actGetProperty(MG0_PROP_OUT) == 1;
 }

@@ -4,7 +4,7 @@
 
 #include "engine/spritebank.h"
 
-void GAME::mgSortAvatarsByY() {
+void SESSION::mgSortAvatarsByY() {
     for (u8& mark : pbyMgSortMarks_) mark = 0;
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         // The unmarked avatar with the smallest y (of equal ones the higher
@@ -27,7 +27,7 @@ void GAME::mgSortAvatarsByY() {
     }
 }
 
-void GAME::mgDrawAvatar(CANVAS* canvas, i32 player) {
+void SESSION::mgDrawAvatar(CANVAS* canvas, i32 player) {
     if (player < 0 || player > 2) return;
     ACTOR* avatar = papMgAvatars_[player].get();
     if (!avatar || avatar->actGetAnimation() == -1) return;
@@ -37,7 +37,7 @@ void GAME::mgDrawAvatar(CANVAS* canvas, i32 player) {
     // The glow sits on the last piece of the frame the avatar shows, in its
     // character's bank; a frame without pieces puts it on the avatar itself.
     i32 dx = 0, dy = 0;
-    if (const SPRITEBANK* bank = gameGetBank(gamePlayerCharacterRow(player)[CHAR_BANK])) {
+    if (const SPRITEBANK* bank = game_.gameGetBank(game_.gamePlayerCharacterRow(player)[CHAR_BANK])) {
         const i32 frame = bank->sprGetStepFrame(avatar->actGetAnimation(), avatar->actGetStep());
         const i32 pieces = bank->sprGetPieceCount(frame);
         if (pieces > 0) {
@@ -49,7 +49,7 @@ void GAME::mgDrawAvatar(CANVAS* canvas, i32 player) {
     glow->actDraw(canvas);
 }
 
-void GAME::hudUpdateBoostGlows() {
+void SESSION::hudUpdateBoostGlows() {
     for (GAMEPTR<ACTOR>& glow : papMgBoostGlows_)
         if (glow) glow->actUpdate();
 }

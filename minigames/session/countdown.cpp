@@ -20,16 +20,16 @@ std::u16string widen(const std::string& s) { return std::u16string(s.begin(), s.
 
 } // namespace
 
-void GAME::mgStartCountdown() {
+void SESSION::mgStartCountdown() {
     iMgCountdown_ = MG_COUNTDOWN_MS;
     iMgPlacesFromLast_ = 3;
     pMgCountdownActor_ = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_DIGIT_BANK);
-    pMgCountdownActor_->actSetPos(iScreenW_ / 2, iScreenH_ / 2);
+    pMgCountdownActor_->actSetPos(game_.iScreenW_ / 2, game_.iScreenH_ / 2);
     mgPlayJingle(MG_JINGLE_COUNTDOWN);
 }
 
-void GAME::mgUpdateCountdown(i32 ms) {
-    const i32 h = iScreenH_;
+void SESSION::mgUpdateCountdown(i32 ms) {
+    const i32 h = game_.iScreenH_;
     if (iMgCountdown_ > 0) {
         // The frame that entered the phase is not counted.
         if (iMgCountdown_ == MG_COUNTDOWN_MS) iMgCountdown_ -= 1;
@@ -57,9 +57,9 @@ void GAME::mgUpdateCountdown(i32 ms) {
     }
 }
 
-void GAME::mgRenderMinigame(CANVAS* canvas) {
+void SESSION::mgRenderMinigame(CANVAS* canvas) {
     if (iMgPhase_ == MG_PHASE_RESULTS) {
-        hudFillScreen(canvas, kResultsBackground, 0);
+        game_.hudFillScreen(canvas, kResultsBackground, 0);
         mgDrawResults(canvas);
         return;
     }
@@ -69,8 +69,8 @@ void GAME::mgRenderMinigame(CANVAS* canvas) {
         mgClipFullScreen(canvas);
         if (iMgCountdown_ != MG_COUNTDOWN_MS) {
             const i32 s = iMgCountdown_ / 1000;
-            if (SPRITEBANK* bank = gameGetBank(MG_DIGIT_BANK))
-                bank->sprDrawStep(canvas, s > 0 ? s + 9 : kLastSecondAnim, 0, iScreenW_ / 2, iMgCountdownY_, 0);
+            if (SPRITEBANK* bank = game_.gameGetBank(MG_DIGIT_BANK))
+                bank->sprDrawStep(canvas, s > 0 ? s + 9 : kLastSecondAnim, 0, game_.iScreenW_ / 2, iMgCountdownY_, 0);
         }
     } else if (pMgCountdownActor_) {
         pMgCountdownActor_->actDraw(canvas);
@@ -78,15 +78,15 @@ void GAME::mgRenderMinigame(CANVAS* canvas) {
     if (iMgEndDelay_ > 0) mgDrawEndDelay(canvas);
 }
 
-void GAME::mgDrawEndDelay(CANVAS* canvas) {
-    if (SPRITEBANK* bank = gameGetBank(MG_DIGIT_BANK))
-        bank->sprDrawStep(canvas, iMgEndDelay_ / 1000, 0, iScreenW_ / 2, iScreenH_ / 2, 0);
+void SESSION::mgDrawEndDelay(CANVAS* canvas) {
+    if (SPRITEBANK* bank = game_.gameGetBank(MG_DIGIT_BANK))
+        bank->sprDrawStep(canvas, iMgEndDelay_ / 1000, 0, game_.iScreenW_ / 2, game_.iScreenH_ / 2, 0);
 }
 
-void GAME::mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift) {
+void SESSION::mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift) {
     if (iMgPhase_ == MG_PHASE_RESULTS || iMgPhase_ == MG_PHASE_INSTRUCTIONS || iMgPhase_ == MG_PHASE_DEMO) return;
-    if (iGameState_ == STATE_MENU || iGameState_ == STATE_MENU_TRANSITION) return;
-    const i32 w = iScreenW_, h = iScreenH_;
+    if (game_.iGameState_ == STATE_MENU || game_.iGameState_ == STATE_MENU_TRANSITION) return;
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     i32 anchor = 0, x = 0, y = 0;
     if ((flags & DRAW_BOTTOM) && (flags & DRAW_RIGHT)) {
         anchor = DRAW_BOTTOM | DRAW_RIGHT;
@@ -109,42 +109,42 @@ void GAME::mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift) {
         }
         if (flags & DRAW_TOP) {
             anchor = DRAW_TOP | DRAW_HCENTER;
-            y = 1 + (gameIsPortrait() ? iHudPanelH_ : 0);
+            y = 1 + (game_.gameIsPortrait() ? game_.iHudPanelH_ : 0);
         } else if (flags & DRAW_BOTTOM) {
             anchor = DRAW_BOTTOM | DRAW_HCENTER;
-            y = h - 1 - (lift ? iHudPanelH_ : 0);
+            y = h - 1 - (lift ? game_.iHudPanelH_ : 0);
         } else {
             y = h / 2;
         }
     }
-    txtSelectFont(0);
-    const std::u16string label = txtGetWideText(kTimeText);
-    const i32 width = txtGetStringWidth((label + u":45").c_str()) + 2;
+    game_.txtSelectFont(0);
+    const std::u16string label = game_.txtGetWideText(kTimeText);
+    const i32 width = game_.txtGetStringWidth((label + u":45").c_str()) + 2;
     const i32 seconds = iMgTimeLeft_ / 1000;
     const std::u16string text = label + (iMgTimeLeft_ < 10000 ? u": " : u":") + widen(std::to_string(seconds));
-    hudDrawTextBox(canvas, 0, kTimeBoxColour, text.c_str(), x, y, anchor, width);
+    game_.hudDrawTextBox(canvas, 0, kTimeBoxColour, text.c_str(), x, y, anchor, width);
 }
 
-void GAME::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_); }
+void SESSION::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_); }
 
 // --- the rotate notice -----------------------------------------------------------
 
-void GAME::mgUpdateRotated() {
-    if (!tchWasReleased()) return;
-    inpReset();
-    menuOpen(MENU_PAUSE);
-    tchLayoutMenu();
-    inpReset();
-    inpBlock(3);
+void SESSION::mgUpdateRotated() {
+    if (!game_.tchWasReleased()) return;
+    game_.inpReset();
+    game_.menuOpen(MENU_PAUSE);
+    game_.tchLayoutMenu();
+    game_.inpReset();
+    game_.inpBlock(3);
 }
 
-void GAME::mgRenderRotated(CANVAS* canvas) {
+void SESSION::mgRenderRotated(CANVAS* canvas) {
     constexpr i32 kTurnBack = 200, kTurnBackDecided = 226, kTapPrompt = 106;
-    gameRenderBlack(canvas);
-    txtSelectFont(0);
-    const i32 w = iScreenW_, h = iScreenH_;
-    txtDrawTextWrapped(canvas, bMgDecided_ ? kTurnBackDecided : kTurnBack, 5, 0, w - 10, h / 2, 0,
+    game_.gameRenderBlack(canvas);
+    game_.txtSelectFont(0);
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    game_.txtDrawTextWrapped(canvas, bMgDecided_ ? kTurnBackDecided : kTurnBack, 5, 0, w - 10, h / 2, 0,
                        DRAW_HCENTER | DRAW_VCENTER);
-    if (iFrameCounter_ % 15 <= 6)
-        txtDrawTextWrapped(canvas, kTapPrompt, 5, h / 2, w - 10, h / 2, 0, DRAW_HCENTER | DRAW_VCENTER);
+    if (game_.iFrameCounter_ % 15 <= 6)
+        game_.txtDrawTextWrapped(canvas, kTapPrompt, 5, h / 2, w - 10, h / 2, 0, DRAW_HCENTER | DRAW_VCENTER);
 }

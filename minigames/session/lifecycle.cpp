@@ -11,23 +11,23 @@
 #include "engine/strings.h"
 #include "engine/sysmath.h"
 
-void GAME::mgCreate() {
+void SESSION::mgCreate() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMgAvatars_[p].reset();
         papMgBoostGlows_[p] = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_GLOW_BANK);
         paMgDrawOrder_[p] = p;
         pbyMgSortMarks_[p] = 0;
     }
-    if (bBoardGame_) mgRestorePCookies();
+    if (game_.bBoardGame_) mgRestorePCookies();
     iMgBankCount_ = 0;
     bMgDataError_ = 0;
-    pMgRunning_.reset(mgMakeMinigame(iMinigame_, *this).release());
+    pMgRunning_.reset(mgMakeMinigame(iMinigame_, game_).release());
     if (pMgRunning_) pMgRunning_->create();
     else sysDebugPrint("Minigame %d is not there: the session leaves at once", iMinigame_);
-    if (!bBoardGame_) mgSetAllPCookies(1);
+    if (!game_.bBoardGame_) mgSetAllPCookies(1);
 }
 
-void GAME::mgRegisterBank(i32 slot, i32 picture) {
+void SESSION::mgRegisterBank(i32 slot, i32 picture) {
     if (iMgBankCount_ >= MG_MAX_BANKS) {
         sysDebugPrint("Minigame %d: bank %d is one more than %d, not loaded", iMinigame_, slot, MG_MAX_BANKS);
         return;
@@ -37,24 +37,24 @@ void GAME::mgRegisterBank(i32 slot, i32 picture) {
     ++iMgBankCount_;
 }
 
-void GAME::mgLoadStep(i32 step) {
+void SESSION::mgLoadStep(i32 step) {
     const i32 n = iMgBankCount_;
-    if (step == 0) gameLoadCharacterBanks(false);
+    if (step == 0) game_.gameLoadCharacterBanks(false);
     if (step >= 0 && step < n) {
-        gameLoadBank(aMgBankIds_[step], step == 0, step == n - 1);
+        game_.gameLoadBank(aMgBankIds_[step], step == 0, step == n - 1);
     } else if (step >= n && step < 2 * n) {
         const i32 k = step - n;
-        gameLoadBankImage(aMgBankIds_[k], aMgImageIds_[k], step == n, step == 2 * n - 1);
+        game_.gameLoadBankImage(aMgBankIds_[k], aMgImageIds_[k], step == n, step == 2 * n - 1);
     } else if (step >= 2 * n && step < 2 * n + MG_WARM_STEPS) {
         mgWarmSheets(step - 2 * n);
     }
 }
 
-void GAME::mgWarmSheets(i32 part) {
+void SESSION::mgWarmSheets(i32 part) {
     // The loading's last steps make the RGB565 copies the first frames would
     // otherwise make as they draw: a tenth of every sheet's rows a step.
     for (i32 i = 0; i < iMgBankCount_; ++i) {
-        const SPRITEBANK* bank = gameGetBank(aMgBankIds_[i]);
+        const SPRITEBANK* bank = game_.gameGetBank(aMgBankIds_[i]);
         if (!bank || !bank->pSheet_ || !bank->pSheet_->pImage_) continue;
         const IMAGE* image = bank->pSheet_->pImage_.get();
         const i32 w = image->imgGetWidth(), h = image->imgGetHeight();
@@ -63,9 +63,9 @@ void GAME::mgWarmSheets(i32 part) {
     }
 }
 
-bool GAME::mgBanksLoaded() {
+bool SESSION::mgBanksLoaded() {
     for (i32 i = 0; i < iMgBankCount_; ++i) {
-        const SPRITEBANK* bank = gameGetBank(aMgBankIds_[i]);
+        const SPRITEBANK* bank = game_.gameGetBank(aMgBankIds_[i]);
         if (!bank || !bank->pSheet_ || !bank->pSheet_->pImage_) {
             sysDebugPrint("Minigame %d: bank %d or its sheet %d is missing", iMinigame_, aMgBankIds_[i],
                           aMgImageIds_[i]);
@@ -75,19 +75,19 @@ bool GAME::mgBanksLoaded() {
     return true;
 }
 
-void GAME::mgStart(bool restart) {
+void SESSION::mgStart(bool restart) {
     iMgPlacesFromLast_ = 3;
     iMgPlacesFromFirst_ = 0;
     iMgEndDelay_ = -1;
     iMgCountdown_ = -1;
-    iMgCountdownY_ = iScreenH_;
+    iMgCountdownY_ = game_.iScreenH_;
     pMgCountdownActor_.reset();
     bMgDecided_ = 0;
-    bMgPortrait_ = gameIsPortrait() ? 1 : 0;
+    bMgPortrait_ = game_.gameIsPortrait() ? 1 : 0;
     bMgExitPending_ = 0;
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (papMgBoostGlows_[p]) papMgBoostGlows_[p]->actSetAnimation(0);
-        abMgBoost_[p] = 0;
+        game_.abMgBoost_[p] = 0;
     }
     if (!pMgRunning_) return;
     if (!restart) {
@@ -97,12 +97,12 @@ void GAME::mgStart(bool restart) {
     if (!bMgDataError_) pMgRunning_->reset();
 }
 
-void GAME::mgDataError(const char* why) {
+void SESSION::mgDataError(const char* why) {
     sysDebugPrint("Minigame %d cannot be played: %s", iMinigame_, why);
     bMgDataError_ = 1;
 }
 
-void GAME::mgUpdateMinigame(i32 ms) {
+void SESSION::mgUpdateMinigame(i32 ms) {
     if (!pMgRunning_) return;
     bMgInMinigameUpdate_ = 1;
     pMgRunning_->update(ms);
@@ -115,29 +115,29 @@ void GAME::mgUpdateMinigame(i32 ms) {
     }
 }
 
-void GAME::mgFreeMinigame() {
+void SESSION::mgFreeMinigame() {
     if (pMgRunning_) pMgRunning_->free();
     pMgRunning_.reset();
 }
 
-void GAME::mgFree() {
+void SESSION::mgFree() {
     pMgCountdownActor_.reset();
-    gameFreeCharacterBanks();
+    game_.gameFreeCharacterBanks();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMgAvatars_[p].reset();
         papMgBoostGlows_[p].reset();
     }
-    if (!papSpriteBanks_.empty())
-        for (i32 i = 0; i < iMgBankCount_; ++i) gameFreeBank(aMgBankIds_[i]);
+    if (!game_.papSpriteBanks_.empty())
+        for (i32 i = 0; i < iMgBankCount_; ++i) game_.gameFreeBank(aMgBankIds_[i]);
     iMgBankCount_ = 0;
-    for (i32& snapshot : aMgPCookieSnapshot_) snapshot = 0;
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) hudCreatePlayerIcon(p, g_aCharacters[p]);
+    for (i32& snapshot : game_.aMgPCookieSnapshot_) snapshot = 0;
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.hudCreatePlayerIcon(p, game_.g_aCharacters[p]);
     mgFreeMinigame();
     pMgBackImage_.reset();
     pMgBackCanvas_ = nullptr;
 }
 
-void GAME::mgFreeSession() {
+void SESSION::mgFreeSession() {
     mgFreeMinigame();
     pMgCountdownActor_.reset();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
@@ -148,7 +148,7 @@ void GAME::mgFreeSession() {
     pMgBackCanvas_ = nullptr;
 }
 
-void GAME::mgExit(i32 step) {
+void SESSION::mgExit(i32 step) {
     if (step == -1) {
         for (i32 s = 0; s <= 5; ++s) mgExit(s);
         return;
@@ -159,42 +159,42 @@ void GAME::mgExit(i32 step) {
         iMinigame_ = MINIGAME_NONE;
         iMgPhase_ = 0;
         break;
-    case 1: gameLoadCharacterBanks(true); break;
+    case 1: game_.gameLoadCharacterBanks(true); break;
     case 5:
-        if (iGameState_ != STATE_LOADER) gameRequestState(STATE_BOARD_LOADING);
+        if (game_.iGameState_ != STATE_LOADER) game_.gameRequestState(STATE_BOARD_LOADING);
         break;
     default: break;
     }
 }
 
-void GAME::mgLeave() {
-    if (bBoardGame_) mgExit(-1);
-    else gameRequestLoader(MENU_MINIGAME_SELECT, true, false, true);
+void SESSION::mgLeave() {
+    if (game_.bBoardGame_) mgExit(-1);
+    else game_.gameRequestLoader(MENU_MINIGAME_SELECT, true, false, true);
 }
 
-void GAME::mgPlayMusic() {
-    sndStop();
+void SESSION::mgPlayMusic() {
+    game_.sndStop();
     if (iMgPhase_ == MG_PHASE_COUNTDOWN || iMgPhase_ == MG_PHASE_RESULTS || iMgPhase_ == MG_PHASE_ACHIEVEMENTS) return;
-    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) sndPlay(row->iMusic_, SOUND_LOOP);
+    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) game_.sndPlay(row->iMusic_, SOUND_LOOP);
 }
 
-void GAME::mgPlayBoardMusic() {
+void SESSION::mgPlayBoardMusic() {
     // The board's event and its boss keep the music they play.
-    if (board().iBoardPhase_ == BOARD_PHASE_EVENT || board().iBoardPhase_ == BOARD_PHASE_BOSS) return;
-    sndStop();
-    sndPlay(MG_BOARD_MUSIC, SOUND_LOOP);
+    if (game_.board().iBoardPhase_ == BOARD_PHASE_EVENT || game_.board().iBoardPhase_ == BOARD_PHASE_BOSS) return;
+    game_.sndStop();
+    game_.sndPlay(MG_BOARD_MUSIC, SOUND_LOOP);
 }
 
-void GAME::mgPreloadSounds() {
-    sndStop();
-    sndStopAll(true);
-    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) sndRefresh(row->iMusic_);
-    pPack_->pakClose();
+void SESSION::mgPreloadSounds() {
+    game_.sndStop();
+    game_.sndStopAll(true);
+    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) game_.sndRefresh(row->iMusic_);
+    game_.pPack_->pakClose();
 }
 
-void GAME::mgPreloadBoardSounds() {
-    sndRefresh(MG_BOARD_MUSIC);
-    pPack_->pakClose();
+void SESSION::mgPreloadBoardSounds() {
+    game_.sndRefresh(MG_BOARD_MUSIC);
+    game_.pPack_->pakClose();
 }
 
 namespace {
@@ -204,12 +204,12 @@ i32 unlockBit(i32 id, i32 look) { return id == MINIGAME_HOLE_WHACK ? 10 + look :
 
 } // namespace
 
-void GAME::mgUnlock(i32 id) {
+void SESSION::mgUnlock(i32 id) {
     const i32 bit = unlockBit(id, iMgVariant_);
-    if (bit >= 0 && bit < 32) iMgUnlockedMask_ |= 1u << bit;
+    if (bit >= 0 && bit < 32) game_.iMgUnlockedMask_ |= 1u << bit;
 }
 
-bool GAME::mgIsUnlocked(i32 id, i32 look) {
+bool SESSION::mgIsUnlocked(i32 id, i32 look) {
     const i32 bit = unlockBit(id, look);
-    return bit >= 0 && bit < 32 && ((iMgUnlockedMask_ >> bit) & 1u) != 0;
+    return bit >= 0 && bit < 32 && ((game_.iMgUnlockedMask_ >> bit) & 1u) != 0;
 }

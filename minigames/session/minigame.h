@@ -9,18 +9,19 @@
 // their default initialisers, and free() followed by the destructor is safe
 // whatever load got to do.
 //
-// A minigame reaches the session and the rest of the game through game_:
-// the session's services are methods and members of GAME (minigames/session/
-// session.members.h), for example
-//   game_.mgPlaceLast(p), game_.mgFinish(), game_.mgFinishByScores(a, b, c),
-//   game_.mgUsePCookie(p), game_.mgClearBoost(p), game_.mgIsBoosted(p),
-//   game_.mgVibrate(p, ms), game_.mgIsDemo(), game_.mgIsEventVariant(),
-//   game_.mgDrawAvatar(canvas, p), game_.mgSortAvatarsByY(),
-//   game_.mgDrawTimeBox(canvas, flags), game_.mgClipFullScreen(canvas),
-//   game_.mgRegisterBank(slot, picture),
-//   game_.iMgTimeLeft_, game_.iMgVariant_, game_.iMgBank_, game_.bMgDecided_,
-//   game_.fxMgScrollSpeed_, game_.papMgAvatars_[p], game_.paMgDrawOrder_,
-//   game_.pMgBackImage_ / game_.pMgBackCanvas_, game_.iScreenW_ / iScreenH_.
+// A minigame reaches the session through session_ (minigames/session/
+// session.h), for example
+//   session_.mgPlaceLast(p), session_.mgFinish(), session_.mgFinishByScores(a, b, c),
+//   session_.mgUsePCookie(p), session_.mgClearBoost(p), session_.mgIsBoosted(p),
+//   session_.mgVibrate(p, ms), session_.mgIsDemo(), session_.mgIsEventVariant(),
+//   session_.mgDrawAvatar(canvas, p), session_.mgSortAvatarsByY(),
+//   session_.mgDrawTimeBox(canvas, flags), session_.mgClipFullScreen(canvas),
+//   session_.mgRegisterBank(slot, picture),
+//   session_.iMgTimeLeft_, session_.iMgVariant_, session_.iMgBank_, session_.bMgDecided_,
+//   session_.fxMgScrollSpeed_, session_.papMgAvatars_[p], session_.paMgDrawOrder_,
+//   session_.pMgBackImage_ / session_.pMgBackCanvas_,
+// and the rest of the game through game_ (game_.iScreenW_ / iScreenH_, the
+// banks, sounds and texts).
 //
 // Finishing inside update() (mgFinish and the others) is safe: when that
 // leaves the session (the event variant), the session leaves only after
@@ -30,7 +31,7 @@
 
 #include "engine/actor.h"
 #include "engine/types.h"
-#include "game/game.h"
+#include "minigames/session/session.h"
 
 #include <memory>
 #include <span>
@@ -67,7 +68,7 @@ struct MGTOUCH {
 
 class MINIGAME {
 public:
-    explicit MINIGAME(GAME& game) : game_(game) {}
+    explicit MINIGAME(GAME& game) : game_(game), session_(game.session()) {}
     // Its actor kinds' hooks go with it.
     virtual ~MINIGAME() { actForgetContext(this); }
     MINIGAME(const MINIGAME&) = delete;
@@ -104,7 +105,7 @@ public:
     virtual MGTOUCH touchLayout() const { return {}; }
     // The icons of its own zones and of the power zone are hidden (the right
     // column of the icon table); they show only in play by default.
-    virtual bool touchIconsHidden() const { return game_.iMgPhase_ != MG_PHASE_PLAY; }
+    virtual bool touchIconsHidden() const { return game_.session().iMgPhase_ != MG_PHASE_PLAY; }
     // Hooks for rules a table row cannot say (sliding holds, number pads,
     // icons shown by turn: minigames 2, 5, 8, 9 and 10); the defaults apply
     // touchLayout()'s rows.
@@ -144,6 +145,7 @@ protected:
     }
 
     GAME& game_;
+    SESSION& session_; // the session that runs it
 };
 
 // --- the registry --------------------------------------------------------------

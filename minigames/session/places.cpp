@@ -27,33 +27,33 @@ i32 unplaced(const i32* first, i32 n) {
 
 // --- places ----------------------------------------------------------------------
 
-void GAME::mgPlaceLast(i32 player) {
+void SESSION::mgPlaceLast(i32 player) {
     if (iMgPlacesFromLast_ <= 0) {
         sysDebugPrint("Place of player %d: no place is open from the back", player);
         return;
     }
     mgClearBoost(player);
     --iMgPlacesFromLast_;
-    g_aPlaces[iMgPlacesFromLast_] = player;
+    game_.g_aPlaces[iMgPlacesFromLast_] = player;
     if (player == 0 && !mgIsDemo()) {
         bMgDecided_ = 1;
         if (iMgPlacesFromLast_ > 0 && iMgVariant_ != MG_VARIANT_EVENT) mgStartEndDelay();
     }
 }
 
-void GAME::mgPlaceFirst(i32 player) {
+void SESSION::mgPlaceFirst(i32 player) {
     if (iMgPlacesFromFirst_ >= 3) return;
-    g_aPlaces[iMgPlacesFromFirst_] = player;
+    game_.g_aPlaces[iMgPlacesFromFirst_] = player;
     ++iMgPlacesFromFirst_;
     if (player == 0 && iMgPlacesFromFirst_ < 3) mgStartEndDelay();
 }
 
-void GAME::mgStartEndDelay() {
+void SESSION::mgStartEndDelay() {
     iMgEndDelay_ = MG_END_DELAY_MS;
     bMgDecided_ = 1;
 }
 
-void GAME::mgUpdateEndDelay(i32 ms) {
+void SESSION::mgUpdateEndDelay(i32 ms) {
     if (iMgEndDelay_ == -1) return;
     iMgEndDelay_ -= ms;
     if (iMgEndDelay_ >= 1000) return;
@@ -63,7 +63,7 @@ void GAME::mgUpdateEndDelay(i32 ms) {
             mgPlaceFirst(e);
             mgPlaceFirst(3 - e);
         } else if (iMgPlacesFromFirst_ == 2) {
-            mgPlaceFirst(unplaced(g_aPlaces, 2));
+            mgPlaceFirst(unplaced(game_.g_aPlaces, 2));
         }
     } else if (iMgPlacesFromLast_ < 3) {
         if (iMgPlacesFromLast_ == 2) {
@@ -71,7 +71,7 @@ void GAME::mgUpdateEndDelay(i32 ms) {
             mgPlaceLast(3 - e);
             mgPlaceLast(e);
         } else if (iMgPlacesFromLast_ == 1) {
-            mgPlaceLast(unplaced(g_aPlaces + 1, 2));
+            mgPlaceLast(unplaced(game_.g_aPlaces + 1, 2));
         }
     }
     for (i32 p = 1; p < 3; ++p)
@@ -82,14 +82,14 @@ void GAME::mgUpdateEndDelay(i32 ms) {
 
 // --- finishing -----------------------------------------------------------------------
 
-void GAME::mgFinishWithPlaces() {
+void SESSION::mgFinishWithPlaces() {
     mgStartResultAnimations();
     mgGiveAwards();
     mgPlayResultsJingle();
     mgSetPhase(MG_PHASE_RESULTS);
 }
 
-void GAME::mgFinish() {
+void SESSION::mgFinish() {
     if (mgIsEventVariant()) {
         // The event minigame goes straight back to the board; from inside
         // the minigame's update only once that update has returned.
@@ -101,17 +101,17 @@ void GAME::mgFinish() {
     mgFinishWithPlaces();
 }
 
-void GAME::mgFinishRanked(i32 first, i32 second, i32 third) {
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) abMgBoost_[p] = 0;
+void SESSION::mgFinishRanked(i32 first, i32 second, i32 third) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.abMgBoost_[p] = 0;
     if (!mgIsEventVariant() && iMgPhase_ != MG_PHASE_RESULTS) {
-        g_aPlaces[0] = first;
-        g_aPlaces[1] = second;
-        g_aPlaces[2] = third;
+        game_.g_aPlaces[0] = first;
+        game_.g_aPlaces[1] = second;
+        game_.g_aPlaces[2] = third;
     }
     mgFinish();
 }
 
-void GAME::mgFinishByScores(i32 s0, i32 s1, i32 s2) {
+void SESSION::mgFinishByScores(i32 s0, i32 s1, i32 s2) {
     i32 sorted[3] = {s0, s1, s2};
     const i32 scores[3] = {s0, s1, s2};
     auto order = [&sorted](i32 a, i32 b) {
@@ -134,63 +134,63 @@ void GAME::mgFinishByScores(i32 s0, i32 s1, i32 s2) {
     mgFinishRanked(players[0], players[1], players[2]);
 }
 
-void GAME::mgPlayJingle(i32 id) {
-    sndStop();
-    sndStopAll(true);
-    sndRefresh(id);
-    pPack_->pakClose();
-    optForceSoundOn();
-    sndPlay(id, SOUND_ONCE);
-    optRestoreSound();
+void SESSION::mgPlayJingle(i32 id) {
+    game_.sndStop();
+    game_.sndStopAll(true);
+    game_.sndRefresh(id);
+    game_.pPack_->pakClose();
+    game_.optForceSoundOn();
+    game_.sndPlay(id, SOUND_ONCE);
+    game_.optRestoreSound();
 }
 
-void GAME::mgPlayResultsJingle() { mgPlayJingle(MG_JINGLE_RESULTS); }
+void SESSION::mgPlayResultsJingle() { mgPlayJingle(MG_JINGLE_RESULTS); }
 
 // --- awards and result animations -------------------------------------------------------
 
-ACTOR* GAME::mgToken(i32 player) const { return isPlayer(player) ? apTokens_[player].get() : nullptr; }
+ACTOR* SESSION::mgToken(i32 player) const { return isPlayer(player) ? game_.apTokens_[player].get() : nullptr; }
 
-i32 GAME::mgBossGrade() {
+i32 SESSION::mgBossGrade() {
     const i32 steals = pMgRunning_ ? pMgRunning_->stealCount() : 0;
     i32 grade = std::clamp(steals, 0, 4);
-    if (grade == 0 && bBoardGame_ && !board().bBossAltText_) grade = 1;
+    if (grade == 0 && game_.bBoardGame_ && !game_.board().bBossAltText_) grade = 1;
     return grade;
 }
 
-void GAME::mgGiveAwards() {
-    if (!bBoardGame_) return;
+void SESSION::mgGiveAwards() {
+    if (!game_.bBoardGame_) return;
     if (iMinigame_ == MINIGAME_HOLE_WHACK) {
         const MGBOSSREWARD& reward = MG_BOSS_REWARDS[mgBossGrade()];
         for (i32 place = 0; place < PLAYER_COUNT; ++place) {
-            ACTOR* token = mgToken(g_aPlaces[place]);
+            ACTOR* token = mgToken(game_.g_aPlaces[place]);
             aMgBossCookies_[place] = reward.iCookies_;
             if (!token) continue;
             // A penalty takes at most the cookies the player has; the
             // results show what was taken.
-            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(board().brdTokenGetCookies(token), 0));
-            board().brdTokenAddCookies(token, aMgBossCookies_[place]);
-            board().brdTokenAddPCookies(token, reward.iPCookies_);
-            if (place == 0) board().brdTokenAddPCookies(token, 1);
+            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(game_.board().brdTokenGetCookies(token), 0));
+            game_.board().brdTokenAddCookies(token, aMgBossCookies_[place]);
+            game_.board().brdTokenAddPCookies(token, reward.iPCookies_);
+            if (place == 0) game_.board().brdTokenAddPCookies(token, 1);
         }
         return;
     }
-    if (ACTOR* first = mgToken(g_aPlaces[0])) board().brdTokenAddCookies(first, 10);
-    if (ACTOR* second = mgToken(g_aPlaces[1])) board().brdTokenAddCookies(second, 5);
+    if (ACTOR* first = mgToken(game_.g_aPlaces[0])) game_.board().brdTokenAddCookies(first, 10);
+    if (ACTOR* second = mgToken(game_.g_aPlaces[1])) game_.board().brdTokenAddCookies(second, 5);
 }
 
-void GAME::mgStartResultAnimations() {
-    const i32 set = bBoardCharacters_ ? 1 : 0;
-    if (bBoardGame_ && iMinigame_ == MINIGAME_HOLE_WHACK) {
+void SESSION::mgStartResultAnimations() {
+    const i32 set = game_.bBoardCharacters_ ? 1 : 0;
+    if (game_.bBoardGame_ && iMinigame_ == MINIGAME_HOLE_WHACK) {
         const i32 anim = MG_BOSS_RESULT_ANIMS[mgBossGrade()][set];
         for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (ACTOR* token = mgToken(p)) token->actSetAnimation(anim);
     } else {
         for (i32 place = 0; place < PLAYER_COUNT; ++place)
-            if (ACTOR* token = mgToken(g_aPlaces[place])) token->actSetAnimation(MG_RESULT_ANIMS[place][set]);
+            if (ACTOR* token = mgToken(game_.g_aPlaces[place])) token->actSetAnimation(MG_RESULT_ANIMS[place][set]);
     }
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
-        if (ACTOR* token = mgToken(p)) token->actSetSkin(gamePlayerCharacterRow(p)[CHAR_SKIN]);
-    hudStartBoxPopIn(0);
+        if (ACTOR* token = mgToken(p)) token->actSetSkin(game_.gamePlayerCharacterRow(p)[CHAR_SKIN]);
+    game_.hudStartBoxPopIn(0);
     iMgRevealRow_ = 0;
     iMgRevealTick_ = 0;
     for (i32& effect : aMgRevealEffects_) effect = -1;
@@ -199,39 +199,39 @@ void GAME::mgStartResultAnimations() {
 
 // --- P-cookie boosts ---------------------------------------------------------------------
 
-bool GAME::mgHasPCookie(i32 player) { return board().brdTokenGetPCookies(mgToken(player)) > 0; }
+bool SESSION::mgHasPCookie(i32 player) { return game_.board().brdTokenGetPCookies(mgToken(player)) > 0; }
 
-bool GAME::mgUsePCookie(i32 player) {
+bool SESSION::mgUsePCookie(i32 player) {
     if (!isPlayer(player) || mgIsDemo() || mgIsBoosted(player) || !mgHasPCookie(player)) return false;
-    board().brdTokenSpendPCookies(mgToken(player), 1);
-    abMgBoost_[player] = 1;
-    sndPlay(MG_SOUND_BOOST, SOUND_ONCE);
+    game_.board().brdTokenSpendPCookies(mgToken(player), 1);
+    game_.abMgBoost_[player] = 1;
+    game_.sndPlay(MG_SOUND_BOOST, SOUND_ONCE);
     if (player == 0) {
-        achCountPCookieUse();
-        achEvaluate();
+        game_.achCountPCookieUse();
+        game_.achEvaluate();
         mgVibrate(0, 600);
     }
     return true;
 }
 
-void GAME::mgClearBoost(i32 player) {
-    if (isPlayer(player)) abMgBoost_[player] = 0;
+void SESSION::mgClearBoost(i32 player) {
+    if (isPlayer(player)) game_.abMgBoost_[player] = 0;
 }
 
-void GAME::mgSetAllPCookies(i32 n) {
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) board().brdTokenSetPCookies(mgToken(p), n);
+void SESSION::mgSetAllPCookies(i32 n) {
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.board().brdTokenSetPCookies(mgToken(p), n);
 }
 
-void GAME::mgRestorePCookies() {
+void SESSION::mgRestorePCookies() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* token = mgToken(p);
-        if (aMgPCookieSnapshot_[p] == 0) continue;
-        if (p == 0) achAddPCookieUses(board().brdTokenGetPCookies(token) - aMgPCookieSnapshot_[p]);
-        board().brdTokenSetPCookies(token, aMgPCookieSnapshot_[p]);
+        if (game_.aMgPCookieSnapshot_[p] == 0) continue;
+        if (p == 0) game_.achAddPCookieUses(game_.board().brdTokenGetPCookies(token) - game_.aMgPCookieSnapshot_[p]);
+        game_.board().brdTokenSetPCookies(token, game_.aMgPCookieSnapshot_[p]);
     }
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) aMgPCookieSnapshot_[p] = board().brdTokenGetPCookies(mgToken(p));
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.aMgPCookieSnapshot_[p] = game_.board().brdTokenGetPCookies(mgToken(p));
 }
 
-void GAME::mgVibrate(i32 player, i32 milliseconds) {
-    if (player == 0 && !mgIsDemo()) sndVibrate(milliseconds);
+void SESSION::mgVibrate(i32 player, i32 milliseconds) {
+    if (player == 0 && !mgIsDemo()) game_.sndVibrate(milliseconds);
 }

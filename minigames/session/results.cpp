@@ -27,95 +27,95 @@ i32 stepHeight(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetSte
 
 } // namespace
 
-bool GAME::mgIsRevealComplete() const {
-    return !hudIsBoxPoppingIn() && iMgRevealRow_ == 3 && iMgRevealTick_ == kRowTicks;
+bool SESSION::mgIsRevealComplete() const {
+    return !game_.hudIsBoxPoppingIn() && iMgRevealRow_ == 3 && iMgRevealTick_ == kRowTicks;
 }
 
-void GAME::mgCompleteReveal() {
-    hudEndBoxPopIn();
+void SESSION::mgCompleteReveal() {
+    game_.hudEndBoxPopIn();
     iMgRevealRow_ = 3;
     iMgRevealTick_ = kRowTicks;
-    inpReset();
+    game_.inpReset();
 }
 
-void GAME::mgUpdateResults() {
-    if (!hudIsBoxPoppingIn() && iMgRevealRow_ < 3) {
+void SESSION::mgUpdateResults() {
+    if (!game_.hudIsBoxPoppingIn() && iMgRevealRow_ < 3) {
         ++iMgRevealTick_;
         if (iMgRevealTick_ == kRowTicks) {
             ++iMgRevealRow_;
             if (iMgRevealRow_ < 3) iMgRevealTick_ = 0;
-            else menuStartParticles();
+            else game_.menuStartParticles();
         }
     }
     if (iMgRevealTick_ == kBarTicks) {
-        const i32 x = iScreenW_ / 2, y = iScreenH_ / 2;
+        const i32 x = game_.iScreenW_ / 2, y = game_.iScreenH_ / 2;
         if (iMgRevealRow_ == 0) {
-            aMgRevealEffects_[0] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
-            aMgRevealEffects_[1] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
+            aMgRevealEffects_[0] = game_.gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
+            aMgRevealEffects_[1] = game_.gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
         } else if (iMgRevealRow_ == 1) {
-            aMgRevealEffects_[2] = gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
+            aMgRevealEffects_[2] = game_.gameSpawnOverlay(MG_RESULTS_BANK, 0, x, y);
         }
     }
     for (i32 place = 0; place < PLAYER_COUNT; ++place) {
-        ACTOR* token = mgToken(g_aPlaces[place]);
+        ACTOR* token = mgToken(game_.g_aPlaces[place]);
         if (!token) continue;
         token->actUpdate();
         if (token->actIsAnimationFinished()) token->actRestartAnimation();
     }
-    if (inpIsPressed(KEY_BACK)) {
+    if (game_.inpIsPressed(KEY_BACK)) {
         if (!mgIsRevealComplete()) mgCompleteReveal();
         mgLeaveResults();
-    } else if (inpIsPressed(KEY_CONFIRM)) {
+    } else if (game_.inpIsPressed(KEY_CONFIRM)) {
         if (!mgIsRevealComplete()) mgCompleteReveal();
         else mgLeaveResults();
     }
 }
 
-void GAME::mgLeaveResults() {
+void SESSION::mgLeaveResults() {
     // On the board the board goes on by itself.
-    if (iGameState_ == STATE_BOARD) return;
-    gameStopAllOverlays();
-    if (achIsPopupOpen()) mgSetPhase(MG_PHASE_ACHIEVEMENTS);
+    if (game_.iGameState_ == STATE_BOARD) return;
+    game_.gameStopAllOverlays();
+    if (game_.achIsPopupOpen()) mgSetPhase(MG_PHASE_ACHIEVEMENTS);
     else mgLeave();
 }
 
-void GAME::mgDrawResults(CANVAS* canvas) {
-    const i32 w = iScreenW_, h = iScreenH_;
+void SESSION::mgDrawResults(CANVAS* canvas) {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     const bool boss = iMinigame_ == MINIGAME_HOLE_WHACK;
-    const i32 c1 = bBoardCharacters_ ? 12 : 9;
+    const i32 c1 = game_.bBoardCharacters_ ? 12 : 9;
     const i32 c2 = c1 + 1;
-    const i32 iconAnim = bBoardCharacters_ ? 19 : 67;
-    SPRITEBANK* bank1 = gameGetBank(c1);
-    SPRITEBANK* bank2 = gameGetBank(c2);
-    SPRITEBANK* pieces = gameGetBank(MG_RESULTS_BANK);
+    const i32 iconAnim = game_.bBoardCharacters_ ? 19 : 67;
+    SPRITEBANK* bank1 = game_.gameGetBank(c1);
+    SPRITEBANK* bank2 = game_.gameGetBank(c2);
+    SPRITEBANK* pieces = game_.gameGetBank(MG_RESULTS_BANK);
 
     const i32 cw = stepWidth(bank1, 1);
     const i32 mx = w / 34, my = h / 30;
-    hudDrawPanel(canvas, mx, my, w - 2 * mx, h - 2 * my);
-    if (hudIsBoxPoppingIn()) return;
+    game_.hudDrawPanel(canvas, mx, my, w - 2 * mx, h - 2 * my);
+    if (game_.hudIsBoxPoppingIn()) return;
 
-    txtSelectFont(0);
-    const i32 lh = iFontHeight_;
+    game_.txtSelectFont(0);
+    const i32 lh = game_.iFontHeight_;
     i32 total = 2 * lh + h / 30;
     i32 humanPlace = 2; // a ranking without the human names the third place
     for (i32 place = 0; place < PLAYER_COUNT; ++place) {
-        const ACTOR* token = mgToken(g_aPlaces[place]);
-        if (token) total += stepHeight(gameGetBank(token->iBank_), 1);
-        if (g_aPlaces[place] == 0) humanPlace = place;
+        const ACTOR* token = mgToken(game_.g_aPlaces[place]);
+        if (token) total += stepHeight(game_.gameGetBank(token->iBank_), 1);
+        if (game_.g_aPlaces[place] == 0) humanPlace = place;
     }
     i32 y = (h - total) / 2;
-    const i32 b = hudGetBoxBorder();
+    const i32 b = game_.hudGetBoxBorder();
     const i32 bx = mx + b;
     const i32 bw = w - 2 * (mx + b);
 
     canvas->gfxSetColor(kBarColour);
     canvas->gfxFillRect(bx, y - 1, bw, 2 * lh + 2);
-    const i32 title = boss ? kTitleBoss : iGameState_ == STATE_BOARD ? kTitleBoard : kTitleMinigame;
-    txtDrawText(canvas, title, w / 2, y, DRAW_TOP | DRAW_HCENTER);
+    const i32 title = boss ? kTitleBoss : game_.iGameState_ == STATE_BOARD ? kTitleBoard : kTitleMinigame;
+    game_.txtDrawText(canvas, title, w / 2, y, DRAW_TOP | DRAW_HCENTER);
     y += lh;
     const i32 grade = boss ? mgBossGrade() : 0;
     if (iMgRevealRow_ >= 3)
-        txtDrawText(canvas, boss ? kBossGradeText + grade : kHumanPlaceText + humanPlace, w / 2, y,
+        game_.txtDrawText(canvas, boss ? kBossGradeText + grade : kHumanPlaceText + humanPlace, w / 2, y,
                     DRAW_TOP | DRAW_HCENTER);
     y += lh + h / 30;
 
@@ -124,11 +124,11 @@ void GAME::mgDrawResults(CANVAS* canvas) {
     const char16_t* times = boss ? u"x" : u" x ";
     const i32 cap = stepWidth(pieces, 2);
     const i32 rowX = boss ? bx + cap + iw / 2 : (w - iw) / 2;
-    const i32 numX = bx + bw - cap - txtGetStringWidth(withNumber(times, 2).c_str());
+    const i32 numX = bx + bw - cap - game_.txtGetStringWidth(withNumber(times, 2).c_str());
     const i32 iconW = stepWidth(bank1, iconAnim);
 
     for (i32 place = 0; place < 3 && place <= iMgRevealRow_; ++place) {
-        const i32 player = g_aPlaces[place];
+        const i32 player = game_.g_aPlaces[place];
         i32 x = rowX;
         const i32 bh = ih * 4 / 5;
         const i32 cy = y + ih / 2;
@@ -139,7 +139,7 @@ void GAME::mgDrawResults(CANVAS* canvas) {
         if (barW < bw) break;
         ACTOR* token = mgToken(player);
         if (token) {
-            token->actSetPos(bBoardGame_ ? x : w / 2, cy + bh / 2);
+            token->actSetPos(game_.bBoardGame_ ? x : w / 2, cy + bh / 2);
             token->actDraw(canvas);
         }
         if (pieces) {
@@ -155,32 +155,32 @@ void GAME::mgDrawResults(CANVAS* canvas) {
         const std::u16string text = withNumber(times, cookies);
         x += iw;
         y += ih;
-        if (boss) x = (w - (iconW + txtGetStringWidth(text.c_str()))) / 2;
-        if (bBoardGame_) {
+        if (boss) x = (w - (iconW + game_.txtGetStringWidth(text.c_str()))) / 2;
+        if (game_.bBoardGame_) {
             if (bank1) bank1->sprDrawStep(canvas, iconAnim, 0, x, cy, 0);
             x += iconW / 2 + 1;
-            txtDrawString(canvas, text.c_str(), x, cy, DRAW_LEFT | DRAW_VCENTER);
+            game_.txtDrawString(canvas, text.c_str(), x, cy, DRAW_LEFT | DRAW_VCENTER);
         }
         const i32 sparkleY = cy + bh / 2;
         if (place == 0) {
             for (i32 k = 0; k < 2; ++k) {
                 if (aMgRevealEffects_[k] == -1) continue;
-                if (gameIsOverlayDone(aMgRevealEffects_[k])) aMgRevealEffects_[k] = -1;
-                else gameMoveOverlay(aMgRevealEffects_[k], (w - iw) / 2 + k * iw, sparkleY);
+                if (game_.gameIsOverlayDone(aMgRevealEffects_[k])) aMgRevealEffects_[k] = -1;
+                else game_.gameMoveOverlay(aMgRevealEffects_[k], (w - iw) / 2 + k * iw, sparkleY);
             }
         } else if (place == 1 && aMgRevealEffects_[2] != -1) {
-            if (gameIsOverlayDone(aMgRevealEffects_[2])) aMgRevealEffects_[2] = -1;
-            else gameMoveOverlay(aMgRevealEffects_[2], w / 2, sparkleY);
+            if (game_.gameIsOverlayDone(aMgRevealEffects_[2])) aMgRevealEffects_[2] = -1;
+            else game_.gameMoveOverlay(aMgRevealEffects_[2], w / 2, sparkleY);
         }
-        if (boss && bBoardGame_ && token) {
-            if (SPRITEBANK* tokenBank = gameGetBank(token->iBank_)) {
+        if (boss && game_.bBoardGame_ && token) {
+            if (SPRITEBANK* tokenBank = game_.gameGetBank(token->iBank_)) {
                 tokenBank->sSkin_ = token->bySkin_;
                 const i32 fw = bank1 ? bank1->sprGetFrameWidth(0) : 0;
                 tokenBank->sprDrawFrame(canvas, 0, numX - fw / 2 - 1, cy, 0);
             }
-            txtDrawString(canvas, withNumber(times, pcookies).c_str(), numX, cy, DRAW_LEFT | DRAW_VCENTER);
+            game_.txtDrawString(canvas, withNumber(times, pcookies).c_str(), numX, cy, DRAW_LEFT | DRAW_VCENTER);
         }
     }
-    if (iMgRevealRow_ >= 3) menuDrawParticles(canvas);
-    menuDrawSoftkey(canvas, 1, 9);
+    if (iMgRevealRow_ >= 3) game_.menuDrawParticles(canvas);
+    game_.menuDrawSoftkey(canvas, 1, 9);
 }

@@ -23,104 +23,104 @@ constexpr u32 kResultsBackground = 0x532F00;
 
 // --- phases ------------------------------------------------------------------------
 
-void GAME::mgSetPhase(i32 phase) {
+void SESSION::mgSetPhase(i32 phase) {
     // The phase is stored first, so the entry action (and a reset it runs)
     // already sees the phase it enters.
     iMgPhase_ = phase;
     mgEnterPhase(phase);
-    tchLayoutState();
+    game_.tchLayoutState();
 }
 
-void GAME::mgEnterPhase(i32 phase) {
+void SESSION::mgEnterPhase(i32 phase) {
     switch (phase) {
     case MG_PHASE_DEMO:
         mgStart(false);
         iMgTimeLeft_ = MG_DEMO_MS;
         mgPreloadSounds();
         mgPlayMusic();
-        hudEndBoxPopIn();
+        game_.hudEndBoxPopIn();
         iMgStartDelay_ = 4;
         break;
     case MG_PHASE_INSTRUCTIONS:
         mgMarkIntroSeen();
-        savWriteRecord(1);
+        game_.savWriteRecord(1);
         mgOpenInstructions();
-        hudStartBoxPopIn(0);
+        game_.hudStartBoxPopIn(0);
         bMgDecided_ = 0;
-        hudPickPanelColour(true);
+        game_.hudPickPanelColour(true);
         break;
     case MG_PHASE_COUNTDOWN:
         mgStartCountdown();
-        for (u8& boost : abMgBoost_) boost = 0;
+        for (u8& boost : game_.abMgBoost_) boost = 0;
         break;
     case MG_PHASE_RESULTS: mgEnterResults(); break;
     case MG_PHASE_ACHIEVEMENTS:
-        hudStartBoxPopIn(0);
+        game_.hudStartBoxPopIn(0);
         bMgDecided_ = 1;
         break;
     default: break; // MG_PHASE_PLAY: only the touch zones
     }
 }
 
-void GAME::mgEnterResults() {
+void SESSION::mgEnterResults() {
     mgUnlock(iMinigame_);
     if (iMinigame_ == MINIGAME_HOLE_WHACK) {
-        achMarkBossVariant(iMgVariant_);
+        game_.achMarkBossVariant(iMgVariant_);
     } else {
-        achMarkMinigamePlayed(iMinigame_);
-        const bool won = g_aPlaces[0] == 0;
-        achCountWinStreak(won);
-        achCountLossStreak(!won);
+        game_.achMarkMinigamePlayed(iMinigame_);
+        const bool won = game_.g_aPlaces[0] == 0;
+        game_.achCountWinStreak(won);
+        game_.achCountLossStreak(!won);
         if (won) {
-            achMarkMinigameWon(iMinigame_);
-            achCountMinigameWin();
+            game_.achMarkMinigameWon(iMinigame_);
+            game_.achCountMinigameWin();
         }
     }
-    achEvaluate();
+    game_.achEvaluate();
     bMgDecided_ = 1;
-    inpBlock(3);
-    if (!bBoardGame_) {
-        savWriteRecord(2);
-        savWriteRecord(1);
+    game_.inpBlock(3);
+    if (!game_.bBoardGame_) {
+        game_.savWriteRecord(2);
+        game_.savWriteRecord(1);
     }
 }
 
-i32 GAME::mgIntroBit() const {
+i32 SESSION::mgIntroBit() const {
     if (iMinigame_ < 0 || iMinigame_ >= MINIGAME_COUNT) return -1;
     return iMinigame_;
 }
 
-bool GAME::mgNeedsIntro() {
+bool SESSION::mgNeedsIntro() {
     const i32 bit = mgIntroBit();
-    return bit >= 0 && ((iMgIntroSeenMask_ >> bit) & 1u) == 0;
+    return bit >= 0 && ((game_.iMgIntroSeenMask_ >> bit) & 1u) == 0;
 }
 
-void GAME::mgMarkIntroSeen() {
+void SESSION::mgMarkIntroSeen() {
     const i32 bit = mgIntroBit();
-    if (bit >= 0) iMgIntroSeenMask_ |= 1u << bit;
+    if (bit >= 0) game_.iMgIntroSeenMask_ |= 1u << bit;
 }
 
-void GAME::mgOpenInstructions() { menuBuildInstructions(iScreenW_ - 2 * (iScreenW_ / 30), iScreenH_ - 160, true); }
+void SESSION::mgOpenInstructions() { game_.menuBuildInstructions(game_.iScreenW_ - 2 * (game_.iScreenW_ / 30), game_.iScreenH_ - 160, true); }
 
 // --- update ------------------------------------------------------------------------
 
-void GAME::mgUpdate(i32 ms) {
+void SESSION::mgUpdate(i32 ms) {
     if (!mgPlayable()) {
         // No minigame of this id, or packs that cannot play it: straight back
         // where it came from.
         mgLeave();
         return;
     }
-    if (iCheatWinMinigame_ != -1 && inpIsPressed(KEY_9)) mgFinishRanked(0, 1, 2);
+    if (game_.iCheatWinMinigame_ != -1 && game_.inpIsPressed(KEY_9)) mgFinishRanked(0, 1, 2);
     if (iMinigame_ == MINIGAME_NONE) return; // the win cheat left an event minigame
     bool skip = false;
-    if ((gameIsPortrait() ? 1 : 0) != bMgPortrait_ && iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
-        menuRememberReturnState();
-        gameRequestState(STATE_ROTATE);
+    if ((game_.gameIsPortrait() ? 1 : 0) != bMgPortrait_ && iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
+        game_.menuRememberReturnState();
+        game_.gameRequestState(STATE_ROTATE);
         skip = true;
     }
-    if ((inpIsPressed(KEY_SOFT_RIGHT) || inpIsPressed(KEY_BACK)) && iMgPhase_ != MG_PHASE_RESULTS) {
-        menuOpenDefault(MENU_PAUSE, false);
+    if ((game_.inpIsPressed(KEY_SOFT_RIGHT) || game_.inpIsPressed(KEY_BACK)) && iMgPhase_ != MG_PHASE_RESULTS) {
+        game_.menuOpenDefault(MENU_PAUSE, false);
         skip = true;
     }
     if (skip) return;
@@ -130,7 +130,7 @@ void GAME::mgUpdate(i32 ms) {
     if (!countdown) hudUpdateBoostGlows();
 }
 
-void GAME::mgUpdatePhase(i32 ms) {
+void SESSION::mgUpdatePhase(i32 ms) {
     switch (iMgPhase_) {
     case MG_PHASE_DEMO:
         mgUpdateMinigame(ms);
@@ -144,11 +144,11 @@ void GAME::mgUpdatePhase(i32 ms) {
         }
         break;
     case MG_PHASE_INSTRUCTIONS:
-        hudTickBoxPopIn();
-        hudUpdateMessage();
-        if (inpIsPressed(KEY_CONFIRM)) {
-            if (hudIsBoxPoppingIn()) {
-                hudEndBoxPopIn();
+        game_.hudTickBoxPopIn();
+        game_.hudUpdateMessage();
+        if (game_.inpIsPressed(KEY_CONFIRM)) {
+            if (game_.hudIsBoxPoppingIn()) {
+                game_.hudEndBoxPopIn();
             } else {
                 mgStart(true);
                 mgSetPhase(MG_PHASE_COUNTDOWN);
@@ -160,7 +160,7 @@ void GAME::mgUpdatePhase(i32 ms) {
         iMgStartDelay_ = playStartDelay(iMinigame_);
         break;
     case MG_PHASE_PLAY:
-        hudUpdateIcons();
+        game_.hudUpdateIcons();
         if (iMgStartDelay_ != 0) {
             --iMgStartDelay_;
             break;
@@ -173,14 +173,14 @@ void GAME::mgUpdatePhase(i32 ms) {
         mgUpdateEndDelay(ms);
         break;
     case MG_PHASE_RESULTS:
-        hudTickBoxPopIn();
+        game_.hudTickBoxPopIn();
         mgUpdateResults();
         break;
     case MG_PHASE_ACHIEVEMENTS:
-        hudTickBoxPopIn();
-        if (!hudIsBoxPoppingIn()) {
-            achUpdatePopup();
-            if (!achIsPopupOpen()) mgLeave();
+        game_.hudTickBoxPopIn();
+        if (!game_.hudIsBoxPoppingIn()) {
+            game_.achUpdatePopup();
+            if (!game_.achIsPopupOpen()) mgLeave();
         }
         break;
     default: break;
@@ -189,46 +189,46 @@ void GAME::mgUpdatePhase(i32 ms) {
 
 // --- render ------------------------------------------------------------------------
 
-void GAME::mgRender(CANVAS* canvas) {
-    const bool turned = (gameIsPortrait() ? 1 : 0) != bMgPortrait_;
+void SESSION::mgRender(CANVAS* canvas) {
+    const bool turned = (game_.gameIsPortrait() ? 1 : 0) != bMgPortrait_;
     if (!turned && mgPlayable()) mgRenderMinigame(canvas);
-    else gameRenderBlack(canvas);
+    else game_.gameRenderBlack(canvas);
     switch (iMgPhase_) {
     case MG_PHASE_DEMO: mgDrawDemoCaption(canvas); break;
     case MG_PHASE_INSTRUCTIONS: {
         mgClipFullScreen(canvas);
-        txtSelectFont(0);
-        const i32 x = iScreenW_ / 30;
-        hudDrawTextPanel(canvas, x, 80, iScreenW_ - 2 * x, iScreenH_ - 160, DRAW_VCENTER);
-        if (!hudIsBoxPoppingIn()) menuDrawSoftkey(canvas, 1, 9);
+        game_.txtSelectFont(0);
+        const i32 x = game_.iScreenW_ / 30;
+        game_.hudDrawTextPanel(canvas, x, 80, game_.iScreenW_ - 2 * x, game_.iScreenH_ - 160, DRAW_VCENTER);
+        if (!game_.hudIsBoxPoppingIn()) game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     }
     case MG_PHASE_ACHIEVEMENTS:
         mgClipFullScreen(canvas);
-        if (turned) hudFillScreen(canvas, kResultsBackground, 0);
-        achDrawPopup(canvas);
+        if (turned) game_.hudFillScreen(canvas, kResultsBackground, 0);
+        game_.achDrawPopup(canvas);
         break;
     default: break;
     }
 }
 
-void GAME::mgDrawDemoCaption(CANVAS* canvas) {
+void SESSION::mgDrawDemoCaption(CANVAS* canvas) {
     constexpr i32 kDemoText = 194;
     constexpr i32 kTimeText = 193;
     mgClipFullScreen(canvas);
-    txtSelectFont(0);
-    const i32 x = iScreenW_ / 5;
-    const i32 y = iMinigame_ == MINIGAME_PAD_RACE ? 0 : iScreenH_ / 2 - iFontHeight_;
-    const i32 w = iScreenW_ - 2 * x;
-    const bool twoLines = txtCountLines(kDemoText, w) > 1;
+    game_.txtSelectFont(0);
+    const i32 x = game_.iScreenW_ / 5;
+    const i32 y = iMinigame_ == MINIGAME_PAD_RACE ? 0 : game_.iScreenH_ / 2 - game_.iFontHeight_;
+    const i32 w = game_.iScreenW_ - 2 * x;
+    const bool twoLines = game_.txtCountLines(kDemoText, w) > 1;
     const i32 lines = twoLines ? 4 : 3;
     std::u16string caption;
-    if (iFrameCounter_ % 10 < 5) caption = txtGetWideText(kDemoText);
+    if (game_.iFrameCounter_ % 10 < 5) caption = game_.txtGetWideText(kDemoText);
     else if (twoLines) caption = u"\n";
     caption += u"\n";
-    caption += txtGetWideText(kTimeText);
+    caption += game_.txtGetWideText(kTimeText);
     caption += u":";
     for (char c : std::to_string(iMgTimeLeft_ / 1000)) caption += char16_t(c);
-    GLYPHSTRINGPTR glyphs = txtConvertToFontFormat(caption.c_str());
-    if (glyphs) txtDrawGlyphStringWrapped(canvas, glyphs.get(), x, y, w, iFontHeight_ * lines, 0, DRAW_HCENTER | DRAW_VCENTER);
+    GLYPHSTRINGPTR glyphs = game_.txtConvertToFontFormat(caption.c_str());
+    if (glyphs) game_.txtDrawGlyphStringWrapped(canvas, glyphs.get(), x, y, w, game_.iFontHeight_ * lines, 0, DRAW_HCENTER | DRAW_VCENTER);
 }

@@ -1,7 +1,8 @@
-// Members of GAME for the minigame session: phases, registry and lifecycle,
+// Members of SESSION, the minigame session: phases, registry and lifecycle,
 // places and awards, results, countdown and clock, avatars and glows, and the
 // touch layouts and rules of the minigame phases. Included inside the class
-// body of GAME (no #pragma once: this fragment is part of game/game.h).
+// body of SESSION (no #pragma once: this fragment is part of
+// minigames/session/session.h).
 //
 // The minigames themselves are classes of their own behind MINIGAME
 // (minigames/session/minigame.h); the session owns the running one.
@@ -9,15 +10,12 @@
 // --- session members -----------------------------------------------------------
 i32 iMgPlacesFromLast_ = 3;      // places still open from the back
 i32 iMgPlacesFromFirst_ = 0;     // places given from the front
-u8 bBoardGame_ = 0;              // the minigame is played from a board game
 i32 iMgStartDelay_ = 0;          // frames the minigame (play) or the clock (demo) is held
 i32 iMinigame_ = 0;              // the current minigame, MINIGAME_NONE none
-u32 iMgIntroSeenMask_ = 0;       // bit n: the demo and instructions of minigame n were shown
 i32 iMgPhase_ = 0;               // MG_PHASE_*
 i32 iMgBankCount_ = 0;           // banks the minigame registered, at most MG_MAX_BANKS
 i32 aMgBankIds_[MG_MAX_BANKS] = {};  // bank slots to load (entries of pack "s")
 i32 aMgImageIds_[MG_MAX_BANKS] = {}; // their sheets (entries of pack "i")
-u8 abMgBoost_[PLAYER_COUNT] = {};           // per player: a P-cookie boost is active
 GAMEPTR<ACTOR> papMgAvatars_[PLAYER_COUNT]; // the players' avatars, made by the minigame's load (may stay empty)
 GAMEPTR<ACTOR> papMgBoostGlows_[PLAYER_COUNT]; // one glow per player (bank 11), from mgCreate to mgFree
 i32 paMgDrawOrder_[PLAYER_COUNT] = {0, 1, 2}; // player indices in drawing order
@@ -38,8 +36,6 @@ i32 iMgRevealTick_ = 0;          // ticks into the row being revealed, 0 .. 15
 i32 aMgRevealEffects_[4] = {-1, -1, -1, -1}; // overlay slots of the sparkles, -1 none
 i32 aMgBossCookies_[PLAYER_COUNT] = {};     // by place: the cookies the boss's award gave or took
 u8 bMgPortrait_ = 0;             // orientation taken at the session's (re)start
-u32 iMgUnlockedMask_ = 0;        // bit id: unlocked for free play (minigame 10: bit 10 + look)
-i32 aMgPCookieSnapshot_[PLAYER_COUNT] = {}; // P-cookies when the minigame was made in a board game, 0 none
 MINIGAMEPTR pMgRunning_;         // the running minigame, from mgCreate to mgFree
 u8 bMgInMinigameUpdate_ = 0;     // the minigame's update is on the stack
 u8 bMgExitPending_ = 0;          // a finish asked to leave while that update ran
@@ -120,7 +116,7 @@ i32 mgBossGrade();
 ACTOR* mgToken(i32 player) const;
 bool mgHasPCookie(i32 player);
 bool mgUsePCookie(i32 player);
-bool mgIsBoosted(i32 player) const { return player >= 0 && player < 3 && abMgBoost_[player]; }
+bool mgIsBoosted(i32 player) const { return player >= 0 && player < 3 && game_.abMgBoost_[player]; }
 void mgClearBoost(i32 player);
 void mgSetAllPCookies(i32 n);
 void mgRestorePCookies();

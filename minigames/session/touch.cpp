@@ -25,13 +25,13 @@ void zoneOrigin(const MGZONE& zone, i32 w, i32 h, i32* x, i32* y) {
 
 // --- layouts -----------------------------------------------------------------------
 
-void GAME::tchPlaceZone(i32 slot, i32 x, i32 y, i32 w, i32 h, i32 kind, i32 icon) {
-    if (TOUCHZONE* z = tchZone(slot)) *z = {x, y, w, h, kind, icon, 0};
+void SESSION::tchPlaceZone(i32 slot, i32 x, i32 y, i32 w, i32 h, i32 kind, i32 icon) {
+    if (TOUCHZONE* z = game_.tchZone(slot)) *z = {x, y, w, h, kind, icon, 0};
 }
 
-bool GAME::tchWinZoneOn() const { return iCheatWinMinigame_ != -1 && iAchCheat_ != -2; }
+bool SESSION::tchWinZoneOn() const { return game_.iCheatWinMinigame_ != -1 && game_.iAchCheat_ != -2; }
 
-void GAME::tchLayoutMinigameState() {
+void SESSION::tchLayoutMinigameState() {
     switch (iMgPhase_) {
     case MG_PHASE_DEMO: tchLayoutMinigamePhase1(); break;
     case MG_PHASE_INSTRUCTIONS: tchLayoutMinigamePhase2(); break;
@@ -39,21 +39,21 @@ void GAME::tchLayoutMinigameState() {
     case MG_PHASE_ACHIEVEMENTS: tchLayoutMinigamePhase6(); break;
     case MG_PHASE_COUNTDOWN:
     case MG_PHASE_PLAY:
-        iTouchZoneCount_ = 1;
+        game_.iTouchZoneCount_ = 1;
         tchLayoutMgPlay();
         break;
     default: break;
     }
 }
 
-void GAME::tchLayoutMinigamePhase1() {
-    iTouchZoneCount_ = 1;
-    tchPlaceZone(0, iScreenW_ - Z, 0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
+void SESSION::tchLayoutMinigamePhase1() {
+    game_.iTouchZoneCount_ = 1;
+    tchPlaceZone(0, game_.iScreenW_ - Z, 0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
 }
 
-void GAME::tchLayoutMinigamePhase2() {
-    const i32 w = iScreenW_, h = iScreenH_;
-    iTouchZoneCount_ = 5;
+void SESSION::tchLayoutMinigamePhase2() {
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    game_.iTouchZoneCount_ = 5;
     tchPlaceZone(0, w - Z, 0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
     tchPlaceZone(1, (w - Z) / 2, h - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
     tchPlaceZone(2, 0, Z, w, h - 2 * Z, TOUCH_ZONE_DRAG, -1);
@@ -61,37 +61,37 @@ void GAME::tchLayoutMinigamePhase2() {
     tchPlaceZone(4, (w - Z) / 2, h - 2 * Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
 }
 
-void GAME::tchLayoutMinigamePhase5() {
-    iTouchZoneCount_ = 1;
-    tchPlaceZone(0, (iScreenW_ - Z) / 2, iScreenH_ - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+void SESSION::tchLayoutMinigamePhase5() {
+    game_.iTouchZoneCount_ = 1;
+    tchPlaceZone(0, (game_.iScreenW_ - Z) / 2, game_.iScreenH_ - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
 }
 
-void GAME::tchLayoutMinigamePhase6() {
-    iTouchZoneCount_ = 2;
-    tchPlaceZone(0, iScreenW_ - Z, 0, Z, Z, TOUCH_ZONE_OFF, -1);
-    tchPlaceZone(1, (iScreenW_ - Z) / 2, iScreenH_ - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
+void SESSION::tchLayoutMinigamePhase6() {
+    game_.iTouchZoneCount_ = 2;
+    tchPlaceZone(0, game_.iScreenW_ - Z, 0, Z, Z, TOUCH_ZONE_OFF, -1);
+    tchPlaceZone(1, (game_.iScreenW_ - Z) / 2, game_.iScreenH_ - Z, Z, Z, TOUCH_ZONE_BUTTON, -1);
 }
 
-void GAME::tchLayoutMinigame(i32 px, i32 py) {
-    tchLayoutMinigameZones(iScreenW_ - Z, gameIsPortrait() ? Z : 0, px, py);
+void SESSION::tchLayoutMinigame(i32 px, i32 py) {
+    tchLayoutMinigameZones(game_.iScreenW_ - Z, game_.gameIsPortrait() ? Z : 0, px, py);
 }
 
-void GAME::tchLayoutMinigameZones(i32 x0, i32 y0, i32 px, i32 py) {
+void SESSION::tchLayoutMinigameZones(i32 x0, i32 y0, i32 px, i32 py) {
     tchPlaceZone(kSlotPause, x0, y0, Z, Z, TOUCH_ZONE_BUTTON, kPauseIcon);
     tchPlaceZone(kSlotPower, px, py, Z, Z, TOUCH_ZONE_BUTTON, kPowerIcon);
     if (tchWinZoneOn()) tchPlaceZone(kSlotWin, 0, Z, Z, Z, TOUCH_ZONE_BUTTON, kWinIcon);
     else tchPlaceZone(kSlotWin, 0, 0, 0, 0, TOUCH_ZONE_OFF, -1);
 }
 
-void GAME::tchLayoutMgPlay() {
+void SESSION::tchLayoutMgPlay() {
     if (mgPlayable()) {
         pMgRunning_->touchPlaceZones();
         return;
     }
     // A minigame without a class yet, or one that cannot be played: the
     // common zones only.
-    iTouchZoneCount_ += 2;
-    tchLayoutMinigame(0, iScreenH_ - Z);
+    game_.iTouchZoneCount_ += 2;
+    tchLayoutMinigame(0, game_.iScreenH_ - Z);
 }
 
 void MINIGAME::touchPlaceZones() {
@@ -100,11 +100,11 @@ void MINIGAME::touchPlaceZones() {
     i32 last = kSlotWin;
     for (const MGZONE& zone : layout.aZones_) last = std::max(last, zone.iSlot_);
     game_.iTouchZoneCount_ = std::min(last + 1, TOUCH_ZONE_COUNT);
-    game_.tchLayoutMinigame(0, h - Z - 100 * layout.iPowerRow_);
+    game_.session().tchLayoutMinigame(0, h - Z - 100 * layout.iPowerRow_);
     for (const MGZONE& zone : layout.aZones_) {
         i32 x = 0, y = 0;
         zoneOrigin(zone, w, h, &x, &y);
-        game_.tchPlaceZone(zone.iSlot_, x, y, Z, Z, TOUCH_ZONE_BUTTON, zone.iIcon_);
+        game_.session().tchPlaceZone(zone.iSlot_, x, y, Z, Z, TOUCH_ZONE_BUTTON, zone.iIcon_);
     }
 }
 
@@ -144,7 +144,7 @@ void MINIGAME::touchHighlight() {
 
 void MINIGAME::touchPowerIcon() {
     if (TOUCHZONE* z = game_.tchZone(kSlotPower))
-        z->iIcon_ = !game_.mgIsBoosted(0) && game_.mgHasPCookie(0) && game_.iMgPhase_ == MG_PHASE_PLAY ? kPowerIcon : -1;
+        z->iIcon_ = !game_.session().mgIsBoosted(0) && game_.session().mgHasPCookie(0) && game_.session().iMgPhase_ == MG_PHASE_PLAY ? kPowerIcon : -1;
 }
 
 void MINIGAME::touchIcons() {
@@ -158,94 +158,94 @@ void MINIGAME::touchIcons() {
 
 // --- the translator's minigame rules ---------------------------------------------------
 
-void GAME::tchHighlightMinigameKeys() {
+void SESSION::tchHighlightMinigameKeys() {
     if (mgPlayable()) pMgRunning_->touchHighlight();
-    if (inpIsHeld(KEY_0) || inpIsPressed(KEY_0))
-        if (TOUCHZONE* z = tchZone(kSlotPower)) z->iLit_ = 1;
+    if (game_.inpIsHeld(KEY_0) || game_.inpIsPressed(KEY_0))
+        if (TOUCHZONE* z = game_.tchZone(kSlotPower)) z->iLit_ = 1;
 }
 
-void GAME::tchUpdateMinigameIcons() {
+void SESSION::tchUpdateMinigameIcons() {
     if (mgPlayable()) pMgRunning_->touchIcons();
-    else if (TOUCHZONE* z = tchZone(kSlotPower)) z->iIcon_ = -1;
+    else if (TOUCHZONE* z = game_.tchZone(kSlotPower)) z->iIcon_ = -1;
 }
 
-void GAME::tchDragLines(i32 y) {
+void SESSION::tchDragLines(i32 y) {
     // Moving the stylus up by a line scrolls the text one line on.
-    const i32 line = iMenuLineH_ > 0 ? iMenuLineH_ : 1;
-    const i32 rows = (iTouchAnchorY_ - y) / line;
-    iTouchScrollSteps_ += rows;
-    iTouchAnchorY_ -= rows * line;
+    const i32 line = game_.iMenuLineH_ > 0 ? game_.iMenuLineH_ : 1;
+    const i32 rows = (game_.iTouchAnchorY_ - y) / line;
+    game_.iTouchScrollSteps_ += rows;
+    game_.iTouchAnchorY_ -= rows * line;
 }
 
-void GAME::tchUpdateMinigame() {
-    const i32 count = std::min(iTouchZoneCount_, TOUCH_ZONE_COUNT);
-    const bool touching = iTouchPhase_ == TOUCH_PRESSED || iTouchPhase_ == TOUCH_HELD;
-    const i32 y = iTouchY_;
+void SESSION::tchUpdateMinigame() {
+    const i32 count = std::min(game_.iTouchZoneCount_, TOUCH_ZONE_COUNT);
+    const bool touching = game_.iTouchPhase_ == TOUCH_PRESSED || game_.iTouchPhase_ == TOUCH_HELD;
+    const i32 y = game_.iTouchY_;
     const bool instructions = iMgPhase_ == MG_PHASE_INSTRUCTIONS;
     auto kindOf = [this](i32 slot) {
-        const TOUCHZONE* z = tchZone(slot);
+        const TOUCHZONE* z = game_.tchZone(slot);
         return z ? z->iKind_ : TOUCH_ZONE_OFF;
     };
     auto followDrag = [this, y]() {
-        iTouchAnchorY_ = y;
-        iTouchScrollSpeed_ = 0;
+        game_.iTouchAnchorY_ = y;
+        game_.iTouchScrollSpeed_ = 0;
     };
 
     for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
-        if (TOUCHZONE* z = tchZone(slot)) z->iLit_ = touching && slot < count && tchHitZone(slot) ? 1 : 0;
+        if (TOUCHZONE* z = game_.tchZone(slot)) z->iLit_ = touching && slot < count && game_.tchHitZone(slot) ? 1 : 0;
     tchHighlightMinigameKeys();
     tchUpdateMinigameIcons();
 
-    if (iTouchPhase_ == TOUCH_PRESSED) {
+    if (game_.iTouchPhase_ == TOUCH_PRESSED) {
         for (i32 slot = 0; slot < count; ++slot) {
             const i32 kind = kindOf(slot);
-            if (!tchHitZone(slot)) {
+            if (!game_.tchHitZone(slot)) {
                 if (kind == TOUCH_ZONE_DRAG) followDrag();
             } else if (instructions) {
                 if (kind == TOUCH_ZONE_DRAG) {
                     followDrag();
                 } else if (kind == TOUCH_ZONE_BUTTON && (slot == 3 || slot == 4)) {
                     const KEYMASK key = slot == 3 ? KEY_UP : KEY_DOWN;
-                    inpPressKeys(key);
-                    inpHoldKeys(key);
-                    bTouchOnArrow_ = 1;
+                    game_.inpPressKeys(key);
+                    game_.inpHoldKeys(key);
+                    game_.bTouchOnArrow_ = 1;
                 }
             } else if (slot != kSlotPause) {
                 // The win zone acts on release only; a minigame whose own
                 // zone has slot 2 (the hole whack's pad) takes its press.
                 if (mgPlayable()) pMgRunning_->touchPressed(slot);
-                else if (slot == kSlotPower) inpPressKeys(KEY_0);
+                else if (slot == kSlotPower) game_.inpPressKeys(KEY_0);
             }
         }
-    } else if (iTouchPhase_ == TOUCH_HELD) {
-        bCentreKeyLit_ = 0;
+    } else if (game_.iTouchPhase_ == TOUCH_HELD) {
+        game_.bCentreKeyLit_ = 0;
         for (i32 slot = 0; slot < count; ++slot) {
             const i32 kind = kindOf(slot);
-            if (!tchHitZone(slot)) {
+            if (!game_.tchHitZone(slot)) {
                 if (kind == TOUCH_ZONE_DRAG) followDrag();
             } else if (instructions) {
-                if (slot == 1 && kind == TOUCH_ZONE_BUTTON) bCentreKeyLit_ = 1;
-                if (kind == TOUCH_ZONE_DRAG && !bTouchOnArrow_) tchDragLines(y);
+                if (slot == 1 && kind == TOUCH_ZONE_BUTTON) game_.bCentreKeyLit_ = 1;
+                if (kind == TOUCH_ZONE_DRAG && !game_.bTouchOnArrow_) tchDragLines(y);
             } else if ((iMgPhase_ == MG_PHASE_RESULTS && slot == 0) ||
                        (iMgPhase_ == MG_PHASE_ACHIEVEMENTS && slot == 1)) {
-                bCentreKeyLit_ = 1;
+                game_.bCentreKeyLit_ = 1;
             }
         }
         if (mgPlayable()) pMgRunning_->touchHeld();
-    } else if (iTouchPhase_ == TOUCH_RELEASED) {
+    } else if (game_.iTouchPhase_ == TOUCH_RELEASED) {
         if (mgPlayable()) pMgRunning_->touchReleased();
-        if (instructions) inpReleaseKeys(KEY_UP | KEY_DOWN);
+        if (instructions) game_.inpReleaseKeys(KEY_UP | KEY_DOWN);
         for (i32 slot = 0; slot < count; ++slot) {
-            if (!tchHitZone(slot)) continue;
+            if (!game_.tchHitZone(slot)) continue;
             if (iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
-                if (slot == kSlotPause) inpPressKeys(KEY_SOFT_RIGHT);
-                if (slot == kSlotWin && tchWinZoneOn()) inpPressKeys(KEY_9);
+                if (slot == kSlotPause) game_.inpPressKeys(KEY_SOFT_RIGHT);
+                if (slot == kSlotWin && tchWinZoneOn()) game_.inpPressKeys(KEY_9);
             }
             if ((instructions && slot == 1 && kindOf(slot) == TOUCH_ZONE_BUTTON) ||
                 (iMgPhase_ == MG_PHASE_RESULTS && slot == 0) || (iMgPhase_ == MG_PHASE_ACHIEVEMENTS && slot == 1))
-                inpPressKeys(KEY_CONFIRM);
+                game_.inpPressKeys(KEY_CONFIRM);
         }
-        bTouchOnArrow_ = 0;
-        bCentreKeyLit_ = 0;
+        game_.bTouchOnArrow_ = 0;
+        game_.bCentreKeyLit_ = 0;
     }
 }

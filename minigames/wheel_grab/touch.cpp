@@ -1,5 +1,6 @@
 // The wheel grab's touch zones: the power zone in the bottom-left corner and
 // the grab zone in the bottom-right one.
+#include "minigames/session/session.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 
 namespace {
@@ -14,7 +15,7 @@ MGTOUCH WHEELGRAB::touchLayout() const { return {0, tchLayoutMg3}; }
 
 // The grab icon shows while the wheel spins and the human is not dazed.
 bool WHEELGRAB::touchIconsHidden() const {
-    const ACTOR* human = game_.papMgAvatars_[0].get();
-    return game_.iMgPhase_ != MG_PHASE_PLAY || (human && human->actGetProperty(MG3_PROP_DAZE) > 0) ||
+    const ACTOR* human = session_.papMgAvatars_[0].get();
+    return session_.iMgPhase_ != MG_PHASE_PLAY || (human && human->actGetProperty(MG3_PROP_DAZE) > 0) ||
            iMg3WheelState_ != MG3_WHEEL_SPIN;
 }

@@ -1,5 +1,6 @@
 // Minigame 3, wheel grab: the wheel, its symbols, the players' grabs and
 // boosts, and the drawing.
+#include "minigames/session/session.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "minigames/session/helpers.h"
 
@@ -166,14 +167,14 @@ void WHEELGRAB::mg3CheckWheel() {
 
 // --- players ------------------------------------------------------------------------
 
-ACTOR* WHEELGRAB::mg3Avatar(i32 player) const { return game_.papMgAvatars_[player].get(); }
+ACTOR* WHEELGRAB::mg3Avatar(i32 player) const { return session_.papMgAvatars_[player].get(); }
 
 bool WHEELGRAB::mg3StartBoost(i32 player) {
     ACTOR* avatar = mg3Avatar(player);
-    if (!avatar || game_.mgIsDemo() || iMg3BoostPlayer_ == player) return false;
+    if (!avatar || session_.mgIsDemo() || iMg3BoostPlayer_ == player) return false;
     const i32 limit = player == 0 ? 1000 : 1;
     if (avatar->actGetProperty(MG3_PROP_BOOSTS) >= limit) return false;
-    if (!game_.mgUsePCookie(player)) return false;
+    if (!session_.mgUsePCookie(player)) return false;
     mg3EndBoost();
     avatar->actAddProperty(MG3_PROP_BOOSTS, 1);
     iMg3BoostPlayer_ = player;
@@ -185,7 +186,7 @@ bool WHEELGRAB::mg3StartBoost(i32 player) {
 
 void WHEELGRAB::mg3EndBoost() {
     if (iMg3BoostPlayer_ < 0) return;
-    game_.mgClearBoost(iMg3BoostPlayer_);
+    session_.mgClearBoost(iMg3BoostPlayer_);
     const i32 own = mg3OwnSymbol(iMg3BoostPlayer_);
     for (i32& v : paMg3Symbols_)
         if (v == own) v = MG3_SYMBOL_BAD;
@@ -206,7 +207,7 @@ void WHEELGRAB::mg3Grab(i32 player, i32 slot, i32 symbol) {
         mg3SetWheelState(MG3_WHEEL_SLIDE_OUT);
         avatar->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_BAD_GRAB);
         game_.sndPlay(MG3_SOUND_BAD_GRAB, SOUND_ONCE);
-        game_.mgVibrate(player, 600);
+        session_.mgVibrate(player, 600);
     } else if (slot >= 0 && mg3IsGoodFor(symbol, player)) {
         avatar->actAddProperty(MG3_PROP_SCORE, 1);
         paMg3Symbols_[size_t(slot)] = MG3_SYMBOL_EMPTY;
@@ -229,7 +230,7 @@ void WHEELGRAB::mg3UpdatePlayer(i32 i) {
         auto symbolAt = [this](i32 slot) { return slot >= 0 ? paMg3Symbols_[size_t(slot)] : -1; };
         i32 s = symbolAt(k);
         bool grab = false;
-        if (avatar->actGetKind() == ACTOR_KIND_MG3_HUMAN && !game_.mgIsDemo() && bMg3Spinning_) {
+        if (avatar->actGetKind() == ACTOR_KIND_MG3_HUMAN && !session_.mgIsDemo() && bMg3Spinning_) {
             grab = game_.inpIsPressed(KEY_CONFIRM);
             if (game_.inpIsPressed(KEY_0)) {
                 mg3StartBoost(0);
@@ -282,7 +283,7 @@ void WHEELGRAB::mg3UpdatePlayers() {
 // --- the contract -----------------------------------------------------------------------
 
 void WHEELGRAB::create() {
-    game_.mgRegisterBank(MG3_BANK, MG3_PICTURE);
+    session_.mgRegisterBank(MG3_BANK, MG3_PICTURE);
     // The human shares its kind with the ring throw's pieces; that update
     // leaves an avatar of this minigame as it is.
     mgRegisterKind(ACTOR_KIND_MG3_HUMAN, {mg4UpdateActor});
@@ -291,20 +292,20 @@ void WHEELGRAB::create() {
 void WHEELGRAB::load() {
     iMg3BackW_ = game_.iScreenW_;
     iMg3BackH_ = game_.iScreenH_;
-    game_.pMgBackImage_.reset(imgCreate(iMg3BackW_, iMg3BackH_).release());
-    game_.pMgBackCanvas_ = game_.pMgBackImage_ ? game_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.pMgBackImage_.reset(imgCreate(iMg3BackW_, iMg3BackH_).release());
+    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
     for (auto& actor : papMg3SymbolActors_) actor = gameNew<ACTOR>(ACTOR_KIND_MG3_SYMBOL, MG3_BANK);
     pMg3Hub_ = gameNew<ACTOR>(ACTOR_KIND_MG3_WHEEL_HUB, MG3_BANK);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         const i32 kind = p == 0 ? ACTOR_KIND_MG3_HUMAN : ACTOR_KIND_MG3_CPU;
-        game_.papMgAvatars_[p] = gameNew<ACTOR>(kind, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
+        session_.papMgAvatars_[p] = gameNew<ACTOR>(kind, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
     }
 }
 
 void WHEELGRAB::reset() {
     for (i32 i = 0; i < MG3_SLOTS; ++i) paMg3SlotAngles_[size_t(i)] = 45 * i;
-    game_.iMgTimeLeft_ = MG3_TIME_MS;
-    if (game_.pMgBackCanvas_) game_.hudFillRect(game_.pMgBackCanvas_, 0x004E6F, 0, 0, 0, iMg3BackW_, iMg3BackH_);
+    session_.iMgTimeLeft_ = MG3_TIME_MS;
+    if (session_.pMgBackCanvas_) game_.hudFillRect(session_.pMgBackCanvas_, 0x004E6F, 0, 0, 0, iMg3BackW_, iMg3BackH_);
     iMg3WheelAngle_ = 0;
     iMg3WheelX_ = iMg3BackW_ / 2;
     iMg3WheelY_ = iMg3BackH_ - 330;
@@ -312,7 +313,7 @@ void WHEELGRAB::reset() {
         pMg3Hub_->actSetAnimation(MG3_ANIM_WHEEL_RESTART);
         pMg3Hub_->actSetPos(iMg3WheelX_, iMg3WheelY_);
         pMg3Hub_->actSetAnimation(MG3_ANIM_WHEEL);
-        if (game_.pMgBackCanvas_) pMg3Hub_->actDraw(game_.pMgBackCanvas_);
+        if (session_.pMgBackCanvas_) pMg3Hub_->actDraw(session_.pMgBackCanvas_);
     }
     const SPRITEBANK* bank = game_.gameGetBank(MG3_BANK);
     iMg3HalfH_ = bank ? bank->sprGetFrameHeight(0) / 2 : 0;
@@ -344,7 +345,7 @@ void WHEELGRAB::reset() {
 
 void WHEELGRAB::update(i32) {
     mg3UpdateWheel();
-    const bool results = game_.mgIsResultsPhase();
+    const bool results = session_.mgIsResultsPhase();
     if (!results) {
         mg3UpdatePlayers();
         mg3CheckWheel();
@@ -359,9 +360,9 @@ void WHEELGRAB::update(i32) {
         actor->actUpdate();
     }
     // Under a second left; a long frame may take the clock far below 0.
-    if (!results && game_.iMgTimeLeft_ < 1000) {
+    if (!results && session_.iMgTimeLeft_ < 1000) {
         auto score = [this](i32 p) { return mgProp(mg3Avatar(p), MG3_PROP_SCORE); };
-        game_.mgFinishByScores(score(0), score(1), score(2));
+        session_.mgFinishByScores(score(0), score(1), score(2));
     }
 }
 
@@ -385,21 +386,21 @@ void WHEELGRAB::mg3DrawSymbols(CANVAS* canvas) {
 }
 
 void WHEELGRAB::render(CANVAS* canvas) {
-    if (game_.pMgBackImage_) canvas->gfxDrawImage(game_.pMgBackImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
-    if (!game_.mgIsResultsPhase() && !game_.mgIsAchievementsPhase())
-        for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.mgDrawAvatar(canvas, p);
+    if (session_.pMgBackImage_) canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
+    if (!session_.mgIsResultsPhase() && !session_.mgIsAchievementsPhase())
+        for (i32 p = 0; p < PLAYER_COUNT; ++p) session_.mgDrawAvatar(canvas, p);
     mg3DrawSymbols(canvas);
     i32 scores[3] = {};
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
         if (const ACTOR* avatar = mg3Avatar(p)) scores[p] = avatar->actGetProperty(MG3_PROP_SCORE);
     game_.hudDrawPlayerPanelsAt(canvas, scores, game_.gameIsPortrait() && !bMg3PanelsLow_ ? DRAW_TOP : 0x90);
-    if (!game_.mgIsAchievementsPhase())
-        game_.mgDrawTimeBox(canvas, iMg3HumanY_ > game_.iScreenH_ - game_.iMenuLineH_ ? 0xA0 : 0x80);
+    if (!session_.mgIsAchievementsPhase())
+        session_.mgDrawTimeBox(canvas, iMg3HumanY_ > game_.iScreenH_ - game_.iMenuLineH_ ? 0xA0 : 0x80);
 }
 
 void WHEELGRAB::free() {
-    game_.pMgBackImage_.reset();
-    game_.pMgBackCanvas_ = nullptr;
+    session_.pMgBackImage_.reset();
+    session_.pMgBackCanvas_ = nullptr;
     pMg3Hub_.reset();
     for (auto& actor : papMg3SymbolActors_) actor.reset();
 }

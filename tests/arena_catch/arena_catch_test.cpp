@@ -2,6 +2,7 @@
 // screen size, the objects from spawn to burst, catches and stuns, the
 // computer's choice of object, bumps, the human's keys and stylus, the
 // boost, the end by catches and the clock.
+#include "minigames/session/session.h"
 #include "tests/arena_catch/arena_catch_test.h"
 
 #include "engine/spritebank.h"
@@ -196,7 +197,7 @@ TEST_F(ARENATEST, TheFallShowsNoStepPastItsAnimation) {
     object(0)->actSetAnimation(12); // the burst: fewer steps than the shadow
     const i32 steps = object(0)->actGetStepCount();
     ASSERT_LT(steps, shadows);
-    g()->mgRenderMinigame(g()->pScreen_.get());
+    g()->session().mgRenderMinigame(g()->pScreen_.get());
     EXPECT_LT(object(0)->actGetStep(), steps);
     EXPECT_EQ(object(0)->actGetStep(), steps - 1);
 }
@@ -310,11 +311,11 @@ TEST_F(ARENATEST, TheHumanWalksOnBothAxesDashesOnADoublePressAndFollowsTheStylus
 
 TEST_F(ARENATEST, TheBoostEnds75TicksAfterItBegan) {
     start();
-    ASSERT_TRUE(g()->mgHasPCookie(0));
+    ASSERT_TRUE(g()->session().mgHasPCookie(0));
     mg->mg6UseBoost(0);
-    ASSERT_TRUE(g()->mgIsBoosted(0));
+    ASSERT_TRUE(g()->session().mgIsBoosted(0));
     int ticks = 0;
-    while (g()->mgIsBoosted(0) && ticks < 200) mg->mg6UpdateBoostTimer(0), ++ticks;
+    while (g()->session().mgIsBoosted(0) && ticks < 200) mg->mg6UpdateBoostTimer(0), ++ticks;
     EXPECT_EQ(ticks, 76);
     EXPECT_EQ(prop(0, MG6_PROP_EFFECT), 0);
 }
@@ -334,30 +335,30 @@ TEST_F(ARENATEST, TheClockEndsTheGameByCatchesEvenAfterALongFrame) {
     start();
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.clock);
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         mg->reset();
         for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG6_PROP_CATCHES, c.catches[p]);
-        g()->iMgTimeLeft_ = 1000;
+        g()->session().iMgTimeLeft_ = 1000;
         mg->update(63);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
         for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG6_PROP_CATCHES, c.catches[p]);
-        g()->iMgTimeLeft_ = c.clock;
+        g()->session().iMgTimeLeft_ = c.clock;
         mg->update(63);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(g()->g_aPlaces[i], c.places[i]) << i;
     }
 }
 
 TEST_F(ARENATEST, TheDemoIsNotEndedByTheMinigame) {
     enter(MINIGAME_ARENA_CATCH, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    mg = dynamic_cast<ARENACATCH*>(g()->pMgRunning_.get());
-    g()->iMgTimeLeft_ = -1500;
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    mg = dynamic_cast<ARENACATCH*>(g()->session().pMgRunning_.get());
+    g()->session().iMgTimeLeft_ = -1500;
     mg->update(63);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     // Nobody boosts in the demo.
-    g()->iMgTimeLeft_ = 5000;
+    g()->session().iMgTimeLeft_ = 5000;
     for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG6_PROP_BOOST_AT, 20000);
     for (int i = 0; i < 20; ++i) mg->update(63);
-    for (i32 p = 0; p < 3; ++p) EXPECT_FALSE(g()->mgIsBoosted(p)) << p;
+    for (i32 p = 0; p < 3; ++p) EXPECT_FALSE(g()->session().mgIsBoosted(p)) << p;
 }

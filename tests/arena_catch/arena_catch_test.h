@@ -2,6 +2,7 @@
 // play, with helpers that place objects and players where a test wants them.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/arena_catch/arena_catch.h"
 #include "tests/support/mgsession.h"
 
@@ -10,7 +11,7 @@ protected:
     void start() {
         enter(MINIGAME_ARENA_CATCH);
         ASSERT_TRUE(untilPlay());
-        mg = dynamic_cast<ARENACATCH*>(g()->pMgRunning_.get());
+        mg = dynamic_cast<ARENACATCH*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
     }
     ACTOR* avatar(i32 p) const { return mg->avatar(p); }

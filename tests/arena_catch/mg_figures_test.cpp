@@ -1,6 +1,7 @@
 // Arena catch: a falling object's shadow at its landing point, read back from
 // the back buffer, growing step by step as the object comes down, and the
 // object's own fall showing the same step.
+#include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "tests/arena_catch/arena_catch_test.h"
 #include "tests/support/mg_figures.h"
@@ -39,7 +40,7 @@ TEST_F(ARENATEST, AShadowGrowsAtTheLandingPointAsTheObjectComesDown) {
         });
         // The fall shows the same step.
         object(0)->actSetAnimation(5);
-        g()->mgRenderMinigame(g()->pScreen_.get());
+        g()->session().mgRenderMinigame(g()->pScreen_.get());
         EXPECT_EQ(object(0)->actGetStep(), std::min(c.step, object(0)->actGetStepCount() - 1));
     }
 }

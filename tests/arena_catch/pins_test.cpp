@@ -1,6 +1,7 @@
 // Arena catch, rule by rule: the computer players' steering, look-ahead,
 // stuck count and boost, where players and objects start, both sides of the
 // catch, bump, clamp and dash bounds, and the arena's picture.
+#include "minigames/session/session.h"
 #include "tests/arena_catch/arena_catch_test.h"
 
 #include "engine/image.h"
@@ -179,14 +180,14 @@ TEST_F(ARENAPINS, AComputerBoostsOnceTheClockIsBelowItsMark) {
     for (i32 p : {1, 2}) {
         for (const CASE& c : cases) {
             SCOPED_TRACE(testing::Message() << "player " << p << " clock " << c.clock);
-            g()->mgClearBoost(p);
-            g()->mgSetAllPCookies(c.cookies ? 3 : 0);
+            g()->session().mgClearBoost(p);
+            g()->session().mgSetAllPCookies(c.cookies ? 3 : 0);
             clearObjects();
             runFor(p, -1);
             avatar(p)->actSetProperty(MG6_PROP_BOOST_AT, 20000);
-            g()->iMgTimeLeft_ = c.clock;
+            g()->session().iMgTimeLeft_ = c.clock;
             mg->mg6ThinkCpu(p);
-            EXPECT_EQ(g()->mgIsBoosted(p), c.boosted);
+            EXPECT_EQ(g()->session().mgIsBoosted(p), c.boosted);
             EXPECT_EQ(prop(p, MG6_PROP_BOOST_AT), c.markAfter);
             if (c.boosted) {
                 EXPECT_EQ(prop(p, MG6_PROP_EFFECT_TICKS), 75);
@@ -374,7 +375,7 @@ TEST_F(ARENAPINS, TheArenaEdgeHoldsPlayersAndEndsADash) {
 // odd, the frame colour between.
 TEST_F(ARENAPINS, TheArenaIsACheckerboardOnItsFrame) {
     start();
-    const IMAGE* img = g()->pMgBackImage_.get();
+    const IMAGE* img = g()->session().pMgBackImage_.get();
     ASSERT_NE(img, nullptr);
     const u16* px = img->imgPixels16();
     ASSERT_NE(px, nullptr);

@@ -2,6 +2,7 @@
 // many seeds with a human who stands still and with one who walks, dashes,
 // steers with the stylus and boosts, the same places again for the same
 // seed.
+#include "minigames/session/session.h"
 #include "tests/support/playthrough.h"
 
 #include "minigames/arena_catch/arena_catch.h"
@@ -11,7 +12,7 @@ namespace {
 
 // The stylus on the arena as the window sends it.
 void stylus(PLATEVENTTYPE type, int n) {
-    const auto* mg = dynamic_cast<const ARENACATCH*>(gameInstance()->pMgRunning_.get());
+    const auto* mg = dynamic_cast<const ARENACATCH*>(gameInstance()->session().pMgRunning_.get());
     if (!mg) return;
     PLATEVENT ev;
     ev.type = type;

@@ -1,5 +1,6 @@
 // Arena catch from the minigame menu and back, in both orientations: the
 // human drags the stylus over the arena to walk and taps the power zone once.
+#include "minigames/session/session.h"
 #include "minigames/arena_catch/arena_catch.h"
 #include "shell/shell.h"
 #include "tests/support/menu_scenario.h"
@@ -7,7 +8,7 @@
 namespace {
 
 bool catcher(GAME* g, int n, i32* slot) {
-    const auto* mg = dynamic_cast<const ARENACATCH*>(g->pMgRunning_.get());
+    const auto* mg = dynamic_cast<const ARENACATCH*>(g->session().pMgRunning_.get());
     if (!mg) return false;
     if (n == 200) {
         *slot = 1;

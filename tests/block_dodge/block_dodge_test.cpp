@@ -1,6 +1,7 @@
 // Block dodge: collision, steps, the pattern set by speed, the speed, the
 // floor strip as a ring and its tiling, the end, the event variant's exit, the ghost, the
 // computer look-ahead and its slips, and sizes from bad bank data.
+#include "minigames/session/session.h"
 #include "engine/canvas.h"
 #include "engine/spritebank.h"
 #include "tests/block_dodge/block_dodge_test.h"
@@ -106,12 +107,12 @@ TEST_F(MG7TEST, ThePatternSetWidensBelowPeriod5120AndTheDemoShowsPatternOne) {
 
 TEST_F(MG7TEST, TheDemoRunsAtTopSpeedWithPatternOneOnly) {
     enter(MINIGAME_BLOCK_DODGE, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    mg = dynamic_cast<BLOCKDODGE*>(g()->pMgRunning_.get());
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    mg = dynamic_cast<BLOCKDODGE*>(g()->session().pMgRunning_.get());
     ASSERT_NE(mg, nullptr);
     EXPECT_EQ(mg->iMg7Period_, 3072);
     frames(60);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     for (u8 pattern : mg->pbyMg7SlotPattern_) EXPECT_TRUE(pattern == 1 || pattern == MG7_SLOT_EMPTY);
     for (i32 p = 1; p < 3; ++p) EXPECT_EQ(mg->piMg7BoostTime_[size_t(p)], -1) << "no boosts planned in the demo";
 }
@@ -145,7 +146,7 @@ TEST_F(MG7TEST, AStampedPatternStaysUnderItsSlotAcrossTheStripsWrap) {
     const i32 phase = mg->iMg7StripPhase_;
     put(0, 10, 200, -4 * ch());
     mg->mg7StampPattern(0);
-    SPRITEBANK* bank = g()->gameGetBank(g()->iMgBank_);
+    SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
     ASSERT_NE(bank, nullptr);
     CANVAS probe;
     probe.gfxAttachPixels(std::vector<u16>(size_t(cw()) * size_t(mg->byMg7BlockH_)), cw(), mg->byMg7BlockH_);
@@ -179,15 +180,15 @@ TEST_F(MG7TEST, AStampedPatternStaysUnderItsSlotAcrossTheStripsWrap) {
 TEST_F(MG7TEST, AllThreeCrashedFinishTwentyTicksAfterTheLastCrash) {
     start();
     for (i32 p : {1, 2, 0}) {
-        g()->mgPlaceLast(p);
+        g()->session().mgPlaceLast(p);
         mg->mg7SetState(p, MG7_STATE_CRASHED);
         mg->mg7CheckEnd();
     }
-    EXPECT_EQ(g()->iMgEndDelay_, -1) << "the human crashed last";
+    EXPECT_EQ(g()->session().iMgEndDelay_, -1) << "the human crashed last";
     frames(19);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
     frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{0, 2, 1}));
 }
 
@@ -211,43 +212,43 @@ TEST_F(MG7TEST, EventVariantLeavesWithoutResultsAndTheClockTellsTheBoard) {
         }
         first = false;
         start(MG_VARIANT_EVENT);
-        g()->iMgTimeLeft_ = c.clock;
+        g()->session().iMgTimeLeft_ = c.clock;
         for (i32 p = 0; p < 3; ++p) {
-            g()->mgPlaceLast(p);
+            g()->session().mgPlaceLast(p);
             mg->mg7SetState(p, MG7_STATE_CRASHED);
             mg->mg7CheckEnd();
         }
-        EXPECT_EQ(g()->iMgEndDelay_, -1) << "no end delay in the event variant";
-        for (int i = 0; i < 40 && g()->iMinigame_ != MINIGAME_NONE; ++i) frames(1);
-        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-        EXPECT_NE(g()->iMgPhase_, MG_PHASE_RESULTS);
-        EXPECT_EQ(g()->iMgTimeLeft_, c.leftClock);
-        EXPECT_FALSE(g()->mgEventSurvived());
+        EXPECT_EQ(g()->session().iMgEndDelay_, -1) << "no end delay in the event variant";
+        for (int i = 0; i < 40 && g()->session().iMinigame_ != MINIGAME_NONE; ++i) frames(1);
+        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+        EXPECT_NE(g()->session().iMgPhase_, MG_PHASE_RESULTS);
+        EXPECT_EQ(g()->session().iMgTimeLeft_, c.leftClock);
+        EXPECT_FALSE(g()->session().mgEventSurvived());
     }
 }
 
 TEST_F(MG7TEST, TheClockRunningOutWithAPlayerInIsSurvived) {
     start(MG_VARIANT_EVENT);
-    g()->iMgTimeLeft_ = 1040;
+    g()->session().iMgTimeLeft_ = 1040;
     frames(2);
-    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-    EXPECT_TRUE(g()->mgEventSurvived());
+    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_TRUE(g()->session().mgEventSurvived());
 }
 
 TEST_F(MG7TEST, AGhostLastsFiveSecondsOfTheClockAndUntilClearOfEveryPattern) {
     start();
-    ASSERT_TRUE(g()->mgHasPCookie(0));
+    ASSERT_TRUE(g()->session().mgHasPCookie(0));
     ACTOR* a = avatar(0);
     press(KEY_0);
     frames(1);
     ASSERT_EQ(mg->pbyMg7State_[0], MG7_STATE_GHOST);
-    EXPECT_TRUE(g()->mgIsBoosted(0));
-    EXPECT_FALSE(g()->mgHasPCookie(0)) << "one P-cookie spent";
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgHasPCookie(0)) << "one P-cookie spent";
     const i32 began = mg->piMg7BoostTime_[0];
     // A pattern standing on the ghost's feet: it neither crashes nor ends.
     const i32 x = a->actGetX(), y = a->actGetY();
     put(0, 7, x - cw() / 2, y - 2 * ch());
-    while (began - g()->iMgTimeLeft_ <= 5000) {
+    while (began - g()->session().iMgTimeLeft_ <= 5000) {
         frames(1);
         ASSERT_EQ(mg->pbyMg7State_[0], MG7_STATE_GHOST);
     }
@@ -257,25 +258,25 @@ TEST_F(MG7TEST, AGhostLastsFiveSecondsOfTheClockAndUntilClearOfEveryPattern) {
     clearGrid();
     frames(1);
     EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_STAND);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     EXPECT_EQ(mg->piMg7BoostTime_[0], -1);
 }
 
 TEST_F(MG7TEST, AGhostWithoutAP_CookieSpentStaysStanding) {
     start();
-    g()->mgSetAllPCookies(0);
+    g()->session().mgSetAllPCookies(0);
     mg->mg7SetState(0, MG7_STATE_GHOST);
     EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_STAND);
     EXPECT_EQ(mg->piMg7BoostTime_[0], -1);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
 }
 
 TEST_F(MG7TEST, AComputerPlayersPlannedBoostTurnsItsNextJumpIntoAGhost) {
     start();
-    mg->piMg7BoostTime_[2] = -(g()->iMgTimeLeft_ + 1);
+    mg->piMg7BoostTime_[2] = -(g()->session().iMgTimeLeft_ + 1);
     mg->mg7SetState(2, MG7_STATE_JUMP);
     EXPECT_EQ(mg->pbyMg7State_[2], MG7_STATE_GHOST);
-    EXPECT_TRUE(g()->mgIsBoosted(2));
+    EXPECT_TRUE(g()->session().mgIsBoosted(2));
     mg->mg7SetState(1, MG7_STATE_JUMP);
     EXPECT_EQ(mg->pbyMg7State_[1], MG7_STATE_JUMP);
 }
@@ -359,7 +360,7 @@ TEST_F(MG7TEST, SlipsChangeOnlyPlannedJumps) {
 
 TEST_F(MG7TEST, SizesOutOfRangeFromTheBankAreKeptInRangeAndTheGameRuns) {
     start();
-    SPRITEBANK* bank = g()->gameGetBank(g()->iMgBank_);
+    SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
     ASSERT_NE(bank, nullptr);
     struct CASE {
         i32 cellW, cellH, tileW, tileH;
@@ -386,17 +387,17 @@ TEST_F(MG7TEST, SizesOutOfRangeFromTheBankAreKeptInRangeAndTheGameRuns) {
         EXPECT_GE(mg->byMg7TileW_, 1);
         EXPECT_GE(mg->byMg7TileH_, 1);
         EXPECT_GE(mg->byMg7Columns_, 1);
-        EXPECT_NE(g()->pMgBackImage_, nullptr);
+        EXPECT_NE(g()->session().pMgBackImage_, nullptr);
         if (c.keptW != c.cellW) {
             EXPECT_FALSE(hlDebugLines().empty());
         }
-        for (int i = 0; i < 30 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
+        for (int i = 0; i < 30 && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
     }
 }
 
 TEST_F(MG7TEST, AResetTilesTheKeyFilledStripWithTheFloorTileFromItsTopLeft) {
     start();
-    SPRITEBANK* bank = g()->gameGetBank(g()->iMgBank_);
+    SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
     ASSERT_NE(bank, nullptr);
     // Tile heights that divide the filled rows and ones that do not.
     for (i32 tileH : {32, 30, 7, 1}) {
@@ -414,7 +415,7 @@ TEST_F(MG7TEST, AResetTilesTheKeyFilledStripWithTheFloorTileFromItsTopLeft) {
         bank->sSkin_ = 0;
         bank->iPalette_ = 0;
         bank->sprDrawModule(&tile, 6, 0, 0, 0);
-        CANVAS* strip = g()->pMgBackCanvas_;
+        CANVAS* strip = g()->session().pMgBackCanvas_;
         ASSERT_NE(strip, nullptr);
         const i32 filled = std::min(mg->iMg7LoadH_, mg->iMg7StripH_);
         i32 wrong = 0;

@@ -2,6 +2,7 @@
 // play with an empty grid, with helpers that put patterns in slots.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 #include "tests/support/mgsession.h"
 
@@ -14,7 +15,7 @@ protected:
     void start(i32 variant = MG_VARIANT_NORMAL) {
         enter(MINIGAME_BLOCK_DODGE, variant);
         ASSERT_TRUE(untilPlay());
-        mg = dynamic_cast<BLOCKDODGE*>(g()->pMgRunning_.get());
+        mg = dynamic_cast<BLOCKDODGE*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
         clearGrid();
     }
@@ -29,7 +30,7 @@ protected:
         mg->pfxMg7SlotY_[size_t(s)] = y * 1024;
         mg->pbyMg7SlotSkin_[size_t(s)] = 0;
     }
-    ACTOR* avatar(i32 p) { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) { return g()->session().papMgAvatars_[p].get(); }
     i32 cw() const { return mg->byMg7CellW_; }
     i32 ch() const { return mg->byMg7CellH_; }
 

@@ -1,6 +1,7 @@
 // The ghost comes too late in the tick of a crash: the hit test follows the
 // standing player's move choice, and in the air the tall-block test comes
 // before the ghost key, so the player crashes and takes the last place.
+#include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 #include "tests/support/mgsession.h"
 
@@ -13,7 +14,7 @@ protected:
     BLOCKDODGE* start() {
         enter(MINIGAME_BLOCK_DODGE);
         if (!untilPlay()) return nullptr;
-        auto* mg = dynamic_cast<BLOCKDODGE*>(g()->pMgRunning_.get());
+        auto* mg = dynamic_cast<BLOCKDODGE*>(g()->session().pMgRunning_.get());
         if (!mg) return nullptr;
         std::fill(mg->pbyMg7SlotPattern_.begin(), mg->pbyMg7SlotPattern_.end(), MG7_SLOT_EMPTY);
         mg->fxMg7RowTravel_ = INT_MIN / 2; // nothing spawns
@@ -43,8 +44,8 @@ TEST_F(MG7GHOSTCRASH, TurningIntoAGhostInTheTickOfACrashStillCrashes) {
     for (const CASE c : {CASE{false, false}, CASE{false, true}, CASE{true, false}, CASE{true, true}}) {
         BLOCKDODGE* mg = start();
         ASSERT_NE(mg, nullptr);
-        ASSERT_TRUE(g()->mgHasPCookie(0));
-        ACTOR* human = g()->papMgAvatars_[0].get();
+        ASSERT_TRUE(g()->session().mgHasPCookie(0));
+        ACTOR* human = g()->session().papMgAvatars_[0].get();
         if (c.jumping) mg->mg7SetState(0, MG7_STATE_JUMP);
         ASSERT_EQ(mg->pbyMg7State_[0], c.jumping ? MG7_STATE_JUMP : MG7_STATE_STAND);
         surround(mg, human->actGetX(), human->actGetY(), c.jumping);
@@ -53,7 +54,7 @@ TEST_F(MG7GHOSTCRASH, TurningIntoAGhostInTheTickOfACrashStillCrashes) {
         EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_CRASHED) << c.jumping << c.ghostKey;
         EXPECT_EQ(mg->pbMg7Crashed_[0], 1) << c.jumping << c.ghostKey;
         EXPECT_EQ(g()->g_aPlaces[2], 0) << c.jumping << c.ghostKey;
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

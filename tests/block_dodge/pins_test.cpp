@@ -2,6 +2,7 @@
 // them, the gaps the look-ahead finds in each and its row window, the
 // computer players' slips and planned boosts, the keys' order, the start
 // positions, the jump's length, and the rows' spawning and emptying.
+#include "minigames/session/session.h"
 #include "tests/block_dodge/block_dodge_test.h"
 
 #include <vector>
@@ -152,28 +153,28 @@ TEST_F(MG7PINS, PlannedJumpsSlipAbove60ForPlayerOneAndAbove70ForPlayerTwo) {
 // only once the clock is below the mark.
 TEST_F(MG7PINS, ComputerPlayersPlanABoostAndTakeItAtTheirNextJumpBelowTheMark) {
     start();
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     hlQueueRandom({0, 22500});
     mg->reset();
     EXPECT_EQ(mg->piMg7BoostTime_[0], -1);
     EXPECT_EQ(mg->piMg7BoostTime_[1], -11250);
     EXPECT_EQ(mg->piMg7BoostTime_[2], -33750);
-    g()->mgSetAllPCookies(0);
+    g()->session().mgSetAllPCookies(0);
     const u64 before = hlRandomCount();
     mg->reset();
     for (i32 p = 0; p < 3; ++p) EXPECT_EQ(mg->piMg7BoostTime_[size_t(p)], -1) << p;
     EXPECT_EQ(hlRandomCount(), before) << "nothing drawn without P-cookies";
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     struct CASE {
         i32 clock;
         u8 state;
     } cases[] = {{20000, MG7_STATE_JUMP}, {19999, MG7_STATE_GHOST}};
     for (i32 p : {1, 2}) {
         for (const CASE& c : cases) {
-            g()->mgClearBoost(p);
+            g()->session().mgClearBoost(p);
             standAt(p, 240, 500);
             mg->piMg7BoostTime_[size_t(p)] = -20000;
-            g()->iMgTimeLeft_ = c.clock;
+            g()->session().iMgTimeLeft_ = c.clock;
             mg->mg7SetState(p, MG7_STATE_JUMP);
             EXPECT_EQ(mg->pbyMg7State_[size_t(p)], c.state) << p << " at " << c.clock;
         }
@@ -184,7 +185,7 @@ TEST_F(MG7PINS, ComputerPlayersPlanABoostAndTakeItAtTheirNextJumpBelowTheMark) {
 // before KEY_0, which makes a ghost only with a P-cookie at hand.
 TEST_F(MG7PINS, TheFirstOfTheHumansKeysStartsItsMove) {
     start();
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     struct CASE {
         KEYMASK keys;
         bool canBoost;
@@ -197,7 +198,7 @@ TEST_F(MG7PINS, TheFirstOfTheHumansKeysStartsItsMove) {
         {KEY_0, false, MG7_STATE_STAND},
     };
     for (const CASE& c : cases) {
-        g()->mgClearBoost(0);
+        g()->session().mgClearBoost(0);
         standAt(0, 240, 500);
         mg->pbMg7CanBoost_[0] = c.canBoost ? 1 : 0;
         g()->aKeysPressed_ = c.keys;

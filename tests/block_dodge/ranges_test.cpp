@@ -2,6 +2,7 @@
 // computer's slip (0..100) and the move it slips to (2..3), the boost mark
 // (11250..33750), and a spawned slot's height (0..1), pattern (0..count-1)
 // and skin (0..3).
+#include "minigames/session/session.h"
 #include "tests/block_dodge/block_dodge_test.h"
 #include "tests/support/random_range.h"
 
@@ -34,7 +35,7 @@ TEST_F(MG7TEST, ASlipDrawReachesOneHundredAndItsMoveReachesTheJump) {
 
 TEST_F(MG7TEST, ABoostMarkPastItsRangeWrapsToTheEarliest) {
     start();
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     hlQueueRandom({pastTop(11250, 33750), rangeTop(11250, 33750)});
     mg->reset();
     EXPECT_EQ(mg->piMg7BoostTime_[1], -11250);

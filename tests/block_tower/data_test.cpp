@@ -1,5 +1,6 @@
 // What minigame 1 needs of its bank: the sample bank has it, and packs
 // whose bank cannot play it leave the session with a debug line.
+#include "minigames/session/session.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
 
@@ -27,7 +28,7 @@ std::vector<u8> towerBank(i32 w, bool windUpEnds, i32 frames) {
 
 TEST_F(MGTEST, TheSampleTowerBankHasWhatTheTowerNeeds) {
     enter(MINIGAME_BLOCK_TOWER);
-    ASSERT_FALSE(g()->bMgDataError_);
+    ASSERT_FALSE(g()->session().bMgDataError_);
     const SPRITEBANK* b = g()->gameGetBank(23);
     ASSERT_TRUE(b);
     for (i32 f = 0; f < 12; ++f) ASSERT_TRUE(b->sprHasFrame(f)) << f;
@@ -72,5 +73,5 @@ TEST_F(MGTEST, TowerBanksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
     }
     // The same bank with an ending wind-up plays.
     enterWithBank(MINIGAME_BLOCK_TOWER, 23, towerBank(160, true, 12));
-    EXPECT_FALSE(g()->bMgDataError_);
+    EXPECT_FALSE(g()->session().bMgDataError_);
 }

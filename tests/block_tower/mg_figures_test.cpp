@@ -1,6 +1,7 @@
 // Block tower: while the struck top block flies off, block 3 is drawn as the
 // topmost block, in the top frame of its type raised by the difference of
 // the two frame heights.
+#include "minigames/session/session.h"
 #include "engine/actor.h"
 #include "engine/spritebank.h"
 #include "minigames/block_tower/block_tower.h"
@@ -19,12 +20,12 @@ struct TOWERLOOK {
 TEST_F(MGTEST, TheStruckTowersTopmostBlockIsRaisedIntoItsTopFrame) {
     enter(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
-    auto* t = dynamic_cast<BLOCKTOWER*>(g()->pMgRunning_.get());
+    auto* t = dynamic_cast<BLOCKTOWER*>(g()->session().pMgRunning_.get());
     ASSERT_NE(t, nullptr);
     // Only the tower: the top block, the players and the pusher hidden.
     t->pMg1TopBlock_->actSetAnimation(-1);
     t->pMg1Pusher_->actSetAnimation(-1);
-    for (i32 p = 0; p < 3; ++p) g()->papMgAvatars_[size_t(p)]->actSetAnimation(-1);
+    for (i32 p = 0; p < 3; ++p) g()->session().papMgAvatars_[size_t(p)]->actSetAnimation(-1);
     SPRITEBANK* bank = g()->gameGetBank(23);
     ASSERT_NE(bank, nullptr);
     const i32 raise = bank->sprGetFrameHeight(0) - bank->sprGetFrameHeight(1);

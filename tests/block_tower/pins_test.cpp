@@ -2,6 +2,7 @@
 // its odds and of the 30 s mark, the pass that a boost draw ends, and both
 // sides of the pusher's turning points, of the flight off the screen and of
 // the tower's rise.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
@@ -14,7 +15,7 @@ namespace {
 class MG1PINS : public MGTEST {
 protected:
     BLOCKTOWER* start() { return playing<BLOCKTOWER>(MINIGAME_BLOCK_TOWER, 5); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
     i32 state(i32 p) const { return avatar(p)->actGetProperty(MG1_PROP_STATE); }
     void setState(i32 p, i32 s) { avatar(p)->actSetProperty(MG1_PROP_STATE, s); }
 };
@@ -35,9 +36,9 @@ TEST_F(MG1PINS, AComputerBoostsOnDrawsBelowFifteenOf901OrOf226FromThirtySecondsL
         {30000, 14, true}, {30000, 15, false}, {30000, 240, true}, {30000, 241, false},
     };
     for (const CASE& c : cases) {
-        g()->iMgTimeLeft_ = c.left;
-        g()->mgClearBoost(1);
-        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->session().iMgTimeLeft_ = c.left;
+        g()->session().mgClearBoost(1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(1), 1);
         avatar(1)->actSetProperty(MG1_PROP_BOOSTS, 0);
         setState(0, MG1_PLAYER_OUT);
         setState(1, MG1_PLAYER_STAND);
@@ -51,9 +52,9 @@ TEST_F(MG1PINS, AComputerBoostsOnDrawsBelowFifteenOf901OrOf226FromThirtySecondsL
     }
     // A boost draw that is refused (no P-cookie) still ends the pass: player
     // 2 draws nothing in this tick.
-    g()->iMgTimeLeft_ = 40000;
-    g()->mgClearBoost(1);
-    g()->board().brdTokenSetPCookies(g()->mgToken(1), 0);
+    g()->session().iMgTimeLeft_ = 40000;
+    g()->session().mgClearBoost(1);
+    g()->board().brdTokenSetPCookies(g()->session().mgToken(1), 0);
     setState(1, MG1_PLAYER_STAND);
     setState(2, MG1_PLAYER_STAND);
     hlQueueRandom({0});

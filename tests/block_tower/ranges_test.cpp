@@ -1,6 +1,7 @@
 // Minigame 1, block tower: the top and one past the top of every random
 // range: the pusher's wind-up (1..9) and charge-or-feint (1..8) draws, the
 // computer players' jump (0..10) and boost (0..900 before the last 30 s).
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
@@ -13,7 +14,7 @@ namespace {
 class MG1RANGES : public MGTEST {
 protected:
     BLOCKTOWER* start() { return playing<BLOCKTOWER>(MINIGAME_BLOCK_TOWER, 5); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
 };
 
 } // namespace
@@ -59,7 +60,7 @@ TEST_F(MG1RANGES, AComputersJumpDrawReachesTenInEveryPusherState) {
     for (i32 state : {MG1_PUSHER_IDLE, MG1_PUSHER_FEINT, MG1_PUSHER_CHARGE})
         for (i32 left : {1000, -1}) {
             t->iMg1PusherState_ = state;
-            g()->iMgTimeLeft_ = left;
+            g()->session().iMgTimeLeft_ = left;
             hlQueueRandom({rangeTop(0, 10)});
             EXPECT_TRUE(t->mg1CpuWantsJump(1)) << state << " " << left;
             hlQueueRandom({pastTop(0, 10)});
@@ -73,9 +74,9 @@ TEST_F(MG1RANGES, AComputersBoostDrawRunsTo900BeforeTheLastThirtySeconds) {
     t->iMg1PusherState_ = MG1_PUSHER_RETURN; // no jump, and no wind-up
     for (u32 draw : {rangeTop(0, 900), pastTop(0, 900)}) {
         const bool boosts = draw == pastTop(0, 900);
-        g()->iMgTimeLeft_ = 30001;
-        g()->mgClearBoost(1);
-        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->session().iMgTimeLeft_ = 30001;
+        g()->session().mgClearBoost(1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(1), 1);
         avatar(1)->actSetProperty(MG1_PROP_BOOSTS, 0);
         avatar(0)->actSetProperty(MG1_PROP_STATE, MG1_PLAYER_OUT);
         avatar(1)->actSetProperty(MG1_PROP_STATE, MG1_PLAYER_STAND);

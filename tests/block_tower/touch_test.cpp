@@ -1,5 +1,6 @@
 // Minigame 1's play zones in both orientations, the jump a tap gives, and
 // the icons hidden while floating or out.
+#include "minigames/session/session.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
 
@@ -25,10 +26,10 @@ TEST_F(MGTEST, TowerZonesInBothOrientationsJumpAndHideWhileFloatingOrOut) {
         frames(1);
         EXPECT_EQ(game->tchZone(1)->iIcon_, 20);
         EXPECT_EQ(game->tchZone(3)->iIcon_, 13);
-        auto* t = dynamic_cast<BLOCKTOWER*>(game->pMgRunning_.get());
+        auto* t = dynamic_cast<BLOCKTOWER*>(game->session().pMgRunning_.get());
         ASSERT_TRUE(t);
         t->iMg1PusherState_ = MG1_PUSHER_RETURN; // no strike meanwhile
-        ACTOR* human = game->papMgAvatars_[0].get();
+        ACTOR* human = game->session().papMgAvatars_[0].get();
         // A tap on the jump zone jumps.
         h().tap(c.jumpX + 40, c.jumpY + 40);
         frames(2);
@@ -41,11 +42,11 @@ TEST_F(MGTEST, TowerZonesInBothOrientationsJumpAndHideWhileFloatingOrOut) {
         EXPECT_EQ(game->tchZone(1)->iIcon_, -1);
         EXPECT_EQ(game->tchZone(3)->iIcon_, -1);
         // Out, they stay hidden.
-        game->mgClearBoost(0);
+        game->session().mgClearBoost(0);
         human->actSetProperty(MG1_PROP_STATE, MG1_PLAYER_OUT);
         frames(1);
         EXPECT_EQ(game->tchZone(3)->iIcon_, -1);
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }

@@ -1,6 +1,7 @@
 // Minigame 1, block tower: the pusher's states and odds, knock-offs, the
 // tower's rise, jumps and floats, the computer players, the demo, the layout
 // and the sample data it needs.
+#include "minigames/session/session.h"
 #include "minigames/block_tower/block_tower.h"
 #include "tests/support/mgsession.h"
 
@@ -21,8 +22,8 @@ protected:
         if (!untilPlay()) return nullptr;
         return tower();
     }
-    BLOCKTOWER* tower() const { return dynamic_cast<BLOCKTOWER*>(g()->pMgRunning_.get()); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    BLOCKTOWER* tower() const { return dynamic_cast<BLOCKTOWER*>(g()->session().pMgRunning_.get()); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
     i32 state(i32 p) const { return avatar(p)->actGetProperty(MG1_PROP_STATE); }
     void setState(i32 p, i32 s) { avatar(p)->actSetProperty(MG1_PROP_STATE, s); }
     // A key pressed in the frame that runs now (for calls made directly).
@@ -156,12 +157,12 @@ TEST_F(MG1TEST, AStrikeKnocksOffOnlyThePlayersStanding) {
         ASSERT_TRUE(t);
         setState(0, c.state);
         setState(1, MG1_PLAYER_STAND);
-        g()->bMgDecided_ = 0;
+        g()->session().bMgDecided_ = 0;
         t->mg1KnockOff();
         EXPECT_EQ(state(0), c.after) << c.state;
         EXPECT_EQ(state(1), MG1_PLAYER_KNOCKED);
         EXPECT_EQ(avatar(1)->actGetAnimation(), MG1_ANIM_KNOCKED);
-        EXPECT_EQ(g()->bMgDecided_, c.after == MG1_PLAYER_KNOCKED ? 1 : 0) << c.state;
+        EXPECT_EQ(g()->session().bMgDecided_, c.after == MG1_PLAYER_KNOCKED ? 1 : 0) << c.state;
         EXPECT_EQ(t->iMg1TopDx_, -33);
         TearDown();
         SetUp();
@@ -223,10 +224,10 @@ TEST_F(MG1TEST, AFloatLasts150TicksAndAComputerFloatsOnlyOnce) {
     ASSERT_TRUE(t);
     t->iMg1PusherState_ = MG1_PUSHER_RETURN;
     // The computer: its P-cookie buys one float, never a second.
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     ASSERT_TRUE(t->mg1TryBoost(1));
     EXPECT_EQ(state(1), MG1_PLAYER_FLOAT);
-    EXPECT_TRUE(g()->mgIsBoosted(1));
+    EXPECT_TRUE(g()->session().mgIsBoosted(1));
     EXPECT_FALSE(t->mg1TryBoost(1)) << "already floating";
     int floated = 0;
     for (; floated < 400 && state(1) == MG1_PLAYER_FLOAT; ++floated) {
@@ -236,18 +237,18 @@ TEST_F(MG1TEST, AFloatLasts150TicksAndAComputerFloatsOnlyOnce) {
     }
     EXPECT_EQ(floated, 151);
     EXPECT_EQ(state(1), MG1_PLAYER_FALL);
-    EXPECT_FALSE(g()->mgIsBoosted(1));
+    EXPECT_FALSE(g()->session().mgIsBoosted(1));
     EXPECT_EQ(avatar(1)->actGetY(), t->iMg1FloatTopY_);
     EXPECT_FALSE(t->mg1TryBoost(1)) << "a computer floats once a game";
     // The human as often as his P-cookies allow, one at a time.
     ASSERT_TRUE(t->mg1TryBoost(0));
-    g()->mgClearBoost(0);
+    g()->session().mgClearBoost(0);
     setState(0, MG1_PLAYER_STAND);
     EXPECT_TRUE(t->mg1TryBoost(0));
-    g()->mgClearBoost(0);
+    g()->session().mgClearBoost(0);
     setState(0, MG1_PLAYER_STAND);
     EXPECT_TRUE(t->mg1TryBoost(0));
-    g()->mgClearBoost(0);
+    g()->session().mgClearBoost(0);
     setState(0, MG1_PLAYER_STAND);
     EXPECT_FALSE(t->mg1TryBoost(0)) << "no P-cookie left";
 }
@@ -259,7 +260,7 @@ TEST_F(MG1TEST, TheComputerBoostsMoreEagerlyAfterThirtySecondsAndJumpsByThePushe
     // 15 in 901 a tick with more than 30 s left, 15 in 226 after: a draw of
     // 226 is 226 of 0 .. 900 (no boost) but 0 of 0 .. 225 (a boost).
     for (i32 left : {40000, 20000}) {
-        g()->iMgTimeLeft_ = left;
+        g()->session().iMgTimeLeft_ = left;
         setState(0, MG1_PLAYER_OUT);
         setState(1, MG1_PLAYER_STAND);
         setState(2, MG1_PLAYER_OUT);
@@ -279,7 +280,7 @@ TEST_F(MG1TEST, TheComputerBoostsMoreEagerlyAfterThirtySecondsAndJumpsByThePushe
                           {MG1_PUSHER_RETURN, 40000, 11}};
     for (const CASE& c : cases) {
         t->iMg1PusherState_ = c.pusher;
-        g()->iMgTimeLeft_ = c.left;
+        g()->session().iMgTimeLeft_ = c.left;
         for (u32 r = 0; r <= 10; ++r) {
             hlQueueRandom({r});
             EXPECT_EQ(t->mg1CpuWantsJump(1), r >= c.lowestJump) << c.pusher << " " << c.left << " " << r;
@@ -290,31 +291,31 @@ TEST_F(MG1TEST, TheComputerBoostsMoreEagerlyAfterThirtySecondsAndJumpsByThePushe
 TEST_F(MG1TEST, TheDemoNeverEndsByItselfAndPlayStartsAfreshFromReset) {
     hlSeedRandom(11);
     enter(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     BLOCKTOWER* t = tower();
     ASSERT_TRUE(t);
     bool humanJumpedAtCharge = true;
-    for (int i = 0; i < 400 && g()->iMgPhase_ == MG_PHASE_DEMO; ++i) {
+    for (int i = 0; i < 400 && g()->session().iMgPhase_ == MG_PHASE_DEMO; ++i) {
         const bool charge = t->iMg1PusherState_ == MG1_PUSHER_CHARGE;
         const bool standing = state(0) == MG1_PLAYER_STAND && t->iMg1TowerState_ == MG1_TOWER_IDLE;
         frames(1);
-        if (charge && standing && g()->iMgPhase_ == MG_PHASE_DEMO && state(0) != MG1_PLAYER_JUMP)
+        if (charge && standing && g()->session().iMgPhase_ == MG_PHASE_DEMO && state(0) != MG1_PLAYER_JUMP)
             humanJumpedAtCharge = false;
         EXPECT_EQ(t->iMg1OutCount_, 0);
-        EXPECT_FALSE(g()->mgIsBoosted(0));
+        EXPECT_FALSE(g()->session().mgIsBoosted(0));
     }
     EXPECT_TRUE(humanJumpedAtCharge);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
     press(KEY_CONFIRM);
     frames(2);
     press(KEY_CONFIRM);
     frames(1);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_COUNTDOWN);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_COUNTDOWN);
     for (i32 p = 0; p < 3; ++p) {
         EXPECT_EQ(state(p), MG1_PLAYER_STAND);
         EXPECT_EQ(avatar(p)->actGetY(), t->paMg1BlockY_[3]);
     }
-    EXPECT_EQ(g()->iMgTimeLeft_, 60000);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, 60000);
     EXPECT_EQ(t->iMg1TowerState_, MG1_TOWER_IDLE);
 }
 

@@ -2,6 +2,7 @@
 // them all: a handler dropped for a rarely used state, or one given to a
 // state that has none, fails here.
 #include "board/board.h"
+#include "minigames/session/session.h"
 #include "game/game.h"
 #include "shell/shell.h"
 
@@ -79,7 +80,7 @@ TEST(StateHandlers, ThePanelsGiveWayToTheSessionsOtherPhasesAndTheDice) {
         {STATE_BOARD, BOARD_PHASE_MOVE, false},         {STATE_BOARD, BOARD_PHASE_CONFIRM, false},
     };
     for (const auto& r : rows) {
-        g.iMgPhase_ = g.board().iBoardPhase_ = r.phase;
+        g.session().iMgPhase_ = g.board().iBoardPhase_ = r.phase;
         EXPECT_EQ(gameStateHandler(r.state).panelsHidden(g), r.hidden) << r.state << " phase " << r.phase;
     }
 }

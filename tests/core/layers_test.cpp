@@ -42,7 +42,7 @@ TEST(Layers, NoFolderIncludesAHeaderOfALayerAboveIt) {
     // and types of the one game object.
     const std::vector<std::string> fragments = {
         "board/board.types.h",
-        "minigames/session/session.types.h", "minigames/session/session.members.h",
+        "minigames/session/session.types.h",
         "frontend/frontend.types.h", "frontend/frontend.members.h",
     };
     const struct {
@@ -65,7 +65,7 @@ TEST(Layers, NoFolderIncludesAHeaderOfALayerAboveIt) {
 TEST(Layers, OnlyTheGameObjectTakesInTheUpperModulesFragments) {
     const auto found = upwardIncludes("game", {"board", "minigames", "frontend"}, {});
     for (const auto& f : found) EXPECT_EQ(f.rfind("game/game.h: ", 0), 0u) << f;
-    EXPECT_EQ(found.size(), 5u) << testing::PrintToString(found);
+    EXPECT_EQ(found.size(), 4u) << testing::PrintToString(found);
 }
 
 } // namespace

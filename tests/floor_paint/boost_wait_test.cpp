@@ -1,6 +1,7 @@
 // A boost asked for while the human's mover is dazed: the P-cookie it
 // spent buys the boost once the daze is over, whatever turn keys are held
 // meanwhile, and the power icon comes back after it.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
@@ -10,7 +11,7 @@ TEST_F(MGTEST, ABoostAskedForWhileDazedComesAfterTheDazeWithATurnKeyHeld) {
     enter(MINIGAME_FLOOR_PAINT);
     ASSERT_TRUE(untilPlay());
     frames(13); // past the frozen start
-    auto* fp = dynamic_cast<FLOORPAINT*>(g()->pMgRunning_.get());
+    auto* fp = dynamic_cast<FLOORPAINT*>(g()->session().pMgRunning_.get());
     ASSERT_NE(fp, nullptr);
     ACTOR* human = fp->papMg2Movers_[0].get();
     ACTOR* token = g()->apTokens_[0].get();
@@ -31,6 +32,6 @@ TEST_F(MGTEST, ABoostAskedForWhileDazedComesAfterTheDazeWithATurnKeyHeld) {
     EXPECT_EQ(g()->board().brdTokenGetPCookies(token), 1) << "one P-cookie for one boost";
     g()->inpReleaseKeys(KEY_LEFT);
     frames(80);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     EXPECT_EQ(g()->tchZone(1)->iIcon_, 20) << "the power icon shows again";
 }

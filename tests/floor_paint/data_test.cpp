@@ -1,5 +1,6 @@
 // What minigame 2 needs of its banks: the sample banks have it, and packs
 // whose banks cannot play it leave the session with a debug line.
+#include "minigames/session/session.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
 
@@ -36,7 +37,7 @@ std::vector<u8> floorBank(i32 w) {
 
 TEST_F(MGTEST, TheSampleFloorPaintBanksHaveWhatTheMoversNeed) {
     enter(MINIGAME_FLOOR_PAINT);
-    ASSERT_FALSE(g()->bMgDataError_);
+    ASSERT_FALSE(g()->session().bMgDataError_);
     const SPRITEBANK* b = g()->gameGetBank(30);
     ASSERT_TRUE(b);
     // The brushes fit the signed bytes they are kept in.
@@ -94,5 +95,5 @@ TEST_F(MGTEST, FloorPaintBanksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
     }
     // A brush of 127 still fits.
     enterWithBank(MINIGAME_FLOOR_PAINT, 30, moverBank(127, 1));
-    EXPECT_FALSE(g()->bMgDataError_);
+    EXPECT_FALSE(g()->session().bMgDataError_);
 }

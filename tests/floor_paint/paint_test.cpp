@@ -1,6 +1,7 @@
 // Minigame 2, floor paint: the direction tables, edge turns, head-on and side
 // collisions, dazes and boosts, the turn delay, painting and the owner map,
 // the per-cent scores and the end on the clock.
+#include "minigames/session/session.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
 
@@ -24,7 +25,7 @@ protected:
         if (!untilPlay()) return nullptr;
         return paint();
     }
-    FLOORPAINT* paint() const { return dynamic_cast<FLOORPAINT*>(g()->pMgRunning_.get()); }
+    FLOORPAINT* paint() const { return dynamic_cast<FLOORPAINT*>(g()->session().pMgRunning_.get()); }
     ACTOR* mover(i32 p) const { return paint()->papMg2Movers_[size_t(p)].get(); }
     ACTOR* rider(i32 p) const { return paint()->papMg2Riders_[size_t(p)].get(); }
     i32 prop(i32 p, i32 i) const { return mover(p)->actGetProperty(i); }
@@ -239,7 +240,7 @@ TEST_F(MG2TEST, ABoostPaintsWideFor75TicksAndTheEdgesRowAndColumnStayBare) {
     EXPECT_EQ(std::count(map.aBytes_.begin(), map.aBytes_.end(), u8(1)), 24 * 24);
     EXPECT_EQ(map.aBytes_[size_t(400 * w + 245)], 1);
     // A boost: 75 ticks of the wide brush, then the boost ends by itself.
-    g()->mgUsePCookie(0);
+    g()->session().mgUsePCookie(0);
     mover(0)->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_BOOST);
     int boosted = 0;
     for (int i = 0; i < 100; ++i) {
@@ -250,7 +251,7 @@ TEST_F(MG2TEST, ABoostPaintsWideFor75TicksAndTheEdgesRowAndColumnStayBare) {
         if (std::count(map.aBytes_.begin(), map.aBytes_.end(), u8(1)) == 40 * 40) ++boosted;
     }
     EXPECT_EQ(boosted, 75);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     // Pressed against the bottom-right corner, the map's last column and
     // row are never painted.
     place(0, {w - 10, h - 10, 2, 40});
@@ -288,7 +289,7 @@ TEST_F(MG2TEST, ScoresAreTruncatedPerCentsOfTheWholeFloorTiesToTheLowerIndex) {
         std::fill_n(bytes.begin(), c.n0, p0);
         std::fill_n(bytes.begin() + i64(c.n0), c.n1, p1);
         std::fill_n(bytes.begin() + i64(c.n0 + c.n1), c.n2, p2);
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         fp->mg2Score();
         EXPECT_EQ(prop(0, MG2_PROP_SCORE), c.s0);
         EXPECT_EQ(prop(1, MG2_PROP_SCORE), c.s1);
@@ -303,12 +304,12 @@ TEST_F(MG2TEST, TheGameEndsInTheClocksLastSecondAndThatUpdateMovesNothing) {
     for (i32 left : {1063, 999, 0, -999, -1500}) {
         FLOORPAINT* fp = start();
         ASSERT_TRUE(fp);
-        g()->iMgTimeLeft_ = left;
+        g()->session().iMgTimeLeft_ = left;
         const i32 x = mover(0)->actGetX(), y = mover(0)->actGetY();
         fp->update(63);
         const bool over = left < 1000;
         EXPECT_EQ(fp->bMg2Finished_, over ? 1 : 0) << left;
-        EXPECT_EQ(g()->iMgPhase_, over ? MG_PHASE_RESULTS : MG_PHASE_PLAY) << left;
+        EXPECT_EQ(g()->session().iMgPhase_, over ? MG_PHASE_RESULTS : MG_PHASE_PLAY) << left;
         EXPECT_EQ(mover(0)->actGetX() == x && mover(0)->actGetY() == y, over) << left;
         TearDown();
         SetUp();
@@ -318,18 +319,18 @@ TEST_F(MG2TEST, TheGameEndsInTheClocksLastSecondAndThatUpdateMovesNothing) {
 TEST_F(MG2TEST, AConfirmInTheFrameTheClockRunsOutStillShowsTheResults) {
     FLOORPAINT* fp = start();
     ASSERT_TRUE(fp);
-    g()->iMgStartDelay_ = 0;  // past the frozen frames of the start
-    g()->iMgTimeLeft_ = 1050; // this frame takes it below a second
+    g()->session().iMgStartDelay_ = 0;  // past the frozen frames of the start
+    g()->session().iMgTimeLeft_ = 1050; // this frame takes it below a second
     frames(1);
-    ASSERT_LT(g()->iMgTimeLeft_, 1000);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
+    ASSERT_LT(g()->session().iMgTimeLeft_, 1000);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
     press(KEY_CONFIRM);
     frames(1);
     EXPECT_EQ(fp->bMg2Finished_, 1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     frames(3);
     EXPECT_EQ(g()->iGameState_, STATE_MINIGAME);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
 }
 
 TEST_F(MG2TEST, TheFloorAndTheOwnerMapKeepTheSizeTheyWereMadeWith) {
@@ -347,7 +348,7 @@ TEST_F(MG2TEST, TheFloorAndTheOwnerMapKeepTheSizeTheyWereMadeWith) {
     EXPECT_LE(mover(0)->actGetX(), 470);
     EXPECT_LE(mover(0)->actGetY(), 790);
     EXPECT_EQ(fp->g_pMg2OwnerMap.aBytes_.size(), size_t(480 * 800));
-    EXPECT_EQ(g()->pMgBackImage_->imgGetWidth(), 480);
+    EXPECT_EQ(g()->session().pMgBackImage_->imgGetWidth(), 480);
     fp->reset();
     EXPECT_EQ(mover(0)->actGetX(), 240);
     EXPECT_EQ(mover(0)->actGetY(), 400);

@@ -1,6 +1,7 @@
 // Minigame 2, floor paint: the computer players' timed boost (who gets one,
 // its range, the tick it fires), both sides of the edge turns with the
 // turning sense of every direction the rules split on, and the drawing order.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
@@ -51,13 +52,13 @@ TEST_F(MG2PINS, AComputerWithAPCookieBoostsOnceAtADrawnClockFrom11250To33750) {
     };
     for (const CASE& c : cases) {
         ACTOR* m = mover(fp, c.player);
-        g()->board().brdTokenSetPCookies(g()->mgToken(c.player), c.pcookie ? 1 : 0);
-        g()->iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(c.player), c.pcookie ? 1 : 0);
+        g()->session().iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
         if (c.at != -1) hlQueueRandom({c.draw});
         const u64 before = hlRandomCount();
         fp->mg2InitMover(m, 200, 300, m->actGetProperty(MG2_PROP_PAINT), c.player == 0 ? MG2_CONTROL_HUMAN : MG2_CONTROL_CPU,
                          c.player, 0);
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         EXPECT_EQ(m->actGetProperty(MG2_PROP_BOOST_AT), c.at) << c.player << " " << c.draw;
         EXPECT_EQ(hlRandomCount() - before, c.at == -1 ? 0u : 1u) << c.player << " " << c.draw;
     }
@@ -74,24 +75,24 @@ TEST_F(MG2PINS, TheTimedBoostFiresInTheFirstTickBelowItsClockAndWaitsOutADaze) {
     for (const CASE& c : {CASE{20000, 0, false}, CASE{19999, 0, true}, CASE{19999, 1, false}}) {
         spread(fp);
         ACTOR* m = mover(fp, 1);
-        g()->mgClearBoost(1);
-        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->session().mgClearBoost(1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(1), 1);
         m->actSetProperty(MG2_PROP_BOOST_AT, 20000);
         m->actSetProperty(MG2_PROP_DAZE, c.daze);
-        g()->iMgTimeLeft_ = c.clock;
+        g()->session().iMgTimeLeft_ = c.clock;
         m->actUpdate();
         EXPECT_EQ(m->actGetProperty(MG2_PROP_BOOST_AT), c.fires ? -1 : 20000) << c.clock << " " << c.daze;
         // 75 boosted ticks, this one the first.
         EXPECT_EQ(m->actGetProperty(MG2_PROP_BOOST), c.fires ? 74 : 0) << c.clock << " " << c.daze;
-        EXPECT_EQ(g()->mgIsBoosted(1), c.fires) << c.clock << " " << c.daze;
+        EXPECT_EQ(g()->session().mgIsBoosted(1), c.fires) << c.clock << " " << c.daze;
     }
     // Without a P-cookie left by then the boost runs all the same.
     spread(fp);
     ACTOR* m = mover(fp, 2);
-    g()->mgClearBoost(2);
-    g()->board().brdTokenSetPCookies(g()->mgToken(2), 0);
+    g()->session().mgClearBoost(2);
+    g()->board().brdTokenSetPCookies(g()->session().mgToken(2), 0);
     m->actSetProperty(MG2_PROP_BOOST_AT, 20000);
-    g()->iMgTimeLeft_ = 100;
+    g()->session().iMgTimeLeft_ = 100;
     m->actUpdate();
     EXPECT_EQ(m->actGetProperty(MG2_PROP_BOOST), 74);
 }
@@ -148,7 +149,7 @@ TEST_F(MG2PINS, ThePlayersAreDrawnTopToBottomAnEqualHeightKeepingTheLowerPlayerF
     };
     for (const CASE& c : cases) {
         spread(fp);
-        g()->iMgTimeLeft_ = 30000;
+        g()->session().iMgTimeLeft_ = 30000;
         // Side by side, all running right: the step changes no y.
         for (i32 p = 0; p < 3; ++p) {
             ACTOR* m = mover(fp, p);

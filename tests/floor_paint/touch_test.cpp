@@ -1,5 +1,6 @@
 // Minigame 2's play zones in both orientations: the turn keys held while the
 // stylus stays on their zone, sliding from one to the other, the boost.
+#include "minigames/session/session.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
 
@@ -41,14 +42,14 @@ TEST_F(MGTEST, PaintZonesHoldTheirTurnWhileTheStylusStaysAndSlideBetweenThem) {
         h().up(c.w / 2, c.h / 2);
         frames(1);
         // The power zone boosts the human's mover for 75 ticks.
-        auto* fp = dynamic_cast<FLOORPAINT*>(game->pMgRunning_.get());
+        auto* fp = dynamic_cast<FLOORPAINT*>(game->session().pMgRunning_.get());
         ASSERT_TRUE(fp);
         h().tap(40, c.h - 140);
         frames(3);
-        EXPECT_TRUE(game->mgIsBoosted(0)) << c.w;
+        EXPECT_TRUE(game->session().mgIsBoosted(0)) << c.w;
         EXPECT_GT(fp->papMg2Movers_[0]->actGetProperty(MG2_PROP_BOOST), 0) << c.w;
         EXPECT_EQ(game->tchZone(1)->iIcon_, -1);
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }

@@ -1,4 +1,5 @@
 // The history stacks, and the actions' ways back and out of a game.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
 
@@ -147,20 +148,20 @@ TEST_F(ActionTest, GamesStartOnlyWhenOpen) {
     g()->menuRunAction(MENU_ACTION_SET_BOARD);
     EXPECT_EQ(g()->iMenuAction_, 99);
     EXPECT_NE(g()->iNextGameState_, STATE_BOARD_LOADING);
-    g()->iMinigame_ = -1;
+    g()->session().iMinigame_ = -1;
     g()->iMgUnlockedMask_ = 1u << (10 + 1);
     g()->menuOpenAt(MENU_MINIGAME_SELECT, 2);
     EXPECT_TRUE(g()->menuWord(2) & MENU_ITEM_LOCKED);
     EXPECT_FALSE(g()->menuWord(12 + 1) & MENU_ITEM_LOCKED);
     g()->menuRunAction(MENU_ACTION_START_MINIGAME);
-    EXPECT_EQ(g()->iMinigame_, -1);
+    EXPECT_EQ(g()->session().iMinigame_, -1);
     EXPECT_NE(g()->iNextGameState_, STATE_MINIGAME_LOADING);
     // Entry 11 is minigame 10 in its second look.
     g()->iMenuSelection_ = 13;
     g()->bBoardGame_ = 1;
     g()->menuRunAction(MENU_ACTION_START_MINIGAME);
-    EXPECT_EQ(g()->iMinigame_, 10);
-    EXPECT_EQ(g()->iMgVariant_, 1);
+    EXPECT_EQ(g()->session().iMinigame_, 10);
+    EXPECT_EQ(g()->session().iMgVariant_, 1);
     EXPECT_EQ(g()->byMinigameChoice_, 11);
     EXPECT_EQ(g()->bBoardGame_, 0);
     EXPECT_EQ(g()->iNextGameState_, STATE_MINIGAME_LOADING);
@@ -186,8 +187,8 @@ TEST_F(ActionTest, PauseItemsFollowTheGame) {
     // Over a minigame started in the other orientation resume is hidden at
     // the opening; the history keeps the menu the pause came over.
     g()->iGameState_ = STATE_MINIGAME;
-    g()->bMgPortrait_ = 0;
-    g()->bMgDecided_ = 0;
+    g()->session().bMgPortrait_ = 0;
+    g()->session().bMgDecided_ = 0;
     g()->menuOpen(MENU_PAUSE);
     EXPECT_TRUE(g()->menuWordHidden(2));
     EXPECT_FALSE(g()->menuWordHidden(3));
@@ -195,8 +196,8 @@ TEST_F(ActionTest, PauseItemsFollowTheGame) {
     EXPECT_EQ(g()->iMenuSelection_, 3);
     // Turning back shows it again at once; a decided outcome hides restart.
     g()->iGameState_ = STATE_MENU;
-    g()->bMgPortrait_ = 1;
-    g()->bMgDecided_ = 1;
+    g()->session().bMgPortrait_ = 1;
+    g()->session().bMgDecided_ = 1;
     g()->menuUpdate();
     EXPECT_FALSE(g()->menuWordHidden(2));
     EXPECT_TRUE(g()->menuWordHidden(3));
@@ -226,7 +227,7 @@ TEST_F(ActionTest, PausePathsBackIntoTheGame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g()->bMgPortrait_ = 1;
+        g()->session().bMgPortrait_ = 1;
         g()->iInputBlock_ = 0;
         g()->iGameState_ = c.pausedIn;
         g()->iNextGameState_ = c.pausedIn;

@@ -3,6 +3,7 @@
 // look at and step the minigame's own tick.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/hole_whack/hole_whack.h"
 #include "platform/headless/headless.h"
 #include "tests/support/mgsession.h"
@@ -15,7 +16,7 @@ protected:
         ASSERT_TRUE(untilPlay());
         ASSERT_NE(mg(), nullptr);
     }
-    HOLEWHACK* mg() const { return dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get()); }
+    HOLEWHACK* mg() const { return dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get()); }
     ACTOR* hammer(i32 p) const { return mg()->mg10Hammer(p); }
     ACTOR* target(i32 i) const { return mg()->mg10Target(i); }
     ACTOR* centre() const { return mg()->pMg10Centre_.get(); }
@@ -66,6 +67,6 @@ protected:
         }
         enter(MINIGAME_HOLE_WHACK);
         if (!untilPlay()) return nullptr;
-        return dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+        return dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());
     }
 };

@@ -2,6 +2,7 @@
 // look 0, 1 or 2): its banks, its background and colours, the steal count
 // that grades the shared reward; the sample banks against what the game
 // waits on; and banks whose sizes the arithmetic cannot use.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "board/tokens.h"
 #include "engine/spritebank.h"
@@ -37,15 +38,15 @@ TEST_P(HoleWhackLook, TheBoardsLooksPlayWithTheirBanksAndColours) {
         g()->board().bBossAltText_ = 1;
         enter(MINIGAME_HOLE_WHACK, c.look, true);
         ASSERT_TRUE(untilPlay());
-        auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+        auto* mg = dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
-        EXPECT_EQ(g()->iMgBank_, c.bank);
-        ASSERT_EQ(g()->iMgBankCount_, c.second < 0 ? 1 : 2);
-        EXPECT_EQ(g()->aMgBankIds_[0], c.bank);
+        EXPECT_EQ(g()->session().iMgBank_, c.bank);
+        ASSERT_EQ(g()->session().iMgBankCount_, c.second < 0 ? 1 : 2);
+        EXPECT_EQ(g()->session().aMgBankIds_[0], c.bank);
         if (c.second >= 0) {
-            EXPECT_EQ(g()->aMgBankIds_[1], c.second);
+            EXPECT_EQ(g()->session().aMgBankIds_[1], c.second);
         }
-        EXPECT_EQ(g()->pMgBackImage_ != nullptr, c.second >= 0) << c.look;
+        EXPECT_EQ(g()->session().pMgBackImage_ != nullptr, c.second >= 0) << c.look;
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(mg->mg10Hammer(p)->iBank_, c.bank);
         frames(1);
         const i32 x0 = mg->iMg10FieldX_, y0 = mg->iMg10FieldY_;
@@ -62,7 +63,7 @@ TEST_P(HoleWhackLook, TheBoardsLooksPlayWithTheirBanksAndColours) {
         }
         frames(60);
         h().savePng(std::string("mg10_look") + char('0' + c.look) + (GetParam() ? "_landscape" : "_portrait") + "_field");
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -81,9 +82,9 @@ TEST_F(MGTEST, TheStealsGradeTheRewardOfABoardGame) {
         g()->board().bBossAltText_ = c.survived;
         enter(MINIGAME_HOLE_WHACK, 2, true);
         ASSERT_TRUE(untilPlay());
-        auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+        auto* mg = dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
-        g()->iMgStartDelay_ = 0;
+        g()->session().iMgStartDelay_ = 0;
         // Each steal by a target that reaches the centre, the others kept
         // waiting and the hammers idle.
         for (i32 s = 0; s < c.steals; ++s) {
@@ -104,15 +105,15 @@ TEST_F(MGTEST, TheStealsGradeTheRewardOfABoardGame) {
             pcookies[p] = g()->board().brdTokenGetPCookies(g()->apTokens_[p].get());
             mg->mg10Hammer(p)->actSetProperty(MG10_HAMMER_HITS, 3 - p);
         }
-        g()->iMgTimeLeft_ = 900;
+        g()->session().iMgTimeLeft_ = 900;
         frames(1);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         for (i32 p = 0; p < 3; ++p) {
             EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
             EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 0 ? 1 : 0))
                 << c.steals;
         }
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -120,7 +121,7 @@ TEST_F(MGTEST, TheStealsGradeTheRewardOfABoardGame) {
 TEST_F(MGTEST, TheSampleBanksOfEveryLookKeepTheirContract) {
     for (const LOOKCASE& c : kLookCases) {
         enter(MINIGAME_HOLE_WHACK, c.look);
-        ASSERT_FALSE(g()->bMgDataError_);
+        ASSERT_FALSE(g()->session().bMgDataError_);
         const SPRITEBANK* b = g()->gameGetBank(c.bank);
         ASSERT_NE(b, nullptr);
         for (i32 a = MG10_ANIM_TARGET; a <= MG10_ANIM_EDGE_RIGHT; ++a) {
@@ -141,7 +142,7 @@ TEST_F(MGTEST, TheSampleBanksOfEveryLookKeepTheirContract) {
             EXPECT_GE(s->sprGetStepCount(MG10_ANIM_BACKDROP), c.look == 2 ? 2 : 1);
             EXPECT_GE(s->sprGetStepWidth(MG10_ANIM_BACKDROP, 0), 800);
         }
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -157,14 +158,14 @@ TEST_F(MGTEST, ABankWithoutSizesOrEndsStillPlaysToItsEnd) {
     for (i32 a = MG10_ANIM_ROW_TOP; a <= MG10_ANIM_EDGE_TOP; ++a) b.anims.push_back({{{1, 0}}});
     b.flags = u16(sprwFlagsFor(b) | SPR_FLAG_FRAME_SIZES);
     enterWithBank(MINIGAME_HOLE_WHACK, 35, sprwWrite(b));
-    ASSERT_FALSE(g()->bMgDataError_);
+    ASSERT_FALSE(g()->session().bMgDataError_);
     ASSERT_TRUE(untilPlay());
     int n = 0;
-    for (; n < 800 && g()->iMgPhase_ == MG_PHASE_PLAY; ++n) {
+    for (; n < 800 && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++n) {
         if (n % 5 == 0) press(KEYMASK(1) << (1 + n % 9));
         frames(1);
     }
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS) << n;
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS) << n;
 }
 
 } // namespace

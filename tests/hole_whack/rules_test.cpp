@@ -1,6 +1,7 @@
 // The hole whack's rules: a target's schedule, the centre claim and the
 // steal, the human's keys, hits, the computer hammers, the move, the end
 // by scores, and the demo.
+#include "minigames/session/session.h"
 #include "platform/headless/headless.h"
 #include "tests/hole_whack/hole_whack_test.h"
 
@@ -247,7 +248,7 @@ TEST_F(HOLEWHACKTEST, AComputerHammerChoosesAmongTheHolesWithATargetInReach) {
 class HOLEWHACKEND : public HOLEWHACKTEST {
 protected:
     void again() {
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
         enter(MINIGAME_HOLE_WHACK);
         ASSERT_TRUE(untilPlay());
@@ -272,15 +273,15 @@ TEST_F(HOLEWHACKEND, ThePlacesGoByHitsWhenLessThanASecondIsLeft) {
         again();
         quiet();
         for (i32 p = 0; p < 3; ++p) hammer(p)->actSetProperty(MG10_HAMMER_HITS, c.hits[size_t(p)]);
-        g()->iMgTimeLeft_ = c.clock;
+        g()->session().iMgTimeLeft_ = c.clock;
         const i32 timerBefore = timer(0);
         tick();
-        EXPECT_EQ(g()->iMgPhase_ == MG_PHASE_RESULTS, c.ends) << c.clock;
+        EXPECT_EQ(g()->session().iMgPhase_ == MG_PHASE_RESULTS, c.ends) << c.clock;
         if (!c.ends) continue;
         EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), c.places) << c.clock;
         EXPECT_EQ(timer(0), timerBefore); // nothing moves in the last tick
         // The results phase runs no more of the game, whatever the clock.
-        g()->iMgTimeLeft_ = 20000;
+        g()->session().iMgTimeLeft_ = 20000;
         mg()->update(63);
         EXPECT_EQ(timer(0), timerBefore);
     }
@@ -288,18 +289,18 @@ TEST_F(HOLEWHACKEND, ThePlacesGoByHitsWhenLessThanASecondIsLeft) {
 
 TEST_F(MGTEST, TheDemoDrivesEveryHammerAndNeverFinishes) {
     enter(MINIGAME_HOLE_WHACK, 0, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    auto* mg = dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());
     ASSERT_NE(mg, nullptr);
     for (i32 p = 0; p < 3; ++p) EXPECT_EQ(mg->mg10Hammer(p)->actGetProperty(MG10_HAMMER_ROLE), MG10_ROLE_CPU_HAMMER);
     // However long it runs, and with no time left on the clock.
-    g()->iMgTimeLeft_ = 0;
+    g()->session().iMgTimeLeft_ = 0;
     i32 strikes = 0;
     for (int n = 0; n < 3000; ++n) {
         mg->update(63);
         strikes += mg->mg10Hammer(0)->actGetAnimation() == MG10_ANIM_STRIKE ? 1 : 0;
     }
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     EXPECT_GT(strikes, 0); // the human's hammer plays itself
 }
 
@@ -307,9 +308,9 @@ TEST_F(MGTEST, TheDemoDrivesEveryHammerAndNeverFinishes) {
 // the demo; the next start with the introduction seen must still give the
 // human its hammer.
 TEST_F(MGTEST, AfterAQuitDemoTheNextBossGivesTheHumanItsHammer) {
-    g()->iMgPhase_ = MG_PHASE_DEMO;
+    g()->session().iMgPhase_ = MG_PHASE_DEMO;
     enter(MINIGAME_HOLE_WHACK);
-    auto* mg = dynamic_cast<HOLEWHACK*>(g()->pMgRunning_.get());
+    auto* mg = dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());
     ASSERT_NE(mg, nullptr);
     EXPECT_EQ(mg->mg10Hammer(0)->actGetProperty(MG10_HAMMER_ROLE), MG10_ROLE_HUMAN_HAMMER);
     for (i32 p = 1; p < 3; ++p) EXPECT_EQ(mg->mg10Hammer(p)->actGetProperty(MG10_HAMMER_ROLE), MG10_ROLE_CPU_HAMMER);

@@ -1,5 +1,6 @@
 // The hole whack from the minigame menu and back, in each look and both
 // orientations.
+#include "minigames/session/session.h"
 #include "minigames/hole_whack/hole_whack.h"
 #include "tests/support/menu_scenario.h"
 
@@ -8,7 +9,7 @@ namespace {
 // The human strikes the hole of a target that is up, or the centre when
 // one stands there, with a tap on the pad's cell of that hole.
 bool whacker(GAME* g, int n, i32* slot) {
-    const auto* mg = dynamic_cast<const HOLEWHACK*>(g->pMgRunning_.get());
+    const auto* mg = dynamic_cast<const HOLEWHACK*>(g->session().pMgRunning_.get());
     if (!mg || n % 3) return false;
     // The cell (slot) of each hole: the keypad digit that strikes it.
     constexpr i32 kCellOfHole[MG10_POINTS] = {1, 2, 3, 6, 9, 8, 7, 4, 5};

@@ -1,5 +1,6 @@
 // The hole whack's number pad: nine cells beside the player panels, each
 // striking the hole of its digit, in both orientations; no power zone.
+#include "minigames/session/session.h"
 #include "platform/headless/headless.h"
 #include "tests/hole_whack/hole_whack_test.h"
 
@@ -37,7 +38,7 @@ TEST_P(HoleWhackPad, EachCellOfThePadStrikesTheHoleOfItsDigit) {
         EXPECT_EQ(mg->mg10Hammer(0)->actGetAnimation(), MG10_ANIM_STRIKE) << k;
         EXPECT_EQ(mg->mg10Hammer(0)->actGetProperty(MG10_HAMMER_STRUCK), holes[k]) << k;
         frames(6);
-        EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
+        EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
     }
 }
 

@@ -3,6 +3,7 @@
 // crash or a sanitizer report (the sanitizer build runs it too), on a frame
 // that never returns (the test's time limit), and on a save file that the
 // next start cannot read.
+#include "minigames/session/session.h"
 #include "game/save/savefile.h"
 #include "tests/support/monkey.h"
 #include "tests/support/harness.h"
@@ -57,13 +58,13 @@ TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
     HARNESS h(install.path());
     hlSeedRandom(GetParam().seed);
     ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
-    h->iMinigame_ = GetParam().id;
-    h->iMgVariant_ = GetParam().variant;
+    h->session().iMinigame_ = GetParam().id;
+    h->session().iMgVariant_ = GetParam().variant;
     h->bBoardGame_ = 0;
     h->gameRequestState(STATE_MINIGAME_LOADING);
     ASSERT_TRUE(h.tickUntilState(STATE_MINIGAME, 100));
     MONKEY m{&h, std::mt19937(GetParam().seed)};
-    for (int i = 0; i < 400 && !h->bQuit_ && h->iMinigame_ == GetParam().id; ++i) m.step();
+    for (int i = 0; i < 400 && !h->bQuit_ && h->session().iMinigame_ == GetParam().id; ++i) m.step();
 }
 
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,

@@ -1,5 +1,6 @@
 // Pad race: the background drawn at every reset: the sky, the backdrop
 // centred on the bottom edge, the 80 px ground strip and the floor strips.
+#include "minigames/session/session.h"
 #include "engine/actor.h"
 #include "engine/spritebank.h"
 #include "tests/pad_race/pad_race_test.h"
@@ -8,7 +9,7 @@
 TEST_F(PADRACETEST, TheBackgroundIsSkyBackdropGroundAndFloors) {
     GAME* game = g();
     const i32 w = game->iScreenW_, hh = game->iScreenH_;
-    CANVAS* back = game->pMgBackCanvas_;
+    CANVAS* back = game->session().pMgBackCanvas_;
     ASSERT_NE(back, nullptr);
     std::vector<u16> drawn;
     for (i32 y = 0; y < hh; ++y)

@@ -1,6 +1,7 @@
 // The pad race under test: entered through the session and brought to play.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/pad_race/pad_race.h"
 #include "tests/support/mgsession.h"
 
@@ -12,8 +13,8 @@ protected:
         ASSERT_TRUE(untilPlay());
         ASSERT_NE(mg(), nullptr);
     }
-    PADRACE* mg() const { return dynamic_cast<PADRACE*>(g()->pMgRunning_.get()); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    PADRACE* mg() const { return dynamic_cast<PADRACE*>(g()->session().pMgRunning_.get()); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
     ACTOR* pad(i32 k) const { return mg()->mg9Pad(k); }
     // Puts a player standing on a floor at x; the pads see it at once.
     void stand(i32 p, i32 floor, i32 x) {

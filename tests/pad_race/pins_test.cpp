@@ -2,6 +2,7 @@
 // animations and start points of a launch, the computer players' route,
 // deviations and boosts, both sides of the floor test and of standing at a
 // pad, and the draw order.
+#include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "tests/pad_race/pad_race_test.h"
 
@@ -132,7 +133,7 @@ TEST_F(PADPINS, ALaunchTakesThePadsPictureAndStartPointByItsTarget) {
     for (const SPECIAL& c : specials) {
         SCOPED_TRACE(c.what);
         ready(0, MG9_SPECIAL_PAD, 0, 0, MG9_DIR_LEFT);
-        g()->mgClearBoost(0);
+        g()->session().mgClearBoost(0);
         mg()->paMg9SpecialFloors_[2] = c.floor;
         mg()->paMg9SpecialX_[2] = sx + c.dx;
         hlQueueRandom({2});
@@ -152,7 +153,7 @@ TEST_F(PADPINS, ALaunchTakesThePadsPictureAndStartPointByItsTarget) {
 // sysRandom(0, 100) is at most 80.
 TEST_F(PADPINS, AComputerFollowsItsRouteDeviatesAbove90AndBoostsAtTheSpecialPadUpTo80) {
     parkComputers();
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     ACTOR* cpu = avatar(1);
     struct CASE {
         const char* what;
@@ -170,7 +171,7 @@ TEST_F(PADPINS, AComputerFollowsItsRouteDeviatesAbove90AndBoostsAtTheSpecialPadU
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
-        g()->mgClearBoost(1);
+        g()->session().mgClearBoost(1);
         // Standing at its floor's left end, away from every pad.
         stand(1, c.floor, mg()->paMg9FloorLeft_[size_t(c.floor)] + 1);
         ASSERT_EQ(cpu->actGetProperty(MG9_PROP_PAD), -1);
@@ -183,10 +184,10 @@ TEST_F(PADPINS, AComputerFollowsItsRouteDeviatesAbove90AndBoostsAtTheSpecialPadU
         mg()->mg9CpuControl(1);
         EXPECT_EQ(hlRandomCount() - before, c.draws.size());
         EXPECT_EQ(cpu->actGetProperty(MG9_PROP_GOAL_PAD), c.goal);
-        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted);
+        EXPECT_EQ(g()->session().mgIsBoosted(1), c.boosted);
         EXPECT_EQ(cpu->actGetState(), MG9_STATE_WALK);
     }
-    g()->mgClearBoost(1);
+    g()->session().mgClearBoost(1);
 }
 
 // The floor test: within the strip from its left end to its right end, both
@@ -266,7 +267,7 @@ TEST_F(PADPINS, FlyingPlayersAreDrawnLast) {
             avatar(p)->actSetState(c.flying[size_t(p)] ? MG9_STATE_FLY : MG9_STATE_IDLE);
         }
         mg()->mg9SortDrawOrder();
-        EXPECT_EQ((std::array<i32, 3>{g()->paMgDrawOrder_[0], g()->paMgDrawOrder_[1], g()->paMgDrawOrder_[2]}), c.order);
+        EXPECT_EQ((std::array<i32, 3>{g()->session().paMgDrawOrder_[0], g()->session().paMgDrawOrder_[1], g()->session().paMgDrawOrder_[2]}), c.order);
     }
 }
 
@@ -282,7 +283,7 @@ TEST_F(PADPINS, ALaunchedPlayerIsHeldHiddenForSevenFrames) {
     EXPECT_EQ(a->actGetProperty(MG9_PROP_HOLD), 7);
     // Hidden in the hold: the picture is the one without the player.
     auto picture = [&] {
-        g()->mgRenderMinigame(g()->pScreen_.get());
+        g()->session().mgRenderMinigame(g()->pScreen_.get());
         return h().backBuffer();
     };
     const std::vector<u16> held = picture();

@@ -1,6 +1,7 @@
 // Pad race: the top and one past the top of a computer player's draws: the
 // deviation (0..100), the random pad of its floor (first..last pad), the
 // boost at the special pad (0..100), and the special pad's target (0..2).
+#include "minigames/session/session.h"
 #include "tests/pad_race/pad_race_test.h"
 #include "tests/support/random_range.h"
 
@@ -8,7 +9,7 @@
 
 TEST_F(PADRACETEST, AComputersDeviationPadAndBoostDrawsReachTheirTops) {
     parkComputers();
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     ACTOR* cpu = avatar(1);
     const i32 first = mg()->paMg9FirstPad_[5], last = first + mg()->paMg9PadsPerFloor_[5] - 1;
     ASSERT_GT(last, first + 1);
@@ -28,7 +29,7 @@ TEST_F(PADRACETEST, AComputersDeviationPadAndBoostDrawsReachTheirTops) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
-        g()->mgClearBoost(1);
+        g()->session().mgClearBoost(1);
         stand(1, c.floor, mg()->paMg9FloorLeft_[size_t(c.floor)] + 1);
         mg()->papMg9Routes_[1] = {c.routePad};
         mg()->paMg9RouteLen_[1] = 1;
@@ -39,15 +40,15 @@ TEST_F(PADRACETEST, AComputersDeviationPadAndBoostDrawsReachTheirTops) {
         mg()->mg9CpuControl(1);
         EXPECT_EQ(hlRandomCount() - before, c.draws.size());
         EXPECT_EQ(cpu->actGetProperty(MG9_PROP_GOAL_PAD), c.goal);
-        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted);
+        EXPECT_EQ(g()->session().mgIsBoosted(1), c.boosted);
     }
-    g()->mgClearBoost(1);
+    g()->session().mgClearBoost(1);
 }
 
 TEST_F(PADRACETEST, TheSpecialPadsTargetIsDrawnAmongAllThree) {
     for (auto [draw, choice] : {std::pair{rangeTop(0, 2), 2}, std::pair{pastTop(0, 2), 0}}) {
         SCOPED_TRACE(draw);
-        g()->mgClearBoost(0);
+        g()->session().mgClearBoost(0);
         pad(MG9_SPECIAL_PAD)->actSetProperty(MG9_PAD_STATE, MG9_PAD_IDLE);
         pad(MG9_SPECIAL_PAD)->actSetProperty(MG9_PAD_COOLDOWN, 0);
         standAtPad(0, MG9_SPECIAL_PAD);

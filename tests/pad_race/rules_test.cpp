@@ -2,6 +2,7 @@
 // special pad, walking and falling, flights that miss, the finish order and
 // places, the computer players' walk, the demo, the touch zones and the
 // bank's data.
+#include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "minigames/session/helpers.h"
 #include "tests/pad_race/pad_race_test.h"
@@ -88,7 +89,7 @@ TEST_F(PADRACETEST, TheSpecialPadSendsABoostedPlayerToTheTopAndOthersToOneOfThre
     g()->abMgBoost_[0] = 1;
     EXPECT_EQ(launchSpecial(), MG9_TOP_FLOOR);
     EXPECT_EQ(mg()->iMg9SpecialChoice_, 0);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     std::map<i32, int> choices;
     for (int i = 0; i < 600; ++i) {
         launchSpecial();
@@ -195,12 +196,12 @@ TEST_F(PADRACETEST, WhenBothComputersFinishTheHumanIsThirdAtOnce) {
     mg()->update(63);
     EXPECT_EQ(avatar(1)->actGetState(), MG9_STATE_FINISHED);
     EXPECT_EQ(avatar(2)->actGetState(), MG9_STATE_FINISHED);
-    EXPECT_EQ(g()->iMgPlacesFromFirst_, 3);
+    EXPECT_EQ(g()->session().iMgPlacesFromFirst_, 3);
     EXPECT_EQ(g()->g_aPlaces[2], 0);
-    EXPECT_NE(g()->iMgEndDelay_, -1);
-    EXPECT_TRUE(g()->bMgDecided_);
-    for (int i = 0; i < 100 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_NE(g()->session().iMgEndDelay_, -1);
+    EXPECT_TRUE(g()->session().bMgDecided_);
+    for (int i = 0; i < 100 && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{1, 2, 0}));
 }
 
@@ -240,16 +241,16 @@ TEST_F(PADRACETEST, AComputerPlayerPastItsRouteDeviatesAndAFallingOneWaits) {
 
 // The demo does not finish, even with all three at the top.
 TEST_F(PADRACETEST, TheDemoNeverFinishes) {
-    g()->iMgPhase_ = MG_PHASE_DEMO;
+    g()->session().iMgPhase_ = MG_PHASE_DEMO;
     for (i32 p = 0; p < 3; ++p) avatar(p)->actSetState(MG9_STATE_FINISHED);
     mg()->paMg9FinishOrder_ = {2, 0, 1};
     mg()->iMg9TopLaunches_ = 3;
-    g()->iMgEndDelay_ = -1;
+    g()->session().iMgEndDelay_ = -1;
     mg()->update(63);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    g()->iMgPhase_ = MG_PHASE_PLAY;
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    g()->session().iMgPhase_ = MG_PHASE_PLAY;
     mg()->update(63);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{2, 0, 1}));
 }
 
@@ -307,10 +308,10 @@ TEST_F(PADRACETEST, TouchZonesHoldTheWalkAndTapTheLaunch) {
     frames(1);
     EXPECT_FALSE(g()->inpIsHeld(KEY_RIGHT));
     // The icons hide while the human flies.
-    g()->tchUpdateMinigameIcons();
+    g()->session().tchUpdateMinigameIcons();
     EXPECT_EQ(g()->tchZone(5)->iIcon_, 13);
     avatar(0)->actSetState(MG9_STATE_FLY);
-    g()->tchUpdateMinigameIcons();
+    g()->session().tchUpdateMinigameIcons();
     EXPECT_EQ(g()->tchZone(5)->iIcon_, -1);
     EXPECT_EQ(g()->tchZone(3)->iIcon_, -1);
 }

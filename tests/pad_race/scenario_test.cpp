@@ -1,4 +1,5 @@
 // The pad race from the minigame menu and back, in both orientations.
+#include "minigames/session/session.h"
 #include "minigames/pad_race/pad_race.h"
 #include "tests/support/menu_scenario.h"
 
@@ -6,8 +7,8 @@ namespace {
 
 // The human walks to the nearest pad that leads up and launches from it.
 bool climber(GAME* g, int n, i32* slot) {
-    const auto* mg = dynamic_cast<const PADRACE*>(g->pMgRunning_.get());
-    const ACTOR* human = g->papMgAvatars_[0].get();
+    const auto* mg = dynamic_cast<const PADRACE*>(g->session().pMgRunning_.get());
+    const ACTOR* human = g->session().papMgAvatars_[0].get();
     if (!mg || !human || n % 2) return false;
     const i32 state = human->actGetState();
     if (state != MG9_STATE_IDLE && state != MG9_STATE_WALK) return false;

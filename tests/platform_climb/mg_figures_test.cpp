@@ -1,5 +1,6 @@
 // Platform climb: the avatars drawn from player 2 down to the human, so the
 // human stands in front, and an avatar that is out not drawn at all.
+#include "minigames/session/session.h"
 #include "engine/actor.h"
 #include "tests/platform_climb/platform_climb_test.h"
 
@@ -17,9 +18,9 @@ TEST_F(MG8TEST, TheHumanIsDrawnInFrontAndAnAvatarOutIsNotDrawn) {
     mg->pMg8Hazard_->actSetAnimation(-1);
     CANVAS* screen = game->pScreen_.get();
     auto redrawKeeps = [&](i32 p) {
-        game->mgRenderMinigame(screen);
+        game->session().mgRenderMinigame(screen);
         const std::vector<u16> shown = h().backBuffer();
-        game->mgDrawAvatar(screen, p);
+        game->session().mgDrawAvatar(screen, p);
         return h().backBuffer() == shown;
     };
     EXPECT_TRUE(redrawKeeps(0));  // in front of the others
@@ -28,10 +29,10 @@ TEST_F(MG8TEST, TheHumanIsDrawnInFrontAndAnAvatarOutIsNotDrawn) {
     // Player 1 out: player 2 shows where it stood, behind the human.
     avatar(1)->bOut_ = 1;
     EXPECT_TRUE(redrawKeeps(0));
-    game->mgRenderMinigame(screen);
+    game->session().mgRenderMinigame(screen);
     const std::vector<u16> withOut = h().backBuffer();
     avatar(1)->actSetPos(w / 4, hh / 3);
-    game->mgRenderMinigame(screen);
+    game->session().mgRenderMinigame(screen);
     EXPECT_TRUE(h().backBuffer() == withOut);
     // The human out: player 2 in front.
     avatar(0)->bOut_ = 1;

@@ -2,6 +2,7 @@
 // boosts, walking margins and aim, both sides of the hazard's, the
 // landing's and the walk-off's bounds for every player, and the row layouts
 // value by value.
+#include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "tests/platform_climb/platform_climb_test.h"
 
@@ -36,7 +37,7 @@ protected:
 // demo); below half it always does.
 TEST_F(MG8PINS, AComputerJumpsByItsHeightOnTheScreenAndItsHesitationDraw) {
     start();
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     const i32 h = g()->iScreenH_, t = top();
     struct CASE {
         const char* what;
@@ -63,16 +64,16 @@ TEST_F(MG8PINS, AComputerJumpsByItsHeightOnTheScreenAndItsHesitationDraw) {
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         ACTOR* a = avatar(c.p);
-        g()->mgClearBoost(c.p);
+        g()->session().mgClearBoost(c.p);
         standStill(a, c.y);
         if (c.boosted) a->actSetProperty(MG8_PROP_INPUT, MG8_INPUT_BOOST);
-        g()->iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
-        g()->fxMgScrollSpeed_ = c.speed;
+        g()->session().iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
+        g()->session().fxMgScrollSpeed_ = c.speed;
         g()->iFrameCounter_ = c.frame;
         hlQueueRandom(c.draws);
         const u64 before = hlRandomCount();
         mg->mg8ThinkCpu(a);
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         EXPECT_EQ(hlRandomCount() - before, c.draws.size());
         EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_JUMP) != 0, c.jump);
         EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST) != 0, c.boostAfter);
@@ -84,7 +85,7 @@ TEST_F(MG8PINS, AComputerJumpsByItsHeightOnTheScreenAndItsHesitationDraw) {
 // more than 16 px off.
 TEST_F(MG8PINS, AComputerWalksToItsTargetWithinItsMarginAndSteersInTheAir) {
     start();
-    g()->fxMgScrollSpeed_ = top() - 1;
+    g()->session().fxMgScrollSpeed_ = top() - 1;
     g()->iFrameCounter_ = 1; // no jump decision
     const i32 edge = 340 * 1024, leftEdge = 140 * 1024;
     for (i32 p : {0, 1, 2}) {
@@ -141,7 +142,7 @@ TEST_F(MG8PINS, TheAimLiesBesideTheTargetByThePlayersOffset) {
 // player.
 TEST_F(MG8PINS, TheHazardHitsWithinBothSidesOfItsBox) {
     start();
-    const SPRITEBANK* bank = g()->gameGetBank(g()->iMgBank_);
+    const SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
     const i32 hw = bank->sprGetStepWidth(3, 0);
     for (i32 s = 1; s < bank->sprGetStepCount(3); ++s) ASSERT_EQ(bank->sprGetStepWidth(3, s), hw);
     for (i32 p = 0; p < 3; ++p) {
@@ -318,13 +319,13 @@ TEST_F(MG8PINS, TheBoostStartsUnlessStunnedOrHitInTheAir) {
         for (const CASE& c : cases) {
             SCOPED_TRACE(testing::Message() << "player " << p << " state " << c.state << " hit " << c.hit);
             ACTOR* a = avatar(p);
-            g()->mgClearBoost(p);
-            g()->mgSetAllPCookies(3);
+            g()->session().mgClearBoost(p);
+            g()->session().mgSetAllPCookies(3);
             a->actSetState(c.state);
             a->actSetProperty(MG8_PROP_HIT, c.hit);
             a->actSetProperty(MG8_PROP_INPUT, 0);
             mg->mg8UseBoost(a);
-            EXPECT_EQ(g()->mgIsBoosted(p), c.boosted);
+            EXPECT_EQ(g()->session().mgIsBoosted(p), c.boosted);
             EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST) != 0, c.boosted);
         }
     }

@@ -1,6 +1,7 @@
 // Platform climb: the speed by screen height, the row layouts, recycling,
 // the jump, landing, walking off, going out, the hazard, stuns and the
 // boost, the target search, the event variant and the touch zones' keys.
+#include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "tests/platform_climb/platform_climb_test.h"
 
@@ -29,7 +30,7 @@ TEST_F(MG8TEST, ResetLaysRowZeroFullAtMidScreenAndTheRowsAbove) {
     start();
     const i32 w = g()->iScreenW_, h = g()->iScreenH_;
     EXPECT_EQ(mg->iMg8RowCount_, 7);
-    EXPECT_EQ(g()->fxMgScrollSpeed_, 4096);
+    EXPECT_EQ(g()->session().fxMgScrollSpeed_, 4096);
     mg->reset();
     for (i32 j = 0; j < 3; ++j) EXPECT_EQ(platform(0, j)->actGetX(), w / 2 + MG8_ROW_LAYOUTS[6][j]);
     for (i32 r = 1; r < mg->iMg8RowCount_; ++r) {
@@ -171,7 +172,7 @@ TEST_F(MG8TEST, TheHazardLaunchesByTheSpeedsPeriodAndNeverTwice) {
     };
     for (const CASE& c : cases) {
         mg->mg8StopHazard();
-        g()->fxMgScrollSpeed_ = c.speed;
+        g()->session().fxMgScrollSpeed_ = c.speed;
         g()->iFrameCounter_ = c.frame;
         mg->update(63);
         EXPECT_EQ(mg->bMg8HazardActive_ != 0, c.launched) << c.speed << " at " << c.frame;
@@ -237,17 +238,17 @@ TEST_F(MG8TEST, TheBoostLastsFiveSecondsOfTheTickCountAndTheHazardPassesBy) {
     ACTOR* a = avatar(0);
     mg->mg8UseBoost(a);
     ASSERT_TRUE(prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST);
-    EXPECT_TRUE(g()->mgIsBoosted(0));
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
     mg->mg8LaunchHazard();
     mg->pMg8Hazard_->actSetPosRaw((a->actGetX() - 32) * 1024, a->actGetYRaw() - 5 * 1024);
     mg->mg8FlyHazard();
     EXPECT_EQ(a->actGetState(), MG8_STATE_STAND);
     hlAdvance(5000);
     a->actUpdate();
-    EXPECT_TRUE(g()->mgIsBoosted(0));
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
     hlAdvance(1);
     a->actUpdate();
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     EXPECT_FALSE(prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST);
 }
 
@@ -303,11 +304,11 @@ TEST_F(MG8TEST, EventVariantEndsOnTheClockAndAllOutLeavesALoss) {
                 avatar(p)->bOut_ = 1;
                 avatar(p)->actSetState(MG8_STATE_OUT);
             }
-        g()->iMgTimeLeft_ = c.clock;
+        g()->session().iMgTimeLeft_ = c.clock;
         frames(1);
-        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-        EXPECT_EQ(g()->iMgTimeLeft_, c.leftClock);
-        EXPECT_EQ(g()->mgEventSurvived(), !c.allOut);
+        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+        EXPECT_EQ(g()->session().iMgTimeLeft_, c.leftClock);
+        EXPECT_EQ(g()->session().mgEventSurvived(), !c.allOut);
     }
 }
 
@@ -335,8 +336,8 @@ TEST_F(MG8TEST, SlidingBetweenTheJumpZonesMovesTheSideAndKeepsUpHeld) {
 // that the reset kept give no keys.
 TEST_F(MG8TEST, OutsidePlayTheHoldRuleTestsOnlyTheLayoutsZones) {
     start();
-    g()->mgFinishRanked(0, 1, 2);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    g()->session().mgFinishRanked(0, 1, 2);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     ASSERT_EQ(g()->iTouchZoneCount_, 1);
     const i32 w = g()->iScreenW_, hgt = g()->iScreenH_;
     h().down(w / 2, hgt - 40); // the confirm zone, where the jump zone was
@@ -355,9 +356,9 @@ TEST_F(MG8TEST, TheBanksHaveWhatThePlayMeasures) {
             SetUp();
         }
         enter(MINIGAME_PLATFORM_CLIMB, variant);
-        const SPRITEBANK* b = g()->gameGetBank(g()->iMgBank_);
+        const SPRITEBANK* b = g()->gameGetBank(g()->session().iMgBank_);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(g()->iMgBank_, variant == MG_VARIANT_EVENT ? 28 : 27);
+        EXPECT_EQ(g()->session().iMgBank_, variant == MG_VARIANT_EVENT ? 28 : 27);
         for (i32 look = 0; look < 3; ++look) {
             EXPECT_GT(b->sprGetStepWidth(look, 0), 0);
             EXPECT_LT(b->sprGetStepWidth(look, 0), 128) << "neighbours of a full row do not touch";

@@ -2,6 +2,7 @@
 // play, with helpers that lay rows out by queued draws and place platforms.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/platform_climb/platform_climb.h"
 #include "tests/support/mgsession.h"
 
@@ -21,10 +22,10 @@ protected:
     void start(i32 variant = MG_VARIANT_NORMAL) {
         enter(MINIGAME_PLATFORM_CLIMB, variant);
         ASSERT_TRUE(untilPlay());
-        mg = dynamic_cast<PLATFORMCLIMB*>(g()->pMgRunning_.get());
+        mg = dynamic_cast<PLATFORMCLIMB*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
     }
-    ACTOR* avatar(i32 p) { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) { return g()->session().papMgAvatars_[p].get(); }
     ACTOR* platform(i32 r, i32 j) { return mg->papMg8Rows_[size_t(r)][size_t(j)].get(); }
     // Every platform out of the way but (r, j), placed at pixel (x, y).
     void only(i32 r, i32 j, i32 x, i32 y) {

@@ -2,6 +2,7 @@
 // row layout (0..6) and its platforms' looks (0..2 for single platforms,
 // else 0..1), the hazard's height (20..H/2), and a computer player's aim
 // (0..100), boost (0..40) and hesitation (0..100) draws.
+#include "minigames/session/session.h"
 #include "tests/platform_climb/platform_climb_test.h"
 #include "tests/support/random_range.h"
 
@@ -52,7 +53,7 @@ TEST_F(MG8TEST, AComputersAimBoostAndHesitationDrawsReachTheirTops) {
         mg->mg8PickTarget(avatar(2), 1);
         EXPECT_EQ(prop(avatar(2), MG8_PROP_AIM_X), prop(avatar(2), MG8_PROP_TARGET_X) + offset * 1024) << draw;
     }
-    g()->mgSetAllPCookies(3);
+    g()->session().mgSetAllPCookies(3);
     const i32 h = g()->iScreenH_;
     struct CASE {
         std::vector<u32> draws; // the boost's, then the hesitation's
@@ -64,7 +65,7 @@ TEST_F(MG8TEST, AComputersAimBoostAndHesitationDrawsReachTheirTops) {
     };
     for (const CASE& c : cases) {
         ACTOR* a = avatar(1);
-        g()->mgClearBoost(1);
+        g()->session().mgClearBoost(1);
         a->actSetState(MG8_STATE_STAND);
         a->actSetProperty(MG8_PROP_HIT, -1);
         a->actSetProperty(MG8_PROP_INPUT, 0);
@@ -75,7 +76,7 @@ TEST_F(MG8TEST, AComputersAimBoostAndHesitationDrawsReachTheirTops) {
         a->actSetProperty(MG8_PROP_TARGET_X, 240 * 1024);
         a->actSetProperty(MG8_PROP_TARGET_W, 60 * 1024);
         a->actSetProperty(MG8_PROP_AIM_X, 240 * 1024);
-        g()->fxMgScrollSpeed_ = PLATFORMCLIMB::mg8TopSpeed(h);
+        g()->session().fxMgScrollSpeed_ = PLATFORMCLIMB::mg8TopSpeed(h);
         g()->iFrameCounter_ = 1;
         hlQueueRandom(c.draws);
         mg->mg8ThinkCpu(a);

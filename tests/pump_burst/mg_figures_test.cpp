@@ -1,6 +1,7 @@
 // Pump burst's fixed figures, read back from the back buffer: the turn's
 // pump counter beside the meter ("n/3" in the big digits) and a computer
 // player pumping drawn 3 px to the right.
+#include "minigames/session/session.h"
 #include "engine/actor.h"
 #include "engine/spritebank.h"
 #include "minigames/pump_burst/pump_burst.h"
@@ -15,7 +16,7 @@ protected:
         MGTEST::SetUp();
         enter(MINIGAME_PUMP_BURST);
         ASSERT_TRUE(untilPlay());
-        m_ = dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
+        m_ = dynamic_cast<PUMPBURST*>(g()->session().pMgRunning_.get());
         ASSERT_NE(m_, nullptr);
         digits_ = g()->gameGetBank(40);
         ASSERT_NE(digits_, nullptr);
@@ -47,7 +48,7 @@ TEST_F(PUMPFIGURES, TheTurnsPumpsStandBesideTheMeterAgainstThree) {
 TEST_F(PUMPFIGURES, AComputerPlayerPumpingStandsThreePixelsRight) {
     for (i32 p = 0; p < 3; ++p) {
         SCOPED_TRACE(p);
-        ACTOR* a = g()->papMgAvatars_[size_t(p)].get();
+        ACTOR* a = g()->session().papMgAvatars_[size_t(p)].get();
         const i32 before = a->actGetAnimation();
         a->actSetAnimation(17);
         const i32 nudge = p == 0 ? 0 : 3;

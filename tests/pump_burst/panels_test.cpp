@@ -1,4 +1,5 @@
 // Pump burst: each player's pumps in this game stand in that player's panel.
+#include "minigames/session/session.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/panels.h"
@@ -6,7 +7,7 @@
 TEST_F(MGTEST, PumpBurstEachPanelShowsItsPlayersPumps) {
     enter(MINIGAME_PUMP_BURST);
     ASSERT_TRUE(untilPlay());
-    auto* m = dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
+    auto* m = dynamic_cast<PUMPBURST*>(g()->session().pMgRunning_.get());
     ASSERT_NE(m, nullptr);
     expectEachPanelShows(
         h(),

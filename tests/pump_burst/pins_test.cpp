@@ -1,6 +1,7 @@
 // Minigame 5, pump burst: the pump step for every draw, the computer
 // players' orders draw by draw at each level, and the poses on both sides
 // of the high meter.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
@@ -51,15 +52,15 @@ TEST_F(MG5PINS, AComputerOrdersByItsDrawsAtEachLevel) {
         {0, true, {}, 3, false},
     };
     for (const CASE& c : cases) {
-        g()->mgClearBoost(1);
-        g()->board().brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
+        g()->session().mgClearBoost(1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(1), c.pcookie ? 1 : 0);
         m->iMgTurnPlayer_ = 1;
         m->iMg5Meter_ = c.meter;
         hlQueueRandom(c.draws);
         const u64 before = hlRandomCount();
         EXPECT_EQ(m->mg5CpuDecide(), c.order) << c.meter << " " << c.pcookie;
         EXPECT_EQ(hlRandomCount() - before, c.draws.size()) << c.meter << " " << c.pcookie;
-        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted) << c.meter << " " << c.pcookie;
+        EXPECT_EQ(g()->session().mgIsBoosted(1), c.boosted) << c.meter << " " << c.pcookie;
     }
 }
 
@@ -74,10 +75,10 @@ TEST_F(MG5PINS, FromLevelThreeThePlayersPoseAtTheHighMeterUnlessBoosted) {
     const CASE cases[] = {{599, false, 3, 3}, {600, false, 19, 18}, {999, false, 19, 18}, {600, true, 3, 18}};
     for (i32 p = 0; p < 3; ++p)
         for (const CASE& c : cases) {
-            g()->mgClearBoost(p);
+            g()->session().mgClearBoost(p);
             if (c.boosted) {
-                g()->board().brdTokenSetPCookies(g()->mgToken(p), 1);
-                ASSERT_TRUE(g()->mgUsePCookie(p));
+                g()->board().brdTokenSetPCookies(g()->session().mgToken(p), 1);
+                ASSERT_TRUE(g()->session().mgUsePCookie(p));
             }
             m->iMg5Meter_ = c.meter;
             m->mg5IdlePose(p);

@@ -2,13 +2,14 @@
 // with the human doing the least it can and with a human pumping one to
 // three times, the same places again for the same seed; and a human who
 // does nothing holds the game at its turn.
+#include "minigames/session/session.h"
 #include "tests/support/playthrough.h"
 
 #include "minigames/pump_burst/pump_burst.h"
 
 namespace {
 
-const PUMPBURST* pump() { return dynamic_cast<const PUMPBURST*>(gameInstance()->pMgRunning_.get()); }
+const PUMPBURST* pump() { return dynamic_cast<const PUMPBURST*>(gameInstance()->session().pMgRunning_.get()); }
 
 // Whether the human may order now (its turn, deciding).
 bool humanDecides() {

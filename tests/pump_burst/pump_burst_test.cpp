@@ -1,6 +1,7 @@
 // Minigame 5, pump burst, played through the session: its data, the places
 // at the burst, the boost, the human's keys, the computer's orders, the
 // pass walk, the demo and animations that never end.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
@@ -18,7 +19,7 @@ protected:
     void start() {
         enter(MINIGAME_PUMP_BURST);
         ASSERT_TRUE(untilPlay());
-        mg = dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
+        mg = dynamic_cast<PUMPBURST*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
     }
     // Ticks the minigame itself until the state is reached (false after n).
@@ -99,14 +100,14 @@ TEST_F(PUMPTEST, PlacesAtTheBurstGoByPumpsWithTiesToTheHumanOrToThePlayerBeforeT
     };
     for (const CASE& c : cases) {
         mg->reset();
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         mg->iMgTurnPlayer_ = c.burster;
         for (i32 p = 0; p < 3; ++p) mg->avatar(p)->actSetProperty(MG5_PROP_PUMPS, c.pumps[p]);
         mg->mg5FinishBurst();
         EXPECT_EQ(g()->g_aPlaces[0], c.first) << c.burster;
         EXPECT_EQ(g()->g_aPlaces[1], c.second) << c.burster;
         EXPECT_EQ(g()->g_aPlaces[2], c.burster);
-        EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     }
 }
 
@@ -121,7 +122,7 @@ TEST_F(PUMPTEST, HumanKeysPumpOnceAPressPassAfterAPumpAndPassByForceAfterTheThir
     tickWith(KEY_CONFIRM | KEY_DOWN | KEY_0);
     EXPECT_EQ(mg->iMg5State_, MG5_STATE_PUMP);
     EXPECT_EQ(mg->iMg5PumpsLeft_, 1);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     ASSERT_TRUE(until(MG5_STATE_DECIDE));
     EXPECT_EQ(pumps(0), 1);
     EXPECT_EQ(mg->iMg5TurnPumps_, 1);
@@ -148,7 +149,7 @@ TEST_F(PUMPTEST, ABoostedPumpThatWouldBurstCountsAndLeavesTheMeter) {
     mg->iMgPumpStep_ = 30;
     mg->iMg5Meter_ = 990;
     tickWith(KEY_0);
-    ASSERT_TRUE(g()->mgIsBoosted(0));
+    ASSERT_TRUE(g()->session().mgIsBoosted(0));
     for (int n = 0; n < 3; ++n) {
         tickWith(KEY_CONFIRM);
         ASSERT_EQ(mg->iMg5State_, MG5_STATE_PUMP);
@@ -158,7 +159,7 @@ TEST_F(PUMPTEST, ABoostedPumpThatWouldBurstCountsAndLeavesTheMeter) {
     EXPECT_EQ(pumps(0), 3);
     // The boost ends with the pass walk; the next player then bursts it.
     ASSERT_TRUE(until(MG5_STATE_DECIDE));
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     EXPECT_EQ(mg->iMgTurnPlayer_, 1);
 }
 
@@ -175,16 +176,16 @@ TEST_F(PUMPTEST, ComputerOrdersByLevel) {
         std::set<i32> seen;
         for (u32 seed = 1; seed <= 40; ++seed) {
             hlSeedRandom(seed);
-            g()->iMgPhase_ = MG_PHASE_PLAY;
+            g()->session().iMgPhase_ = MG_PHASE_PLAY;
             g()->abMgBoost_[1] = 0;
-            g()->board().brdTokenSetPCookies(g()->mgToken(1), c.pcookie ? 1 : 0);
+            g()->board().brdTokenSetPCookies(g()->session().mgToken(1), c.pcookie ? 1 : 0);
             mg->iMgTurnPlayer_ = 1;
             mg->iMg5Meter_ = c.meter;
             const i32 n = mg->mg5CpuDecide();
             seen.insert(n);
             // Only a bought boost orders three at level 4.
             if (c.meter >= 800) {
-                EXPECT_EQ(n == 3, g()->mgIsBoosted(1)) << seed;
+                EXPECT_EQ(n == 3, g()->session().mgIsBoosted(1)) << seed;
             }
         }
         EXPECT_EQ(seen, c.orders) << c.meter;
@@ -223,16 +224,16 @@ TEST_F(PUMPTEST, AWalkToATargetOffBothAxesArrivesInsteadOfSwingingAroundIt) {
 
 TEST_F(PUMPTEST, TheDemoPlaysOnAfterABurst) {
     enter(MINIGAME_PUMP_BURST, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    mg = dynamic_cast<PUMPBURST*>(g()->pMgRunning_.get());
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    mg = dynamic_cast<PUMPBURST*>(g()->session().pMgRunning_.get());
     ASSERT_NE(mg, nullptr);
     mg->iMg5Meter_ = 999;
-    for (int i = 0; i < 60 && g()->iMgPhase_ == MG_PHASE_DEMO; ++i) mg->update(63);
+    for (int i = 0; i < 60 && g()->session().iMgPhase_ == MG_PHASE_DEMO; ++i) mg->update(63);
     EXPECT_EQ(mg->iMg5State_, MG5_STATE_BURST);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     // The session's clock still ends the demo.
     frames(120);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
 }
 
 TEST_F(PUMPTEST, AFloorTileWithoutSizeIsDrawnOnce) {
@@ -263,7 +264,7 @@ TEST_F(PUMPTEST, AnimationsThatNeverEndAreNotWaitedFor) {
     mg->iMg5Meter_ = 999;
     tickWith(KEY_CONFIRM);
     ASSERT_TRUE(until(MG5_STATE_BURST, 10));
-    for (int i = 0; i < 3 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) mg->update(63);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    for (int i = 0; i < 3 && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++i) mg->update(63);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ(g()->g_aPlaces[2], 0);
 }

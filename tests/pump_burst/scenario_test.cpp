@@ -1,5 +1,6 @@
 // Pump burst from the minigame menu and back, in both orientations: the
 // human taps the pump zone one to three times a turn and then the pass zone.
+#include "minigames/session/session.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/menu_scenario.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 bool pumper(GAME* g, int n, i32* slot) {
-    const auto* mg = dynamic_cast<const PUMPBURST*>(g->pMgRunning_.get());
+    const auto* mg = dynamic_cast<const PUMPBURST*>(g->session().pMgRunning_.get());
     if (!mg || mg->iMgTurnPlayer_ != 0 || mg->iMg5State_ != MG5_STATE_DECIDE || n % 2 != 0) return false;
     *slot = mg->iMg5TurnPumps_ < 1 + (n / 10) % 3 ? 3 : 4;
     return true;
@@ -36,9 +37,9 @@ TEST(PumpBurstSave, UnlocksPumpBurstAndArenaCatch) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     HARNESS h(install.path());
     ASSERT_TRUE(h.tickUntilState(STATE_MENU, 400));
-    EXPECT_TRUE(h->mgIsUnlocked(MINIGAME_PUMP_BURST, 0));
-    EXPECT_TRUE(h->mgIsUnlocked(MINIGAME_ARENA_CATCH, 0));
-    EXPECT_FALSE(h->mgIsUnlocked(MINIGAME_ROW_DROP, 0));
+    EXPECT_TRUE(h->session().mgIsUnlocked(MINIGAME_PUMP_BURST, 0));
+    EXPECT_TRUE(h->session().mgIsUnlocked(MINIGAME_ARENA_CATCH, 0));
+    EXPECT_FALSE(h->session().mgIsUnlocked(MINIGAME_ROW_DROP, 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Ring throw: the base beside each station, at rest and while its station
 // throws, through the round states that set it.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mgsession.h"
 
@@ -8,7 +9,7 @@
 TEST_F(MGTEST, RingThrowEachBaseShowsItsStationsRestAndThrow) {
     enter(MINIGAME_RING_THROW);
     ASSERT_TRUE(untilPlay());
-    auto* m = dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
+    auto* m = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
     ASSERT_NE(m, nullptr);
     auto bases = [&] {
         std::array<i32, 3> a{};

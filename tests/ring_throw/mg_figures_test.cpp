@@ -1,6 +1,7 @@
 // Ring throw's fixed figures, read back from the back buffer: the round
 // counter at the right edge, 160 px down, and the throw meter whose fill
 // shows only as far as it is filled, both hidden in the instructions.
+#include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mg_figures.h"
@@ -17,7 +18,7 @@ protected:
         MGTEST::SetUp();
         enter(MINIGAME_RING_THROW);
         ASSERT_TRUE(untilPlay());
-        m_ = dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
+        m_ = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
         ASSERT_NE(m_, nullptr);
     }
     // The counter of a round as the Part words it, drawn alone.
@@ -32,7 +33,7 @@ protected:
         const i32 xm = g()->iScreenW_ - bank->sprGetFrameWidth(27) - 1;
         c->gfxSetClip(xm, 240 - bank->sprGetFrameHeight(28), fill, 240);
         bank->sprDrawFrame(c, 28, xm, 240, 0);
-        g()->mgClipFullScreen(c);
+        g()->session().mgClipFullScreen(c);
         bank->sprDrawFrame(c, 27, xm, 240, 0);
     }
     RINGTHROW* m_ = nullptr;
@@ -48,16 +49,16 @@ TEST_F(RINGFIGURES, TheRoundCounterCountsUpToTenAtTheRightEdge) {
     // The same picture for two rounds left.
     auto same = [&](i32 a, i32 b) {
         set(a);
-        g()->mgRenderMinigame(g()->pScreen_.get());
+        g()->session().mgRenderMinigame(g()->pScreen_.get());
         const auto first = h().backBuffer();
         set(b);
-        g()->mgRenderMinigame(g()->pScreen_.get());
+        g()->session().mgRenderMinigame(g()->pScreen_.get());
         return h().backBuffer() == first;
     };
     // The last round and after it both read 10/10.
     EXPECT_TRUE(same(1, 0));
     // Nothing of it in the instructions.
-    g()->iMgPhase_ = MG_PHASE_INSTRUCTIONS;
+    g()->session().iMgPhase_ = MG_PHASE_INSTRUCTIONS;
     EXPECT_TRUE(same(10, 9));
 }
 

@@ -1,4 +1,5 @@
 // Ring throw: each station's live score stands in its player's panel.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/panels.h"
@@ -6,7 +7,7 @@
 TEST_F(MGTEST, RingThrowEachPanelShowsItsStationsScore) {
     enter(MINIGAME_RING_THROW);
     ASSERT_TRUE(untilPlay());
-    auto* m = dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
+    auto* m = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
     ASSERT_NE(m, nullptr);
     expectEachPanelShows(
         h(),

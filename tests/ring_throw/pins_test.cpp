@@ -2,6 +2,7 @@
 // decision on both sides of their conditions, who is given a boost round at
 // the set-up, both sides of the knock box, the ring weights in the scores,
 // and the throw that decides the outcome.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mgsession.h"
@@ -44,8 +45,8 @@ TEST_F(MG4PINS, AComputerDrawsItsRingAndBoostsInTheRoundOfItsSettingWithThreeBoo
         s->actSetProperty(MG4_ST_BOOST, c.setting);
         s->actSetProperty(MG4_ST_THROWS, c.throwsLeft);
         s->actSetProperty(MG4_ST_BOOST_THROWS, c.boostThrows);
-        g()->mgClearBoost(c.player);
-        g()->board().brdTokenSetPCookies(g()->mgToken(c.player), 1);
+        g()->session().mgClearBoost(c.player);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(c.player), 1);
         m->byMg4CpuTurn_ = s8(c.player);
         hlQueueRandom({c.ring});
         m->mg4SetRoundState(MG4_ROUND_CPU_THROW);
@@ -74,12 +75,12 @@ TEST_F(MG4PINS, OnlyAComputerWithAPCookieOutsideTheDemoGetsABoostRoundFromTwoToS
     };
     for (const CASE& c : cases) {
         ACTOR* s = station(m, c.player);
-        g()->board().brdTokenSetPCookies(g()->mgToken(c.player), c.pcookie ? 1 : 0);
-        g()->iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(c.player), c.pcookie ? 1 : 0);
+        g()->session().iMgPhase_ = c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY;
         if (c.setting != -1) hlQueueRandom({c.draw});
         const u64 before = hlRandomCount();
         m->mg4InitStation(s, c.player, c.player, s->actGetX(), s->actGetY());
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         EXPECT_EQ(s->actGetProperty(MG4_ST_BOOST), c.setting) << c.player << " " << c.draw;
         EXPECT_EQ(s->actGetProperty(MG4_ST_BOOST_THROWS), 3) << c.player;
         EXPECT_EQ(s->actGetProperty(MG4_ST_THROWS), MG4_ROUNDS) << c.player;
@@ -158,12 +159,12 @@ TEST_F(MG4PINS, TheOutcomeIsDecidedWhenTheHumanStartsTheLastThrowOfTheLastRound)
         {1, -1, 3, true}, {2, -1, 3, false}, {1, 1, 1, true}, {1, 1, 2, false}, {1, 1, 3, false}, {2, 1, 1, false},
     };
     for (const CASE& c : cases) {
-        g()->bMgDecided_ = 0;
+        g()->session().bMgDecided_ = 0;
         m->iMg4RoundsLeft_ = c.roundsLeft;
         station(m, 0)->actSetProperty(MG4_ST_BOOST, c.setting);
         station(m, 0)->actSetProperty(MG4_ST_BOOST_THROWS, c.boostThrows);
         m->byMg4RoundState_ = MG4_ROUND_AIM;
         m->mg4SetRoundState(MG4_ROUND_HUMAN_THROW);
-        EXPECT_EQ(g()->bMgDecided_ != 0, c.decided) << c.roundsLeft << " " << c.setting << " " << c.boostThrows;
+        EXPECT_EQ(g()->session().bMgDecided_ != 0, c.decided) << c.roundsLeft << " " << c.setting << " " << c.boostThrows;
     }
 }

@@ -1,6 +1,7 @@
 // The ring throw played through the session: to its end with the human
 // throwing, over many seeds; and waiting for an idle human, since it has no
 // clock.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/playthrough.h"
 
@@ -20,9 +21,9 @@ TEST_F(MGPLAYTEST, RingThrowWaitsForAnIdleHuman) {
         hlSeedRandom(seed);
         enter(MINIGAME_RING_THROW);
         frames(200); // the countdown and the computers' throws of round 1
-        auto* mg = dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get());
+        auto* mg = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
         ASSERT_NE(mg, nullptr);
-        EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY) << seed;
+        EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY) << seed;
         EXPECT_EQ(mg->byMg4RoundState_, MG4_ROUND_AIM) << seed;
         EXPECT_EQ(mg->iMg4RoundsLeft_, 10) << seed;
         EXPECT_EQ(g()->tchZone(3)->iIcon_, 13) << seed;

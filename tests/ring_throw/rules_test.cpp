@@ -1,6 +1,7 @@
 // The ring throw's rules: the meter, the landing and its knocks, the marker
 // points, the turning, the end, boosted turns, the touch icons, the end
 // delay, and slot counts from bad data.
+#include "minigames/session/session.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "engine/spritebank.h"
 #include "platform/headless/headless.h"
@@ -20,7 +21,7 @@ protected:
         ASSERT_TRUE(untilPlay());
         ASSERT_NE(mg(), nullptr);
     }
-    RINGTHROW* mg() const { return dynamic_cast<RINGTHROW*>(g()->pMgRunning_.get()); }
+    RINGTHROW* mg() const { return dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get()); }
     ACTOR* station(i32 p) const { return mg()->papMg4Stations_[size_t(p)].get(); }
     // Frames until the human aims (false when it never comes).
     bool untilAim(int max = 400) {
@@ -134,12 +135,12 @@ TEST_F(RINGTHROWTEST, TenRoundsEndAndTheFinishComesInTheThirtyThirdTickOfTheEnd)
     }
     ASSERT_EQ(mg()->byMg4RoundState_, MG4_ROUND_END);
     EXPECT_EQ(mg()->iMg4RoundsLeft_, 0);
-    EXPECT_TRUE(g()->bMgDecided_);
+    EXPECT_TRUE(g()->session().bMgDecided_);
     EXPECT_EQ(station(0)->actGetProperty(MG4_ST_THROWS), 0); // ten throws, one a round
     int ticks = 0;
-    while (g()->iMgPhase_ == MG_PHASE_PLAY && ticks < 100) frames(1), ++ticks;
+    while (g()->session().iMgPhase_ == MG_PHASE_PLAY && ticks < 100) frames(1), ++ticks;
     EXPECT_EQ(ticks, 33);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
 }
 
 
@@ -149,7 +150,7 @@ TEST_F(RINGTHROWTEST, ABoostedTurnHasThreeThrowsAndHitsTheOthers) {
     press(KEY_0);
     frames(1);
     ASSERT_EQ(mg()->byMg4RoundState_, MG4_ROUND_BOOST);
-    EXPECT_TRUE(g()->mgIsBoosted(0));
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
     bool hit = false;
     int guard = 0;
     while (!(mg()->byMg4RoundState_ == MG4_ROUND_WAIT && mg()->iMg4WaitPlayer_ == 1) && guard++ < 600) {
@@ -164,13 +165,13 @@ TEST_F(RINGTHROWTEST, ABoostedTurnHasThreeThrowsAndHitsTheOthers) {
     }
     EXPECT_EQ(before - station(0)->actGetProperty(MG4_ST_THROWS), 3);
     EXPECT_TRUE(hit);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     EXPECT_EQ(station(0)->actGetProperty(MG4_ST_BOOST), -1); // he may boost again later
     EXPECT_EQ(station(0)->actGetProperty(MG4_ST_BOOST_THROWS), 3);
 }
 
 TEST_F(RINGTHROWTEST, AComputerBoostsInTheRoundItChoseAndThrowsThreeTimes) {
-    g()->mgStart(true); // a fresh game in which player 1 boosts in its first round
+    g()->session().mgStart(true); // a fresh game in which player 1 boosts in its first round
     station(1)->actSetProperty(MG4_ST_BOOST, MG4_ROUNDS);
     int guard = 0;
     while (mg()->byMg4CpuTurn_ == 1 && guard++ < 600) frames(1);
@@ -192,7 +193,7 @@ TEST_F(RINGTHROWTEST, TheIconsShowOnTheHumansTurnWhileHisPieceIsNotInFlight) {
     for (const CASE& c : cases) {
         mg()->iMg4WaitPlayer_ = c.wait;
         mg()->byMg4RoundState_ = c.state;
-        g()->tchUpdateMinigameIcons();
+        g()->session().tchUpdateMinigameIcons();
         EXPECT_EQ(g()->tchZone(3)->iIcon_, c.shown ? 13 : -1) << c.wait << " " << int(c.state);
     }
 }
@@ -200,7 +201,7 @@ TEST_F(RINGTHROWTEST, TheIconsShowOnTheHumansTurnWhileHisPieceIsNotInFlight) {
 // The end delay is the same after the demo's restart as from the start.
 TEST_F(RINGTHROWTEST, EveryResetStartsTheEndDelayAfresh) {
     mg()->sMg4EndDelay_ = 3;
-    g()->mgStart(true);
+    g()->session().mgStart(true);
     EXPECT_EQ(mg()->sMg4EndDelay_, MG4_END_DELAY);
 }
 

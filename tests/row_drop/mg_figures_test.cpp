@@ -1,6 +1,7 @@
 // Row drop: the two strips at the top of the screen, read back from the back
 // buffer: the top strip tiled from the left edge with its tiles overlapping
 // by 32 px, and the back strip below it at half the top strip's height.
+#include "minigames/session/session.h"
 #include "engine/actor.h"
 #include "engine/spritebank.h"
 #include "minigames/row_drop/row_drop.h"
@@ -10,7 +11,7 @@
 TEST_F(MGTEST, RowDropTilesItsStripsAcrossTheTop) {
     enter(MINIGAME_ROW_DROP);
     ASSERT_TRUE(untilPlay());
-    auto* m = dynamic_cast<ROWDROP*>(g()->pMgRunning_.get());
+    auto* m = dynamic_cast<ROWDROP*>(g()->session().pMgRunning_.get());
     ASSERT_NE(m, nullptr);
     GAME* game = g();
     const SPRITEBANK* bank = game->gameGetBank(20);
@@ -36,7 +37,7 @@ TEST_F(MGTEST, RowDropTilesItsStripsAcrossTheTop) {
     // The back strip, with nothing drawn over it but the top strip and the panels.
     for (auto& row : m->papMg0Rows_)
         for (auto& platform : row) platform->actSetAnimation(-1);
-    for (i32 p = 0; p < 3; ++p) game->papMgAvatars_[size_t(p)]->actSetAnimation(-1);
+    for (i32 p = 0; p < 3; ++p) game->session().papMgAvatars_[size_t(p)]->actSetAnimation(-1);
     expectStandsWhereDrawn(h(), [&](CANVAS* c, i32 dx, i32 dy) {
         tiles(m->pMg0BackStrip_.get(), c, backStep, dx, backY + dy);
         tiles(m->pMg0TopStrip_.get(), c, topStep, 0, 0);

@@ -1,6 +1,7 @@
 // Minigame 0, row drop: the computer players' decision draw by draw (depth,
 // hesitation, staying, boosts, the overlap of the two platforms), the top
 // strip's edge and the float's catch for every player, and the drop's ticks.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
@@ -19,9 +20,9 @@ protected:
         if (!intro) {
             EXPECT_TRUE(untilPlay());
         }
-        return dynamic_cast<ROWDROP*>(g()->pMgRunning_.get());
+        return dynamic_cast<ROWDROP*>(g()->session().pMgRunning_.get());
     }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
 };
 
 // The overlap of the platform and the one below it: the next one lies to
@@ -77,8 +78,8 @@ TEST_F(MG0PINS, AComputerDecidesByItsDrawsAndTheOverlapBelow) {
     ACTOR* a = avatar(1);
     const i32 lane = a->actGetProperty(MG0_PROP_LANE);
     for (const CPUCASE& c : cases) {
-        g()->mgClearBoost(1);
-        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->session().mgClearBoost(1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(1), 1);
         a->actSetProperty(MG0_PROP_ROW, c.row);
         a->actSetProperty(MG0_PROP_INPUT, 0);
         ACTOR* p = m->mg0Platform(c.row, lane);
@@ -101,7 +102,7 @@ TEST_F(MG0PINS, AComputerDecidesByItsDrawsAndTheOverlapBelow) {
             EXPECT_EQ(a->actGetProperty(MG0_PROP_INPUT), c.input) << c.what;
         }
         EXPECT_EQ((a->actGetProperty(MG0_PROP_INPUT) & MG0_INPUT_FLOAT) != 0, c.boosted) << c.what;
-        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted) << c.what;
+        EXPECT_EQ(g()->session().mgIsBoosted(1), c.boosted) << c.what;
         a->actSetProperty(MG0_PROP_INPUT, 0);
         a->actSetAnimation(1);
     }
@@ -157,7 +158,7 @@ TEST_F(MG0PINS, AComputerKeepsToTheCentreWhenDeepEnoughAndFromASpecialPlatformDr
 TEST_F(MG0PINS, InTheDemoTheDepthIsFixedAndNothingIsDrawn) {
     ROWDROP* m = play(true);
     ASSERT_NE(m, nullptr);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     ACTOR* a = avatar(0);
     const i32 lane = a->actGetProperty(MG0_PROP_LANE);
     const i32 deepest = m->iMg0RowCount_ - 2;
@@ -203,7 +204,7 @@ TEST_F(MG0PINS, TheTopStripKnocksOutEveryPlayerAtItsLowerEdgeAndNotAPixelBelow) 
 TEST_F(MG0PINS, AFloatIsCaughtStrictlyWithinHalfAPlatformHeightOfAPlainPlatformOfItsLane) {
     ROWDROP* m = play();
     ASSERT_NE(m, nullptr);
-    g()->fxMgScrollSpeed_ = 0; // the rows stand still for the test
+    g()->session().fxMgScrollSpeed_ = 0; // the rows stand still for the test
     struct CASE {
         i32 dy;       // the avatar's y from the platform's, in halves of its height, plus px
         i32 halves;
@@ -240,7 +241,7 @@ TEST_F(MG0PINS, AFloatIsCaughtStrictlyWithinHalfAPlatformHeightOfAPlainPlatformO
 TEST_F(MG0PINS, APlatformShowsTheStripOnceItsMiddleIsAbovePastTheStripsEdge) {
     ROWDROP* m = play();
     ASSERT_NE(m, nullptr);
-    g()->fxMgScrollSpeed_ = 0;
+    g()->session().fxMgScrollSpeed_ = 0;
     const i32 l = m->mg0StripBottom(), mh = m->mg0ModuleHeight();
     struct CASE {
         bool special;
@@ -286,7 +287,7 @@ TEST_F(MG0PINS, ADropTakesTwelveTicksInPortraitAndTenInLandscapeOfAnEqualShareOf
         m->mg0UpdateAvatar(a);
         EXPECT_EQ(a->actGetYRaw() - y0, (ph * 5 / 2) / c.ticks * 1024) << c.h;
         EXPECT_EQ(a->actGetProperty(MG0_PROP_DROP_TICKS), c.ticks - 1) << c.h;
-        g()->mgExit(-1);
+        g()->session().mgExit(-1);
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

@@ -2,6 +2,7 @@
 // so that a range one larger or one smaller changes a decision: the computer
 // players' depth, hesitation, staying and boost draws, the row's offset and
 // the special row.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
@@ -19,9 +20,9 @@ protected:
     ROWDROP* play() {
         enter(MINIGAME_ROW_DROP);
         EXPECT_TRUE(untilPlay());
-        return dynamic_cast<ROWDROP*>(g()->pMgRunning_.get());
+        return dynamic_cast<ROWDROP*>(g()->session().pMgRunning_.get());
     }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
 };
 
 } // namespace
@@ -64,8 +65,8 @@ TEST_F(MG0RANGES, AComputersDrawsReachTheTopOfEachRangeAndWrapPastIt) {
     ACTOR* a = avatar(1);
     const i32 lane = a->actGetProperty(MG0_PROP_LANE);
     for (const CASE& c : cases) {
-        g()->mgClearBoost(1);
-        g()->board().brdTokenSetPCookies(g()->mgToken(1), 1);
+        g()->session().mgClearBoost(1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(1), 1);
         a->actSetProperty(MG0_PROP_ROW, c.row);
         a->actSetProperty(MG0_PROP_INPUT, 0);
         a->actSetAnimation(1);
@@ -85,7 +86,7 @@ TEST_F(MG0RANGES, AComputersDrawsReachTheTopOfEachRangeAndWrapPastIt) {
         if (!c.boosted) {
             EXPECT_EQ(a->actGetProperty(MG0_PROP_INPUT), c.input) << c.what;
         }
-        EXPECT_EQ(g()->mgIsBoosted(1), c.boosted) << c.what;
+        EXPECT_EQ(g()->session().mgIsBoosted(1), c.boosted) << c.what;
     }
     a->actSetProperty(MG0_PROP_INPUT, 0);
 }

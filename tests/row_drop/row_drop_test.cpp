@@ -1,5 +1,6 @@
 // Minigame 0, row drop: its rows and speed, its avatars, its end in both
 // variants and packs that cannot play it, through the session.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
@@ -18,8 +19,8 @@ protected:
         EXPECT_TRUE(untilPlay());
         return mg();
     }
-    ROWDROP* mg() const { return dynamic_cast<ROWDROP*>(g()->pMgRunning_.get()); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ROWDROP* mg() const { return dynamic_cast<ROWDROP*>(g()->session().pMgRunning_.get()); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
     // The human's platform, with the human standing on it at x offset dx.
     ACTOR* standHuman(i32 dx) {
         ACTOR* a = avatar(0);
@@ -46,18 +47,18 @@ TEST_F(ROWDROPTEST, TheRowsSpeedUpToTheirCap) {
     for (const CASE& c : cases) {
         g()->gameResize(c.w, c.h);
         play(c.variant);
-        EXPECT_EQ(g()->fxMgScrollSpeed_, c.start) << c.w;
+        EXPECT_EQ(g()->session().fxMgScrollSpeed_, c.start) << c.w;
         frames(1);
-        EXPECT_EQ(g()->fxMgScrollSpeed_, c.start + c.gain) << c.w;
+        EXPECT_EQ(g()->session().fxMgScrollSpeed_, c.start + c.gain) << c.w;
         EXPECT_EQ(mg()->mg0SpeedCap(), 17408);
-        g()->fxMgScrollSpeed_ = 17408 - c.gain + 1;
+        g()->session().fxMgScrollSpeed_ = 17408 - c.gain + 1;
         mg()->update(63);
-        EXPECT_EQ(g()->fxMgScrollSpeed_, 17408);
-        g()->iMgPhase_ = MG_PHASE_DEMO;
-        g()->fxMgScrollSpeed_ = 5000;
+        EXPECT_EQ(g()->session().fxMgScrollSpeed_, 17408);
+        g()->session().iMgPhase_ = MG_PHASE_DEMO;
+        g()->session().fxMgScrollSpeed_ = 5000;
         mg()->update(63);
-        EXPECT_EQ(g()->fxMgScrollSpeed_, 5000); // the demo does not speed up
-        g()->mgExit(-1);
+        EXPECT_EQ(g()->session().fxMgScrollSpeed_, 5000); // the demo does not speed up
+        g()->session().mgExit(-1);
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -213,10 +214,10 @@ TEST_F(ROWDROPTEST, ATiltThrowsTheAvatarOffAfterASecond) {
     m->mg0UpdateAvatar(a);
     EXPECT_EQ(a->actGetProperty(MG0_PROP_FALLING), 1);
     EXPECT_EQ(a->actGetAnimation(), 7);
-    EXPECT_EQ(a->iBank_, g()->iMgBank_);
+    EXPECT_EQ(a->iBank_, g()->session().iMgBank_);
     EXPECT_EQ(a->actGetX(), p->actGetX() - p->actGetFrameWidth() / 2);
     EXPECT_EQ(p->actGetAnimation(), 0);
-    EXPECT_EQ(g()->bMgDecided_, 1);
+    EXPECT_EQ(g()->session().bMgDecided_, 1);
 }
 
 TEST_F(ROWDROPTEST, AFloatIsNeitherCarriedNorKnockedOutAndEndsOnAPlainPlatform) {
@@ -225,7 +226,7 @@ TEST_F(ROWDROPTEST, AFloatIsNeitherCarriedNorKnockedOutAndEndsOnAPlainPlatform) 
     standHuman(0);
     m->mg0UseBoost(a);
     ASSERT_TRUE(a->actGetProperty(MG0_PROP_INPUT) & MG0_INPUT_FLOAT);
-    EXPECT_TRUE(g()->mgIsBoosted(0));
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
     EXPECT_EQ(a->actGetAnimation(), 46);
     // A second boost is refused; the top strip does not harm it.
     m->mg0UseBoost(a);
@@ -241,18 +242,18 @@ TEST_F(ROWDROPTEST, AFloatIsNeitherCarriedNorKnockedOutAndEndsOnAPlainPlatform) 
     // The next plain platform of its lane that reaches its height catches it.
     for (int i = 0; i < 200 && (a->actGetProperty(MG0_PROP_INPUT) & MG0_INPUT_FLOAT); ++i) frames(1);
     EXPECT_EQ(a->actGetProperty(MG0_PROP_INPUT), 0);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     ACTOR* p = m->mg0Platform(a->actGetProperty(MG0_PROP_ROW), 1);
     EXPECT_EQ(p->actGetProperty(MG0_PLATFORM_SPECIAL), 0);
 }
 
 TEST_F(ROWDROPTEST, AFallInTheDemoIsForgottenByTheReset) {
     enter(MINIGAME_ROW_DROP, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
     ROWDROP* m = mg();
     ACTOR* a = avatar(1);
     m->mg0KnockOut(a, 7);
-    EXPECT_EQ(a->iBank_, g()->iMgBank_);
+    EXPECT_EQ(a->iBank_, g()->session().iMgBank_);
     m->reset();
     EXPECT_EQ(a->iBank_, g()->gamePlayerCharacterRow(1)[CHAR_BANK]);
     EXPECT_EQ(a->actGetAnimation(), 1);
@@ -268,7 +269,7 @@ TEST_F(ROWDROPTEST, ComputerPlayersDropAtOnceFromASpecialPlatform) {
     a->actSetProperty(MG0_PROP_INPUT, 0);
     g()->iFrameCounter_ = 8;
     hlQueueRandom({u32(m->iMg0RowCount_ - 5), 50, 50}); // deep target, no hesitation, no stay
-    m->mg0ThinkCpu(a, g()->fxMgScrollSpeed_);
+    m->mg0ThinkCpu(a, g()->session().fxMgScrollSpeed_);
     EXPECT_EQ(a->actGetProperty(MG0_PROP_INPUT), MG0_INPUT_DROP);
 }
 
@@ -277,7 +278,7 @@ TEST_F(ROWDROPTEST, ComputerPlayersDropAtOnceFromASpecialPlatform) {
 namespace {
 
 void allOut(GAME* g) {
-    for (auto& a : g->papMgAvatars_) {
+    for (auto& a : g->session().papMgAvatars_) {
         a->actSetProperty(MG0_PROP_OUT, 1);
         a->actSetProperty(MG0_PROP_FALLING, 0);
     }
@@ -299,13 +300,13 @@ TEST_F(ROWDROPTEST, InTheEventVariantAllOutIsALossWhateverTheClock) {
     };
     for (const CASE& c : cases) {
         play(MG_VARIANT_EVENT, true);
-        g()->iMgTimeLeft_ = c.clock;
+        g()->session().iMgTimeLeft_ = c.clock;
         if (c.allOut) allOut(g());
         frames(1);
-        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE) << c.clock;
-        EXPECT_EQ(g()->pMgRunning_, nullptr);
-        EXPECT_EQ(g()->iMgTimeLeft_, c.after) << c.clock;
-        EXPECT_EQ(g()->mgEventSurvived(), !c.allOut) << c.clock;
+        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE) << c.clock;
+        EXPECT_EQ(g()->session().pMgRunning_, nullptr);
+        EXPECT_EQ(g()->session().iMgTimeLeft_, c.after) << c.clock;
+        EXPECT_EQ(g()->session().mgEventSurvived(), !c.allOut) << c.clock;
         ASSERT_TRUE(h().tickUntilState(STATE_BOARD_LOADING, 5));
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
@@ -313,23 +314,23 @@ TEST_F(ROWDROPTEST, InTheEventVariantAllOutIsALossWhateverTheClock) {
 
 TEST_F(ROWDROPTEST, TheNormalVariantEndsWhenAllAreOutAndNotOnTheClock) {
     play();
-    g()->iMgTimeLeft_ = -5000;
+    g()->session().iMgTimeLeft_ = -5000;
     frames(2);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
     allOut(g());
     frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
 }
 
 TEST_F(ROWDROPTEST, ComputerPlayersPlayUntilTheyAreOutAndTheHumanIsPlaced) {
     play();
     // Nobody touches the human: it rises into the strip and goes out first.
     int n = 0;
-    while (g()->iMgPhase_ == MG_PHASE_PLAY && n < 2000) {
+    while (g()->session().iMgPhase_ == MG_PHASE_PLAY && n < 2000) {
         frames(1);
         ++n;
     }
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ(g()->g_aPlaces[2], 0);
     EXPECT_TRUE((g()->g_aPlaces[0] == 1 && g()->g_aPlaces[1] == 2) || (g()->g_aPlaces[0] == 2 && g()->g_aPlaces[1] == 1));
 }
@@ -352,8 +353,8 @@ std::vector<u8> flatBank() {
 
 TEST_F(ROWDROPTEST, PacksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
     for (int fault = 0; fault < 3; ++fault) {
-        g()->iMinigame_ = MINIGAME_ROW_DROP;
-        g()->iMgVariant_ = MG_VARIANT_NORMAL;
+        g()->session().iMinigame_ = MINIGAME_ROW_DROP;
+        g()->session().iMgVariant_ = MG_VARIANT_NORMAL;
         g()->bBoardGame_ = 0;
         g()->iMgIntroSeenMask_ |= 1;
         g()->gameRequestState(STATE_MINIGAME_LOADING);
@@ -370,7 +371,7 @@ TEST_F(ROWDROPTEST, PacksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
         }
         hlClearDebugLines();
         ASSERT_TRUE(h().tickUntilState(STATE_MINIGAME, 20));
-        EXPECT_TRUE(g()->bMgDataError_) << fault;
+        EXPECT_TRUE(g()->session().bMgDataError_) << fault;
         ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100)) << fault;
         EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
         const auto& lines = hlDebugLines();
@@ -396,7 +397,7 @@ TEST_F(ROWDROPTEST, OnlyTheEventVariantShowsItsClockAndItsOwnColours) {
         const std::vector<u16> all = h().backBuffer();
         EXPECT_EQ(std::count(all.begin(), all.end(), kClockBox) > 0, c.clock) << c.variant;
         EXPECT_GT(std::count(all.begin(), all.end(), c.sky), 100000) << c.variant;
-        g()->mgExit(-1);
+        g()->session().mgExit(-1);
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

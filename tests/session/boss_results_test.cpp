@@ -1,5 +1,6 @@
 // The boss's results rows show the cookies each player was given or lost,
 // and a penalty larger than a player's cookies shows what was taken.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 #include "board/tokens.h"
@@ -19,9 +20,9 @@ protected:
         EXPECT_TRUE(untilPlay());
         mg->iSteals_ = 9;
         for (i32 p = 0; p < 3; ++p) g()->apTokens_[p]->actSetProperty(PLAYER_COOKIES, p == 0 ? humanCookies : 50);
-        g()->mgFinishRanked(0, 1, 2);
-        for (int i = 0; i < 100 && (g()->hudIsBoxPoppingIn() || g()->iMgRevealRow_ < 1); ++i) frames(1);
-        EXPECT_EQ(g()->iMgRevealRow_, 1);
+        g()->session().mgFinishRanked(0, 1, 2);
+        for (int i = 0; i < 100 && (g()->hudIsBoxPoppingIn() || g()->session().iMgRevealRow_ < 1); ++i) frames(1);
+        EXPECT_EQ(g()->session().iMgRevealRow_, 1);
         // The middle third of the upper three quarters: the titles and the
         // row's cookie count, without the token and the soft key, which
         // move with the frame.
@@ -31,7 +32,7 @@ protected:
         for (i32 y = 0; y < sh * 3 / 4; ++y)
             for (i32 x = w / 3; x < 2 * w / 3; ++x) shown.push_back(all[size_t(y * w + x)]);
         *left = g()->board().brdTokenGetCookies(g()->apTokens_[0].get());
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
         return shown;
     }

@@ -1,6 +1,7 @@
 // The sample packs against what the session and minigame 0 name: every
 // animation that the code waits on ends, those that must run on loop loop,
 // and the frames the arithmetic reads have a size.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -42,7 +43,7 @@ TEST_F(MGTEST, TheSamplePacksKeepTheSessionsAnimationContract) {
 TEST_F(MGTEST, TheRowDropBanksKeepTheirContract) {
     for (i32 variant : {MG_VARIANT_NORMAL, MG_VARIANT_EVENT}) {
         enter(MINIGAME_ROW_DROP, variant);
-        ASSERT_FALSE(g()->bMgDataError_);
+        ASSERT_FALSE(g()->session().bMgDataError_);
         const i32 slot = variant == MG_VARIANT_NORMAL ? 20 : 21;
         const SPRITEBANK* b = g()->gameGetBank(slot);
         ASSERT_NE(b, nullptr);
@@ -67,7 +68,7 @@ TEST_F(MGTEST, TheRowDropBanksKeepTheirContract) {
             EXPECT_TRUE(animEnds(*c, 27) || animLoops(*c, 27));
             EXPECT_TRUE(animLoops(*c, 46));
         }
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

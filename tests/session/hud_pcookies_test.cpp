@@ -1,5 +1,6 @@
 // The players' panels in a minigame: each player's P-cookies, in every
 // minigame but the number pad's, and the values drawn from 0 up.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/panels.h"
 
@@ -13,7 +14,7 @@ TEST_F(MGTEST, PanelsShowThePCookiesInEveryMinigameButTheHoleWhack) {
     const std::array<i32, 3> values = {5, 5, 5};
     for (i32 id = MINIGAME_ROW_DROP; id <= MINIGAME_HOLE_WHACK; ++id) {
         SCOPED_TRACE(id);
-        game->iMinigame_ = id;
+        game->session().iMinigame_ = id;
         for (i32 p = 0; p < 3; ++p) {
             SCOPED_TRACE(p);
             game->apTokens_[p]->actSetProperty(PLAYER_PCOOKIES, 1);
@@ -23,7 +24,7 @@ TEST_F(MGTEST, PanelsShowThePCookiesInEveryMinigameButTheHoleWhack) {
             EXPECT_EQ(one != seven, id != MINIGAME_HOLE_WHACK);
         }
     }
-    game->iMinigame_ = MINIGAME_ROW_DROP;
+    game->session().iMinigame_ = MINIGAME_ROW_DROP;
 }
 
 // A value or a P-cookie count is drawn from 0 up: 0 shows, -1 and below

@@ -2,6 +2,7 @@
 // leaving inside a minigame's update, a stale phase, a glow without a
 // piece, a screen that changes its size, the last row, the tick count's
 // wrap, and an end delay without avatars.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -18,25 +19,25 @@ bool g_aliveAfterFinish = false;
 TEST_F(MGTEST, AnEventMinigameThatFinishesInItsUpdateIsLeftAfterIt) {
     STANDIN* mg = enterStandIn(MINIGAME_BLOCK_DODGE, MG_VARIANT_EVENT, true);
     ASSERT_TRUE(untilPlay());
-    g()->iMgTimeLeft_ = 1030;
+    g()->session().iMgTimeLeft_ = 1030;
     g_aliveAfterFinish = false;
     mg->onUpdate_ = [](GAME& game) {
-        game.mgFinish();
+        game.session().mgFinish();
         // Still there for the rest of the update.
-        auto* self = dynamic_cast<STANDIN*>(game.pMgRunning_.get());
-        g_aliveAfterFinish = self && game.iMinigame_ == MINIGAME_BLOCK_DODGE && self->iUpdates_ >= 1;
+        auto* self = dynamic_cast<STANDIN*>(game.session().pMgRunning_.get());
+        g_aliveAfterFinish = self && game.session().iMinigame_ == MINIGAME_BLOCK_DODGE && self->iUpdates_ >= 1;
     };
     frames(1);
     EXPECT_TRUE(g_aliveAfterFinish);
-    EXPECT_EQ(g()->pMgRunning_, nullptr);
-    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-    EXPECT_EQ(g()->iMgPhase_, 0);
-    EXPECT_EQ(g()->iMgTimeLeft_, 1030); // the clock stops with the finish
+    EXPECT_EQ(g()->session().pMgRunning_, nullptr);
+    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->session().iMgPhase_, 0);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, 1030); // the clock stops with the finish
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
 }
 
 TEST_F(MGTEST, TheResetAfterASeenIntroSeesTheCountdownNotALeftOverDemo) {
-    g()->iMgPhase_ = MG_PHASE_DEMO; // as a session quit during its demo leaves it
+    g()->session().iMgPhase_ = MG_PHASE_DEMO; // as a session quit during its demo leaves it
     STANDIN* mg = enterStandIn(MINIGAME_BLOCK_TOWER);
     EXPECT_EQ(mg->iResetPhase_, MG_PHASE_COUNTDOWN);
 }
@@ -51,26 +52,26 @@ TEST_F(MGTEST, AGlowOnAFrameWithoutPiecesSitsOnTheAvatar) {
     const std::vector<u8> bytes = sprwWrite(b);
     const i32 bank = g()->gamePlayerCharacterRow(0)[CHAR_BANK];
     ASSERT_TRUE(g()->gameGetBank(bank)->sprLoad(bytes.data(), bytes.size()));
-    g()->papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, bank);
-    g()->papMgAvatars_[0]->actSetAnimation(1);
-    g()->papMgAvatars_[0]->actSetPos(120, 300);
+    g()->session().papMgAvatars_[0] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, bank);
+    g()->session().papMgAvatars_[0]->actSetAnimation(1);
+    g()->session().papMgAvatars_[0]->actSetPos(120, 300);
     g()->abMgBoost_[0] = 1;
-    g()->mgDrawAvatar(g()->pScreen_.get(), 0);
-    EXPECT_EQ(g()->papMgBoostGlows_[0]->actGetX(), 120);
-    EXPECT_EQ(g()->papMgBoostGlows_[0]->actGetY(), 300);
+    g()->session().mgDrawAvatar(g()->pScreen_.get(), 0);
+    EXPECT_EQ(g()->session().papMgBoostGlows_[0]->actGetX(), 120);
+    EXPECT_EQ(g()->session().papMgBoostGlows_[0]->actGetY(), 300);
 }
 
 TEST_F(MGTEST, AnEndDelayWithoutAvatarsFinishes) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
-    g()->mgPlaceLast(0);
-    for (int i = 0; i < 60 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    g()->session().mgPlaceLast(0);
+    for (int i = 0; i < 60 && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
 }
 
 TEST_F(MGTEST, RowDropKeepsTheGridItWasMadeWithWhenTheScreenGrows) {
     enter(MINIGAME_ROW_DROP);
-    auto* m = dynamic_cast<ROWDROP*>(g()->pMgRunning_.get());
+    auto* m = dynamic_cast<ROWDROP*>(g()->session().pMgRunning_.get());
     const i32 rows = m->iMg0RowCount_;
     g()->gameResize(480, 1200); // same orientation: no rotate notice
     m->reset();
@@ -84,8 +85,8 @@ TEST_F(MGTEST, RowDropKeepsTheGridItWasMadeWithWhenTheScreenGrows) {
 TEST_F(MGTEST, RowDropRefusesADropFromTheLastRowAndTimesTiltsAcrossTheTickWrap) {
     enter(MINIGAME_ROW_DROP);
     ASSERT_TRUE(untilPlay());
-    auto* m = dynamic_cast<ROWDROP*>(g()->pMgRunning_.get());
-    ACTOR* a = g()->papMgAvatars_[0].get();
+    auto* m = dynamic_cast<ROWDROP*>(g()->session().pMgRunning_.get());
+    ACTOR* a = g()->session().papMgAvatars_[0].get();
     const i32 last = m->iMg0RowCount_ - 1;
     ACTOR* p = m->mg0Platform(last, 1);
     p->actSetY(100);
@@ -113,9 +114,9 @@ TEST_F(MGTEST, RowDropRefusesADropFromTheLastRowAndTimesTiltsAcrossTheTickWrap) 
 
 TEST_F(MGTEST, ALongFrameEndsTheDemoToo) {
     enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    g()->iMgStartDelay_ = 0;
-    g()->iMgTimeLeft_ = 1500;
-    g()->mgUpdatePhase(2600); // to -1100: whole seconds -1, still under one
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    g()->session().iMgStartDelay_ = 0;
+    g()->session().iMgTimeLeft_ = 1500;
+    g()->session().mgUpdatePhase(2600); // to -1100: whole seconds -1, still under one
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
 }

@@ -1,6 +1,7 @@
 // Which minigames leave their players off the picture behind the
 // achievement pop-ups: a player moved changes the picture in play, and in
 // the achievements phase only where the minigame still draws its players.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
@@ -21,24 +22,24 @@ TEST_F(MGTEST, BehindTheAchievementsOnlySomeMinigamesDrawTheirPlayers) {
         enter(c.id);
         ASSERT_TRUE(untilPlay());
         GAME* game = g();
-        ACTOR* a = game->papMgAvatars_[1].get();
+        ACTOR* a = game->session().papMgAvatars_[1].get();
         ASSERT_NE(a, nullptr);
         ASSERT_NE(a->actGetAnimation(), -1);
         auto moved = [&](i32 phase) {
-            game->iMgPhase_ = phase;
-            game->mgRenderMinigame(game->pScreen_.get());
+            game->session().iMgPhase_ = phase;
+            game->session().mgRenderMinigame(game->pScreen_.get());
             const std::vector<u16> before = h().backBuffer();
             a->actMoveX(37);
             a->actMoveY(23);
-            game->mgRenderMinigame(game->pScreen_.get());
+            game->session().mgRenderMinigame(game->pScreen_.get());
             a->actMoveX(-37);
             a->actMoveY(-23);
             return h().backBuffer() != before;
         };
         EXPECT_TRUE(moved(MG_PHASE_PLAY));
         EXPECT_EQ(moved(MG_PHASE_ACHIEVEMENTS), c.drawn);
-        game->iMgPhase_ = MG_PHASE_PLAY;
-        game->mgFree();
+        game->session().iMgPhase_ = MG_PHASE_PLAY;
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }

@@ -3,6 +3,7 @@
 // draws at the minigame's anchor, in free play or the event variant, in
 // either orientation where the anchor depends on it; and none behind the
 // achievement pop-ups.
+#include "minigames/session/session.h"
 #include "engine/canvas.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mg_figures.h"
@@ -14,8 +15,8 @@ namespace {
 
 // The picture of the clock box alone at these flags on a black screen.
 std::vector<u16> timeBoxAlone(GAME* game, i32 flags, i32 time) {
-    game->iMgTimeLeft_ = time;
-    return drawnAlone(game, [&](CANVAS* canvas) { game->mgDrawTimeBoxEx(canvas, flags, false); });
+    game->session().iMgTimeLeft_ = time;
+    return drawnAlone(game, [&](CANVAS* canvas) { game->session().mgDrawTimeBoxEx(canvas, flags, false); });
 }
 
 } // namespace
@@ -47,13 +48,13 @@ TEST_F(MGTEST, EachMinigameDrawsItsClockBoxAtItsAnchor) {
         ASSERT_TRUE(untilPlay());
         GAME* game = g();
         if (c.wheel != ANY) {
-            auto* m = dynamic_cast<WHEELGRAB*>(game->pMgRunning_.get());
+            auto* m = dynamic_cast<WHEELGRAB*>(game->session().pMgRunning_.get());
             ASSERT_NE(m, nullptr);
             m->iMg3HumanY_ = game->iScreenH_ - game->iMenuLineH_ + (c.wheel == HUMAN_LOW ? 1 : 0);
         }
         auto frame = [&](i32 time) {
-            game->iMgTimeLeft_ = time;
-            game->mgRenderMinigame(game->pScreen_.get());
+            game->session().iMgTimeLeft_ = time;
+            game->session().mgRenderMinigame(game->pScreen_.get());
             return h().backBuffer();
         };
         const i32 w = game->iScreenW_;
@@ -63,11 +64,11 @@ TEST_F(MGTEST, EachMinigameDrawsItsClockBoxAtItsAnchor) {
         // Behind the achievement pop-ups (which only a played-out minigame
         // reaches, never an event) the clock is not shown.
         if (c.variant == MG_VARIANT_NORMAL) {
-            game->iMgPhase_ = MG_PHASE_ACHIEVEMENTS;
+            game->session().iMgPhase_ = MG_PHASE_ACHIEVEMENTS;
             EXPECT_EQ(changedBox(frame(30000), frame(12000), w), CHANGEDBOX{}) << "achievements";
-            game->iMgPhase_ = MG_PHASE_PLAY;
+            game->session().iMgPhase_ = MG_PHASE_PLAY;
         }
-        game->mgExit(-1);
+        game->session().mgExit(-1);
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         if (c.landscape) game->gameResize(480, 800);
     }

@@ -1,6 +1,7 @@
 // The countdown's digit, value by value: where it stands within each second
 // (falling from the top, resting in the middle from half-way), and the
 // moment the start signal takes over.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
@@ -8,7 +9,7 @@
 TEST_F(MGTEST, TheCountdownDigitFallsToTheMiddleAndTheSignalStartsUnderHalfASecond) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     GAME* game = g();
-    ASSERT_EQ(game->iMgPhase_, MG_PHASE_COUNTDOWN);
+    ASSERT_EQ(game->session().iMgPhase_, MG_PHASE_COUNTDOWN);
     const i32 hh = game->iScreenH_;
     const struct {
         i32 left;      // the countdown after the update
@@ -30,11 +31,11 @@ TEST_F(MGTEST, TheCountdownDigitFallsToTheMiddleAndTheSignalStartsUnderHalfASeco
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
-        game->iMgCountdown_ = MG_COUNTDOWN_MS - 1; // past the entering frame
-        game->pMgCountdownActor_->actSetAnimation(-1);
-        game->mgUpdateCountdown(MG_COUNTDOWN_MS - 1 - c.left);
-        EXPECT_EQ(game->iMgCountdown_, c.signal ? -1 : c.left);
-        EXPECT_EQ(game->iMgCountdownY_, c.y);
-        EXPECT_EQ(game->pMgCountdownActor_->actGetAnimation(), c.signal ? 31 : -1);
+        game->session().iMgCountdown_ = MG_COUNTDOWN_MS - 1; // past the entering frame
+        game->session().pMgCountdownActor_->actSetAnimation(-1);
+        game->session().mgUpdateCountdown(MG_COUNTDOWN_MS - 1 - c.left);
+        EXPECT_EQ(game->session().iMgCountdown_, c.signal ? -1 : c.left);
+        EXPECT_EQ(game->session().iMgCountdownY_, c.y);
+        EXPECT_EQ(game->session().pMgCountdownActor_->actGetAnimation(), c.signal ? 31 : -1);
     }
 }

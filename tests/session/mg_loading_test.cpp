@@ -2,6 +2,7 @@
 // bank first, then each bank's sheet, one a step, then the steps that only
 // show the loading screen and make the sheets' RGB565 copies, 2n + 11 steps
 // in all for n banks.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -19,8 +20,8 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         GAME* game = g();
-        game->iMinigame_ = c.id;
-        game->iMgVariant_ = MG_VARIANT_NORMAL;
+        game->session().iMinigame_ = c.id;
+        game->session().iMgVariant_ = MG_VARIANT_NORMAL;
         game->bBoardGame_ = 0;
         game->iMgIntroSeenMask_ |= 1u << c.id;
         game->gameRequestState(STATE_MINIGAME_LOADING);
@@ -43,7 +44,7 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
         }
         ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
         EXPECT_EQ(game->iLoadStep_, 2 * n + 11);
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }
@@ -56,19 +57,19 @@ TEST_F(MGTEST, LeavingStepByStepFreesLoadsTheBoardsCharactersAndAsksForTheBoard)
         GAME* game = g();
         ASSERT_EQ(game->bBoardCharacters_, 0);
         const i32 next = game->iNextGameState_;
-        game->mgExit(0);
-        EXPECT_EQ(game->iMinigame_, MINIGAME_NONE);
-        EXPECT_EQ(game->papMgBoostGlows_[0], nullptr); // the session's own actors are freed
+        game->session().mgExit(0);
+        EXPECT_EQ(game->session().iMinigame_, MINIGAME_NONE);
+        EXPECT_EQ(game->session().papMgBoostGlows_[0], nullptr); // the session's own actors are freed
         EXPECT_EQ(game->bBoardCharacters_, 0);
-        game->mgExit(1);
+        game->session().mgExit(1);
         EXPECT_EQ(game->bBoardCharacters_, 1);
         EXPECT_NE(game->gameGetBank(12), nullptr);
         EXPECT_NE(game->gameGetBank(13), nullptr);
-        for (i32 step : {2, 3, 4}) game->mgExit(step);
+        for (i32 step : {2, 3, 4}) game->session().mgExit(step);
         EXPECT_EQ(game->iNextGameState_, next);
         // The generic loader opens its own target: no board then.
         if (loader) game->iGameState_ = STATE_LOADER;
-        game->mgExit(5);
+        game->session().mgExit(5);
         EXPECT_EQ(game->iNextGameState_, loader ? next : STATE_BOARD_LOADING);
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }

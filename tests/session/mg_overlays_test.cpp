@@ -2,6 +2,7 @@
 // the demo's blinking caption with the seconds left, the instructions panel
 // and the rotate notice with its blinking prompt, each compared with the
 // same text drawn alone where its box lies.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/canvas.h"
@@ -14,7 +15,7 @@ namespace {
 
 void clear(GAME* g) {
     CANVAS* c = g->pScreen_.get();
-    g->mgClipFullScreen(c);
+    g->session().mgClipFullScreen(c);
     g->hudFillScreen(c, 0x000000, 0);
 }
 
@@ -42,7 +43,7 @@ TEST_F(MGTEST, TheDemoCaptionBlinksOverTheSecondsLeft) {
         SCOPED_TRACE(s.what);
         if (s.landscape) g()->gameResize(800, 480);
         enterStandIn(s.id, MG_VARIANT_NORMAL, false, true);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
         GAME* game = g();
         CANVAS* screen = game->pScreen_.get();
         game->txtSelectFont(0);
@@ -53,14 +54,14 @@ TEST_F(MGTEST, TheDemoCaptionBlinksOverTheSecondsLeft) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.frame);
             game->iFrameCounter_ = c.frame;
-            game->iMgTimeLeft_ = c.time;
+            game->session().iMgTimeLeft_ = c.time;
             clear(game);
-            game->mgRender(screen);
+            game->session().mgRender(screen);
             const std::vector<u16> shown = h().backBuffer();
             std::u16string text = c.shown ? game->txtGetWideText(194) : (two ? u"\n" : u"");
             text += u"\n" + game->txtGetWideText(193) + u":" + wide(std::to_string(c.time / 1000));
             clear(game);
-            game->mgRenderMinigame(screen);
+            game->session().mgRenderMinigame(screen);
             game->txtSelectFont(0);
             GLYPHSTRINGPTR glyphs = game->txtConvertToFontFormat(text.c_str());
             ASSERT_TRUE(glyphs);
@@ -68,7 +69,7 @@ TEST_F(MGTEST, TheDemoCaptionBlinksOverTheSecondsLeft) {
                                             DRAW_HCENTER | DRAW_VCENTER);
             EXPECT_TRUE(h().backBuffer() == shown);
         }
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         if (s.landscape) game->gameResize(480, 800);
     }
@@ -98,10 +99,10 @@ TEST_F(MGTEST, TheRotateNoticeNamesTheOutcomeAndBlinksItsPrompt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         game->iFrameCounter_ = c.frame;
-        game->bMgDecided_ = c.decided;
+        game->session().bMgDecided_ = c.decided;
         clear(game);
         game->hudFillScreen(screen, 0xFFFFFF, 0); // the notice fills the screen black itself
-        game->mgRenderRotated(screen);
+        game->session().mgRenderRotated(screen);
         const std::vector<u16> shown = h().backBuffer();
         clear(game);
         game->txtSelectFont(0);
@@ -114,7 +115,7 @@ TEST_F(MGTEST, TheRotateNoticeNamesTheOutcomeAndBlinksItsPrompt) {
 TEST_F(MGTEST, TheInstructionsStandInTheirPanelWithTheConfirmKeyOnceItHasPoppedIn) {
     enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
     GAME* game = g();
-    game->mgSetPhase(MG_PHASE_INSTRUCTIONS);
+    game->session().mgSetPhase(MG_PHASE_INSTRUCTIONS);
     CANVAS* screen = game->pScreen_.get();
     const i32 w = game->iScreenW_, hh = game->iScreenH_, x = w / 30;
     for (const bool popping : {true, false}) {
@@ -122,10 +123,10 @@ TEST_F(MGTEST, TheInstructionsStandInTheirPanelWithTheConfirmKeyOnceItHasPoppedI
         if (!popping) game->hudEndBoxPopIn();
         ASSERT_EQ(game->hudIsBoxPoppingIn(), popping);
         clear(game);
-        game->mgRender(screen);
+        game->session().mgRender(screen);
         const std::vector<u16> shown = h().backBuffer();
         clear(game);
-        game->mgRenderMinigame(screen);
+        game->session().mgRenderMinigame(screen);
         game->txtSelectFont(0);
         game->hudDrawTextPanel(screen, x, 80, w - 2 * x, hh - 160, DRAW_VCENTER);
         if (!popping) game->menuDrawSoftkey(screen, 1, 9);

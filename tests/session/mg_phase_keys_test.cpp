@@ -2,6 +2,7 @@
 // changing the phase, everywhere but in the results; a turn shows the
 // rotate notice everywhere but in the achievements; the boost glows step
 // everywhere but in the countdown.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
@@ -16,21 +17,21 @@ protected:
         enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, phase == MG_PHASE_DEMO);
         GAME* game = g();
         switch (phase) {
-        case MG_PHASE_INSTRUCTIONS: game->mgSetPhase(MG_PHASE_INSTRUCTIONS); break;
+        case MG_PHASE_INSTRUCTIONS: game->session().mgSetPhase(MG_PHASE_INSTRUCTIONS); break;
         case MG_PHASE_PLAY: ASSERT_TRUE(untilPlay()); break;
         case MG_PHASE_RESULTS:
         case MG_PHASE_ACHIEVEMENTS:
             ASSERT_TRUE(untilPlay());
-            game->mgFinishRanked(0, 1, 2);
+            game->session().mgFinishRanked(0, 1, 2);
             frames(4); // past the results' input block
-            if (phase == MG_PHASE_ACHIEVEMENTS) game->mgSetPhase(MG_PHASE_ACHIEVEMENTS);
+            if (phase == MG_PHASE_ACHIEVEMENTS) game->session().mgSetPhase(MG_PHASE_ACHIEVEMENTS);
             break;
         default: break;
         }
-        ASSERT_EQ(game->iMgPhase_, phase);
+        ASSERT_EQ(game->session().iMgPhase_, phase);
     }
     void leave() {
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 };
@@ -51,7 +52,7 @@ TEST_F(PHASES, BothPauseKeysOpenThePauseMenuInEveryPhaseButTheResults) {
             const bool pauses = phase != MG_PHASE_RESULTS;
             EXPECT_EQ(game->iGameState_ == STATE_MENU && game->iMenu_ == MENU_PAUSE, pauses);
             if (pauses) {
-                EXPECT_EQ(game->iMgPhase_, phase);
+                EXPECT_EQ(game->session().iMgPhase_, phase);
             }
             leave();
         }
@@ -84,14 +85,14 @@ TEST_F(PHASES, TheBoostGlowsStepInEveryPhaseButTheCountdown) {
         SCOPED_TRACE(phase);
         toPhase(phase);
         for (i32 p = 0; p < 3; ++p) {
-            ACTOR* glow = g()->papMgBoostGlows_[size_t(p)].get();
+            ACTOR* glow = g()->session().papMgBoostGlows_[size_t(p)].get();
             glow->actSetStep(0);
             glow->iStepTicks_ = 0;
         }
         frames(1);
-        ASSERT_EQ(g()->iMgPhase_, phase);
+        ASSERT_EQ(g()->session().iMgPhase_, phase);
         for (i32 p = 0; p < 3; ++p) {
-            const ACTOR* glow = g()->papMgBoostGlows_[size_t(p)].get();
+            const ACTOR* glow = g()->session().papMgBoostGlows_[size_t(p)].get();
             EXPECT_EQ(glow->actGetStep() != 0 || glow->iStepTicks_ != 0, phase != MG_PHASE_COUNTDOWN) << p;
         }
         leave();

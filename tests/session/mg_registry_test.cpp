@@ -1,6 +1,7 @@
 // The registry row by row: the sprite banks each minigame registers in each
 // variant (slot and sheet, in order), the clock its reset sets and the music
 // its play starts with.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
@@ -54,23 +55,23 @@ TEST_F(MGTEST, EachMinigameRegistersItsBanksSetsItsClockAndPlaysItsMusicFromTheS
         g()->board().bBossAltText_ = 1;
         enter(c.id, c.variant, true);
         GAME* game = g();
-        ASSERT_EQ(game->iMgBankCount_, i32(c.banks.size()));
+        ASSERT_EQ(game->session().iMgBankCount_, i32(c.banks.size()));
         for (size_t i = 0; i < c.banks.size(); ++i) {
-            EXPECT_EQ(game->aMgBankIds_[i], c.banks[i].slot) << i;
-            EXPECT_EQ(game->aMgImageIds_[i], c.banks[i].image) << i;
+            EXPECT_EQ(game->session().aMgBankIds_[i], c.banks[i].slot) << i;
+            EXPECT_EQ(game->session().aMgImageIds_[i], c.banks[i].image) << i;
         }
         if (c.firstBank >= 0) {
-            EXPECT_EQ(game->iMgBank_, c.firstBank);
+            EXPECT_EQ(game->session().iMgBank_, c.firstBank);
         }
         if (c.clock >= 0) {
-            EXPECT_EQ(game->iMgTimeLeft_, c.clock);
+            EXPECT_EQ(game->session().iMgTimeLeft_, c.clock);
         }
         // The countdown plays its jingle; the music starts with play, looped.
         EXPECT_NE(game->iLastSound_, c.music);
         ASSERT_TRUE(untilPlay());
         EXPECT_EQ(game->iLastSound_, c.music);
         EXPECT_EQ(game->iLastSoundLoop_, SOUND_LOOP);
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }
@@ -89,8 +90,8 @@ TEST_F(MGTEST, TheMusicIsHeldInTheCountdownTheResultsAndTheAchievements) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
         game->iLastSound_ = -1;
-        game->iMgPhase_ = c.phase;
-        game->mgPlayMusic();
+        game->session().iMgPhase_ = c.phase;
+        game->session().mgPlayMusic();
         EXPECT_EQ(game->iLastSound_, c.music);
         EXPECT_EQ(game->iSoundId_, c.music);
     }

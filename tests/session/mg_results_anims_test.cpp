@@ -2,6 +2,7 @@
 // bar is full, one when the second's is, none for the third, each kept at
 // its row's foot; and the tokens' result animations, which start again
 // whenever they end.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
@@ -12,8 +13,8 @@
 TEST_F(MGTEST, TheFirstTwoRowsSparkleWhenTheirBarsAreFull) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
-    g()->mgFinishRanked(1, 0, 2);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    g()->session().mgFinishRanked(1, 0, 2);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     GAME* game = g();
     const i32 w = game->iScreenW_, hh = game->iScreenH_;
     // The rows' layout under the two title lines.
@@ -45,7 +46,7 @@ TEST_F(MGTEST, TheFirstTwoRowsSparkleWhenTheirBarsAreFull) {
         if (game->hudIsBoxPoppingIn()) continue;
         ++k;
         SCOPED_TRACE(k);
-        const i32* fx = game->aMgRevealEffects_;
+        const i32* fx = game->session().aMgRevealEffects_;
         if (k < 7) {
             EXPECT_TRUE(fx[0] == -1 && fx[1] == -1 && fx[2] == -1);
         } else if (k == 7) {
@@ -75,7 +76,7 @@ TEST_F(MGTEST, TheFirstTwoRowsSparkleWhenTheirBarsAreFull) {
 TEST_F(MGTEST, TheTokensResultAnimationsStartAgainWhenTheyEnd) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
-    g()->mgFinishRanked(1, 0, 2);
+    g()->session().mgFinishRanked(1, 0, 2);
     GAME* game = g();
     // An animation of the character set that ends, on every token.
     ACTOR* token = game->apTokens_[1].get();
@@ -90,7 +91,7 @@ TEST_F(MGTEST, TheTokensResultAnimationsStartAgainWhenTheyEnd) {
     bool wrapped = false;
     for (i32 i = 0; i < 3 * ticks + 10; ++i) {
         const i32 before = token->actGetStep();
-        game->mgUpdateResults();
+        game->session().mgUpdateResults();
         for (i32 p = 0; p < 3; ++p) {
             EXPECT_EQ(game->apTokens_[size_t(p)]->actGetAnimation(), kEnds);
             EXPECT_FALSE(game->apTokens_[size_t(p)]->actIsAnimationFinished()) << "tick " << i;

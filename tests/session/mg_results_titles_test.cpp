@@ -2,6 +2,7 @@
 // and once every row is shown, the human's place or the boss's grade. Each
 // candidate text drawn again where the line stands leaves the picture as it
 // was only when it is the one shown.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
@@ -44,13 +45,13 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         mg->iSteals_ = c.steals;
         GAME* game = g();
         game->board().bBossAltText_ = c.eventSurvived;
-        game->mgFinishRanked(c.ranking[0], c.ranking[1], c.ranking[2]);
-        ASSERT_EQ(game->iMgPhase_, MG_PHASE_RESULTS);
-        if (c.revealed) game->mgCompleteReveal();
+        game->session().mgFinishRanked(c.ranking[0], c.ranking[1], c.ranking[2]);
+        ASSERT_EQ(game->session().iMgPhase_, MG_PHASE_RESULTS);
+        if (c.revealed) game->session().mgCompleteReveal();
         else {
             game->hudEndBoxPopIn();
-            game->iMgRevealRow_ = c.rows;
-            game->iMgRevealTick_ = 14;
+            game->session().iMgRevealRow_ = c.rows;
+            game->session().iMgRevealTick_ = 14;
         }
         // Stars left from an earlier screen move at every drawing, and a
         // token's result animation may reach up over the title: neither here.
@@ -64,10 +65,10 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         for (i32 place = 0; place < 3; ++place)
             total += game->gameGetBank(game->apTokens_[game->g_aPlaces[place]]->iBank_)->sprGetStepHeight(1, 0);
         const i32 y = (hh - total) / 2;
-        game->mgRender(screen);
+        game->session().mgRender(screen);
         const std::vector<u16> shown = h().backBuffer();
         auto keeps = [&](i32 text, i32 ty) {
-            game->mgRender(screen);
+            game->session().mgRender(screen);
             game->txtSelectFont(0);
             game->txtDrawText(screen, text, w / 2, ty, DRAW_TOP | DRAW_HCENTER);
             // The title band's rows only: the soft key below has a life of its own.
@@ -78,7 +79,7 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         for (i32 t : titles) EXPECT_EQ(keeps(t, y), t == c.title) << "title " << t;
         for (i32 l : lines) EXPECT_EQ(keeps(l, y + lh), l == c.line) << "line " << l;
         EXPECT_FALSE(keeps(c.title, y + 1)) << "one pixel down";
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }

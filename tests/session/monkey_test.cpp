@@ -4,6 +4,7 @@
 // its intro) where its random taps, drags, focus changes and turns play.
 // No crash or sanitizer report, play is reached, and the save it leaves
 // loads again.
+#include "minigames/session/session.h"
 #include "game/save/savefile.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
@@ -36,8 +37,8 @@ TEST_P(MINIGAMEMONKEY, RandomInputInTheSessionNeverBreaksTheGameOrItsSave) {
             // Not over a paused game: a player starts minigames from the menus.
             if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && !g->bMenuInGame_ && m.coin(8) == 0) {
                 const int how = m.coin(4);
-                g->iMinigame_ = MINIGAME_ROW_DROP;
-                g->iMgVariant_ = how == 2 ? MG_VARIANT_EVENT : MG_VARIANT_NORMAL;
+                g->session().iMinigame_ = MINIGAME_ROW_DROP;
+                g->session().iMgVariant_ = how == 2 ? MG_VARIANT_EVENT : MG_VARIANT_NORMAL;
                 g->bBoardGame_ = how >= 1 ? 1 : 0;
                 if (how == 3) g->iMgIntroSeenMask_ &= ~1u;
                 else g->iMgIntroSeenMask_ |= 1u;
@@ -46,7 +47,7 @@ TEST_P(MINIGAMEMONKEY, RandomInputInTheSessionNeverBreaksTheGameOrItsSave) {
                 h.tick(80);
             }
             m.step();
-            if (h->iGameState_ == STATE_MINIGAME && (h->iMgPhase_ == MG_PHASE_PLAY || h->iMgPhase_ == MG_PHASE_DEMO))
+            if (h->iGameState_ == STATE_MINIGAME && (h->session().iMgPhase_ == MG_PHASE_PLAY || h->session().iMgPhase_ == MG_PHASE_DEMO))
                 ++playFrames;
         }
     }

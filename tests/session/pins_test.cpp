@@ -4,6 +4,7 @@
 // empty entries, the reward rows drawn in a board game, the clock box's
 // text and placement and the countdown's digits, read back from the back
 // buffer, and which minigames have an event variant.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/random_range.h"
@@ -25,7 +26,7 @@ std::array<i32, 3> places() { return {gameInstance()->g_aPlaces[0], gameInstance
 
 void clearScreen(GAME* g) {
     CANVAS* c = g->pScreen_.get();
-    g->mgClipFullScreen(c);
+    g->session().mgClipFullScreen(c);
     g->hudFillScreen(c, 0x000000, 0);
 }
 
@@ -64,15 +65,15 @@ TEST_F(MGTEST, TheResultsCountTheHumansWinOrLossAndTheBossOnlyItsLook) {
         stats[STAT_PLAYED_MASK] = 0;
         stats[STAT_WON_MASK] = 0;
         stats[STAT_BOSS_MASK] = 0;
-        g()->mgFinishRanked(c.ranking[0], c.ranking[1], c.ranking[2]);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        g()->session().mgFinishRanked(c.ranking[0], c.ranking[1], c.ranking[2]);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         EXPECT_EQ(stats[STAT_WIN_STREAK], c.winStreak);
         EXPECT_EQ(stats[STAT_LOSS_STREAK], c.lossStreak);
         EXPECT_EQ(stats[STAT_MINIGAME_WINS], c.wins);
         EXPECT_EQ(stats[STAT_PLAYED_MASK], c.played ? s16(1 << c.id) : 0);
         EXPECT_EQ(stats[STAT_WON_MASK], c.won ? s16(1 << c.id) : 0);
         EXPECT_EQ(stats[STAT_BOSS_MASK], c.bossMask);
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -102,9 +103,9 @@ TEST_F(MGTEST, ResultAnimationsByPlaceAndByTheBossGrade) {
         mg->iSteals_ = c.steals;
         g()->board().bBossAltText_ = c.eventSurvived;
         for (i32 p = 0; p < 3; ++p) g()->apTokens_[p]->actSetAnimation(7);
-        g()->mgFinishRanked(1, 2, 0);
+        g()->session().mgFinishRanked(1, 2, 0);
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->apTokens_[p]->actGetAnimation(), c.anims[p]) << "player " << p;
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -134,15 +135,15 @@ TEST_F(MGTEST, TheEndDelayPlacesWhoeverIsLeft) {
         // A ranking left over from before that no rule writes.
         g()->g_aPlaces[0] = g()->g_aPlaces[1] = g()->g_aPlaces[2] = 7;
         for (const auto& [front, p] : c.placed) {
-            if (front) g()->mgPlaceFirst(p);
-            else g()->mgPlaceLast(p);
+            if (front) g()->session().mgPlaceFirst(p);
+            else g()->session().mgPlaceLast(p);
         }
-        ASSERT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
+        ASSERT_EQ(g()->session().iMgEndDelay_, MG_END_DELAY_MS);
         hlQueueRandom(c.random);
-        for (int i = 0; i < 60 && g()->iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
-        EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        for (int i = 0; i < 60 && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++i) frames(1);
+        EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         EXPECT_EQ(places(), c.final);
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -170,14 +171,14 @@ TEST_F(MGTEST, APlaceDecidesTheHumanAndStartsTheDelayOnlyWhereItShould) {
         if (!c.demo) {
             ASSERT_TRUE(untilPlay());
         }
-        ASSERT_EQ(g()->iMgPhase_, c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY);
+        ASSERT_EQ(g()->session().iMgPhase_, c.demo ? MG_PHASE_DEMO : MG_PHASE_PLAY);
         for (const auto& [front, p] : c.placed) {
-            if (front) g()->mgPlaceFirst(p);
-            else g()->mgPlaceLast(p);
+            if (front) g()->session().mgPlaceFirst(p);
+            else g()->session().mgPlaceLast(p);
         }
-        EXPECT_EQ(g()->bMgDecided_, c.decided);
-        EXPECT_EQ(g()->iMgEndDelay_, c.delay ? MG_END_DELAY_MS : -1);
-        g()->mgFree();
+        EXPECT_EQ(g()->session().bMgDecided_, c.decided);
+        EXPECT_EQ(g()->session().iMgEndDelay_, c.delay ? MG_END_DELAY_MS : -1);
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -195,7 +196,7 @@ TEST_F(MGTEST, TheSnapshotRestoresOnlyThePlayersItHolds) {
     const i32 now[3] = {1, 3, 4};
     for (i32 p = 0; p < 3; ++p) g()->board().brdTokenSetPCookies(g()->apTokens_[p].get(), now[p]);
     g()->psStats_[STAT_PCOOKIE_USES] = 5;
-    g()->mgRestorePCookies();
+    g()->session().mgRestorePCookies();
     const i32 restored[3] = {2, 3, 5};
     for (i32 p = 0; p < 3; ++p) {
         EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), restored[p]) << p;
@@ -210,10 +211,10 @@ TEST_F(MGTEST, ABoardGamesResultRowsShowWhatEachPlaceEarned) {
         SCOPED_TRACE(board ? "board game" : "free play");
         enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, board);
         ASSERT_TRUE(untilPlay());
-        g()->mgFinishRanked(2, 0, 1);
-        g()->mgCompleteReveal();
+        g()->session().mgFinishRanked(2, 0, 1);
+        g()->session().mgCompleteReveal();
         clearScreen(g());
-        g()->mgRender(g()->pScreen_.get());
+        g()->session().mgRender(g()->pScreen_.get());
         const std::vector<u16> shown = h().backBuffer();
         // The rows' layout under the two title lines.
         const i32 w = g()->iScreenW_, hh = g()->iScreenH_;
@@ -235,7 +236,7 @@ TEST_F(MGTEST, ABoardGamesResultRowsShowWhatEachPlaceEarned) {
             // Drawing the row's text again changes nothing where it stands;
             // any other count would.
             for (i32 k = 0; k < 3; ++k) {
-                g()->mgRender(g()->pScreen_.get());
+                g()->session().mgRender(g()->pScreen_.get());
                 g()->txtDrawString(g()->pScreen_.get(), wide(rewards[k]).c_str(), x, cy, DRAW_LEFT | DRAW_VCENTER);
                 const bool same = sameRows(h().backBuffer(), shown, w, cy - ih / 2, cy + ih / 2);
 
@@ -244,7 +245,7 @@ TEST_F(MGTEST, ABoardGamesResultRowsShowWhatEachPlaceEarned) {
         }
         // The tokens: left of centre in a board game, centred in free play.
         EXPECT_EQ(g()->apTokens_[2]->actGetX(), board ? (w - iw) / 2 : w / 2);
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -278,9 +279,9 @@ TEST_F(MGTEST, TheClockBoxShowsWholeSecondsWhereItsFlagsPutIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         SCOPED_TRACE(c.flags);
-        game->iMgTimeLeft_ = c.time;
+        game->session().iMgTimeLeft_ = c.time;
         clearScreen(game);
-        game->mgDrawTimeBoxEx(screen, c.flags, c.lift);
+        game->session().mgDrawTimeBoxEx(screen, c.flags, c.lift);
         const std::vector<u16> shown = h().backBuffer();
         clearScreen(game);
         game->hudDrawTextBox(screen, 0, 0xCC814B0A, (label + wide(c.text)).c_str(), c.x, c.y, c.anchor, width);
@@ -288,9 +289,9 @@ TEST_F(MGTEST, TheClockBoxShowsWholeSecondsWhereItsFlagsPutIt) {
     }
     // Nothing in the instructions, the demo or the results.
     for (i32 phase : {MG_PHASE_INSTRUCTIONS, MG_PHASE_DEMO, MG_PHASE_RESULTS}) {
-        game->iMgPhase_ = phase;
+        game->session().iMgPhase_ = phase;
         clearScreen(game);
-        game->mgDrawTimeBox(screen, DRAW_TOP);
+        game->session().mgDrawTimeBox(screen, DRAW_TOP);
         EXPECT_TRUE(h().allPixels(0)) << phase;
     }
 }
@@ -317,11 +318,11 @@ TEST_F(MGTEST, TheCountdownAndTheEndDelayShowTheirDigits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.countdown);
         SCOPED_TRACE(c.endDelay);
-        game->iMgCountdown_ = c.countdown;
-        game->iMgCountdownY_ = c.y;
-        game->iMgEndDelay_ = c.endDelay;
+        game->session().iMgCountdown_ = c.countdown;
+        game->session().iMgCountdownY_ = c.y;
+        game->session().iMgEndDelay_ = c.endDelay;
         clearScreen(game);
-        game->mgRenderMinigame(screen);
+        game->session().mgRenderMinigame(screen);
         const std::vector<u16> shown = h().backBuffer();
         clearScreen(game);
         if (c.anim >= 0) digits->sprDrawStep(screen, c.anim, 0, w / 2, c.y, 0);
@@ -348,14 +349,14 @@ TEST_F(MGTEST, OnlyMinigamesZeroToNineHaveAnEventVariant) {
         g()->psStats_[STAT_PLAYED_MASK] = 0;
         g()->psStats_[STAT_BOSS_MASK] = 0;
         const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[1].get());
-        g()->mgFinishRanked(1, 0, 2);
-        EXPECT_EQ(g()->iMgPhase_ == MG_PHASE_RESULTS, c.results);
+        g()->session().mgFinishRanked(1, 0, 2);
+        EXPECT_EQ(g()->session().iMgPhase_ == MG_PHASE_RESULTS, c.results);
         // Results unlock, count and pay; an event goes back at once with none of it.
         const u32 bit = 1u << (c.id == MINIGAME_HOLE_WHACK ? 10 + c.variant : c.id);
         EXPECT_EQ(g()->iMgUnlockedMask_, c.results ? bit : 0u);
         EXPECT_EQ((g()->psStats_[STAT_PLAYED_MASK] | g()->psStats_[STAT_BOSS_MASK]) != 0, c.results);
         EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()) > cookies, c.results);
-        if (c.results) g()->mgFree();
+        if (c.results) g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

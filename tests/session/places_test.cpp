@@ -1,5 +1,6 @@
 // Places and finishing: the order of scores, the ranking that the finishing
 // operations leave, the draw order of the avatars and the overlap test.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
@@ -19,11 +20,11 @@ TEST_F(MGTEST, ScoresFinishInOrderTiesToTheLowerPlayer) {
         {{5, 5, 5}, {0, 1, 2}},    {{0, 9, 9}, {1, 2, 0}},    {{1, 2, 3}, {2, 1, 0}},
     };
     for (const CASE& c : cases) {
-        g()->iMinigame_ = MINIGAME_FLOOR_PAINT;
-        g()->iMgVariant_ = MG_VARIANT_NORMAL;
-        g()->iMgPhase_ = MG_PHASE_PLAY;
-        g()->mgFinishByScores(c.scores[0], c.scores[1], c.scores[2]);
-        EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        g()->session().iMinigame_ = MINIGAME_FLOOR_PAINT;
+        g()->session().iMgVariant_ = MG_VARIANT_NORMAL;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().mgFinishByScores(c.scores[0], c.scores[1], c.scores[2]);
+        EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), c.places)
             << c.scores[0] << " " << c.scores[1] << " " << c.scores[2];
     }
@@ -43,13 +44,13 @@ TEST_F(MGTEST, AvatarsAreDrawnFromTheHighestDown) {
     };
     for (const CASE& c : cases) {
         for (i32 p = 0; p < 3; ++p) {
-            g()->papMgAvatars_[p].reset();
+            g()->session().papMgAvatars_[p].reset();
             if (c.y[p] < 0) continue;
-            g()->papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
-            g()->papMgAvatars_[p]->actSetPos(10, c.y[p]);
+            g()->session().papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
+            g()->session().papMgAvatars_[p]->actSetPos(10, c.y[p]);
         }
-        g()->mgSortAvatarsByY();
-        EXPECT_EQ((std::array<i32, 3>{g()->paMgDrawOrder_[0], g()->paMgDrawOrder_[1], g()->paMgDrawOrder_[2]}),
+        g()->session().mgSortAvatarsByY();
+        EXPECT_EQ((std::array<i32, 3>{g()->session().paMgDrawOrder_[0], g()->session().paMgDrawOrder_[1], g()->session().paMgDrawOrder_[2]}),
                   c.order);
     }
 }
@@ -66,12 +67,12 @@ TEST(MGRECTS, TouchingRectanglesOverlap) {
 TEST_F(MGTEST, AMinigameWithoutItsClassGoesBackAtOnce) {
     // An id no minigame has.
     enter(MINIGAME_COUNT);
-    EXPECT_EQ(g()->pMgRunning_, nullptr);
+    EXPECT_EQ(g()->session().pMgRunning_, nullptr);
     frames(2);
     EXPECT_EQ(g()->iGameState_, STATE_LOADER);
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
     EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
-    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
 }
 
 namespace {
@@ -79,15 +80,15 @@ namespace {
 // Avatars for players 1 and 2, so the end delay can hide them.
 void giveAvatars(GAME* g) {
     for (i32 p = 0; p < 3; ++p) {
-        g->papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
-        g->papMgAvatars_[p]->actSetAnimation(1);
+        g->session().papMgAvatars_[p] = gameNew<ACTOR>(ACTOR_KIND_PLAIN, 9);
+        g->session().papMgAvatars_[p]->actSetAnimation(1);
     }
 }
 
 // Frames until the phase leaves play (at most n); the frames taken.
 int playOn(MGTEST* t, GAME* g, int n, void (*tick)(MGTEST*)) {
     int k = 0;
-    while (g->iMgPhase_ == MG_PHASE_PLAY && k < n) {
+    while (g->session().iMgPhase_ == MG_PHASE_PLAY && k < n) {
         tick(t);
         ++k;
     }
@@ -111,26 +112,26 @@ protected:
 
 TEST_F(PLACES, TheHumanOutFirstEndsTheGameThreeSecondsLater) {
     start();
-    g()->mgPlaceLast(0);
+    g()->session().mgPlaceLast(0);
     EXPECT_EQ(g()->g_aPlaces[2], 0);
-    EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
-    EXPECT_EQ(g()->bMgDecided_, 1);
+    EXPECT_EQ(g()->session().iMgEndDelay_, MG_END_DELAY_MS);
+    EXPECT_EQ(g()->session().bMgDecided_, 1);
     // 4000 - 48 x 63 = 976: the 48th frame places the others.
     hlQueueRandom({1}); // e = 2: player 1 takes place 1, player 2 place 0
     EXPECT_EQ(untilResults(), 48);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ(g()->g_aPlaces[0], 2);
     EXPECT_EQ(g()->g_aPlaces[1], 1);
-    EXPECT_EQ(g()->papMgAvatars_[1]->actGetAnimation(), -1);
-    EXPECT_EQ(g()->papMgAvatars_[2]->actGetAnimation(), -1);
-    EXPECT_EQ(g()->iMgEndDelay_, -1);
+    EXPECT_EQ(g()->session().papMgAvatars_[1]->actGetAnimation(), -1);
+    EXPECT_EQ(g()->session().papMgAvatars_[2]->actGetAnimation(), -1);
+    EXPECT_EQ(g()->session().iMgEndDelay_, -1);
 }
 
 TEST_F(PLACES, TheHumanOutSecondLeavesTheLastComputerPlayerFirst) {
     start();
-    g()->mgPlaceLast(2);
-    g()->mgPlaceLast(0);
-    EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
+    g()->session().mgPlaceLast(2);
+    g()->session().mgPlaceLast(0);
+    EXPECT_EQ(g()->session().iMgEndDelay_, MG_END_DELAY_MS);
     EXPECT_EQ(untilResults(), 48);
     EXPECT_EQ(g()->g_aPlaces[0], 1);
     EXPECT_EQ(g()->g_aPlaces[1], 0);
@@ -139,44 +140,44 @@ TEST_F(PLACES, TheHumanOutSecondLeavesTheLastComputerPlayerFirst) {
 
 TEST_F(PLACES, TheHumanOutLastStartsNoDelay) {
     start();
-    g()->mgPlaceLast(1);
-    g()->mgPlaceLast(2);
-    g()->mgPlaceLast(0);
-    EXPECT_EQ(g()->iMgEndDelay_, -1);
-    EXPECT_EQ(g()->bMgDecided_, 1);
+    g()->session().mgPlaceLast(1);
+    g()->session().mgPlaceLast(2);
+    g()->session().mgPlaceLast(0);
+    EXPECT_EQ(g()->session().iMgEndDelay_, -1);
+    EXPECT_EQ(g()->session().bMgDecided_, 1);
     EXPECT_EQ(g()->g_aPlaces[0], 0);
     // A fourth place from the back is refused: no place is open.
-    g()->mgPlaceLast(1);
-    EXPECT_EQ(g()->iMgPlacesFromLast_, 0);
+    g()->session().mgPlaceLast(1);
+    EXPECT_EQ(g()->session().iMgPlacesFromLast_, 0);
     EXPECT_EQ(g()->g_aPlaces[0], 0);
     EXPECT_EQ(g()->g_aPlaces[1], 2);
 }
 
 TEST_F(PLACES, TheHumanFirstFromTheFrontPlacesTheOthersInRandomOrder) {
     start();
-    g()->mgPlaceFirst(0);
-    EXPECT_EQ(g()->iMgEndDelay_, MG_END_DELAY_MS);
+    g()->session().mgPlaceFirst(0);
+    EXPECT_EQ(g()->session().iMgEndDelay_, MG_END_DELAY_MS);
     hlQueueRandom({0}); // e = 1
     untilResults();
     EXPECT_EQ(g()->g_aPlaces[0], 0);
     EXPECT_EQ(g()->g_aPlaces[1], 1);
     EXPECT_EQ(g()->g_aPlaces[2], 2);
     // Places beyond the third are ignored.
-    g()->mgPlaceFirst(2);
-    EXPECT_EQ(g()->iMgPlacesFromFirst_, 3);
+    g()->session().mgPlaceFirst(2);
+    EXPECT_EQ(g()->session().iMgPlacesFromFirst_, 3);
 }
 
 TEST_F(PLACES, InTheEventVariantTheHumanOutStartsNoDelayAndFinishingLeavesAtOnce) {
     start(MG_VARIANT_EVENT);
-    g()->iMinigame_ = MINIGAME_BLOCK_DODGE;
+    g()->session().iMinigame_ = MINIGAME_BLOCK_DODGE;
     g()->bBoardGame_ = 1;
     const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[1].get());
-    g()->mgPlaceLast(0);
-    EXPECT_EQ(g()->bMgDecided_, 1);
-    EXPECT_EQ(g()->iMgEndDelay_, -1);
-    g()->mgFinishRanked(1, 2, 0);
-    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-    EXPECT_EQ(g()->pMgRunning_, nullptr);
+    g()->session().mgPlaceLast(0);
+    EXPECT_EQ(g()->session().bMgDecided_, 1);
+    EXPECT_EQ(g()->session().iMgEndDelay_, -1);
+    g()->session().mgFinishRanked(1, 2, 0);
+    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->session().pMgRunning_, nullptr);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()), cookies);
 }
@@ -188,7 +189,7 @@ TEST_F(PLACES, AMatchUpPaysTenAndFiveCookies) {
     ASSERT_TRUE(untilPlay());
     i32 before[3];
     for (i32 p = 0; p < 3; ++p) before[p] = g()->board().brdTokenGetCookies(g()->apTokens_[p].get());
-    g()->mgFinishRanked(2, 0, 1);
+    g()->session().mgFinishRanked(2, 0, 1);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[2].get()), before[2] + 10);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[0].get()), before[0] + 5);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()), before[1]);
@@ -204,7 +205,7 @@ TEST_F(PLACES, FreePlayGivesEveryoneOnePCookieAndPaysNothing) {
     for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), 1);
     ASSERT_TRUE(untilPlay());
     const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[0].get());
-    g()->mgFinishRanked(0, 1, 2);
+    g()->session().mgFinishRanked(0, 1, 2);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[0].get()), cookies);
 }
 
@@ -228,13 +229,13 @@ TEST_F(PLACES, TheBossPaysByItsGrade) {
             cookies[p] = 50;
             pcookies[p] = g()->board().brdTokenGetPCookies(g()->apTokens_[p].get());
         }
-        g()->mgFinishRanked(1, 0, 2);
+        g()->session().mgFinishRanked(1, 0, 2);
         for (i32 p = 0; p < 3; ++p) {
             EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[p].get()), cookies[p] + c.cookies) << c.steals;
             EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[p].get()), pcookies[p] + c.pcookies + (p == 1 ? 1 : 0))
                 << c.steals;
         }
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -244,7 +245,7 @@ TEST_F(PLACES, ABossPenaltyTakesNoMoreThanAPlayerHas) {
     ASSERT_TRUE(untilPlay());
     mg->iSteals_ = 9;
     g()->apTokens_[0]->actSetProperty(PLAYER_COOKIES, 3);
-    g()->mgFinishRanked(0, 1, 2);
+    g()->session().mgFinishRanked(0, 1, 2);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[0].get()), 0);
 }
 
@@ -255,13 +256,13 @@ TEST_F(PLACES, ARestartGivesBackTheSpentPCookieAndItsStatistic) {
     EXPECT_EQ(g()->aMgPCookieSnapshot_[0], 2);
     ASSERT_TRUE(untilPlay());
     const s16 uses = g()->psStats_[STAT_PCOOKIE_USES];
-    ASSERT_TRUE(g()->mgUsePCookie(0));
-    EXPECT_FALSE(g()->mgUsePCookie(0)); // already boosted
+    ASSERT_TRUE(g()->session().mgUsePCookie(0));
+    EXPECT_FALSE(g()->session().mgUsePCookie(0)); // already boosted
     EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[0].get()), 1);
     EXPECT_EQ(g()->psStats_[STAT_PCOOKIE_USES], uses + 1);
     // The pause menu's restart.
-    g()->mgRestorePCookies();
-    g()->mgFree();
+    g()->session().mgRestorePCookies();
+    g()->session().mgFree();
     EXPECT_EQ(g()->board().brdTokenGetPCookies(g()->apTokens_[0].get()), 2);
     EXPECT_EQ(g()->psStats_[STAT_PCOOKIE_USES], uses);
     EXPECT_EQ(g()->aMgPCookieSnapshot_[0], 0);
@@ -269,11 +270,11 @@ TEST_F(PLACES, ARestartGivesBackTheSpentPCookieAndItsStatistic) {
 
 TEST_F(PLACES, NoBoostInTheDemoOrWithoutAPCookie) {
     enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    EXPECT_FALSE(g()->mgUsePCookie(1));
-    g()->iMgPhase_ = MG_PHASE_PLAY;
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    EXPECT_FALSE(g()->session().mgUsePCookie(1));
+    g()->session().iMgPhase_ = MG_PHASE_PLAY;
     g()->board().brdTokenSetPCookies(g()->apTokens_[2].get(), 0);
-    EXPECT_FALSE(g()->mgUsePCookie(2));
-    EXPECT_TRUE(g()->mgUsePCookie(1));
-    EXPECT_TRUE(g()->mgIsBoosted(1));
+    EXPECT_FALSE(g()->session().mgUsePCookie(2));
+    EXPECT_TRUE(g()->session().mgUsePCookie(1));
+    EXPECT_TRUE(g()->session().mgIsBoosted(1));
 }

@@ -1,5 +1,6 @@
 // The registry's row of every minigame id: the music looped from the demo on
 // and the frozen frames at the start of play.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "platform/headless/headless.h"
@@ -29,21 +30,21 @@ TEST_F(MGTEST, EveryIdHasItsMusicAndStartDelay) {
         // The demo starts the minigame's music, looped.
         g()->sndSetSwitches(true, true);
         STANDIN* mg = enterStandIn(c.id, MG_VARIANT_NORMAL, false, true);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
         EXPECT_EQ(g()->iLastSound_, c.music);
         EXPECT_EQ(g()->iLastSoundLoop_, SOUND_LOOP);
         // Play holds the minigame and its clock for the start delay.
-        g()->mgStart(1);
-        g()->mgSetPhase(MG_PHASE_COUNTDOWN);
+        g()->session().mgStart(1);
+        g()->session().mgSetPhase(MG_PHASE_COUNTDOWN);
         ASSERT_TRUE(untilPlay());
         mg->iUpdates_ = 0;
-        const i32 clock = g()->iMgTimeLeft_;
+        const i32 clock = g()->session().iMgTimeLeft_;
         frames(c.frozen);
         EXPECT_EQ(mg->iUpdates_, 0);
-        EXPECT_EQ(g()->iMgTimeLeft_, clock);
+        EXPECT_EQ(g()->session().iMgTimeLeft_, clock);
         frames(1);
         EXPECT_EQ(mg->iUpdates_, 1);
-        g()->mgFree();
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }

@@ -1,5 +1,6 @@
 // The results screen: its reveal frame by frame, read back from the back
 // buffer, and its keys.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -17,8 +18,8 @@ protected:
         MGTEST::SetUp();
         enterStandIn(MINIGAME_BLOCK_TOWER);
         ASSERT_TRUE(untilPlay());
-        g()->mgFinishRanked(1, 0, 2);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+        g()->session().mgFinishRanked(1, 0, 2);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         const i32 w = g()->iScreenW_, h = g()->iScreenH_;
         bx_ = w / 34 + g()->hudGetBoxBorder();
         bw_ = w - 2 * bx_;
@@ -55,8 +56,8 @@ TEST_F(RESULTS, RowsAreRevealedOneAfterTheOtherAndTheirBarsGrow) {
         ++k;
         const i32 row = std::min(k / 15, 3);
         const i32 tick = row == 3 ? 15 : k % 15;
-        ASSERT_EQ(g()->iMgRevealRow_, row) << k;
-        ASSERT_EQ(g()->iMgRevealTick_, tick) << k;
+        ASSERT_EQ(g()->session().iMgRevealRow_, row) << k;
+        ASSERT_EQ(g()->session().iMgRevealTick_, tick) << k;
         if (k >= 45) continue; // the star particles fall over the rows
         for (i32 r = 0; r < 3; ++r) {
             i32 expected = 0;
@@ -74,12 +75,12 @@ TEST_F(RESULTS, TheFirstConfirmShowsEveryRowTheSecondLeaves) {
     frames(8);
     press(KEY_CONFIRM);
     frames(1);
-    EXPECT_TRUE(g()->mgIsRevealComplete());
+    EXPECT_TRUE(g()->session().mgIsRevealComplete());
     for (i32 r = 0; r < 3; ++r) EXPECT_EQ(barWidth(r), bw_) << r;
     EXPECT_EQ(g()->iGameState_, STATE_MINIGAME);
     press(KEY_CONFIRM);
     frames(1);
-    EXPECT_TRUE(g()->iMgPhase_ == MG_PHASE_ACHIEVEMENTS || g()->iNextGameState_ == STATE_LOADER ||
+    EXPECT_TRUE(g()->session().iMgPhase_ == MG_PHASE_ACHIEVEMENTS || g()->iNextGameState_ == STATE_LOADER ||
                 g()->iGameState_ == STATE_LOADER);
 }
 
@@ -87,17 +88,17 @@ TEST_F(RESULTS, BackLeavesAtOnce) {
     frames(4); // past the input block of the phase's start
     press(KEY_BACK);
     frames(1);
-    EXPECT_TRUE(g()->mgIsRevealComplete());
-    EXPECT_TRUE(g()->iMgPhase_ == MG_PHASE_ACHIEVEMENTS || g()->iGameState_ == STATE_LOADER);
+    EXPECT_TRUE(g()->session().mgIsRevealComplete());
+    EXPECT_TRUE(g()->session().iMgPhase_ == MG_PHASE_ACHIEVEMENTS || g()->iGameState_ == STATE_LOADER);
 }
 
 TEST_F(RESULTS, ARankingWithoutTheHumanOrWithAStrangeIndexStillDraws) {
     g()->g_aPlaces[0] = 1;
     g()->g_aPlaces[1] = 2;
     g()->g_aPlaces[2] = 7;
-    g()->mgCompleteReveal();
-    g()->mgUpdateResults();
-    g()->mgRender(g()->pScreen_.get());
+    g()->session().mgCompleteReveal();
+    g()->session().mgUpdateResults();
+    g()->session().mgRender(g()->pScreen_.get());
     const std::vector<u16> all = pHarness_->backBuffer();
     EXPECT_GT(std::count(all.begin(), all.end(), kBar), 3 * bw_);
 }

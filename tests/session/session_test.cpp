@@ -1,75 +1,76 @@
 // The session's phases and their timing, the countdown, pause and turning,
 // played through the state machine with a stand-in minigame.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/actor.h"
 
 TEST_F(MGTEST, ASeenIntroStartsAtTheCountdown) {
     STANDIN* mg = enterStandIn(MINIGAME_BLOCK_TOWER);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_COUNTDOWN);
-    EXPECT_EQ(g()->iMgTimeLeft_, 30000);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_COUNTDOWN);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, 30000);
     EXPECT_EQ(mg->iUpdates_, 0);
 }
 
 TEST_F(MGTEST, TheDemoRunsUntilUnderASecondIsLeftThenTheInstructionsNeedTwoConfirms) {
     STANDIN* mg = enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_DEMO);
-    EXPECT_EQ(g()->iMgTimeLeft_, MG_DEMO_MS);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, MG_DEMO_MS);
     // The clock stands for the first four frames; the minigame runs from the first.
     frames(4);
-    EXPECT_EQ(g()->iMgTimeLeft_, MG_DEMO_MS);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, MG_DEMO_MS);
     EXPECT_EQ(mg->iUpdates_, 4);
     int demoFrames = 4;
-    while (g()->iMgPhase_ == MG_PHASE_DEMO && demoFrames < 200) {
-        EXPECT_GE(g()->iMgTimeLeft_, 1000);
+    while (g()->session().iMgPhase_ == MG_PHASE_DEMO && demoFrames < 200) {
+        EXPECT_GE(g()->session().iMgTimeLeft_, 1000);
         frames(1);
         ++demoFrames;
     }
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
     EXPECT_EQ(demoFrames, 4 + 80); // 6000 - 80 x 63 = 960
-    EXPECT_EQ(g()->iMgTimeLeft_, 960);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, 960);
     EXPECT_TRUE(g()->iMgIntroSeenMask_ & (1u << MINIGAME_BLOCK_TOWER));
     ASSERT_TRUE(g()->hudIsBoxPoppingIn());
     press(KEY_CONFIRM);
     frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
     EXPECT_FALSE(g()->hudIsBoxPoppingIn());
     press(KEY_CONFIRM);
     frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_COUNTDOWN);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_COUNTDOWN);
     // Play starts from a fresh reset.
-    EXPECT_EQ(g()->iMgTimeLeft_, 30000);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, 30000);
 }
 
 TEST_F(MGTEST, TheCountdownFallsAndItsStartSignalLeadsIntoPlay) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     const i32 h = g()->iScreenH_;
-    EXPECT_EQ(g()->iMgCountdown_, MG_COUNTDOWN_MS);
+    EXPECT_EQ(g()->session().iMgCountdown_, MG_COUNTDOWN_MS);
     frames(1);
-    EXPECT_EQ(g()->iMgCountdown_, MG_COUNTDOWN_MS - 1); // the entering frame is not counted
-    EXPECT_EQ(g()->iMgCountdownY_, h - 998 * h / 1000);
+    EXPECT_EQ(g()->session().iMgCountdown_, MG_COUNTDOWN_MS - 1); // the entering frame is not counted
+    EXPECT_EQ(g()->session().iMgCountdownY_, h - 998 * h / 1000);
     int n = 1;
-    while (g()->iMgCountdown_ > 0 && n < 100) {
-        EXPECT_LE(g()->iMgCountdownY_, h / 2);
+    while (g()->session().iMgCountdown_ > 0 && n < 100) {
+        EXPECT_LE(g()->session().iMgCountdownY_, h / 2);
         frames(1);
         ++n;
     }
     // The start signal begins once fewer than 500 ms are left: 3998 - 56 x 63 = 470.
     EXPECT_EQ(n, 1 + 56);
-    ASSERT_NE(g()->pMgCountdownActor_, nullptr);
-    EXPECT_EQ(g()->pMgCountdownActor_->actGetAnimation(), 31);
-    EXPECT_EQ(g()->iMgCountdownY_, h);
+    ASSERT_NE(g()->session().pMgCountdownActor_, nullptr);
+    EXPECT_EQ(g()->session().pMgCountdownActor_->actGetAnimation(), 31);
+    EXPECT_EQ(g()->session().iMgCountdownY_, h);
     ASSERT_TRUE(untilPlay(50));
-    EXPECT_EQ(g()->pMgCountdownActor_, nullptr);
+    EXPECT_EQ(g()->session().pMgCountdownActor_, nullptr);
 }
 
 TEST_F(MGTEST, ALongFrameStartsTheSignalAtOnce) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
-    g()->mgUpdateCountdown(4000); // the first update only counts the entering frame
-    EXPECT_EQ(g()->iMgCountdown_, 3998);
-    g()->mgUpdateCountdown(4000);
-    EXPECT_EQ(g()->iMgCountdown_, -1);
-    EXPECT_EQ(g()->pMgCountdownActor_->actGetAnimation(), 31);
+    g()->session().mgUpdateCountdown(4000); // the first update only counts the entering frame
+    EXPECT_EQ(g()->session().iMgCountdown_, 3998);
+    g()->session().mgUpdateCountdown(4000);
+    EXPECT_EQ(g()->session().iMgCountdown_, -1);
+    EXPECT_EQ(g()->session().pMgCountdownActor_->actGetAnimation(), 31);
 }
 
 TEST_F(MGTEST, PlayOfSomeMinigamesStartsWithTwelveFrozenFrames) {
@@ -83,14 +84,14 @@ TEST_F(MGTEST, PlayOfSomeMinigamesStartsWithTwelveFrozenFrames) {
                    CASE{MINIGAME_PLATFORM_CLIMB, 0}, CASE{MINIGAME_PAD_RACE, 0}}) {
         STANDIN* mg = enterStandIn(c.id);
         ASSERT_TRUE(untilPlay());
-        const i32 clock = g()->iMgTimeLeft_;
+        const i32 clock = g()->session().iMgTimeLeft_;
         frames(c.frozen);
         EXPECT_EQ(mg->iUpdates_, 0) << c.id;
-        EXPECT_EQ(g()->iMgTimeLeft_, clock) << c.id;
+        EXPECT_EQ(g()->session().iMgTimeLeft_, clock) << c.id;
         frames(1);
         EXPECT_EQ(mg->iUpdates_, 1) << c.id;
-        EXPECT_EQ(g()->iMgTimeLeft_, clock - 63) << c.id;
-        g()->mgFree();
+        EXPECT_EQ(g()->session().iMgTimeLeft_, clock - 63) << c.id;
+        g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
 }
@@ -102,12 +103,12 @@ TEST_F(MGTEST, PauseOpensEverywhereButTheResults) {
     frames(1);
     EXPECT_EQ(g()->iGameState_, STATE_MENU);
     EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
 
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
-    g()->mgFinishRanked(1, 0, 2);
-    ASSERT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    g()->session().mgFinishRanked(1, 0, 2);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     frames(4);
     press(KEY_SOFT_RIGHT);
     frames(1);
@@ -138,8 +139,8 @@ protected:
     void toTheInstructions(i32 w, i32 h) {
         g()->gameResize(w, h);
         enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
-        for (int i = 0; i < 200 && g()->iMgPhase_ == MG_PHASE_DEMO; ++i) frames(1);
-        ASSERT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+        for (int i = 0; i < 200 && g()->session().iMgPhase_ == MG_PHASE_DEMO; ++i) frames(1);
+        ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
     }
     // Turned upright, then a tap on the notice: the pause menu's row of the
     // resume item, or -1.
@@ -164,7 +165,7 @@ TEST_F(TURNED, TurnedBackBeforeTheTapTheMinigameResumesItsInstructions) {
     ASSERT_TRUE(h().tapZone(row));
     frames(2);
     EXPECT_EQ(g()->iGameState_, STATE_MINIGAME);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
 }
 
 TEST_F(TURNED, AMinigameStartedSidewaysTurnedUprightHasNoResume) {
@@ -175,7 +176,7 @@ TEST_F(TURNED, AMinigameStartedSidewaysTurnedUprightHasNoResume) {
 TEST_F(MGTEST, TheAchievementsStayOverATurnedScreen) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
-    g()->mgSetPhase(MG_PHASE_ACHIEVEMENTS); // its box pops in for some frames
+    g()->session().mgSetPhase(MG_PHASE_ACHIEVEMENTS); // its box pops in for some frames
     g()->gameResize(800, 480);
     frames(1);
     EXPECT_EQ(g()->iGameState_, STATE_MINIGAME);
@@ -187,11 +188,11 @@ TEST_F(MGTEST, TheWinCheatRanksTheHumanFirst) {
     g()->abMgBoost_[1] = 1;
     press(KEY_9);
     frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_PLAY); // no cheat value
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY); // no cheat value
     g()->iCheatWinMinigame_ = 1;
     press(KEY_9);
     frames(1);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ(g()->g_aPlaces[0], 0);
     EXPECT_EQ(g()->g_aPlaces[1], 1);
     EXPECT_EQ(g()->g_aPlaces[2], 2);
@@ -202,35 +203,35 @@ TEST_F(MGTEST, FreePlayResultsUnlockCountAndSave) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());
     g()->iMgUnlockedMask_ = 0;
-    g()->mgFinishRanked(0, 2, 1);
-    EXPECT_TRUE(g()->mgIsUnlocked(MINIGAME_BLOCK_TOWER, 0));
-    EXPECT_EQ(g()->bMgDecided_, 1);
+    g()->session().mgFinishRanked(0, 2, 1);
+    EXPECT_TRUE(g()->session().mgIsUnlocked(MINIGAME_BLOCK_TOWER, 0));
+    EXPECT_EQ(g()->session().bMgDecided_, 1);
     EXPECT_EQ(g()->psStats_[STAT_WIN_STREAK], 1);
     // Two confirms: the first shows every row, the second leaves.
     frames(4);
     press(KEY_CONFIRM);
     frames(1);
-    EXPECT_EQ(g()->iMgRevealRow_, 3);
+    EXPECT_EQ(g()->session().iMgRevealRow_, 3);
     EXPECT_EQ(g()->iGameState_, STATE_MINIGAME);
-    while (g()->iMgPhase_ == MG_PHASE_ACHIEVEMENTS && g()->achIsPopupOpen()) {
+    while (g()->session().iMgPhase_ == MG_PHASE_ACHIEVEMENTS && g()->achIsPopupOpen()) {
         press(KEY_CONFIRM);
         frames(8);
     }
-    if (g()->iMgPhase_ == MG_PHASE_RESULTS) {
+    if (g()->session().iMgPhase_ == MG_PHASE_RESULTS) {
         press(KEY_CONFIRM);
         frames(1);
     }
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
     EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
-    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-    EXPECT_EQ(g()->pMgRunning_, nullptr);
+    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->session().pMgRunning_, nullptr);
 }
 
 TEST_F(MGTEST, MinigameTenUnlocksEachLookByItself) {
     g()->iMgUnlockedMask_ = 0;
-    g()->iMgVariant_ = 2;
-    g()->mgUnlock(MINIGAME_HOLE_WHACK);
+    g()->session().iMgVariant_ = 2;
+    g()->session().mgUnlock(MINIGAME_HOLE_WHACK);
     EXPECT_EQ(g()->iMgUnlockedMask_, 1u << 12);
-    EXPECT_TRUE(g()->mgIsUnlocked(MINIGAME_HOLE_WHACK, 2));
-    EXPECT_FALSE(g()->mgIsUnlocked(MINIGAME_HOLE_WHACK, 0));
+    EXPECT_TRUE(g()->session().mgIsUnlocked(MINIGAME_HOLE_WHACK, 2));
+    EXPECT_FALSE(g()->session().mgIsUnlocked(MINIGAME_HOLE_WHACK, 0));
 }

@@ -1,6 +1,7 @@
 // Every minigame's play zones: where each play layout puts them, the keys a
 // press on each slot presses or holds, and which slots light for each key
 // held, with minigame 8's jumps to a side lighting only their diagonal zone.
+#include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 #include "minigames/platform_climb/platform_climb.h"
 #include "minigames/pump_burst/pump_burst.h"
@@ -98,7 +99,7 @@ TEST_F(MGTEST, EveryMinigamesZonesPressHoldAndLightTheirKeys) {
             game->iTouchPhase_ = TOUCH_PRESSED;
             game->iTouchX_ = z->iX_ + z->iW_ / 2;
             game->iTouchY_ = z->iY_ + z->iH_ / 2;
-            game->tchUpdateMinigame();
+            game->session().tchUpdateMinigame();
             EXPECT_EQ(game->aKeysNew_, s.pressed);
             EXPECT_EQ(game->aKeysHeld_, s.held);
         }
@@ -110,18 +111,18 @@ TEST_F(MGTEST, EveryMinigamesZonesPressHoldAndLightTheirKeys) {
                 if (TOUCHZONE* z = game->tchZone(slot)) z->iLit_ = 0;
             game->aKeysNew_ = game->aKeysPressed_ = 0;
             game->aKeysHeld_ = keys;
-            game->tchHighlightMinigameKeys();
+            game->session().tchHighlightMinigameKeys();
             EXPECT_EQ(litSlots(game), slots) << "held";
             // A key pressed in this frame lights the same zones.
             for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
                 if (TOUCHZONE* z = game->tchZone(slot)) z->iLit_ = 0;
             game->aKeysHeld_ = 0;
             game->aKeysPressed_ = keys;
-            game->tchHighlightMinigameKeys();
+            game->session().tchHighlightMinigameKeys();
             EXPECT_EQ(litSlots(game), slots) << "pressed";
         }
         game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }
@@ -171,7 +172,7 @@ TEST_F(MGTEST, EveryPlayLayoutPlacesItsZonesAgainstTheScreensEdges) {
             SCOPED_TRACE(row.id);
             enter(row.id);
             GAME* game = g();
-            ASSERT_EQ(game->iMgPhase_, MG_PHASE_COUNTDOWN);
+            ASSERT_EQ(game->session().iMgPhase_, MG_PHASE_COUNTDOWN);
             EXPECT_EQ(game->iTouchZoneCount_, row.count);
             auto rect = [&](i32 slot) {
                 const TOUCHZONE* z = game->tchZone(slot);
@@ -183,7 +184,7 @@ TEST_F(MGTEST, EveryPlayLayoutPlacesItsZonesAgainstTheScreensEdges) {
                 const i32 x = p.x == 'L' ? 0 : p.x == 'R' ? w - 80 : (w - 80) / 2;
                 EXPECT_EQ(rect(p.slot), (std::array<i32, 5>{x, h - p.up, 80, 80, TOUCH_ZONE_BUTTON}));
             }
-            game->mgFree();
+            game->session().mgFree();
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         }
     }
@@ -209,9 +210,9 @@ TEST_F(MGTEST, EveryPlayLayoutShowsItsIconsInPlay) {
         enter(row.id);
         ASSERT_TRUE(untilPlay());
         GAME* game = g();
-        game->tchUpdateMinigameIcons();
+        game->session().tchUpdateMinigameIcons();
         for (const auto& [slot, icon] : row.icons) EXPECT_EQ(game->tchZone(slot)->iIcon_, icon) << "slot " << slot;
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }
@@ -223,7 +224,7 @@ TEST_F(MGTEST, PumpBurstIconsFollowTheHumansTurnAndPumps) {
     enter(MINIGAME_PUMP_BURST);
     ASSERT_TRUE(untilPlay());
     GAME* game = g();
-    auto* m = dynamic_cast<PUMPBURST*>(game->pMgRunning_.get());
+    auto* m = dynamic_cast<PUMPBURST*>(game->session().pMgRunning_.get());
     ASSERT_NE(m, nullptr);
     const struct {
         i32 player, state, pumps;
@@ -239,7 +240,7 @@ TEST_F(MGTEST, PumpBurstIconsFollowTheHumansTurnAndPumps) {
         m->iMg5State_ = c.state;
         m->iMg5TurnPumps_ = c.pumps;
         game->tchZone(1)->iIcon_ = 20;
-        game->tchUpdateMinigameIcons();
+        game->session().tchUpdateMinigameIcons();
         EXPECT_EQ(game->tchZone(3)->iIcon_, c.action);
         EXPECT_EQ(game->tchZone(4)->iIcon_, c.pass);
         if (c.action < 0) {
@@ -286,7 +287,7 @@ TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
         SCOPED_TRACE(c.name);
         game->iCheatWinMinigame_ = c.cheats ? 1 : -1;
         game->iAchCheat_ = c.cheats ? 0 : -2;
-        game->iMgPhase_ = c.phase;
+        game->session().iMgPhase_ = c.phase;
         game->tchLayoutState();
         const TOUCHZONE* z = game->tchZone(c.slot);
         game->iTouchPhase_ = c.touchPhase;
@@ -368,7 +369,7 @@ TEST_F(MGTEST, HeldDirectionKeysFollowTheStylusAndGoWithIt) {
         EXPECT_EQ(game->aKeysHeld_, row.afterRelease) << "released";
         game->iTouchPhase_ = TOUCH_NONE;
         game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }
@@ -395,22 +396,22 @@ TEST_F(MGTEST, IconsHideWhileTheHumanCannotUseThem) {
           {"one P-cookie", pcookies(1), true, true},
           {"boosted", [](GAME* g) { g->abMgBoost_[0] = 1; }, false, false},
           {"a computer player boosted", [](GAME* g) { g->abMgBoost_[1] = 1; }, true, true},
-          {"counting down", [](GAME* g) { g->iMgPhase_ = MG_PHASE_COUNTDOWN; }, false, false}}},
+          {"counting down", [](GAME* g) { g->session().iMgPhase_ = MG_PHASE_COUNTDOWN; }, false, false}}},
         {MINIGAME_BLOCK_DODGE,
          {3, 4, 5},
          {{"playing", [](GAME*) {}, true, true},
           {"boosted", [](GAME* g) { g->abMgBoost_[0] = 1; }, false, false},
           {"crashed",
-           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->pMgRunning_.get())->pbyMg7State_[0] = MG7_STATE_CRASHED; }, false,
+           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->session().pMgRunning_.get())->pbyMg7State_[0] = MG7_STATE_CRASHED; }, false,
            false},
           {"another crashed",
-           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->pMgRunning_.get())->pbyMg7State_[1] = MG7_STATE_CRASHED; }, true,
+           [](GAME* g) { dynamic_cast<BLOCKDODGE*>(g->session().pMgRunning_.get())->pbyMg7State_[1] = MG7_STATE_CRASHED; }, true,
            true}}},
         {MINIGAME_PLATFORM_CLIMB,
          {3, 4, 5, 6, 7},
          {{"playing", [](GAME*) {}, true, true},
-          {"stunned", [](GAME* g) { g->papMgAvatars_[0]->actSetState(MG8_STATE_STUNNED); }, false, false},
-          {"out", [](GAME* g) { g->papMgAvatars_[0]->bOut_ = 1; }, false, false}}},
+          {"stunned", [](GAME* g) { g->session().papMgAvatars_[0]->actSetState(MG8_STATE_STUNNED); }, false, false},
+          {"out", [](GAME* g) { g->session().papMgAvatars_[0]->bOut_ = 1; }, false, false}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.id);
@@ -421,11 +422,11 @@ TEST_F(MGTEST, IconsHideWhileTheHumanCannotUseThem) {
             GAME* game = g();
             game->apTokens_[0]->actSetProperty(PLAYER_PCOOKIES, 2);
             c.set(game);
-            game->tchUpdateMinigameIcons();
+            game->session().tchUpdateMinigameIcons();
             for (i32 slot : row.slots) EXPECT_EQ(game->tchZone(slot)->iIcon_ >= 0, c.shown) << "slot " << slot;
             EXPECT_EQ(game->tchZone(1)->iIcon_, c.power ? 20 : -1);
             for (i32 p = 0; p < 3; ++p) game->abMgBoost_[p] = 0;
-            game->mgFree();
+            game->session().mgFree();
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         }
     }

@@ -1,5 +1,6 @@
 // The touch zones of the minigame phases and minigame 0's play layout, in
 // portrait and landscape, and the keys and icons a touch gives.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "minigames/row_drop/row_drop.h"
@@ -26,17 +27,17 @@ TEST_F(MGTEST, ThePhasesLayOutTheirZones) {
     GAME* game = g();
     ASSERT_EQ(game->iTouchZoneCount_, 1); // the demo: the pause zone only
     EXPECT_TRUE(same(zone(game, 0), {400, 0, 80, 80, TOUCH_ZONE_BUTTON, 0}));
-    game->mgSetPhase(MG_PHASE_INSTRUCTIONS);
+    game->session().mgSetPhase(MG_PHASE_INSTRUCTIONS);
     ASSERT_EQ(game->iTouchZoneCount_, 5);
     EXPECT_TRUE(same(zone(game, 1), {200, 720, 80, 80, TOUCH_ZONE_BUTTON, -1}));
     EXPECT_TRUE(same(zone(game, 2), {0, 80, 480, 640, TOUCH_ZONE_DRAG, -1}));
     EXPECT_TRUE(same(zone(game, 3), {200, 80, 80, 80, TOUCH_ZONE_BUTTON, -1}));
     EXPECT_TRUE(same(zone(game, 4), {200, 640, 80, 80, TOUCH_ZONE_BUTTON, -1}));
-    game->iMgPhase_ = MG_PHASE_RESULTS;
+    game->session().iMgPhase_ = MG_PHASE_RESULTS;
     game->tchLayoutState();
     ASSERT_EQ(game->iTouchZoneCount_, 1);
     EXPECT_TRUE(same(zone(game, 0), {200, 720, 80, 80, TOUCH_ZONE_BUTTON, -1}));
-    game->iMgPhase_ = MG_PHASE_ACHIEVEMENTS;
+    game->session().iMgPhase_ = MG_PHASE_ACHIEVEMENTS;
     game->tchLayoutState();
     ASSERT_EQ(game->iTouchZoneCount_, 2);
     EXPECT_EQ(zone(game, 0).kind, TOUCH_ZONE_OFF);
@@ -59,7 +60,7 @@ TEST_F(MGTEST, RowDropZonesInBothOrientations) {
         g()->gameResize(c.w, c.h);
         enter(MINIGAME_ROW_DROP);
         GAME* game = g();
-        ASSERT_EQ(game->iMgPhase_, MG_PHASE_COUNTDOWN);
+        ASSERT_EQ(game->session().iMgPhase_, MG_PHASE_COUNTDOWN);
         ASSERT_EQ(game->iTouchZoneCount_, 6);
         EXPECT_TRUE(same(zone(game, 0), c.pause)) << c.w;
         EXPECT_TRUE(same(zone(game, 1), c.power)) << c.w;
@@ -67,7 +68,7 @@ TEST_F(MGTEST, RowDropZonesInBothOrientations) {
         EXPECT_TRUE(same(zone(game, 3), c.left)) << c.w;
         EXPECT_TRUE(same(zone(game, 4), c.right)) << c.w;
         EXPECT_TRUE(same(zone(game, 5), c.drop)) << c.w;
-        game->mgFree();
+        game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
     }
 }
@@ -82,8 +83,8 @@ TEST_F(MGTEST, RowDropZonesGiveTheirKeysAndHideTheirIconsWhenBoosted) {
     EXPECT_EQ(zone(game, 3).icon, 9);
     EXPECT_EQ(zone(game, 4).icon, 5);
     EXPECT_EQ(zone(game, 5).icon, 13);
-    ROWDROP* m = dynamic_cast<ROWDROP*>(game->pMgRunning_.get());
-    ACTOR* human = game->papMgAvatars_[0].get();
+    ROWDROP* m = dynamic_cast<ROWDROP*>(game->session().pMgRunning_.get());
+    ACTOR* human = game->session().papMgAvatars_[0].get();
     // A zone is lit while the stylus is on it; the centre zone drops.
     h().down(240, 760);
     frames(1);
@@ -102,7 +103,7 @@ TEST_F(MGTEST, RowDropZonesGiveTheirKeysAndHideTheirIconsWhenBoosted) {
     // The power zone buys the float: every icon of the play zones goes.
     h().tap(40, 660);
     frames(3);
-    EXPECT_TRUE(game->mgIsBoosted(0));
+    EXPECT_TRUE(game->session().mgIsBoosted(0));
     for (i32 slot : {1, 3, 4, 5}) EXPECT_EQ(zone(game, slot).icon, -1) << slot;
     // A tap on the pause zone opens the pause menu.
     h().tap(440, 120);
@@ -121,6 +122,6 @@ TEST_F(MGTEST, TheWinZoneExistsOnlyWithBothCheatValues) {
     ASSERT_TRUE(untilPlay());
     h().tap(40, 120);
     frames(3);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ(g()->g_aPlaces[0], 0);
 }

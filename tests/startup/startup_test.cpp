@@ -1,6 +1,7 @@
 // Start-up on the headless platform with the sample data: the 37 steps, what
 // they fill, the loading screen, the character sets, the paused game and the
 // save-failure prompt.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
@@ -279,7 +280,7 @@ TEST(STARTUP, SampleArtDrawsBoxesPanelsAndIcons) {
     h.tick(40);
     CANVAS* c = h->pScreen_.get();
     h->iGameState_ = STATE_MINIGAME;
-    h->iMgPhase_ = MG_PHASE_PLAY;
+    h->session().iMgPhase_ = MG_PHASE_PLAY;
     h->hudFillScreen(c, 0x306030, 0);
     h->hudDrawBox(c, 40, 200, 400, 160, HUD_BOX_FILL);
     const i32 values[3] = {120, 7, 0};

@@ -1,4 +1,5 @@
 // The board game's watcher: a log of what the game showed, frame by frame.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardwatch.h"
 
@@ -13,14 +14,14 @@ int PLAYLOG::count(i32 reason) const {
 
 void BOARDWATCH::watch(HARNESS* h) {
     GAME* game = h->game();
-    const i32 state = game->iGameState_, phase = game->board().iBoardPhase_, mgPhase = game->iMgPhase_;
+    const i32 state = game->iGameState_, phase = game->board().iBoardPhase_, mgPhase = game->session().iMgPhase_;
     const bool enteredState = state != iLastState_;
     if (state == STATE_BOARD) iBoard_ = game->board().iBoardIndex_;
     if (state == STATE_MINIGAME_LOADING && iLastState_ == STATE_BOARD) {
         MINIGAMEPLAY m;
         m.board = iBoard_;
-        m.id = game->iMinigame_;
-        m.variant = game->iMgVariant_;
+        m.id = game->session().iMinigame_;
+        m.variant = game->session().iMgVariant_;
         m.reason = game->board().iBoardReturn_;
         m.unlockedBefore = game->iMgUnlockedMask_;
         m.matchupsBefore = log_.count(BOARD_RETURN_MATCHUP);
@@ -32,9 +33,9 @@ void BOARDWATCH::watch(HARNESS* h) {
         if (state == STATE_MINIGAME && mgPhase == MG_PHASE_RESULTS && iLastMgPhase_ != MG_PHASE_RESULTS) {
             m.results = true;
             for (int p = 0; p < 3; ++p) m.places[p] = game->g_aPlaces[p];
-            if (game->pMgRunning_) m.steals = game->pMgRunning_->stealCount();
+            if (game->session().pMgRunning_) m.steals = game->session().pMgRunning_->stealCount();
         }
-        if (state != STATE_MINIGAME && iLastState_ == STATE_MINIGAME) m.timeLeft = game->iMgTimeLeft_;
+        if (state != STATE_MINIGAME && iLastState_ == STATE_MINIGAME) m.timeLeft = game->session().iMgTimeLeft_;
         if (state == STATE_MINIGAME && mgPhase == MG_PHASE_PLAY && m.id == MINIGAME_HOLE_WHACK &&
             ++iBossFrames_ == 150 && !sShots_.empty())
             h->savePng(sShots_ + "_board" + std::to_string(m.board) + "_boss");

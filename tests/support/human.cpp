@@ -1,4 +1,5 @@
 // The scripted human.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/human.h"
 
@@ -71,11 +72,11 @@ int HUMAN::playRounds(int rounds, int maxTicks) {
 
 void HUMAN::minigameStep(int i, int* n) {
     GAME* game = g();
-    switch (game->iMgPhase_) {
+    switch (game->session().iMgPhase_) {
     case MG_PHASE_INSTRUCTIONS: tapZone(1); break;
     case MG_PHASE_RESULTS:
     case MG_PHASE_ACHIEVEMENTS: // the confirm zone: slot 0 of the results, 1 of the achievements
-        if (i % 3 == 0) tapZone(game->iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
+        if (i % 3 == 0) tapZone(game->session().iMgPhase_ == MG_PHASE_RESULTS ? 0 : 1);
         else h_->tick();
         break;
     case MG_PHASE_PLAY: {

@@ -8,6 +8,7 @@
 // its rows of the table with GLIMBO_SCENARIO_CASES.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 #include "platform/headless/headless.h"
 #include "tests/support/harness.h"
@@ -85,9 +86,9 @@ public:
         return false;
     }
     bool untilPhase(i32 phase, int maxTicks) {
-        for (int i = 0; i < maxTicks && !(g()->iGameState_ == STATE_MINIGAME && g()->iMgPhase_ == phase); ++i)
+        for (int i = 0; i < maxTicks && !(g()->iGameState_ == STATE_MINIGAME && g()->session().iMgPhase_ == phase); ++i)
             harness_->tick();
-        return g()->iGameState_ == STATE_MINIGAME && g()->iMgPhase_ == phase;
+        return g()->iGameState_ == STATE_MINIGAME && g()->session().iMgPhase_ == phase;
     }
     // Taps the list row of an item word, scrolling the list down to it.
     void choose(i32 word) {
@@ -158,10 +159,10 @@ public:
         choose(entry_ + 2);
         ASSERT_TRUE(untilPhase(MG_PHASE_DEMO, 200)) << g()->iGameState_ << " menu " << g()->iMenu_ << " selection "
                                                     << g()->iMenuSelection_ << " top " << g()->iMenuTop_;
-        EXPECT_EQ(g()->iMinigame_, id_);
+        EXPECT_EQ(g()->session().iMinigame_, id_);
         EXPECT_EQ(g()->bBoardGame_, 0);
         if (id_ == MINIGAME_HOLE_WHACK) {
-            EXPECT_EQ(g()->iMgVariant_, look_);
+            EXPECT_EQ(g()->session().iMgVariant_, look_);
         }
         harness_->tick(40);
         shot("1_demo");
@@ -169,14 +170,14 @@ public:
         harness_->tick(10);
         shot("2_instructions");
         tapZone(1);
-        if (g()->iMgPhase_ == MG_PHASE_INSTRUCTIONS) tapZone(1);
+        if (g()->session().iMgPhase_ == MG_PHASE_INSTRUCTIONS) tapZone(1);
         ASSERT_TRUE(untilPhase(MG_PHASE_COUNTDOWN, 50));
         harness_->tick(20);
         shot("3_countdown");
         ASSERT_TRUE(untilPhase(MG_PHASE_PLAY, 200));
         int n = 0;
         bool decided = false;
-        for (; n < case_.maxPlay && g()->iMgPhase_ == MG_PHASE_PLAY; ++n) {
+        for (; n < case_.maxPlay && g()->session().iMgPhase_ == MG_PHASE_PLAY; ++n) {
             // A shot of play: before the turn of the device, else after a while.
             if (n == (case_.turnAt >= 0 ? case_.turnAt : 120)) shot("4_play");
             if (n == case_.turnAt) {
@@ -186,8 +187,8 @@ public:
             i32 slot = 3;
             if (case_.taps(g(), n, &slot)) tapZone(slot);
             else harness_->tick();
-            if (!decided && g()->bMgDecided_) shot("4_decided");
-            decided = decided || g()->bMgDecided_;
+            if (!decided && g()->session().bMgDecided_) shot("4_decided");
+            decided = decided || g()->session().bMgDecided_;
         }
         ASSERT_TRUE(untilPhase(MG_PHASE_RESULTS, 10)) << n << " frames of play";
         if (case_.humanLast) {
@@ -196,15 +197,15 @@ public:
         harness_->tick(60);
         shot("5_results");
         tapZone(0);
-        if (g()->iMgPhase_ == MG_PHASE_RESULTS) tapZone(0);
+        if (g()->session().iMgPhase_ == MG_PHASE_RESULTS) tapZone(0);
         // An achievement the game unlocked pops up before the way back.
-        for (int i = 0; i < 10 && g()->iGameState_ == STATE_MINIGAME && g()->iMgPhase_ == MG_PHASE_ACHIEVEMENTS; ++i) {
+        for (int i = 0; i < 10 && g()->iGameState_ == STATE_MINIGAME && g()->session().iMgPhase_ == MG_PHASE_ACHIEVEMENTS; ++i) {
             harness_->tick(10);
             if (i == 0) shot("5_achievement");
             tapZone(1);
         }
-        ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT)) << g()->iGameState_ << " phase " << g()->iMgPhase_;
-        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
+        ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT)) << g()->iGameState_ << " phase " << g()->session().iMgPhase_;
+        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
         EXPECT_TRUE((g()->iMgIntroSeenMask_ >> id_) & 1u);
         shot("6_back");
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "minigames/session/session.h"
 #include "game/game.h"
 #include "tests/support/harness.h"
 #include "tests/support/panels.h"
@@ -35,7 +36,7 @@ void expectChangesWhereAlone(HARNESS& harness, SET set, ALONE alone, const V& a,
     GAME* game = harness.game();
     auto frame = [&](const V& v) {
         set(v);
-        game->mgRenderMinigame(game->pScreen_.get());
+        game->session().mgRenderMinigame(game->pScreen_.get());
         return harness.backBuffer();
     };
     const i32 w = game->iScreenW_;
@@ -54,15 +55,15 @@ template <class DRAW>
 void expectStandsWhereDrawn(HARNESS& harness, DRAW draw, bool across = true) {
     GAME* game = harness.game();
     CANVAS* screen = game->pScreen_.get();
-    game->mgRenderMinigame(screen);
+    game->session().mgRenderMinigame(screen);
     const std::vector<u16> shown = harness.backBuffer();
     const struct {
         i32 dx, dy;
     } offsets[] = {{0, 0}, {1, 0}, {0, 1}};
     for (const auto& o : offsets) {
         if (o.dx != 0 && !across) continue;
-        game->mgRenderMinigame(screen);
-        game->mgClipFullScreen(screen);
+        game->session().mgRenderMinigame(screen);
+        game->session().mgClipFullScreen(screen);
         draw(screen, o.dx, o.dy);
         EXPECT_EQ(harness.backBuffer() == shown, o.dx == 0 && o.dy == 0) << o.dx << "," << o.dy;
     }

@@ -1,4 +1,5 @@
 // The session fixture.
+#include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -22,8 +23,8 @@ void MGTEST::TearDown() {
 namespace {
 
 void prepare(GAME* game, i32 id, i32 variant, bool board, bool intro) {
-    game->iMinigame_ = id;
-    game->iMgVariant_ = variant;
+    game->session().iMinigame_ = id;
+    game->session().iMgVariant_ = variant;
     game->bBoardGame_ = board ? 1 : 0;
     if (intro) game->iMgIntroSeenMask_ &= ~(1u << id);
     else game->iMgIntroSeenMask_ |= 1u << id;
@@ -51,7 +52,7 @@ void MGTEST::enterWithBank(i32 id, i32 slot, const std::vector<u8>& bytes) {
     prepare(g(), id, MG_VARIANT_NORMAL, false, false);
     for (int i = 0; i < 40; ++i) {
         frames(1);
-        if (g()->iGameState_ == STATE_MINIGAME_LOADING && g()->iLoadStep_ >= 2 * g()->iMgBankCount_ + 1) break;
+        if (g()->iGameState_ == STATE_MINIGAME_LOADING && g()->iLoadStep_ >= 2 * g()->session().iMgBankCount_ + 1) break;
     }
     ASSERT_EQ(g()->iGameState_, STATE_MINIGAME_LOADING);
     SPRITEBANK* bank = g()->gameGetBank(slot);
@@ -63,7 +64,7 @@ void MGTEST::enterWithBank(i32 id, i32 slot, const std::vector<u8>& bytes) {
 void MGTEST::expectRefused(i32 id, i32 slot, const std::vector<u8>& bytes) {
     hlClearDebugLines();
     enterWithBank(id, slot, bytes);
-    EXPECT_TRUE(g()->bMgDataError_);
+    EXPECT_TRUE(g()->session().bMgDataError_);
     ASSERT_TRUE(pHarness_->tickUntilState(STATE_MENU, 100));
     EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
     const std::string said = "Minigame " + std::to_string(id) + " cannot be played";
@@ -72,14 +73,14 @@ void MGTEST::expectRefused(i32 id, i32 slot, const std::vector<u8>& bytes) {
 }
 
 bool MGTEST::untilPlay(int maxTicks) {
-    for (int i = 0; i < maxTicks && g()->iMgPhase_ != MG_PHASE_PLAY; ++i) frames(1);
-    return g()->iMgPhase_ == MG_PHASE_PLAY;
+    for (int i = 0; i < maxTicks && g()->session().iMgPhase_ != MG_PHASE_PLAY; ++i) frames(1);
+    return g()->session().iMgPhase_ == MG_PHASE_PLAY;
 }
 
 void MGTEST::press(KEYMASK key) { g()->inpPressKeys(key); }
 
 STANDIN* mgUseStandIn(GAME* game) {
     auto* standIn = new STANDIN(*game);
-    game->pMgRunning_.reset(standIn);
+    game->session().pMgRunning_.reset(standIn);
     return standIn;
 }

@@ -5,6 +5,7 @@
 // seeded random source.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 #include "platform/headless/headless.h"
 #include "tests/support/harness.h"
@@ -47,7 +48,7 @@ protected:
         hlSeedRandom(seed);
         enter(id);
         EXPECT_TRUE(untilPlay());
-        return dynamic_cast<T*>(g()->pMgRunning_.get());
+        return dynamic_cast<T*>(g()->session().pMgRunning_.get());
     }
     // n frames of 63 ms through the shell.
     void frames(int n) { pHarness_->tick(n); }
@@ -67,8 +68,8 @@ public:
     void create() override {}
     void load() override {}
     void reset() override {
-        game_.iMgTimeLeft_ = 30000;
-        iResetPhase_ = game_.iMgPhase_;
+        game_.session().iMgTimeLeft_ = 30000;
+        iResetPhase_ = game_.session().iMgPhase_;
     }
     void update(i32 ms) override {
         ++iUpdates_;

@@ -1,4 +1,5 @@
 // The monkey's hand and its long mode.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/monkey.h"
 
@@ -58,7 +59,7 @@ void MONKEY::pick(i32* x, i32* y) {
     }
     // The instructions of a minigame are mostly confirmed, so that play
     // comes more often than the way back to the menu.
-    if (g->iGameState_ == STATE_MINIGAME && g->iMgPhase_ == MG_PHASE_INSTRUCTIONS && coin(4) != 0 &&
+    if (g->iGameState_ == STATE_MINIGAME && g->session().iMgPhase_ == MG_PHASE_INSTRUCTIONS && coin(4) != 0 &&
         inZone(this, 1, x, y))
         return;
     if ((g->iGameState_ == STATE_BOARD || g->iGameState_ == STATE_MINIGAME) && zones > 1 && coin(3) != 0 &&
@@ -127,7 +128,7 @@ std::string screenOf(const GAME* g) {
     case STATE_MENU:
     case STATE_MENU_TRANSITION: return name("menu", g->iMenu_);
     case STATE_BOARD: return name("board", g->board().iBoardIndex_);
-    case STATE_MINIGAME: return name("minigame", g->iMinigame_);
+    case STATE_MINIGAME: return name("minigame", g->session().iMinigame_);
     default: return name("state", g->iGameState_);
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/canvas.h"
+#include "minigames/session/session.h"
 #include "game/game.h"
 #include "tests/support/harness.h"
 
@@ -58,7 +59,7 @@ void expectEachPanelShows(HARNESS& harness, SET set, const std::array<i32, 3>& b
     const i32 w = game->iScreenW_;
     auto frame = [&](const std::array<i32, 3>& values) {
         set(values);
-        game->mgRenderMinigame(game->pScreen_.get());
+        game->session().mgRenderMinigame(game->pScreen_.get());
         return harness.backBuffer();
     };
     for (size_t p = 0; p < 3; ++p) {

@@ -2,6 +2,7 @@
 // human idle or scripted, for the "plays to the end" tests of every minigame.
 #pragma once
 
+#include "minigames/session/session.h"
 #include "platform/headless/headless.h"
 #include "tests/support/mgsession.h"
 
@@ -40,11 +41,11 @@ protected:
         int play = 0;
         KEYMASK held = 0;
         for (; out.frames < maxFrames; ++out.frames) {
-            if (g()->iMgPhase_ == MG_PHASE_RESULTS || g()->iMinigame_ == MINIGAME_NONE) {
+            if (g()->session().iMgPhase_ == MG_PHASE_RESULTS || g()->session().iMinigame_ == MINIGAME_NONE) {
                 out.finished = true;
                 break;
             }
-            if (g()->iMgPhase_ == MG_PHASE_PLAY && script) {
+            if (g()->session().iMgPhase_ == MG_PHASE_PLAY && script) {
                 const KEYMASK keys = script(play++);
                 if (!hold) {
                     if (keys) press(keys);
@@ -63,8 +64,8 @@ protected:
     }
     // Frees the running minigame and goes back to the menus.
     void leave() {
-        if (g()->iMinigame_ != MINIGAME_NONE) g()->mgFree();
-        g()->iMinigame_ = MINIGAME_NONE;
+        if (g()->session().iMinigame_ != MINIGAME_NONE) g()->session().mgFree();
+        g()->session().iMinigame_ = MINIGAME_NONE;
         g()->gameRequestState(STATE_MENU);
         frames(2);
     }

@@ -1,6 +1,7 @@
 // Wheel grab: each player's score stands in that player's panel, along the
 // top in portrait unless the panels would cover the upper avatars, else at
 // the layout the other screens use (0x90).
+#include "minigames/session/session.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/panels.h"
@@ -10,13 +11,13 @@
 TEST_F(MGTEST, WheelGrabEachPanelShowsItsPlayersScoreWhereTheLayoutPutsIt) {
     enter(MINIGAME_WHEEL_GRAB);
     ASSERT_TRUE(untilPlay());
-    auto* m = dynamic_cast<WHEELGRAB*>(g()->pMgRunning_.get());
+    auto* m = dynamic_cast<WHEELGRAB*>(g()->session().pMgRunning_.get());
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(g()->gameIsPortrait());
     const i32 w = g()->iScreenW_, hh = g()->iScreenH_;
     auto frame = [&](const std::array<i32, 3>& scores) {
-        for (i32 p = 0; p < 3; ++p) g()->papMgAvatars_[p]->actSetProperty(MG3_PROP_SCORE, scores[size_t(p)]);
-        g()->mgRenderMinigame(g()->pScreen_.get());
+        for (i32 p = 0; p < 3; ++p) g()->session().papMgAvatars_[p]->actSetProperty(MG3_PROP_SCORE, scores[size_t(p)]);
+        g()->session().mgRenderMinigame(g()->pScreen_.get());
         return h().backBuffer();
     };
     auto alone = [&](const std::array<i32, 3>& scores, i32 flags) {

@@ -2,6 +2,7 @@
 // stands in front of them, the human in the demo and off the spin, the
 // spin's speed ramp value by value, and when the special symbols' marker is
 // drawn.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
@@ -13,7 +14,7 @@ namespace {
 class MG3PINS : public MGTEST {
 protected:
     WHEELGRAB* start() { return playing<WHEELGRAB>(MINIGAME_WHEEL_GRAB, 9); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
 };
 
 } // namespace
@@ -61,7 +62,7 @@ TEST_F(MG3PINS, AComputerBoostsOnADrawOfZeroOf300AndGrabsBelowFiveOrFifteenOf50)
             avatar(p)->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
             avatar(p)->actSetProperty(MG3_PROP_SCORE, 0);
             avatar(p)->actSetProperty(MG3_PROP_BOOSTS, 0);
-            g()->board().brdTokenSetPCookies(g()->mgToken(p), 1);
+            g()->board().brdTokenSetPCookies(g()->session().mgToken(p), 1);
         }
         if (c.boosted >= 0) {
             ASSERT_TRUE(m->mg3StartBoost(c.boosted)) << c.what;
@@ -98,22 +99,22 @@ TEST_F(MG3PINS, TheHumanNeverBoostsByTheComputersDrawInTheDemoOrOffTheSpin) {
     };
     for (const CASE& c : cases) {
         m->mg3EndBoost();
-        g()->board().brdTokenSetPCookies(g()->mgToken(0), 1);
+        g()->board().brdTokenSetPCookies(g()->session().mgToken(0), 1);
         avatar(0)->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
         m->mg3SetWheelState(MG3_WHEEL_SPIN);
         m->bMg3Spinning_ = c.spinning ? 1 : 0;
         m->paMg3Symbols_ = {6, 6, 7, 8, 9, 6, 7, 8};
         m->iMg3WheelAngle_ = 270;
         m->mg3PlaceSymbols();
-        g()->iMgPhase_ = c.phase;
+        g()->session().iMgPhase_ = c.phase;
         hlQueueRandom(c.draws);
         const u64 before = hlRandomCount();
         m->mg3UpdatePlayer(0);
-        g()->iMgPhase_ = MG_PHASE_PLAY;
+        g()->session().iMgPhase_ = MG_PHASE_PLAY;
         EXPECT_EQ(hlRandomCount() - before, c.draws.size()) << c.phase;
         EXPECT_EQ(avatar(0)->actGetProperty(MG3_PROP_STATE), c.state) << c.phase;
         EXPECT_EQ(m->iMg3BoostPlayer_, -1) << c.phase;
-        EXPECT_FALSE(g()->mgIsBoosted(0)) << c.phase;
+        EXPECT_FALSE(g()->session().mgIsBoosted(0)) << c.phase;
     }
 }
 

@@ -2,6 +2,7 @@
 // range: the spin's direction (0..1), a refilled slot's symbol (4..9) and
 // special draw (1..7), the ramp's turns (0..100), and a computer player's
 // boost (0..300) and grab (0..50) draws.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
@@ -14,7 +15,7 @@ namespace {
 class MG3RANGES : public MGTEST {
 protected:
     WHEELGRAB* start() { return playing<WHEELGRAB>(MINIGAME_WHEEL_GRAB, 9); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
 };
 
 } // namespace
@@ -93,7 +94,7 @@ TEST_F(MG3RANGES, AComputersBoostAndGrabDrawsReachTheirTops) {
             avatar(p)->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
             avatar(p)->actSetProperty(MG3_PROP_SCORE, 0);
             avatar(p)->actSetProperty(MG3_PROP_BOOSTS, 0);
-            g()->board().brdTokenSetPCookies(g()->mgToken(p), 1);
+            g()->board().brdTokenSetPCookies(g()->session().mgToken(p), 1);
         }
         m->mg3SetWheelState(MG3_WHEEL_SPIN);
         m->bMg3Spinning_ = 1;

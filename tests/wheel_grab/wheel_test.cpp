@@ -1,6 +1,7 @@
 // The wheel grab's rules: what stands in front of a player, the wheel check,
 // grabs good and bad, boosts, the end by scores, the touch icons, and what
 // the kind shared with the ring throw does to its human.
+#include "minigames/session/session.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "engine/image.h"
 #include "tests/support/mgsession.h"
@@ -18,8 +19,8 @@ protected:
         frames(13); // past the frozen start
         ASSERT_NE(mg(), nullptr);
     }
-    WHEELGRAB* mg() const { return dynamic_cast<WHEELGRAB*>(g()->pMgRunning_.get()); }
-    ACTOR* avatar(i32 p) const { return g()->papMgAvatars_[p].get(); }
+    WHEELGRAB* mg() const { return dynamic_cast<WHEELGRAB*>(g()->session().pMgRunning_.get()); }
+    ACTOR* avatar(i32 p) const { return g()->session().papMgAvatars_[p].get(); }
     void setSymbols(std::array<i32, MG3_SLOTS> symbols) { mg()->paMg3Symbols_ = symbols; }
     // Slot 0 stands at the human's angle plus d degrees; the wheel spins.
     void spinWithSlot0At(i32 d) {
@@ -119,22 +120,22 @@ TEST_F(WHEELGRABTEST, BoostsTurnBadSymbolsIntoTheBoostersOwnAndBack) {
     // The human's boost ends the computer's first: its symbols turn bad, then the human's own.
     ASSERT_TRUE(mg()->mg3StartBoost(0));
     EXPECT_EQ(mg()->paMg3Symbols_, (std::array<i32, MG3_SLOTS>{16, 16, 6, 7, 4, 4, 4, 16}));
-    EXPECT_FALSE(g()->mgIsBoosted(1));
-    EXPECT_TRUE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(1));
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
     EXPECT_FALSE(mg()->mg3StartBoost(0)); // while his own boost runs
     mg()->iMg3BoostTicks_ = MG3_BOOST_TICKS;
     mg()->mg3UpdatePlayers();
     EXPECT_EQ(mg()->iMg3BoostPlayer_, -1);
-    EXPECT_FALSE(g()->mgIsBoosted(0));
+    EXPECT_FALSE(g()->session().mgIsBoosted(0));
     EXPECT_EQ(mg()->paMg3Symbols_, (std::array<i32, MG3_SLOTS>{5, 5, 6, 7, 4, 4, 4, 5}));
 }
 
 TEST_F(WHEELGRABTEST, TheClockEndsThePlacesByScoreTiesToTheLowerPlayer) {
     const i32 scores[3] = {3, 5, 5};
     for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG3_PROP_SCORE, scores[p]);
-    g()->iMgTimeLeft_ = 999;
+    g()->session().iMgTimeLeft_ = 999;
     mg()->update(0);
-    EXPECT_EQ(g()->iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
     EXPECT_EQ((std::array<i32, 3>{g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]}), (std::array<i32, 3>{1, 2, 0}));
 }
 
@@ -150,7 +151,7 @@ TEST_F(WHEELGRABTEST, TheGrabIconShowsOnlyWhileTheWheelSpinsAndTheHumanIsReady) 
     for (const CASE& c : cases) {
         mg()->iMg3WheelState_ = c.wheel;
         avatar(0)->actSetProperty(MG3_PROP_DAZE, c.daze);
-        g()->tchUpdateMinigameIcons();
+        g()->session().tchUpdateMinigameIcons();
         EXPECT_EQ(g()->tchZone(3)->iIcon_, c.shown ? 13 : -1) << c.wheel << " " << c.daze;
         if (!c.shown) {
             EXPECT_EQ(g()->tchZone(1)->iIcon_, -1);
@@ -188,13 +189,13 @@ TEST_F(WHEELGRABTEST, TheSharedKindLeavesTheHumanAsItIs) {
 // The background keeps the size load made it with; the wheel stays centred
 // in it when the screen's size changes before a reset.
 TEST_F(WHEELGRABTEST, TheBackgroundKeepsItsSizeWhenTheScreenChanges) {
-    const IMAGE* back = g()->pMgBackImage_.get();
+    const IMAGE* back = g()->session().pMgBackImage_.get();
     ASSERT_NE(back, nullptr);
     const i32 w = back->imgGetWidth(), h = back->imgGetHeight();
     g()->iScreenW_ = w + 60;
     g()->iScreenH_ = h + 100;
     mg()->reset();
-    EXPECT_EQ(g()->pMgBackImage_.get(), back);
+    EXPECT_EQ(g()->session().pMgBackImage_.get(), back);
     EXPECT_EQ(back->imgGetWidth(), w);
     EXPECT_EQ(back->imgGetHeight(), h);
     EXPECT_EQ(mg()->iMg3WheelX_, w / 2);

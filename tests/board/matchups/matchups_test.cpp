@@ -3,6 +3,7 @@
 // the ranking settled without playing under minigame options 1 and 2, the
 // match-up tip, and the ways out to a minigame and back: a match-up, the
 // event minigame and the boss, with the snapshot put back afterwards.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -45,7 +46,7 @@ bool playToTheBoard(TURNBOARD& b) {
     g->iCheatWinMinigame_ = 1;
     for (int i = 0; i < 600 && g->iGameState_ != STATE_BOARD; ++i) {
         if (g->iGameState_ == STATE_MINIGAME && g->iInputBlock_ == 0)
-            g->inpPressKeys(g->iMgPhase_ == MG_PHASE_RESULTS || g->iMgPhase_ == MG_PHASE_ACHIEVEMENTS ? KEY_CONFIRM
+            g->inpPressKeys(g->session().iMgPhase_ == MG_PHASE_RESULTS || g->session().iMgPhase_ == MG_PHASE_ACHIEVEMENTS ? KEY_CONFIRM
                                                                                                       : KEY_9);
         b.h().tick();
     }
@@ -196,7 +197,7 @@ TEST(Matchups, OptionOneShowsTheSettledResultsOnTheBoard) {
         if (early) {
             b.press(KEY_CONFIRM);
             EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_RESULTS);
-            EXPECT_EQ(g->iMgRevealRow_, 3);
+            EXPECT_EQ(g->session().iMgRevealRow_, 3);
         } else {
             b.h().tick(60);
             b.h().savePng("matchups_results_on_the_board");
@@ -234,15 +235,15 @@ TEST(Matchups, TheMinigameIsPlayedAndTheBoardComesBackAsItWas) {
         hlQueueRandom({0}); // minigame 0
         b.press(KEY_CONFIRM);
         EXPECT_EQ(g->board().iBoardIndex_, -1);
-        EXPECT_EQ(g->iMinigame_, 0);
-        EXPECT_EQ(g->iMgVariant_, MG_VARIANT_NORMAL);
+        EXPECT_EQ(g->session().iMinigame_, 0);
+        EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_NORMAL);
         EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_MATCHUP);
         EXPECT_EQ(g->board().aBoardSnapshot_ ? g->board().aBoardSnapshot_->properties.size() : 0u, 6u);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
         // The way back keeps the reason and the board.
         g->iCheatWinMinigame_ = 1;
         for (int i = 0; i < 400 && g->iGameState_ != STATE_BOARD_LOADING; ++i) {
-            if (g->iInputBlock_ == 0) g->inpPressKeys(g->iMgPhase_ == MG_PHASE_RESULTS ? KEY_CONFIRM : KEY_9);
+            if (g->iInputBlock_ == 0) g->inpPressKeys(g->session().iMgPhase_ == MG_PHASE_RESULTS ? KEY_CONFIRM : KEY_9);
             b.h().tick();
         }
         ASSERT_EQ(g->iGameState_, STATE_BOARD_LOADING);
@@ -301,13 +302,13 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         g->optSetSoundMode(SOUND_MODE_BOTH);
         g->board().bEventDone_ = 1;
         g->board().brdLeaveForEventMinigame();
-        EXPECT_EQ(g->iMinigame_, c.eventMinigame);
-        EXPECT_EQ(g->iMgVariant_, MG_VARIANT_EVENT);
+        EXPECT_EQ(g->session().iMinigame_, c.eventMinigame);
+        EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_EVENT);
         EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_EVENT);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
         // The win cheat ends the event at once, its clock still running: lost.
         ASSERT_TRUE(playToTheBoard(b));
-        EXPECT_GT(g->iMgTimeLeft_, 1000);
+        EXPECT_GT(g->session().iMgTimeLeft_, 1000);
         EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_BOSS);
         EXPECT_EQ(g->board().bBossAltText_, 0);
         EXPECT_EQ(g->board().iBoardMsgText_, c.text);
@@ -316,15 +317,15 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         EXPECT_EQ(g->iSoundId_, 0x801C); // the boss's announcement, not the board's music
         for (int i = 0; i < 30 && g->board().brdIsCameraMoving(); ++i) b.h().tick();
         b.press(KEY_CONFIRM);
-        EXPECT_EQ(g->iMinigame_, MINIGAME_HOLE_WHACK);
-        EXPECT_EQ(g->iMgVariant_, c.look);
+        EXPECT_EQ(g->session().iMinigame_, MINIGAME_HOLE_WHACK);
+        EXPECT_EQ(g->session().iMgVariant_, c.look);
         EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_BOSS);
         ASSERT_TRUE(playToTheBoard(b));
         EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
         EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_NONE);
         EXPECT_EQ(g->iSoundId_, 0x8001); // the board's music again
         // A survived event announces the other text.
-        g->iMgTimeLeft_ = 1000;
+        g->session().iMgTimeLeft_ = 1000;
         g->board().brdSetPhase(BOARD_PHASE_BOSS);
         EXPECT_EQ(g->board().bBossAltText_, 1);
         EXPECT_EQ(g->board().iBoardMsgText_, c.altText);

@@ -1,6 +1,7 @@
 // Results on the board, value by value: a match-up settled on the board
 // shows the board's title and the board set's place animations, and the
 // results screen of a board game stands each token on its podium piece.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -34,7 +35,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     EXPECT_EQ(b.token(2)->actGetAnimation(), 1);
     EXPECT_EQ(b.token(0)->actGetAnimation(), 6);
     // The title is the board's (103), not a minigame's (181).
-    g->mgCompleteReveal();
+    g->session().mgCompleteReveal();
     CANVAS* screen = g->pScreen_.get();
     g->board().brdRender(screen);
     const std::vector<u16> shown = b.h().backBuffer();
@@ -46,7 +47,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     const i32 y = (h - total) / 2;
     for (const auto& [text, drawn] : {std::pair{103, true}, std::pair{181, false}}) {
         g->board().brdRender(screen);
-        g->mgClipFullScreen(screen);
+        g->session().mgClipFullScreen(screen);
         g->txtDrawText(screen, text, w / 2, y, DRAW_TOP | DRAW_HCENTER);
         EXPECT_EQ(b.h().backBuffer() == shown, drawn) << text;
     }

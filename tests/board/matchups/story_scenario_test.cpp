@@ -6,6 +6,7 @@
 // continue in the middle, up to the end of the board: in story mode the
 // next board, unlocked; in single-board mode the results screen.
 // Screenshots of the match-up list, the results screen and the next board.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -131,7 +132,7 @@ private:
         GAME* game = g();
         if (game->iInputBlock_ > 0) return;
         if (game->iGameState_ == STATE_MINIGAME) {
-            const bool results = game->iMgPhase_ == MG_PHASE_RESULTS || game->iMgPhase_ == MG_PHASE_ACHIEVEMENTS;
+            const bool results = game->session().iMgPhase_ == MG_PHASE_RESULTS || game->session().iMgPhase_ == MG_PHASE_ACHIEVEMENTS;
             game->inpPressKeys(results ? KEY_CONFIRM : KEY_9);
         } else if (game->iGameState_ == STATE_BOARD) {
             if (game->board().iBoardPhase_ == BOARD_PHASE_DICE) {

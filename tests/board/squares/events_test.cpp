@@ -2,6 +2,7 @@
 // game; its announcement after the popup; the path change on the loaded
 // board and on every load after it; the ferry's patrol; and the rides on the
 // three kinds of path object.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -66,8 +67,8 @@ TEST(BoardSquaresEvent, TheSeventhArrivalStartsTheEventOnceAGame) {
     g->board().iBoardPhase_ = BOARD_PHASE_EVENT;
     b.press(KEY_CONFIRM);
     EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_EVENT);
-    EXPECT_EQ(g->iMgVariant_, MG_VARIANT_EVENT);
-    EXPECT_EQ(g->iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
+    EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_EVENT);
+    EXPECT_EQ(g->session().iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
     EXPECT_NE(g->iGameState_, STATE_BOARD);
 }
 

@@ -1,6 +1,7 @@
 // The players' panels on the board, read back from the back buffer: each
 // player's cookies and P-cookies in its slot (the human in the middle), the
 // blinking change, both orientations, and the phases that show no panels.
+#include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -26,7 +27,7 @@ bool shows(TURNBOARD& b, i32 value, i32 x, i32 y, bool sign, i32 flags) {
     CANVAS* screen = g->pScreen_.get();
     g->board().brdRender(screen);
     const std::vector<u16> shown = b.h().backBuffer();
-    g->mgClipFullScreen(screen);
+    g->session().mgClipFullScreen(screen);
     g->hudDrawNumber(screen, value, x, y, sign, flags, 0);
     return b.h().backBuffer() == shown;
 }

@@ -1,0 +1,19 @@
+// SESSION: the minigame session, an object of its own that the game owns.
+// It runs the minigames, each a class of its own behind MINIGAME
+// (minigames/session/minigame.h), and owns the running one.
+#pragma once
+
+#include "game/game.h"
+
+class SESSION final : public GAMEMODULE {
+public:
+    explicit SESSION(GAME& game) : game_(game) {}
+    SESSION(const SESSION&) = delete;
+    SESSION& operator=(const SESSION&) = delete;
+
+private:
+    GAME& game_; // the game this session belongs to
+
+public:
+#include "minigames/session/session.members.h"
+};
