@@ -8,6 +8,7 @@
 // saving frames their wall time and fsyncs too. The last line names the worst
 // p99 and the worst largest over every screen.
 //   bench_frames [NAME...]   only the scenes whose names contain a NAME
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "bench/frames.h"
@@ -99,7 +100,7 @@ bool FRAMEBENCH::tapZone(i32 slot) {
 bool FRAMEBENCH::toMainMenu() {
     GAME* g = game();
     HUMAN human(harness_.get());
-    for (int i = 0; i < 8 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_MAIN); ++i) {
+    for (int i = 0; i < 8 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_MAIN); ++i) {
         if (g->session().pMgRunning_) {
             g->session().mgFree();
             g->session().iMinigame_ = MINIGAME_NONE;
@@ -107,18 +108,18 @@ bool FRAMEBENCH::toMainMenu() {
             harness_->tickUntilState(STATE_MENU, 100);
         } else if (g->iGameState_ == STATE_BOARD) {
             human.leaveBoard();
-        } else if (g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE) {
+        } else if (g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_PAUSE) {
             // Quit the board under it.
             if (human.untilMenu(MENU_PAUSE, 100) && human.choose(6) && human.untilMenu(MENU_QUIT_GAME_CONFIRM, 100))
                 human.choose(3);
             for (int t = 0; t < 200 && !(g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU &&
-                                         g->iMenu_ != MENU_QUIT_GAME_CONFIRM);
+                                         g->frontend().iMenu_ != MENU_QUIT_GAME_CONFIRM);
                  ++t)
                 harness_->tick();
         } else {
             // Back out of the menus; the results screen is left by its OK.
-            human.untilMenu(g->iMenu_, 100);
-            if (g->iMenu_ == MENU_RESULTS) human.ok();
+            human.untilMenu(g->frontend().iMenu_, 100);
+            if (g->frontend().iMenu_ == MENU_RESULTS) human.ok();
             else human.back();
         }
         harness_->tick(5);
@@ -131,10 +132,10 @@ bool FRAMEBENCH::toMenu(std::initializer_list<i32> words, i32 menu) {
     HUMAN human(harness_.get());
     GAME* g = game();
     for (i32 w : words) {
-        const i32 from = g->iMenu_;
+        const i32 from = g->frontend().iMenu_;
         if (!human.choose(w)) return false;
-        for (int i = 0; i < 100 && g->iMenu_ == from; ++i) harness_->tick();
-        if (!human.untilMenu(g->iMenu_, 100)) return false;
+        for (int i = 0; i < 100 && g->frontend().iMenu_ == from; ++i) harness_->tick();
+        if (!human.untilMenu(g->frontend().iMenu_, 100)) return false;
     }
     return human.untilMenu(menu, 200);
 }

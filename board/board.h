@@ -1,6 +1,7 @@
 // BOARD: the board game, an object of its own that the game owns.
 #pragma once
 
+#include "board/board.types.h"
 #include "game/game.h"
 
 class BOARD final : public GAMEMODULE {

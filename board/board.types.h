@@ -1,5 +1,5 @@
-// Types and constants of this module that GAME's members need; included by
-// game/game.h before the class body.
+// Types and constants of the board game that BOARD's members need; included
+// by board/board.h before the class body.
 #pragma once
 
 #include "board/formats.h"

@@ -1,5 +1,6 @@
 // The board screen: the world (tile map, cookies, actors, effects, path
 // object, taunt), the player panels, and the overlay of the phase.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 
@@ -38,15 +39,15 @@ void BOARD::brdRender(CANVAS* canvas) {
         return;
     }
     switch (iBoardPhase_) {
-    case BOARD_PHASE_ROUND_START: game_.menuDrawSoftkey(canvas, 1, 8); break;
+    case BOARD_PHASE_ROUND_START: game_.frontend().menuDrawSoftkey(canvas, 1, 8); break;
     case BOARD_PHASE_DICE: diceDraw(canvas); break;
     case BOARD_PHASE_MOVE: {
         const ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? game_.apTokens_[iCurrentPlayer_].get() : nullptr;
         if (t && t->actGetState() == TOKEN_STATE_AT_START) {
             brdDrawSpeakerTag(canvas, false);
-            game_.menuDrawSoftkey(canvas, 1, 9);
+            game_.frontend().menuDrawSoftkey(canvas, 1, 9);
         } else {
-            game_.menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
+            game_.frontend().menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
         }
         break;
     }
@@ -59,31 +60,31 @@ void BOARD::brdRender(CANVAS* canvas) {
         if (!moving) brdDrawPopup(canvas);
         if (!brdEventShown()) break;
         brdDrawMessage(canvas);
-        game_.menuDrawSoftkey(canvas, 1, 7);
+        game_.frontend().menuDrawSoftkey(canvas, 1, 7);
         break;
     case BOARD_PHASE_BOARD_END:
         brdDrawSpeakerTag(canvas, false);
-        game_.menuDrawSoftkey(canvas, 0, 3);
+        game_.frontend().menuDrawSoftkey(canvas, 0, 3);
         break;
     case BOARD_PHASE_BOSS:
         if (moving) break;
         brdDrawMessage(canvas);
-        game_.menuDrawSoftkey(canvas, 1, 7);
+        game_.frontend().menuDrawSoftkey(canvas, 1, 7);
         break;
     case BOARD_PHASE_INTRO:
         brdDrawSpeakerTag(canvas, (iBoardStep_ & 1) == 0);
-        game_.menuDrawSoftkey(canvas, 1, 9);
+        game_.frontend().menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_TUTORIAL:
         if (moving) break;
         brdDrawMessage(canvas);
-        game_.menuDrawSoftkey(canvas, 1, 9);
+        game_.frontend().menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_WHEEL_RESULT:
     case BOARD_PHASE_TIP:
     case BOARD_PHASE_MATCHUP_TIP:
         brdDrawMessage(canvas);
-        game_.menuDrawSoftkey(canvas, 1, 9);
+        game_.frontend().menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_CONFIRM:
         if (!moving) brdDrawYesNo(canvas);
@@ -203,7 +204,7 @@ void BOARD::brdDrawYesNo(CANVAS* canvas) {
     const i32 x = 69 + (w - 138) / 2;
     game_.txtDrawText(canvas, 123, x, iYesRowY_, DRAW_HCENTER | DRAW_VCENTER);
     game_.txtDrawText(canvas, 124, x, iNoRowY_, DRAW_HCENTER | DRAW_VCENTER);
-    if (ACTOR* cursor = game_.pMenuCursor_.get()) {
+    if (ACTOR* cursor = game_.frontend().pMenuCursor_.get()) {
         const i32 tw = game_.txtGetTextWidth(iConfirmChoice_ == 1 ? 123 : 124);
         cursor->actSetPos((w - 10) / 2 + 5 - tw / 2 - 8, iConfirmChoice_ == 1 ? iYesRowY_ : iNoRowY_);
         cursor->actDraw(canvas);

@@ -1,6 +1,7 @@
 // Closing a board and the small operations around the turn: the end of a
 // board in the story and single-board progress, the tutorial's camera and
 // text place, and the human's answer to the board's yes/no question.
+#include "frontend/frontend.h"
 #include "board/board.h"
 
 #include "engine/actor.h"
@@ -75,5 +76,5 @@ void BOARD::brdConfirmUpdate() {
         if (game_.inpIsPressed(KEY_UP)) iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
         if (game_.inpIsPressed(KEY_DOWN)) iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
     }
-    if (game_.pMenuCursor_) game_.pMenuCursor_->actUpdate();
+    if (game_.frontend().pMenuCursor_) game_.frontend().pMenuCursor_->actUpdate();
 }

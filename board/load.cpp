@@ -1,5 +1,6 @@
 // Loading the board, one step a frame behind the loading screen; starting
 // or restoring the game on it; and unloading it all again.
+#include "frontend/frontend.types.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 

@@ -5,6 +5,7 @@
 // the board event, the boss) keeps the board in a snapshot, unloads it and
 // loads the minigame; the board loaded again afterwards puts the snapshot
 // back and goes on by the reason it was left.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 
@@ -236,5 +237,5 @@ void BOARD::brdDrawMatchups(CANVAS* canvas) {
         }
         y += r;
     }
-    game_.menuDrawSoftkey(canvas, 1, 7);
+    game_.frontend().menuDrawSoftkey(canvas, 1, 7);
 }

@@ -4,6 +4,7 @@
 // runs round start -> dice -> moves -> end of the moves -> round start; the
 // story intro, the tutorial, the square tips and the end of a board are
 // phases of their own.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 
@@ -42,7 +43,7 @@ void BOARD::brdUpdate() {
     if (game_.inpIsPressed(KEY_SOFT_RIGHT) || game_.inpIsPressed(KEY_BACK)) {
         bFastMove_ = 0;
         iMoveStep_ = 16;
-        game_.menuOpen(MENU_PAUSE);
+        game_.frontend().menuOpen(MENU_PAUSE);
         return;
     }
     if (iTauntText_ != -1 && i32(platTickCount() - u32(iTauntTick_)) > kTauntMs) iTauntText_ = -1;

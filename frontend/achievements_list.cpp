@@ -2,7 +2,7 @@
 // row its medal above its name and, while it counts toward a goal and has
 // not been shown, a second line with its progress. The invisible scroll
 // actor's y is the top of the first row; its animation drives the medals.
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/actor.h"
 
@@ -29,66 +29,66 @@ std::u16string decimal(i32 v) {
 
 } // namespace
 
-i32 GAME::menuAchMedal(i32 achievement) const {
-    return pbyAchievements_[achievement] == ACH_SHOWN ? aAchMedals[achievement] : kMedalUnknown;
+i32 FRONTEND::menuAchMedal(i32 achievement) const {
+    return game_.pbyAchievements_[achievement] == ACH_SHOWN ? aAchMedals[achievement] : kMedalUnknown;
 }
 
-i32 GAME::menuAchRowPitch(i32 achievement) const {
-    return aAchIconH_[menuAchMedal(achievement)] + aAchRowH_[achievement] + iMenuRowGap_;
+i32 FRONTEND::menuAchRowPitch(i32 achievement) const {
+    return aAchIconH_[menuAchMedal(achievement)] + aAchRowH_[achievement] + game_.iMenuRowGap_;
 }
 
-std::u16string GAME::menuAchRowText(i32 achievement) {
-    std::u16string text = txtGetWideText(achievement);
-    if (aAchShowsProgress[achievement] && pbyAchievements_[achievement] != ACH_SHOWN) {
+std::u16string FRONTEND::menuAchRowText(i32 achievement) {
+    std::u16string text = game_.txtGetWideText(achievement);
+    if (aAchShowsProgress[achievement] && game_.pbyAchievements_[achievement] != ACH_SHOWN) {
         text += u'\n';
-        text += txtGetWideText(kProgressText);
+        text += game_.txtGetWideText(kProgressText);
         text += u' ';
-        text += decimal(achGetProgress(achievement));
+        text += decimal(game_.achGetProgress(achievement));
     }
     return text;
 }
 
-void GAME::menuLayoutAchievements() {
-    if (pAchListScroll_) {
-        pAchListScroll_->actSetPos(0, 0);
-        pAchListScroll_->actSetAnimation(0);
+void FRONTEND::menuLayoutAchievements() {
+    if (game_.pAchListScroll_) {
+        game_.pAchListScroll_->actSetPos(0, 0);
+        game_.pAchListScroll_->actSetAnimation(0);
     }
     for (i32 a = 0; a < 4; ++a) aAchIconH_[a] = menuStepHeight(kMedalBank, a);
-    txtSelectFont(0);
-    const i32 pitch = iFontHeight_ + txtGetLineGap();
+    game_.txtSelectFont(0);
+    const i32 pitch = game_.iFontHeight_ + game_.txtGetLineGap();
     for (i32 i = 0; i < ACH_COUNT; ++i) {
-        const i32 lines = txtCountLines(i, iScreenW_ - 2 * iMenuMargin_);
-        const i32 extra = aAchShowsProgress[i] && pbyAchievements_[i] != ACH_SHOWN ? 1 : 0;
+        const i32 lines = game_.txtCountLines(i, game_.iScreenW_ - 2 * iMenuMargin_);
+        const i32 extra = aAchShowsProgress[i] && game_.pbyAchievements_[i] != ACH_SHOWN ? 1 : 0;
         aAchRowH_[i] = (lines + extra) * pitch;
     }
     menuAchievementsBounds();
 }
 
-void GAME::menuAchievementsBounds() {
+void FRONTEND::menuAchievementsBounds() {
     const i32 m = iMenuTitleBoxH_ / 2 + 2;
-    iAchListY_ = (iScreenH_ - iMenuFrameH_) / 2 + m + iArrowH_;
-    iAchListH_ = iMenuTextH_ - m - 2 * iArrowH_;
+    iAchListY_ = (game_.iScreenH_ - iMenuFrameH_) / 2 + m + game_.iArrowH_;
+    iAchListH_ = iMenuTextH_ - m - 2 * game_.iArrowH_;
     i32 total = 0;
     for (i32 i = 0; i < ACH_COUNT; ++i) total += menuAchRowPitch(i);
     iAchScrollMin_ = iAchListY_ - total + iAchListH_;
     iAchScrollMax_ = iAchListY_;
     // The list starts at its first row.
-    if (pAchListScroll_) pAchListScroll_->actSetY(iAchScrollMax_);
+    if (game_.pAchListScroll_) game_.pAchListScroll_->actSetY(iAchScrollMax_);
 }
 
-void GAME::menuScrollAchievements() {
-    if (!pAchListScroll_) return;
-    pAchListScroll_->actUpdate();
-    if (inpIsPressed(KEY_UP) || inpIsHeld(KEY_UP)) pAchListScroll_->actMoveY(kScrollStep);
-    else if (inpIsPressed(KEY_DOWN) || inpIsHeld(KEY_DOWN)) pAchListScroll_->actMoveY(-kScrollStep);
+void FRONTEND::menuScrollAchievements() {
+    if (!game_.pAchListScroll_) return;
+    game_.pAchListScroll_->actUpdate();
+    if (game_.inpIsPressed(KEY_UP) || game_.inpIsHeld(KEY_UP)) game_.pAchListScroll_->actMoveY(kScrollStep);
+    else if (game_.inpIsPressed(KEY_DOWN) || game_.inpIsHeld(KEY_DOWN)) game_.pAchListScroll_->actMoveY(-kScrollStep);
     // The top limit first: a list shorter than its area rests at the lower
     // limit, below the area's top.
-    if (pAchListScroll_->actGetY() > iAchScrollMax_) pAchListScroll_->actSetY(iAchScrollMax_);
-    if (pAchListScroll_->actGetY() < iAchScrollMin_) pAchListScroll_->actSetY(iAchScrollMin_);
+    if (game_.pAchListScroll_->actGetY() > iAchScrollMax_) game_.pAchListScroll_->actSetY(iAchScrollMax_);
+    if (game_.pAchListScroll_->actGetY() < iAchScrollMin_) game_.pAchListScroll_->actSetY(iAchScrollMin_);
 }
 
-void GAME::menuDrawAchievements(CANVAS* canvas) {
-    const i32 y0 = pAchListScroll_ ? pAchListScroll_->actGetY() : iAchScrollMax_;
+void FRONTEND::menuDrawAchievements(CANVAS* canvas) {
+    const i32 y0 = game_.pAchListScroll_ ? game_.pAchListScroll_->actGetY() : iAchScrollMax_;
     i32 y = y0;
     i32 i = 0;
     // Rows above the visible area are passed over unformatted.
@@ -97,12 +97,12 @@ void GAME::menuDrawAchievements(CANVAS* canvas) {
         y += menuAchRowPitch(i);
         ++i;
     }
-    txtSelectFont(0);
-    canvas->gfxSetClip(0, iAchListY_, iScreenW_, iAchListH_);
-    const i32 boxW = iScreenW_ - 2 * iMenuMargin_;
+    game_.txtSelectFont(0);
+    canvas->gfxSetClip(0, iAchListY_, game_.iScreenW_, iAchListH_);
+    const i32 boxW = game_.iScreenW_ - 2 * iMenuMargin_;
     // Shown medals all follow the scroll actor's step, so they animate
     // together.
-    const i32 step = pAchListScroll_ ? pAchListScroll_->actGetStep() : 0;
+    const i32 step = game_.pAchListScroll_ ? game_.pAchListScroll_->actGetStep() : 0;
     for (; y < iAchListY_ + iAchListH_ && i < ACH_COUNT; ++i) {
         const i32 medal = menuAchMedal(i);
         // The medal stands on the bottom of its area, centred.
@@ -110,26 +110,26 @@ void GAME::menuDrawAchievements(CANVAS* canvas) {
         menuDrawStepIn(canvas, kMedalBank, medal, medal == kMedalUnknown ? 0 : step, iMenuMargin_ + boxW / 2, y);
         // A row whose text the font cannot show keeps its medal and its room.
         const std::u16string text = menuAchRowText(i);
-        if (GLYPHSTRINGPTR glyphs = txtConvertToFontFormat(text.c_str(), -1))
-            txtDrawGlyphStringWrapped(canvas, glyphs.get(), iMenuMargin_, y, boxW, aAchRowH_[i], 0,
+        if (GLYPHSTRINGPTR glyphs = game_.txtConvertToFontFormat(text.c_str(), -1))
+            game_.txtDrawGlyphStringWrapped(canvas, glyphs.get(), iMenuMargin_, y, boxW, aAchRowH_[i], 0,
                                       TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
-        y += aAchRowH_[i] + iMenuRowGap_;
+        y += aAchRowH_[i] + game_.iMenuRowGap_;
     }
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     // Each arrow only where the list can move that way.
-    iArrowUpY_ = iAchListY_ - 1;
+    game_.iArrowUpY_ = iAchListY_ - 1;
     if (y0 < iAchScrollMax_ && pArrowUp_) {
-        pArrowUp_->actSetPos(iScreenW_ / 2, iArrowUpY_);
+        pArrowUp_->actSetPos(game_.iScreenW_ / 2, game_.iArrowUpY_);
         pArrowUp_->actDraw(canvas);
         pArrowUp_->actUpdate();
     }
-    iArrowDownY_ = iAchListY_ + iAchListH_ + 1;
+    game_.iArrowDownY_ = iAchListY_ + iAchListH_ + 1;
     if (y0 > iAchScrollMin_ && pArrowDown_) {
-        pArrowDown_->actSetPos(iScreenW_ / 2, iArrowDownY_);
+        pArrowDown_->actSetPos(game_.iScreenW_ / 2, game_.iArrowDownY_);
         pArrowDown_->actDraw(canvas);
         pArrowDown_->actUpdate();
     }
 }
 
 // The list owns nothing of its own to release when it is left.
-void GAME::menuFreeAchievements() {}
+void FRONTEND::menuFreeAchievements() {}

@@ -1,6 +1,6 @@
-// Members of GAME for the front end: splash, title and menus. Included inside
-// the class body of GAME (no #pragma once: this fragment is part of
-// game/game.h).
+// Members of FRONTEND, the front end: splash, title and menus. Included
+// inside the class body of FRONTEND (no #pragma once: this fragment is part
+// of frontend/frontend.h).
 
 // --- the menu records ------------------------------------------------------
 // Every new game starts from the catalogue; a few operations rewrite words
@@ -59,12 +59,6 @@ i32 iMenuAction_ = 0;
 i32 iMenuActionPrev_ = 0;
 i32 iMenuReturnState_ = 0;             // STATE_BOARD or STATE_MINIGAME under the pause menu
 
-// Settings chosen in the menus (saved with the settings record).
-i32 iLanguageIndex_ = 0;               // position in the language list, -1 none
-s8 byGameMode_ = 0;                    // 1 story, 2 single board, 3 minigames
-s8 byMinigameChoice_ = 0;              // last entry 0-12 of the minigame list
-s8 byMinigameOption_ = 0;              // 0-2
-u8 byBoardsUnlocked_ = 0;              // bit b: board b may be chosen (progress record)
 
 void menuRunAction(i32 action);
 void menuRunActionBody(i32 action);
@@ -127,13 +121,8 @@ GAMEPTR<ACTOR> pArrowRight_;
 GAMEPTR<ACTOR> pMenuCursor_;   // bank 15 animation 9; the board's prompt draws it too
 GAMEPTR<ACTOR> pSoftkeyCentre_; // bank 17
 i32 iSideArrowH_ = 0;
-i32 iArrowH_ = 0;
 i32 iConfirmTextW_ = 0;
 i32 iConfirmTextH_ = 0;
-// Line heights of font 0, stored by the font loading at start-up.
-i32 iMenuTitleLineH_ = 0;
-i32 iMenuLineH_ = 0;
-i32 iMenuRowGap_ = 0;
 
 void menuInitState();
 void menuCreate();
@@ -148,7 +137,7 @@ void menuLayoutConfirm(i32 menu);
 // lay it out, keeping its selection, its scroll position and the history.
 void menuRelayout();
 // The bank in a slot, or null.
-SPRITEBANK* menuBank(i32 slot) const { return gameGetBank(slot); }
+SPRITEBANK* menuBank(i32 slot) const { return game_.gameGetBank(slot); }
 // Width and height of the frame at step 0 of an animation of a bank (0 when
 // the bank or the animation is missing).
 i32 menuStepWidth(i32 slot, i32 anim) const;
@@ -195,12 +184,6 @@ void menuChooseLanguage(i32 position);
 void menuReloadLanguage(i32 position);
 
 // --- text pages ----------------------------------------------------------------------------
-i32 iTextLines_ = 0;
-i32 iTextLinesPerPage_ = 0;
-i32 iTextLinesShown_ = 0;
-i32 iTextScroll_ = 0;
-std::vector<TEXTLINE> paTextLines_;    // TEXT_PAGE_MAX_LINES records once the menus exist
-std::vector<i32> piTextIds_;           // one entry, for single-text pages
 u8 byInstructionPage_ = 0;             // 0-12
 
 void menuFillTextPage(i32 count, const i32* textIds, i32 width, i32 height);
@@ -214,8 +197,6 @@ void menuBuildHelpOptions();
 
 // --- drawing -------------------------------------------------------------------------------
 i32 iMenuTextX_ = 0;
-i32 iArrowUpY_ = 0;
-i32 iArrowDownY_ = 0;
 
 void menuRender(CANVAS* canvas);
 void menuDrawBackground(CANVAS* canvas);
@@ -260,10 +241,6 @@ void menuFreeAchievements();
 // --- the menus' touch zones and touch rules ----------------------------------------------------
 u8 bTouchOnArrow_ = 0;                 // the touch went down on a scroll arrow: no drag until released
 i32 iTouchAnchorY_ = 0;                // y from which whole text lines are dragged
-// The soft-key labels drawn lit while their zones are touched (set by the
-// touch layer's soft-key pass).
-u8 bSoftLeftLit_ = 0;
-u8 bSoftRightLit_ = 0;
 // The zones of the current menu by its type (after the zones were reset).
 void tchLayoutMenuZones();
 // The menu rules of the touch-to-key translation (state 50).

@@ -1,5 +1,5 @@
-// Types and constants of the front end; included by game/game.h before the
-// class body.
+// Types and constants of the front end; included by frontend/frontend.h
+// before the class body.
 #pragma once
 
 #include "engine/types.h"
@@ -138,15 +138,6 @@ using MENUACTIONS = std::array<std::array<s8, MENU_RECORD_WORDS>, MENU_COUNT>;
 // The catalogue as every new game starts from it.
 MENUITEMS menuInitialItems();
 MENUACTIONS menuInitialActions();
-
-// --- text pages ------------------------------------------------------------------
-// One line of a text page: the text and the line of that text's wrapping.
-struct TEXTLINE {
-    i32 iTextId_ = 0;
-    i32 iLine_ = 0;
-};
-
-constexpr i32 TEXT_PAGE_MAX_LINES = 200;
 
 // --- splash and title --------------------------------------------------------------
 constexpr i32 TTL_SPLASH_MS = 3000;

@@ -1,6 +1,6 @@
 // The end of the start-up, the language-availability file, the language
 // menu and the choice of a language.
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/cfg.h"
 #include "engine/filestream.h"
@@ -10,29 +10,29 @@
 #include <algorithm>
 #include <cstring>
 
-void GAME::menuStartAfterLoading() {
+void FRONTEND::menuStartAfterLoading() {
     menuLayout();
     const bool preset = menuReadLangBar();
     // A preset language whose texts are not all loaded (at the first start
     // only one pack is) is loaded at once, as a choice in the menu would be;
     // the text reload then opens the sound menu.
     if (preset) {
-        const i32 language = txtGetLanguageAt(iLanguageIndex_);
+        const i32 language = game_.txtGetLanguageAt(game_.iLanguageIndex_);
         bool loaded = language >= 0;
         for (i32 pack = 0; pack < TEXT_PACK_COUNT; ++pack)
-            if (asTxtPackLanguage_[pack] != language) loaded = false;
+            if (game_.asTxtPackLanguage_[pack] != language) loaded = false;
         if (!loaded) {
-            menuReloadLanguage(iLanguageIndex_);
+            menuReloadLanguage(game_.iLanguageIndex_);
             return;
         }
     }
-    if (iLanguageIndex_ == -1) menuOpen(MENU_LANGUAGE);
+    if (game_.iLanguageIndex_ == -1) menuOpen(MENU_LANGUAGE);
     else menuOpenSoundMenu();
 }
 
-void GAME::menuOpenSoundMenu() { menuOpenAt(MENU_SOUND, menuFindItem(MENU_SOUND, iSoundModeText_)); }
+void FRONTEND::menuOpenSoundMenu() { menuOpenAt(MENU_SOUND, menuFindItem(MENU_SOUND, game_.iSoundModeText_)); }
 
-bool GAME::menuReadLangBar() {
+bool FRONTEND::menuReadLangBar() {
     // At most 255 bytes of the file; a missing file reads as empty.
     u8 bytes[255] = {};
     i32 got = 0;
@@ -44,7 +44,7 @@ bool GAME::menuReadLangBar() {
     return menuReadLangBarData(bytes, got > 0 ? size_t(got) : 0);
 }
 
-bool GAME::menuReadLangBarData(const u8* data, size_t size) {
+bool FRONTEND::menuReadLangBarData(const u8* data, size_t size) {
     // The bytes as text: it ends at the first zero byte, 255 bytes at most.
     char text[256] = {};
     if (data) std::memcpy(text, data, std::min<size_t>(size, 255));
@@ -57,12 +57,12 @@ bool GAME::menuReadLangBarData(const u8* data, size_t size) {
     else if (fr && !en && !es) preset = 2;
     else if (es && !en && !fr) preset = 5;
     // A preset outside the language list counts as none.
-    if (preset >= iTxtLanguageCount_) {
+    if (preset >= game_.iTxtLanguageCount_) {
         sysDebugPrint("lang.bar preset %d is not a language position", preset);
         preset = -1;
     }
     if (preset >= 0) {
-        iLanguageIndex_ = preset;
+        game_.iLanguageIndex_ = preset;
         return true;
     }
     // Only positions the built menu has are flagged; nothing is ever shown again.
@@ -77,11 +77,11 @@ bool GAME::menuReadLangBarData(const u8* data, size_t size) {
     return false;
 }
 
-void GAME::menuBuildLanguageMenu() {
+void FRONTEND::menuBuildLanguageMenu() {
     auto& words = aMenuItems[MENU_LANGUAGE];
     auto& actions = aMenuActions[MENU_LANGUAGE];
     if (words[0] != 0) return;
-    i32 languages = iTxtLanguageCount_ < 0 ? 0 : iTxtLanguageCount_;
+    i32 languages = game_.iTxtLanguageCount_ < 0 ? 0 : game_.iTxtLanguageCount_;
     if (languages > MENU_MAX_LANGUAGES) {
         sysDebugPrint("language menu: %d languages, %d shown", languages, MENU_MAX_LANGUAGES);
         languages = MENU_MAX_LANGUAGES;
@@ -98,24 +98,24 @@ void GAME::menuBuildLanguageMenu() {
     menuReadLangBar();
 }
 
-void GAME::menuChooseLanguage(i32 position) {
-    if (position < 0 || position >= iTxtLanguageCount_) return;
-    iLanguageIndex_ = position;
-    if (menuHistoryTop() != -1 && txtGetLanguageAt(position) == byTxtLanguage_) {
+void FRONTEND::menuChooseLanguage(i32 position) {
+    if (position < 0 || position >= game_.iTxtLanguageCount_) return;
+    game_.iLanguageIndex_ = position;
+    if (menuHistoryTop() != -1 && game_.txtGetLanguageAt(position) == game_.byTxtLanguage_) {
         menuRunAction(MENU_ACTION_BACK);
         return;
     }
     menuReloadLanguage(position);
 }
 
-void GAME::menuReloadLanguage(i32 position) {
-    txtUnloadAllPacks();
-    txtSetLanguage(txtGetLanguageAt(position));
-    savWriteRecord(SAVE_RECORD_SETTINGS);
+void FRONTEND::menuReloadLanguage(i32 position) {
+    game_.txtUnloadAllPacks();
+    game_.txtSetLanguage(game_.txtGetLanguageAt(position));
+    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
     // At the first start this makes the other records.
     if (menuHistoryTop() == -1) {
-        savWriteRecord(SAVE_RECORD_PROGRESS);
-        savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+        game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
     }
-    gameRequestState(STATE_TEXT_RELOAD);
+    game_.gameRequestState(STATE_TEXT_RELOAD);
 }

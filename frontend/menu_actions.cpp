@@ -2,29 +2,29 @@
 // pause menu returns to.
 #include "board/board.h"
 #include "minigames/session/session.h"
-#include "game/game.h"
+#include "frontend/frontend.h"
 
-void GAME::menuRunAction(i32 action) {
+void FRONTEND::menuRunAction(i32 action) {
     // Locked boards return without the action being recorded.
     if (action == MENU_ACTION_SET_BOARD) {
         const i32 b = iMenuSelection_ - MENU_FIRST_ITEM;
-        if (b < 0 || b > 2 || !((byBoardsUnlocked_ >> b) & 1)) return;
+        if (b < 0 || b > 2 || !((game_.byBoardsUnlocked_ >> b) & 1)) return;
     }
     menuRunActionBody(action);
     iMenuActionPrev_ = iMenuAction_;
     iMenuAction_ = action;
 }
 
-void GAME::menuStartNewGame() { menuRunAction(MENU_ACTION_START_NEW); }
+void FRONTEND::menuStartNewGame() { menuRunAction(MENU_ACTION_START_NEW); }
 
-void GAME::menuRememberReturnState() {
-    if (iGameState_ == STATE_BOARD) iMenuReturnState_ = STATE_BOARD;
-    else if (iGameState_ == STATE_MINIGAME) iMenuReturnState_ = STATE_MINIGAME;
+void FRONTEND::menuRememberReturnState() {
+    if (game_.iGameState_ == STATE_BOARD) iMenuReturnState_ = STATE_BOARD;
+    else if (game_.iGameState_ == STATE_MINIGAME) iMenuReturnState_ = STATE_MINIGAME;
 }
 
-void GAME::menuGoBack() {
+void FRONTEND::menuGoBack() {
     if (iMenu_ == MENU_LANGUAGE && iMenuActionPrev_ == MENU_ACTION_SET_LANGUAGE)
-        sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
+        game_.sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
     // The sound menu of the start-up has no way back.
     if (iMenu_ == MENU_SOUND && iMenuPrev_ != MENU_OPTIONS) return;
     i32 menu = menuHistoryPop(piMenuHistory_);
@@ -38,7 +38,7 @@ void GAME::menuGoBack() {
     }
 }
 
-void GAME::menuRunActionBody(i32 action) {
+void FRONTEND::menuRunActionBody(i32 action) {
     switch (action) {
     case MENU_ACTION_SELECT: {
         if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || iMenuSelection_ < 0 ||
@@ -53,12 +53,12 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_YES: menuActionYes(); return;
     case MENU_ACTION_NO: menuRunAction(MENU_ACTION_BACK); return;
     case MENU_ACTION_SET_SOUND:
-        optSetSoundModeByText(menuWord(iMenuSelection_) & MENU_ITEM_TEXT);
-        savWriteRecord(SAVE_RECORD_SETTINGS);
+        game_.optSetSoundModeByText(menuWord(iMenuSelection_) & MENU_ITEM_TEXT);
+        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
         if (iMenuPrev_ == MENU_OPTIONS) {
             menuRunAction(MENU_ACTION_BACK);
         } else {
-            gameRequestState(STATE_SPLASH);
+            game_.gameRequestState(STATE_SPLASH);
             auto& sound = aMenuItems[MENU_SOUND];
             sound[size_t(sound[0])] = MENU_TEXT_BACK;
             aMenuActions[MENU_SOUND][size_t(sound[0])] = MENU_ACTION_BACK;
@@ -67,16 +67,16 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_OPTIONS: menuOpen(MENU_OPTIONS); return;
     case MENU_ACTION_HELP: menuOpen(MENU_HELP); return;
     case MENU_ACTION_SOUND: {
-        i32 word = menuFindItem(MENU_SOUND, iSoundModeText_);
+        i32 word = menuFindItem(MENU_SOUND, game_.iSoundModeText_);
         menuOpenAt(MENU_SOUND, word);
         return;
     }
     case MENU_ACTION_ERASE_DATA: menuOpenAt(MENU_ERASE_CONFIRM, 4); return;
-    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, MENU_FIRST_ITEM + (byMinigameOption_ == 0 ? 0 : 1)); return;
+    case MENU_ACTION_MINIGAME_OPTION: menuOpenAt(MENU_MINIGAME_OPTION, MENU_FIRST_ITEM + (game_.byMinigameOption_ == 0 ? 0 : 1)); return;
     case MENU_ACTION_SET_MINIGAME_OPTION: {
         const i32 text = menuWord(iMenuSelection_) & MENU_ITEM_TEXT;
-        if (text >= 206 && text <= 208) byMinigameOption_ = s8(text - 206);
-        savWriteRecord(SAVE_RECORD_SETTINGS);
+        if (text >= 206 && text <= 208) game_.byMinigameOption_ = s8(text - 206);
+        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
         menuRunAction(MENU_ACTION_BACK);
         return;
     }
@@ -91,7 +91,7 @@ void GAME::menuRunActionBody(i32 action) {
     case MENU_ACTION_ACHIEVEMENTS: menuOpen(MENU_ACHIEVEMENTS); return;
     case MENU_ACTION_EXIT: menuOpenAt(MENU_EXIT_CONFIRM, 4); return;
     case MENU_ACTION_LANGUAGE: {
-        menuOpenAt(MENU_LANGUAGE, iLanguageIndex_ + MENU_FIRST_ITEM);
+        menuOpenAt(MENU_LANGUAGE, game_.iLanguageIndex_ + MENU_FIRST_ITEM);
         auto& words = aMenuItems[MENU_LANGUAGE];
         const i32 n = words[0];
         if (n >= 3) {
@@ -102,24 +102,24 @@ void GAME::menuRunActionBody(i32 action) {
     }
     case MENU_ACTION_SET_LANGUAGE: menuChooseLanguage(iMenuSelection_ - MENU_FIRST_ITEM); return;
     case MENU_ACTION_QUIT_GAME: menuOpenAt(MENU_QUIT_GAME_CONFIRM, 4); return;
-    case MENU_ACTION_PLAY: menuOpenAt(MENU_GAME_MODE, byGameMode_ + 1); return;
+    case MENU_ACTION_PLAY: menuOpenAt(MENU_GAME_MODE, game_.byGameMode_ + 1); return;
     case MENU_ACTION_START_BOARD:
-        board().iBoardReturn_ = 0;
-        gameRequestState(STATE_BOARD_LOADING);
+        game_.board().iBoardReturn_ = 0;
+        game_.gameRequestState(STATE_BOARD_LOADING);
         return;
     case MENU_ACTION_START_MINIGAME: menuStartMinigame(); return;
     case MENU_ACTION_RESUME:
         if (iMenuReturnState_ == STATE_MINIGAME) {
-            inpBlock(1);
-            inpReset();
-            gameRequestState(STATE_MINIGAME);
-            if (session().mgIsInstructionsPhase()) session().mgOpenInstructions();
-            session().mgPlayMusic();
+            game_.inpBlock(1);
+            game_.inpReset();
+            game_.gameRequestState(STATE_MINIGAME);
+            if (game_.session().mgIsInstructionsPhase()) game_.session().mgOpenInstructions();
+            game_.session().mgPlayMusic();
         } else {
-            inpReset();
-            gameRequestState(STATE_BOARD);
-            board().brdResume();
-            session().mgPlayBoardMusic();
+            game_.inpReset();
+            game_.gameRequestState(STATE_BOARD);
+            game_.board().brdResume();
+            game_.session().mgPlayBoardMusic();
         }
         return;
     case MENU_ACTION_RESTART:
@@ -127,39 +127,39 @@ void GAME::menuRunActionBody(i32 action) {
                    4);
         return;
     case MENU_ACTION_MODE_STORY:
-        byGameMode_ = 1;
-        bStoryMode_ = 1;
-        if (board().brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
+        game_.byGameMode_ = 1;
+        game_.bStoryMode_ = 1;
+        if (game_.board().brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
         else menuStartNewGame();
         return;
     case MENU_ACTION_MODE_SINGLE:
-        byGameMode_ = 2;
-        bStoryMode_ = 0;
-        menuOpen(board().brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
+        game_.byGameMode_ = 2;
+        game_.bStoryMode_ = 0;
+        menuOpen(game_.board().brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
         return;
     case MENU_ACTION_MODE_MINIGAMES:
-        byGameMode_ = 3;
-        menuOpenAt(MENU_MINIGAME_SELECT, byMinigameChoice_ + MENU_FIRST_ITEM);
+        game_.byGameMode_ = 3;
+        menuOpenAt(MENU_MINIGAME_SELECT, game_.byMinigameChoice_ + MENU_FIRST_ITEM);
         return;
     case MENU_ACTION_NEW_GAME:
-        if (bStoryMode_ ? board().brdHasSavedStory() : board().brdHasSavedSingle()) {
+        if (game_.bStoryMode_ ? game_.board().brdHasSavedStory() : game_.board().brdHasSavedSingle()) {
             menuOpenAt(MENU_OVERWRITE_CONFIRM, 4);
-        } else if (bStoryMode_) {
-            board().iStartBoard_ = 0;
+        } else if (game_.bStoryMode_) {
+            game_.board().iStartBoard_ = 0;
             menuStartNewGame();
         } else {
             menuOpen(MENU_BOARD_SELECT);
         }
         return;
     case MENU_ACTION_START_NEW:
-        for (i32 player = 0; player < PLAYER_COUNT; ++player) g_aCharacters[player] = player;
-        board().bNewGame_ = 1;
-        if (bStoryMode_ && !board().brdHasSavedStory()) board().iStartBoard_ = 0;
+        for (i32 player = 0; player < PLAYER_COUNT; ++player) game_.g_aCharacters[player] = player;
+        game_.board().bNewGame_ = 1;
+        if (game_.bStoryMode_ && !game_.board().brdHasSavedStory()) game_.board().iStartBoard_ = 0;
         menuRunAction(MENU_ACTION_START_BOARD);
         return;
     case MENU_ACTION_SET_BOARD:
         // menuRunAction has checked that the board is open.
-        board().iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
+        game_.board().iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
         menuStartNewGame();
         return;
     case MENU_ACTION_RESULTS_OK:
@@ -171,79 +171,79 @@ void GAME::menuRunActionBody(i32 action) {
     }
 }
 
-void GAME::menuActionYes() {
+void FRONTEND::menuActionYes() {
     switch (iMenu_) {
     case MENU_EXIT_CONFIRM:
-        savWriteRecord(SAVE_RECORD_SETTINGS);
-        gameRequestState(STATE_QUIT);
+        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+        game_.gameRequestState(STATE_QUIT);
         break;
     case MENU_QUIT_GAME_CONFIRM: menuQuitGame(); break;
     case MENU_OVERWRITE_CONFIRM:
-        if (bStoryMode_) {
-            board().iStartBoard_ = 0;
+        if (game_.bStoryMode_) {
+            game_.board().iStartBoard_ = 0;
             menuRunAction(MENU_ACTION_START_NEW);
-            savResetStory();
+            game_.savResetStory();
         } else {
             menuOpenDefault(MENU_BOARD_SELECT, false);
-            savResetSingle();
+            game_.savResetSingle();
         }
-        savWriteRecord(SAVE_RECORD_PROGRESS);
+        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
         break;
     case MENU_ERASE_CONFIRM:
-        savResetProgress();
-        savWriteRecord(SAVE_RECORD_SETTINGS);
-        savWriteRecord(SAVE_RECORD_PROGRESS);
-        savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        game_.savResetProgress();
+        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+        game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
         menuRunAction(MENU_ACTION_BACK);
         break;
     case MENU_RESTART_MINIGAME_CONFIRM:
-        session().mgRestorePCookies();
-        session().mgFree();
-        gameRequestState(STATE_MINIGAME_LOADING);
+        game_.session().mgRestorePCookies();
+        game_.session().mgFree();
+        game_.gameRequestState(STATE_MINIGAME_LOADING);
         break;
     case MENU_RESTART_BOARD_CONFIRM:
-        board().brdRestart();
-        achMarkAllShown();
+        game_.board().brdRestart();
+        game_.achMarkAllShown();
         break;
     default: break;
     }
 }
 
-void GAME::menuQuitGame() {
+void FRONTEND::menuQuitGame() {
     bMenuInGame_ = 0;
     bool leaveMinigame = true;
     bool unloadBoard = false;
     i32 target = MENU_MINIGAME_SELECT;
-    if (bBoardGame_) {
+    if (game_.bBoardGame_) {
         if (iMenuReturnState_ != STATE_MINIGAME) leaveMinigame = false;
-        else session().mgRestorePCookies();
+        else game_.session().mgRestorePCookies();
         unloadBoard = true;
-        if (bStoryMode_ ? board().brdHasSavedStory() : board().brdHasSavedSingle()) {
-            target = bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
+        if (game_.bStoryMode_ ? game_.board().brdHasSavedStory() : game_.board().brdHasSavedSingle()) {
+            target = game_.bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
         } else {
             menuOpen(MENU_MAIN);
             target = MENU_GAME_MODE;
         }
     }
-    gameRequestLoader(target, leaveMinigame, unloadBoard, true);
+    game_.gameRequestLoader(target, leaveMinigame, unloadBoard, true);
     // What the abandoned game changed since the last save is dropped.
-    savWriteRecord(SAVE_RECORD_SETTINGS);
-    savReadRecord(SAVE_RECORD_PROGRESS);
-    savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
-    achMarkAllShown();
+    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+    game_.savReadRecord(SAVE_RECORD_PROGRESS);
+    game_.savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
+    game_.achMarkAllShown();
 }
 
-void GAME::menuStartMinigame() {
+void FRONTEND::menuStartMinigame() {
     const i32 entry = iMenuSelection_ - MENU_FIRST_ITEM;
     if (entry < 0 || entry > 12) return;
-    const bool open = entry < 10 ? session().mgIsUnlocked(entry, 0) : session().mgIsUnlocked(10, entry - 10);
+    const bool open = entry < 10 ? game_.session().mgIsUnlocked(entry, 0) : game_.session().mgIsUnlocked(10, entry - 10);
     if (!open) return;
-    byMinigameChoice_ = s8(entry);
-    session().iMinigame_ = entry < 10 ? entry : 10;
-    session().iMgVariant_ = entry < 10 ? 0 : entry - 10;
-    savWriteRecord(SAVE_RECORD_SETTINGS);
-    savWriteRecord(SAVE_RECORD_PROGRESS);
-    bBoardGame_ = 0;
-    gameFreeCharacterBanks();
-    gameRequestState(STATE_MINIGAME_LOADING);
+    game_.byMinigameChoice_ = s8(entry);
+    game_.session().iMinigame_ = entry < 10 ? entry : 10;
+    game_.session().iMgVariant_ = entry < 10 ? 0 : entry - 10;
+    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
+    game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+    game_.bBoardGame_ = 0;
+    game_.gameFreeCharacterBanks();
+    game_.gameRequestState(STATE_MINIGAME_LOADING);
 }

@@ -1,5 +1,6 @@
 // Menu creation at start-up, the menu background, and the layout metrics
 // from which the drawing and the touch zones place everything.
+#include "frontend/frontend.h"
 #include "frontend/frontend_util.h"
 
 #include "engine/actor.h"
@@ -20,35 +21,35 @@ i32 frameOf(const SPRITEBANK* bank, i32 anim) { return bank ? bank->sprGetStepFr
 
 } // namespace
 
-i32 GAME::menuStepWidth(i32 slot, i32 anim) const {
+i32 FRONTEND::menuStepWidth(i32 slot, i32 anim) const {
     const SPRITEBANK* bank = menuBank(slot);
     return bank ? bank->sprGetStepWidth(anim, 0) : 0;
 }
 
-i32 GAME::menuStepHeight(i32 slot, i32 anim) const {
+i32 FRONTEND::menuStepHeight(i32 slot, i32 anim) const {
     const SPRITEBANK* bank = menuBank(slot);
     return bank ? bank->sprGetStepHeight(anim, 0) : 0;
 }
 
-void GAME::menuInitState() {
+void FRONTEND::menuInitState() {
     iMenuPrev_ = -1;
     iMenu_ = -1;
     iMenuSelection_ = -1;
-    iSoundMode_ = SOUND_MODE_OFF;
-    iLanguageIndex_ = -1;
-    paTextLines_.assign(TEXT_PAGE_MAX_LINES, TEXTLINE{});
-    piTextIds_.assign(1, 0);
+    game_.iSoundMode_ = SOUND_MODE_OFF;
+    game_.iLanguageIndex_ = -1;
+    game_.paTextLines_.assign(TEXT_PAGE_MAX_LINES, TEXTLINE{});
+    game_.piTextIds_.assign(1, 0);
     piMenuHistory_.assign(MENU_HISTORY_DEPTH, -1);
     piMenuHistorySel_.assign(MENU_HISTORY_DEPTH, -1);
     bMenuInGame_ = 0;
 }
 
-void GAME::menuCreate() {
+void FRONTEND::menuCreate() {
     menuInitState();
-    gameLoadBank(15, true, false);
-    gameLoadBank(TOUCH_SOFTKEY_BANK, false, true);
-    gameLoadBankImage(15, 14, true, false);
-    gameLoadBankImage(TOUCH_SOFTKEY_BANK, 16, false, true);
+    game_.gameLoadBank(15, true, false);
+    game_.gameLoadBank(TOUCH_SOFTKEY_BANK, false, true);
+    game_.gameLoadBankImage(15, 14, true, false);
+    game_.gameLoadBankImage(TOUCH_SOFTKEY_BANK, 16, false, true);
     pArrowUp_ = menuNewActor(ACTOR_KIND_MENU, 15, 12);
     pArrowDown_ = menuNewActor(ACTOR_KIND_MENU, 15, 13);
     pArrowLeft_ = menuNewActor(ACTOR_KIND_MENU, 15, 10);
@@ -58,7 +59,7 @@ void GAME::menuCreate() {
     menuLoadBackground(-1);
 }
 
-void GAME::menuLoadBackground(i32 step) {
+void FRONTEND::menuLoadBackground(i32 step) {
     if (step == -1) {
         for (i32 s = 0; s <= 3; ++s) menuLoadBackground(s);
         return;
@@ -66,36 +67,36 @@ void GAME::menuLoadBackground(i32 step) {
     switch (step) {
     case 0:
         if (!menuBank(14)) {
-            gameLoadBank(14, true, true);
-            gameLoadBankImage(14, 13, true, true);
+            game_.gameLoadBank(14, true, true);
+            game_.gameLoadBankImage(14, 13, true, true);
         }
         if (!pMenuBack_) pMenuBack_ = menuNewActor(ACTOR_KIND_MENU, 14, ACTOR_ANIM_NONE);
         if (!pMenuBack2_) pMenuBack2_ = menuNewActor(ACTOR_KIND_MENU, 14, 0);
         break;
     case 1:
         if (!menuBank(16)) {
-            gameLoadBank(16, true, true);
-            gameLoadBankImage(16, 15, true, true);
+            game_.gameLoadBank(16, true, true);
+            game_.gameLoadBankImage(16, 15, true, true);
         }
         break;
     case 3:
-        if (gameGetPreviousState() != STATE_MENU_TRANSITION) menuStartParticles();
+        if (game_.gameGetPreviousState() != STATE_MENU_TRANSITION) menuStartParticles();
         menuLayout();
         break;
     default: break;
     }
 }
 
-void GAME::menuFreeBackground() {
-    if (!papSpriteBanks_.empty()) gameFreeBank(14);
+void FRONTEND::menuFreeBackground() {
+    if (!game_.papSpriteBanks_.empty()) game_.gameFreeBank(14);
     pMenuBack_.reset();
     pMenuBack2_.reset();
 }
 
-void GAME::menuLayout() {
-    const i32 w = iScreenW_;
-    const i32 h = iScreenH_;
-    const bool portrait = gameIsPortrait();
+void FRONTEND::menuLayout() {
+    const i32 w = game_.iScreenW_;
+    const i32 h = game_.iScreenH_;
+    const bool portrait = game_.gameIsPortrait();
     bMenuPortrait_ = portrait ? 1 : 0;
     iMenuGap_ = 2;
 
@@ -149,45 +150,45 @@ void GAME::menuLayout() {
             }
             iMenuPanelW_ = moduleW * 13 / 14;
             iMenuPanelX_ = (w - iMenuPanelW_) / 2;
-            iMenuTitleY_ = (h - anchor2) + ((height2 * 3 / 4) - iMenuLineH_) / 2;
+            iMenuTitleY_ = (h - anchor2) + ((height2 * 3 / 4) - game_.iMenuLineH_) / 2;
             iMenuListY_ = (h - anchor2) + height2;
             iMenuListH_ = (h - (anchor - pieceY)) - iMenuListY_;
         } else {
             // Without the background art the list takes the panel's place.
             iMenuPanelW_ = iMenuBoxW_;
             iMenuPanelX_ = iMenuBoxX_;
-            iMenuTitleY_ = iMenuBoxY_ - iMenuLineH_ / 2;
+            iMenuTitleY_ = iMenuBoxY_ - game_.iMenuLineH_ / 2;
             iMenuListY_ = iMenuBoxY_ + iMenuGap_;
             iMenuListH_ = iMenuFrameH_ - 2 * iMenuGap_;
         }
     } else {
         iMenuPanelW_ = iMenuBoxW_;
         iMenuPanelX_ = iMenuBoxX_;
-        iMenuTitleY_ = iMenuBoxY_ - iMenuLineH_ / 2;
+        iMenuTitleY_ = iMenuBoxY_ - game_.iMenuLineH_ / 2;
         iMenuListY_ = iMenuBoxY_ + iMenuGap_;
         iMenuListH_ = iMenuFrameH_ - 2 * iMenuGap_;
     }
 
     iSideArrowH_ = menuStepHeight(15, 10);
-    iArrowH_ = menuStepHeight(15, 12);
+    game_.iArrowH_ = menuStepHeight(15, 12);
     iMenuTitleBoxW_ = iMenuFrameW_ * 5 / 6;
-    iMenuTitleBoxH_ = iMenuTitleLineH_ * 3 / 2;
+    iMenuTitleBoxH_ = game_.iMenuTitleLineH_ * 3 / 2;
 
     if (iMenu_ >= 0 && iMenu_ < MENU_COUNT && menuGetType(iMenu_) == MENU_TYPE_CONFIRM) menuLayoutConfirm(iMenu_);
 }
 
-void GAME::menuRelayout() {
+void FRONTEND::menuRelayout() {
     if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) return;
     const i32 type = menuGetType(iMenu_);
     // What the user has moved to, kept across the new layout.
     const i32 top = iMenuTop_;
-    const i32 textScroll = iTextScroll_;
-    const i32 achScrolled = pAchListScroll_ ? iAchScrollMax_ - pAchListScroll_->actGetY() : 0;
+    const i32 textScroll = game_.iTextScroll_;
+    const i32 achScrolled = game_.pAchListScroll_ ? iAchScrollMax_ - game_.pAchListScroll_->actGetY() : 0;
 
     menuLayout();
     // A transition between two full-screen menus plays on with the new
     // background's own transition.
-    if (iGameState_ == STATE_MENU_TRANSITION && menuGetLayout(iMenu_) == MENU_LAYOUT_FULL &&
+    if (game_.iGameState_ == STATE_MENU_TRANSITION && menuGetLayout(iMenu_) == MENU_LAYOUT_FULL &&
         menuGetLayout(iMenuPrev_) == MENU_LAYOUT_FULL && !bMenuInGame_)
         menuStartBackTransition();
     menuCountVisible();
@@ -208,56 +209,56 @@ void GAME::menuRelayout() {
         break;
     case MENU_TYPE_TEXT_PAGE:
     case MENU_TYPE_INSTRUCTIONS:
-        iTextScroll_ = std::clamp(textScroll, 0, std::max(0, iTextLines_ - iTextLinesPerPage_));
+        game_.iTextScroll_ = std::clamp(textScroll, 0, std::max(0, game_.iTextLines_ - game_.iTextLinesPerPage_));
         break;
     case MENU_TYPE_ACHIEVEMENTS:
         // Limited as the scrolling limits it: a list shorter than its area
         // rests at the lower limit.
-        if (pAchListScroll_)
-            pAchListScroll_->actSetY(std::max(std::min(iAchScrollMax_ - achScrolled, iAchScrollMax_), iAchScrollMin_));
+        if (game_.pAchListScroll_)
+            game_.pAchListScroll_->actSetY(std::max(std::min(iAchScrollMax_ - achScrolled, iAchScrollMax_), iAchScrollMin_));
         break;
     default: break;
     }
 }
 
-i32 GAME::menuListTop() {
+i32 FRONTEND::menuListTop() {
     const bool titled = menuWord(1) != MENU_TEXT_NONE;
     i32 y = 0;
     switch (menuGetLayout(iMenu_)) {
     case MENU_LAYOUT_PANEL: y = iMenuBoxY_ + (titled ? iMenuTitleBoxH_ / 2 + iMenuGap_ : 0); break;
-    case MENU_LAYOUT_FULL: y = iMenuListY_ - (titled ? 0 : iMenuLineH_ / 2); break;
+    case MENU_LAYOUT_FULL: y = iMenuListY_ - (titled ? 0 : game_.iMenuLineH_ / 2); break;
     default: y = 0; break;
     }
-    if (iMaxSubitemsOnScreen_ < iMenuItemsVisible_) y += (iArrowH_ + MENU_ROW_PITCH) / 2;
+    if (iMaxSubitemsOnScreen_ < iMenuItemsVisible_) y += (game_.iArrowH_ + MENU_ROW_PITCH) / 2;
     return y;
 }
 
-i32 GAME::menuListHeight() {
+i32 FRONTEND::menuListHeight() {
     const bool titled = menuWord(1) != MENU_TEXT_NONE;
     i32 height = 0;
     switch (menuGetLayout(iMenu_)) {
     case MENU_LAYOUT_PANEL:
         height = iMenuBoxH_ - (titled ? iMenuTitleBoxH_ / 2 + iMenuGap_ : 0) - (menuStepWidth(15, 26) - 1);
         break;
-    case MENU_LAYOUT_FULL: height = iMenuListH_ + (titled ? 0 : iMenuLineH_ / 2); break;
+    case MENU_LAYOUT_FULL: height = iMenuListH_ + (titled ? 0 : game_.iMenuLineH_ / 2); break;
     default: height = iMenuListH_; break;
     }
-    if ((height + MENU_ROW_PITCH - iMenuLineH_) / MENU_ROW_PITCH < iMenuItemsVisible_)
-        height -= 2 * ((iArrowH_ + MENU_ROW_PITCH) / 2);
+    if ((height + MENU_ROW_PITCH - game_.iMenuLineH_) / MENU_ROW_PITCH < iMenuItemsVisible_)
+        height -= 2 * ((game_.iArrowH_ + MENU_ROW_PITCH) / 2);
     // The soft-key bar keeps 80 pixels at the bottom.
-    const i32 below = iScreenH_ - (menuListTop() + height);
+    const i32 below = game_.iScreenH_ - (menuListTop() + height);
     if (below < 80) height -= 80 - below;
     return height;
 }
 
-i32 GAME::menuRowsOnScreen() { return (menuListHeight() + MENU_ROW_PITCH - iMenuLineH_) / MENU_ROW_PITCH; }
+i32 FRONTEND::menuRowsOnScreen() { return (menuListHeight() + MENU_ROW_PITCH - game_.iMenuLineH_) / MENU_ROW_PITCH; }
 
-void GAME::menuLayoutConfirm(i32 menu) {
+void FRONTEND::menuLayoutConfirm(i32 menu) {
     if (menu < 0 || menu >= MENU_COUNT) return;
     switch (menuGetLayout(menu)) {
     case MENU_LAYOUT_FULL: iConfirmTextW_ = iMenuPanelW_; break;
     case MENU_LAYOUT_PANEL: iConfirmTextW_ = iMenuTitleBoxW_; break;
-    default: iConfirmTextW_ = iScreenW_; break;
+    default: iConfirmTextW_ = game_.iScreenW_; break;
     }
     iConfirmTextH_ = menuTextHeight(aMenuItems[size_t(menu)][2] & MENU_ITEM_TEXT, iConfirmTextW_, 0);
 }

@@ -3,20 +3,20 @@
 // screen.
 #include "board/board.h"
 #include "minigames/session/session.h"
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/pack.h"
 #include "engine/strings.h"
 
-void GAME::menuOpen(i32 menu) { menuOpenDefault(menu, true); }
+void FRONTEND::menuOpen(i32 menu) { menuOpenDefault(menu, true); }
 
-void GAME::menuOpenAt(i32 menu, i32 selection) { menuOpenEx(menu, selection, true); }
+void FRONTEND::menuOpenAt(i32 menu, i32 selection) { menuOpenEx(menu, selection, true); }
 
-void GAME::menuOpenDefault(i32 menu, bool push) {
+void FRONTEND::menuOpenDefault(i32 menu, bool push) {
     menuOpenEx(menu, menuGetType(menu) == MENU_TYPE_LIST ? 1 : 0, push);
 }
 
-void GAME::menuOpenEx(i32 menu, i32 selection, bool push) {
+void FRONTEND::menuOpenEx(i32 menu, i32 selection, bool push) {
     if (menu < 0 || menu >= MENU_COUNT) {
         sysDebugPrint("menu %d does not exist", menu);
         return;
@@ -25,7 +25,7 @@ void GAME::menuOpenEx(i32 menu, i32 selection, bool push) {
     bMenuOpening_ = 1;
     iMenuRowsShownPrev_ = iMenuRowsShown_;
     menuSetupMenu(menu);
-    if (menu == MENU_PAUSE && bMenuPortrait_ != (gameIsPortrait() ? 1 : 0)) menuLayout();
+    if (menu == MENU_PAUSE && bMenuPortrait_ != (game_.gameIsPortrait() ? 1 : 0)) menuLayout();
     if (push) menuHistoryPush(iMenu_, piMenuHistory_);
     const i32 old = iMenu_;
     iMenu_ = menu;
@@ -38,13 +38,13 @@ void GAME::menuOpenEx(i32 menu, i32 selection, bool push) {
     else menuLayout();
     menuCountVisible();
     menuSetupType();
-    if (iGameState_ == STATE_MENU && menu != old) gameRequestState(STATE_MENU_TRANSITION);
-    else gameRequestState(STATE_MENU);
+    if (game_.iGameState_ == STATE_MENU && menu != old) game_.gameRequestState(STATE_MENU_TRANSITION);
+    else game_.gameRequestState(STATE_MENU);
     if (menu != old) iMenuPrev_ = old;
     bMenuOpening_ = wasOpening;
 }
 
-void GAME::menuSetupMenu(i32 menu) {
+void FRONTEND::menuSetupMenu(i32 menu) {
     // What the menu being left owns (the achievements list owns nothing).
     if (iMenu_ >= 0 && menuGetType(iMenu_) == MENU_TYPE_RESULTS) menuFreeResults();
     switch (menuGetType(menu)) {
@@ -58,41 +58,41 @@ void GAME::menuSetupMenu(i32 menu) {
             break;
         case MENU_PAUSE:
             bMenuInGame_ = 1;
-            gameStopAllOverlays();
+            game_.gameStopAllOverlays();
             menuRememberReturnState();
             // The opening recounts the items anyway: only the flags change here.
             menuApplyPauseItems();
-            sndStop();
+            game_.sndStop();
             break;
         case MENU_MINIGAME_SELECT:
             for (i32 k = 0; k <= 12; ++k) {
-                bool open = k < 10 ? session().mgIsUnlocked(k, -1) : session().mgIsUnlocked(10, k - 10);
+                bool open = k < 10 ? game_.session().mgIsUnlocked(k, -1) : game_.session().mgIsUnlocked(10, k - 10);
                 menuSetItemFlags(!open, menu, k + 2, MENU_ITEM_LOCKED);
             }
             break;
         case MENU_STORY_CONTINUE:
-            menuSetItemFlags(!board().brdHasSavedStory(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
-            board().iStartBoard_ = byStoryBoard_;
+            menuSetItemFlags(!game_.board().brdHasSavedStory(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
+            game_.board().iStartBoard_ = game_.byStoryBoard_;
             break;
         case MENU_SINGLE_CONTINUE:
-            menuSetItemFlags(!board().brdHasSavedSingle(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
-            board().iStartBoard_ = bySingleBoard_;
+            menuSetItemFlags(!game_.board().brdHasSavedSingle(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
+            game_.board().iStartBoard_ = game_.bySingleBoard_;
             break;
         case MENU_BOARD_SELECT: {
             const i32 n = aMenuItems[size_t(menu)][0];
             for (i32 b = 0; b <= n - 4; ++b)
-                menuSetItemFlags(!((byBoardsUnlocked_ >> b) & 1), menu, b + 2, MENU_ITEM_LOCKED);
+                menuSetItemFlags(!((game_.byBoardsUnlocked_ >> b) & 1), menu, b + 2, MENU_ITEM_LOCKED);
             break;
         }
         default: break;
         }
         break;
     case MENU_TYPE_INSTRUCTIONS:
-        byInstructionPage_ = u8(byMinigameChoice_ >= 0 && byMinigameChoice_ <= 12 ? byMinigameChoice_ : 0);
+        byInstructionPage_ = u8(game_.byMinigameChoice_ >= 0 && game_.byMinigameChoice_ <= 12 ? game_.byMinigameChoice_ : 0);
         menuLayoutInstructions();
         break;
     case MENU_TYPE_CONFIRM:
-        if (menu == MENU_QUIT_GAME_CONFIRM) aMenuItems[size_t(menu)][2] = bBoardGame_ ? 140 : 141;
+        if (menu == MENU_QUIT_GAME_CONFIRM) aMenuItems[size_t(menu)][2] = game_.bBoardGame_ ? 140 : 141;
         menuSetItemFlags(true, menu, 2, MENU_ITEM_HIDDEN);
         menuLayoutConfirm(menu);
         break;
@@ -102,7 +102,7 @@ void GAME::menuSetupMenu(i32 menu) {
     }
 }
 
-void GAME::menuRecountItems() {
+void FRONTEND::menuRecountItems() {
     const i32 n = menuLastWord();
     iMenuItemsVisible_ = 0;
     iMenuFirstItem_ = -1;
@@ -142,7 +142,7 @@ void GAME::menuRecountItems() {
     }
 }
 
-void GAME::menuCountVisible() {
+void FRONTEND::menuCountVisible() {
     const i32 n = menuLastWord();
     sysDebugPrint("MENU_CURRENT_LAST_ITEM_INDEX %d", n - 2);
     // While the rows are measured the list counts as fitting: no arrow room.
@@ -154,9 +154,9 @@ void GAME::menuCountVisible() {
     menuRecountItems();
 }
 
-void GAME::menuSetupType() {
-    iTouchScrollSteps_ = 0;
-    iTouchScrollSpeed_ = 0;
+void FRONTEND::menuSetupType() {
+    game_.iTouchScrollSteps_ = 0;
+    game_.iTouchScrollSpeed_ = 0;
     switch (menuGetType(iMenu_)) {
     case MENU_TYPE_LIST:
     case MENU_TYPE_CONFIRM:
@@ -171,24 +171,24 @@ void GAME::menuSetupType() {
         } else if (iMenu_ == MENU_HELP_OPTIONS) {
             menuBuildHelpOptions();
         } else {
-            txtSelectFont(0);
-            menuSetTextPage(menuWord(2) & MENU_ITEM_TEXT, iScreenW_ - 2 * iMenuMargin_,
-                            iMenuTextH_ - (iMenuTitleBoxH_ / 2 + iMenuLineH_ / 4));
+            game_.txtSelectFont(0);
+            menuSetTextPage(menuWord(2) & MENU_ITEM_TEXT, game_.iScreenW_ - 2 * iMenuMargin_,
+                            iMenuTextH_ - (iMenuTitleBoxH_ / 2 + game_.iMenuLineH_ / 4));
         }
         break;
     case MENU_TYPE_INSTRUCTIONS: iMenuAlign_ = TEXT_ANCHOR_HCENTER; break;
     default: break;
     }
-    tchLayoutMenu();
+    game_.tchLayoutMenu();
 }
 
-void GAME::menuHistoryPush(i32 value, std::vector<i32>& stack) {
+void FRONTEND::menuHistoryPush(i32 value, std::vector<i32>& stack) {
     if (stack.size() != size_t(MENU_HISTORY_DEPTH)) stack.assign(MENU_HISTORY_DEPTH, -1);
     for (i32 i = MENU_HISTORY_DEPTH - 1; i > 0; --i) stack[size_t(i)] = stack[size_t(i - 1)];
     stack[0] = value;
 }
 
-i32 GAME::menuHistoryPop(std::vector<i32>& stack) {
+i32 FRONTEND::menuHistoryPop(std::vector<i32>& stack) {
     if (stack.size() != size_t(MENU_HISTORY_DEPTH)) stack.assign(MENU_HISTORY_DEPTH, -1);
     const i32 top = stack[0];
     // The deepest entry keeps its value.
@@ -196,11 +196,11 @@ i32 GAME::menuHistoryPop(std::vector<i32>& stack) {
     return top < 0 ? 2 : top;
 }
 
-i32 GAME::menuHistoryTop() const { return piMenuHistory_.empty() ? -1 : piMenuHistory_[0]; }
+i32 FRONTEND::menuHistoryTop() const { return piMenuHistory_.empty() ? -1 : piMenuHistory_[0]; }
 
-void GAME::menuLeaveScreen() {
-    sndStop();
-    sndStopAll(true);
-    if (pPack_) pPack_->pakClose();
-    sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
+void FRONTEND::menuLeaveScreen() {
+    game_.sndStop();
+    game_.sndStopAll(true);
+    if (game_.pPack_) game_.pPack_->pakClose();
+    game_.sndPlay(SOUND_MENU_MUSIC, SOUND_LOOP);
 }

@@ -6,7 +6,7 @@
 //
 // Everything here is clipped drawing: the touch layer runs it on a 1 x 1
 // measuring canvas and gets the same recorded positions as on the screen.
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/actor.h"
 #include "engine/image.h"
@@ -56,7 +56,7 @@ void fill(CANVAS* canvas, u32 rgb, i32 x, i32 y, i32 w, i32 h) {
 
 } // namespace
 
-void GAME::menuDrawStepIn(CANVAS* canvas, i32 bank, i32 anim, i32 step, i32 x, i32 y) {
+void FRONTEND::menuDrawStepIn(CANVAS* canvas, i32 bank, i32 anim, i32 step, i32 x, i32 y) {
     SPRITEBANK* b = menuBank(bank);
     if (!b) return;
     const i32 steps = b->sprGetStepCount(anim);
@@ -64,26 +64,26 @@ void GAME::menuDrawStepIn(CANVAS* canvas, i32 bank, i32 anim, i32 step, i32 x, i
     b->sprDrawStep(canvas, anim, std::clamp(step, 0, steps - 1), x, y, 0);
 }
 
-i32 GAME::menuTransitionWidth(i32 w) const {
-    if (iGameState_ != STATE_MENU_TRANSITION) return w;
+i32 FRONTEND::menuTransitionWidth(i32 w) const {
+    if (game_.iGameState_ != STATE_MENU_TRANSITION) return w;
     // 5 on entry, one less each update: 4/5, 2/5, 0, 2/5, 4/5 of the width.
     return (w * std::abs(3 - iMenuTransition_) * 2) / 5;
 }
 
-void GAME::menuRender(CANVAS* canvas) {
+void FRONTEND::menuRender(CANVAS* canvas) {
     if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) {
-        gameRenderBlack(canvas);
+        game_.gameRenderBlack(canvas);
         return;
     }
     menuDrawBackground(canvas);
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     const i32 title = menuWord(1);
     if (title != MENU_TEXT_NONE) {
-        txtSelectFont(0);
+        game_.txtSelectFont(0);
         // A panel's title sits centred on the panel's top edge.
-        const i32 y = menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL ? (iScreenH_ - iMenuFrameH_ - iMenuLineH_) / 2
+        const i32 y = menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL ? (game_.iScreenH_ - iMenuFrameH_ - game_.iMenuLineH_) / 2
                                                                  : iMenuTitleY_;
-        txtDrawTextWrapped(canvas, title, iMenuPanelX_, y, iMenuPanelW_, iScreenH_, 0,
+        game_.txtDrawTextWrapped(canvas, title, iMenuPanelX_, y, iMenuPanelW_, game_.iScreenH_, 0,
                            TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
     }
     switch (menuGetType(iMenu_)) {
@@ -108,34 +108,34 @@ void GAME::menuRender(CANVAS* canvas) {
     menuDrawSoftkeys(canvas);
 }
 
-void GAME::menuDrawBackground(CANVAS* canvas) {
+void FRONTEND::menuDrawBackground(CANVAS* canvas) {
     if (menuGetType(iMenu_) == MENU_TYPE_RESULTS) return; // the results screen draws its own
     if (menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL) menuDrawPanelBackground(canvas);
     else menuDrawFullBackground(canvas, menuWord(1) != MENU_TEXT_NONE);
 }
 
-void GAME::menuDrawPanelBackground(CANVAS* canvas) {
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+void FRONTEND::menuDrawPanelBackground(CANVAS* canvas) {
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     const i32 w = iMenuFrameW_;
     const i32 h = iMenuFrameH_;
     const i32 narrow = menuTransitionWidth(w);
-    const i32 x = (iScreenW_ - w) / 2 + (w - narrow) / 2, y = (iScreenH_ - h) / 2;
+    const i32 x = (game_.iScreenW_ - w) / 2 + (w - narrow) / 2, y = (game_.iScreenH_ - h) / 2;
     const bool withTitle = menuWord(1) != MENU_TEXT_NONE;
     if (bMenuInGame_) {
         menuDrawInGamePanel(canvas, x, y, narrow, h, withTitle);
         return;
     }
-    hudFillScreen(canvas, kMenuFill, 0);
-    menuDrawStrip(canvas, iScreenH_);
+    game_.hudFillScreen(canvas, kMenuFill, 0);
+    menuDrawStrip(canvas, game_.iScreenH_);
     menuDrawFrame(canvas, x, y, narrow, h);
     if (withTitle) menuDrawTitleFrame(canvas);
 }
 
-void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool withTitle) {
+void FRONTEND::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool withTitle) {
     // Opaque: the game is not seen behind a menu.
     const auto draw = [&](CANVAS* c) {
-        c->gfxSetClip(0, 0, iScreenW_, iScreenH_);
-        hudFillScreen(c, kInGameFill, 0);
+        c->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
+        game_.hudFillScreen(c, kInGameFill, 0);
         menuDrawFrame(c, x, y, w, h);
         if (withTitle) menuDrawTitleFrame(c);
     };
@@ -143,8 +143,8 @@ void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool 
     // measuring canvas draws as it always did).
     SPRITEBANK* bank = menuBank(kMenuBank);
     const IMAGE* sheet = bank && bank->pSheet_ ? bank->pSheet_->pImage_.get() : nullptr;
-    if (!sheet || !sheet->pPalette_ || !canvas->pPixels_ || canvas->iWidth_ != iScreenW_ ||
-        canvas->iHeight_ != iScreenH_ || canvas->iOriginX_ != 0 || canvas->iOriginY_ != 0) {
+    if (!sheet || !sheet->pPalette_ || !canvas->pPixels_ || canvas->iWidth_ != game_.iScreenW_ ||
+        canvas->iHeight_ != game_.iScreenH_ || canvas->iOriginX_ != 0 || canvas->iOriginY_ != 0) {
         draw(canvas);
         return;
     }
@@ -154,8 +154,8 @@ void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool 
     const u16* colours = p >= 0 && p < bank->pSheet_->iPaletteCount_ && p < sheet->iPaletteCount_ && sheet->pPalettes_
                              ? sheet->pPalettes_ + size_t(p) * sheet->wPaletteSize_
                              : sheet->pPalette_;
-    const std::vector<i64> key = {iScreenW_,
-                                  iScreenH_,
+    const std::vector<i64> key = {game_.iScreenW_,
+                                  game_.iScreenH_,
                                   x,
                                   y,
                                   w,
@@ -174,8 +174,8 @@ void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool 
     IMAGE* image = pPanelImage_.get();
     const bool same = image && kept.aKey == key && std::equal(colours, colours + 256, kept.aColours.begin());
     if (!same) {
-        if (!image || image->imgGetWidth() != iScreenW_ || image->imgGetHeight() != iScreenH_) {
-            pPanelImage_.reset(imgCreate(iScreenW_, iScreenH_).release());
+        if (!image || image->imgGetWidth() != game_.iScreenW_ || image->imgGetHeight() != game_.iScreenH_) {
+            pPanelImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
             image = pPanelImage_.get();
         }
         CANVAS* c = image ? image->imgGetCanvas() : nullptr;
@@ -188,7 +188,7 @@ void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool 
         kept.aKey = key;
         kept.aColours.assign(colours, colours + 256);
     }
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     canvas->gfxDrawImage(image, 0, 0, 0);
     // The canvas and the sheet left as the drawing leaves them: the fill's
     // colour, the clip of the last frame drawn, the bank's palette selected.
@@ -198,19 +198,19 @@ void GAME::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool 
     if (!withTitle) canvas->gfxSetClip(x, y, w, h);
 }
 
-void GAME::menuDrawTitleFrame(CANVAS* canvas) {
+void FRONTEND::menuDrawTitleFrame(CANVAS* canvas) {
     const i32 w = iMenuTitleBoxW_;
     const i32 h = iMenuTitleBoxH_;
     const i32 narrow = menuTransitionWidth(w);
     // The title frame straddles the panel's top edge.
-    menuDrawFrame(canvas, (iScreenW_ - w) / 2 + (w - narrow) / 2, (iScreenH_ - iMenuFrameH_ - h) / 2, narrow, h);
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    menuDrawFrame(canvas, (game_.iScreenW_ - w) / 2 + (w - narrow) / 2, (game_.iScreenH_ - iMenuFrameH_ - h) / 2, narrow, h);
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
 }
 
-void GAME::menuDrawFullBackground(CANVAS* canvas, bool withTitle) {
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
-    hudFillScreen(canvas, kMenuFill, 0);
-    menuDrawStrip(canvas, iScreenH_);
+void FRONTEND::menuDrawFullBackground(CANVAS* canvas, bool withTitle) {
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
+    game_.hudFillScreen(canvas, kMenuFill, 0);
+    menuDrawStrip(canvas, game_.iScreenH_);
     if (pMenuBack2_) pMenuBack2_->actDraw(canvas);
     if (pMenuBack_) pMenuBack_->actDraw(canvas);
     // The title band (or its look during the transition) follows the
@@ -226,7 +226,7 @@ void GAME::menuDrawFullBackground(CANVAS* canvas, bool withTitle) {
     }
 }
 
-void GAME::menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
+void FRONTEND::menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
     SPRITEBANK* bank = menuBank(kMenuBank);
     const i32 tw = menuStepWidth(kMenuBank, ANIM_TILE);
     const i32 th = menuStepHeight(kMenuBank, ANIM_TILE);
@@ -268,39 +268,39 @@ void GAME::menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
     }
 }
 
-void GAME::menuDrawStrip(CANVAS* canvas, i32 y) {
+void FRONTEND::menuDrawStrip(CANVAS* canvas, i32 y) {
     SPRITEBANK* bank = menuBank(kStripBank);
     const i32 tw = menuStepWidth(kStripBank, 0);
     if (!bank || tw <= 0) return;
     // Tiles from the centre outward, left first.
     i32 d = 0;
-    for (i32 covered = 0; covered < iScreenW_; d += tw) {
-        bank->sprDrawStep(canvas, 0, 0, iScreenW_ / 2 - d, y, 0);
+    for (i32 covered = 0; covered < game_.iScreenW_; d += tw) {
+        bank->sprDrawStep(canvas, 0, 0, game_.iScreenW_ / 2 - d, y, 0);
         covered += tw;
         if (d != 0) {
-            bank->sprDrawStep(canvas, 0, 0, iScreenW_ / 2 + d, y, 0);
+            bank->sprDrawStep(canvas, 0, 0, game_.iScreenW_ / 2 + d, y, 0);
             covered += tw;
         }
     }
 }
 
-i32 GAME::menuFirstRowY(bool confirmRows) {
-    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
+i32 FRONTEND::menuFirstRowY(bool confirmRows) {
+    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - game_.iMenuLineH_);
     i32 top = menuListTop();
     i32 height = menuListHeight();
     if (confirmRows) {
         // The rows stand below the question.
         top += iConfirmTextH_;
-        height = height + iMenuLineH_ / 2 - iConfirmTextH_;
+        height = height + game_.iMenuLineH_ / 2 - iConfirmTextH_;
     }
     return top + (height - block) / 2;
 }
 
-void GAME::menuDrawList(CANVAS* canvas) {
-    txtSelectFont(0);
+void FRONTEND::menuDrawList(CANVAS* canvas) {
+    game_.txtSelectFont(0);
     const i32 n = menuLastWord();
     if (n <= 3) return;
-    if (iMenuAlign_ == TEXT_ANCHOR_HCENTER) iMenuTextX_ = iScreenW_ / 2;
+    if (iMenuAlign_ == TEXT_ANCHOR_HCENTER) iMenuTextX_ = game_.iScreenW_ / 2;
     else if (iMenuAlign_ == TEXT_ANCHOR_LEFT) iMenuTextX_ = iMenuPanelX_;
     i32 y = menuFirstRowY(menuGetType(iMenu_) == MENU_TYPE_CONFIRM);
     menuSyncDrawTop();
@@ -324,41 +324,41 @@ void GAME::menuDrawList(CANVAS* canvas) {
     const i32 w0 = menuDrawSelection(canvas, selectedY);
     menuDrawItem(canvas, iMenuSelection_, iMenuTextX_, selectedY, iMenuAlign_);
     if (pMenuCursor_) {
-        pMenuCursor_->actSetPos((iScreenW_ - w0) / 2, selectedY + iMenuLineH_ / 2);
+        pMenuCursor_->actSetPos((game_.iScreenW_ - w0) / 2, selectedY + game_.iMenuLineH_ / 2);
         pMenuCursor_->actDraw(canvas);
     }
 }
 
-void GAME::menuDrawItem(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags) {
+void FRONTEND::menuDrawItem(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags) {
     const i32 word = menuWord(item);
     const i32 id = word & MENU_ITEM_TEXT;
     const i32 lockW = menuStepWidth(kMenuBank, ANIM_LOCK);
     if (word & MENU_ITEM_LOCKED) x -= lockW / 2;
     if (id == 134) {
         // The sound item: "Sound: <mode>", of any length.
-        std::u16string label = txtGetWideText(134);
+        std::u16string label = game_.txtGetWideText(134);
         label += u": ";
-        label += txtGetWideText(iSoundModeText_);
-        txtDrawString(canvas, label.c_str(), x, y, flags);
+        label += game_.txtGetWideText(game_.iSoundModeText_);
+        game_.txtDrawString(canvas, label.c_str(), x, y, flags);
     } else if (iMenu_ == MENU_LANGUAGE && id == MENU_TEXT_NONE) {
-        const i32 language = txtGetLanguageAt(item - 2);
-        if (language >= 0 && size_t(language) < papTxtLanguageNames_.size() && papTxtLanguageNames_[size_t(language)])
-            txtDrawGlyphString(canvas, papTxtLanguageNames_[size_t(language)].get(), x, y, flags);
+        const i32 language = game_.txtGetLanguageAt(item - 2);
+        if (language >= 0 && size_t(language) < game_.papTxtLanguageNames_.size() && game_.papTxtLanguageNames_[size_t(language)])
+            game_.txtDrawGlyphString(canvas, game_.papTxtLanguageNames_[size_t(language)].get(), x, y, flags);
     } else {
-        txtDrawText(canvas, id, x, y, flags);
+        game_.txtDrawText(canvas, id, x, y, flags);
     }
     if (word & MENU_ITEM_LOCKED)
-        menuDrawStepIn(canvas, kMenuBank, ANIM_LOCK, 0, x + (txtGetTextWidth(id) + lockW) / 2 + 2,
-                       y + iMenuLineH_ / 2);
+        menuDrawStepIn(canvas, kMenuBank, ANIM_LOCK, 0, x + (game_.txtGetTextWidth(id) + lockW) / 2 + 2,
+                       y + game_.iMenuLineH_ / 2);
 }
 
-i32 GAME::menuDrawSelection(CANVAS* canvas, i32 y) {
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+i32 FRONTEND::menuDrawSelection(CANVAS* canvas, i32 y) {
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     return menuDrawSelectionFrame(canvas, y);
 }
 
-i32 GAME::menuDrawSelectionFrame(CANVAS* canvas, i32 y) {
-    const i32 line = iMenuLineH_;
+i32 FRONTEND::menuDrawSelectionFrame(CANVAS* canvas, i32 y) {
+    const i32 line = game_.iMenuLineH_;
     i32 w0 = iMenuItemWidth_ + line / 2;
     const i32 e = menuStepWidth(kMenuBank, ANIM_SEL_BORDER);
     const i32 h0 = line + 2 * e;
@@ -366,7 +366,7 @@ i32 GAME::menuDrawSelectionFrame(CANVAS* canvas, i32 y) {
     const i32 ch = menuStepHeight(kMenuBank, ANIM_SEL_TOP_LEFT);
     i32 hw = w0 - 2 * cw;
     const i32 vh = h0 - 2 * ch;
-    i32 x1 = iScreenW_ / 2 - w0 / 2 - (e - 1);
+    i32 x1 = game_.iScreenW_ / 2 - w0 / 2 - (e - 1);
     const i32 y1 = y + (line - h0) / 2 + (e - 1);
     if (menuWord(iMenuSelection_) & MENU_ITEM_LOCKED) {
         // Room for the lock after the text.
@@ -400,28 +400,28 @@ i32 GAME::menuDrawSelectionFrame(CANVAS* canvas, i32 y) {
     return w0;
 }
 
-void GAME::menuDrawScrollArrows(CANVAS* canvas) {
+void FRONTEND::menuDrawScrollArrows(CANVAS* canvas) {
     if (menuGetType(iMenu_) == MENU_TYPE_TEXT_PAGE || iMaxSubitemsOnScreen_ >= iMenuItemsVisible_) return;
-    const i32 cx = iScreenW_ / 2;
-    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - iMenuLineH_);
+    const i32 cx = game_.iScreenW_ / 2;
+    const i32 block = iMenuRowsShown_ * MENU_ROW_PITCH - (MENU_ROW_PITCH - game_.iMenuLineH_);
     const i32 y0 = menuListTop() + (menuListHeight() - block) / 2;
     // In these menus the arrows are drawn nearer the list than the place
     // recorded for their touch zones.
     const bool nearer = iMenu_ == MENU_PAUSE || iMenu_ == MENU_MAIN || iMenu_ == MENU_SOUND ||
                         iMenu_ == MENU_GAME_MODE || iMenu_ == MENU_BOARD_SELECT;
-    const i32 shift = nearer ? iArrowH_ * 3 / 4 : 0;
-    iArrowUpY_ = y0 + iMenuLineH_ / 2 - MENU_ROW_PITCH + iArrowH_ / 2 + (iMenuLineH_ % 2 ? 1 : 0);
+    const i32 shift = nearer ? game_.iArrowH_ * 3 / 4 : 0;
+    game_.iArrowUpY_ = y0 + game_.iMenuLineH_ / 2 - MENU_ROW_PITCH + game_.iArrowH_ / 2 + (game_.iMenuLineH_ % 2 ? 1 : 0);
     if (pArrowUp_) {
-        pArrowUp_->actSetPos(cx, iArrowUpY_ + shift);
+        pArrowUp_->actSetPos(cx, game_.iArrowUpY_ + shift);
         pArrowUp_->actDraw(canvas);
-        pArrowUp_->actSetPos(cx, iArrowUpY_);
+        pArrowUp_->actSetPos(cx, game_.iArrowUpY_);
         pArrowUp_->actUpdate();
     }
-    iArrowDownY_ = y0 + block - iMenuLineH_ / 2 + MENU_ROW_PITCH - iArrowH_ / 2 + 1;
+    game_.iArrowDownY_ = y0 + block - game_.iMenuLineH_ / 2 + MENU_ROW_PITCH - game_.iArrowH_ / 2 + 1;
     if (pArrowDown_) {
-        pArrowDown_->actSetPos(cx, iArrowDownY_ - shift);
+        pArrowDown_->actSetPos(cx, game_.iArrowDownY_ - shift);
         pArrowDown_->actDraw(canvas);
-        pArrowDown_->actSetPos(cx, iArrowDownY_);
+        pArrowDown_->actSetPos(cx, game_.iArrowDownY_);
         pArrowDown_->actUpdate();
     }
 }

@@ -1,6 +1,6 @@
 // The menu records: the catalogue every game starts from, the type and
 // layout of each menu, and the lookups and flag changes on the records.
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include <vector>
 
@@ -108,7 +108,7 @@ const CATALOGUE& catalogue() {
 MENUITEMS menuInitialItems() { return catalogue().items; }
 MENUACTIONS menuInitialActions() { return catalogue().actions; }
 
-i32 GAME::menuGetType(i32 menu) {
+i32 FRONTEND::menuGetType(i32 menu) {
     switch (menu) {
     case MENU_HELP_PAGE_1:
     case MENU_HELP_PAGE_2:
@@ -132,7 +132,7 @@ i32 GAME::menuGetType(i32 menu) {
     }
 }
 
-i32 GAME::menuGetLayout(i32 menu) {
+i32 FRONTEND::menuGetLayout(i32 menu) {
     if (menu > MENU_TOGGLE || menu == MENU_RESULTS) return MENU_LAYOUT_RESULTS;
     if ((menu >= MENU_HELP && menu <= MENU_ACHIEVEMENTS) || menu == MENU_RESTART_MINIGAME_CONFIRM ||
         menu == MENU_RESTART_BOARD_CONFIRM)
@@ -143,12 +143,12 @@ i32 GAME::menuGetLayout(i32 menu) {
     return bMenuInGame_ ? MENU_LAYOUT_PANEL : MENU_LAYOUT_FULL;
 }
 
-bool GAME::menuHasItemList(i32 menu) {
+bool FRONTEND::menuHasItemList(i32 menu) {
     i32 type = menuGetType(menu);
     return type == MENU_TYPE_LIST || type == MENU_TYPE_CONFIRM;
 }
 
-i32 GAME::menuFindItem(i32 menu, i32 textId) {
+i32 FRONTEND::menuFindItem(i32 menu, i32 textId) {
     if (menu < 0 || menu >= MENU_COUNT) return -1;
     const auto& w = aMenuItems[size_t(menu)];
     i32 n = w[0];
@@ -157,7 +157,7 @@ i32 GAME::menuFindItem(i32 menu, i32 textId) {
     return -1;
 }
 
-void GAME::menuSetItemFlags(bool set, i32 menu, i32 word, i32 flags) {
+void FRONTEND::menuSetItemFlags(bool set, i32 menu, i32 word, i32 flags) {
     if (menu < 0 || menu >= MENU_COUNT) return;
     auto& w = aMenuItems[size_t(menu)];
     if (word < 2 || word > w[0] || word >= MENU_RECORD_WORDS) return;
@@ -165,7 +165,7 @@ void GAME::menuSetItemFlags(bool set, i32 menu, i32 word, i32 flags) {
     else w[size_t(word)] &= ~flags;
 }
 
-i32 GAME::menuWord(i32 i) const {
+i32 FRONTEND::menuWord(i32 i) const {
     if (!pMenuItems_ || i < 0 || i >= MENU_RECORD_WORDS) return 0;
     return pMenuItems_[i];
 }

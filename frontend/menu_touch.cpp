@@ -2,7 +2,7 @@
 // select and act on release, scroll arrows, drags and flings on text pages,
 // page turns on the instructions and the soft keys.
 #include "minigames/session/session.h"
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/actor.h"
 
@@ -14,11 +14,11 @@ namespace {
 constexpr i32 kMaxRowZones = TOUCH_ZONE_COUNT - 4;
 } // namespace
 
-void GAME::tchLayoutMenuZones() {
-    const i32 w = iScreenW_;
-    const i32 h = iScreenH_;
+void FRONTEND::tchLayoutMenuZones() {
+    const i32 w = game_.iScreenW_;
+    const i32 h = game_.iScreenH_;
     auto place = [this](i32 slot, i32 x, i32 y, i32 zw, i32 zh, i32 kind) {
-        TOUCHZONE* z = tchZone(slot);
+        TOUCHZONE* z = game_.tchZone(slot);
         if (!z) return;
         z->iX_ = x;
         z->iY_ = y;
@@ -27,13 +27,13 @@ void GAME::tchLayoutMenuZones() {
         z->iKind_ = kind;
         z->iLit_ = 0;
     };
-    CANVAS* measure = pTouchMeasureCanvas_;
+    CANVAS* measure = game_.pTouchMeasureCanvas_;
     switch (menuGetType(iMenu_)) {
     case MENU_TYPE_LIST:
     case MENU_TYPE_CONFIRM: {
         const i32 rows = std::clamp(iMenuRowsShown_, 0, kMaxRowZones);
-        const i32 line = iMenuLineH_;
-        iTouchZoneCount_ = rows + 4;
+        const i32 line = game_.iMenuLineH_;
+        game_.iTouchZoneCount_ = rows + 4;
         i32 top = menuListTop();
         i32 height = menuListHeight();
         if (menuGetType(iMenu_) == MENU_TYPE_CONFIRM) {
@@ -49,44 +49,44 @@ void GAME::tchLayoutMenuZones() {
                   MENU_ROW_PITCH, TOUCH_ZONE_BUTTON);
         if (measure) menuDrawScrollArrows(measure);
         const bool overflows = iMaxSubitemsOnScreen_ < iMenuItemsVisible_;
-        tchSetScrollZones(overflows, overflows);
-        if (iMenu_ == MENU_MAIN) tchSetSoftKeyZones(false, false);
-        else tchSetSoftKeyZones(false, true);
+        game_.tchSetScrollZones(overflows, overflows);
+        if (iMenu_ == MENU_MAIN) game_.tchSetSoftKeyZones(false, false);
+        else game_.tchSetSoftKeyZones(false, true);
         break;
     }
     case MENU_TYPE_TEXT_PAGE:
-        iTouchZoneCount_ = 5;
+        game_.iTouchZoneCount_ = 5;
         place(0, (w - iMenuPanelW_) / 2, 80, iMenuPanelW_, h - 160, TOUCH_ZONE_DRAG);
         if (measure) menuDrawMenuTextPage(measure);
-        tchSetScrollZones(true, true);
-        tchSetSoftKeyZones(false, true);
+        game_.tchSetScrollZones(true, true);
+        game_.tchSetSoftKeyZones(false, true);
         break;
     case MENU_TYPE_INSTRUCTIONS:
-        iTouchZoneCount_ = 7;
+        game_.iTouchZoneCount_ = 7;
         place(0, (w - iMenuPanelW_) / 2, 160, iMenuPanelW_, h - 240, TOUCH_ZONE_DRAG);
         // The title row split into a previous and a next half, 80 pixels apart.
         place(1, (w - iMenuPanelW_) / 2, 80, (iMenuPanelW_ - 80) / 2, 80, TOUCH_ZONE_BUTTON);
         place(2, (w + 80) / 2, 80, (iMenuPanelW_ - 80) / 2, 80, TOUCH_ZONE_BUTTON);
         if (measure) menuDrawInstructions(measure);
-        tchSetScrollZones(true, true);
-        tchSetSoftKeyZones(false, true);
+        game_.tchSetScrollZones(true, true);
+        game_.tchSetSoftKeyZones(false, true);
         break;
     case MENU_TYPE_ACHIEVEMENTS:
-        iTouchZoneCount_ = 5;
+        game_.iTouchZoneCount_ = 5;
         place(0, (w - iMenuPanelW_) / 2, 80, iMenuPanelW_, h - 160, TOUCH_ZONE_DRAG);
         if (measure) menuDrawAchievements(measure);
-        tchSetScrollZones(true, true);
-        tchSetSoftKeyZones(false, true);
+        game_.tchSetScrollZones(true, true);
+        game_.tchSetSoftKeyZones(false, true);
         break;
     case MENU_TYPE_RESULTS:
-        iTouchZoneCount_ = 2;
-        tchSetSoftKeyZones(true, false);
+        game_.iTouchZoneCount_ = 2;
+        game_.tchSetSoftKeyZones(true, false);
         break;
     default: break;
     }
 }
 
-void GAME::tchSelectMenuRow(i32 row) {
+void FRONTEND::tchSelectMenuRow(i32 row) {
     const i32 n = menuLastWord();
     i32 selection = iMenuTop_ + row;
     i32 limit = row;
@@ -103,29 +103,29 @@ void GAME::tchSelectMenuRow(i32 row) {
     if (moved) menuMeasureSelected();
 }
 
-void GAME::tchUpdateMenu() {
-    const i32 count = std::min(iTouchZoneCount_, TOUCH_ZONE_COUNT);
-    const bool touching = iTouchPhase_ == TOUCH_PRESSED || iTouchPhase_ == TOUCH_HELD;
-    const bool released = iTouchPhase_ == TOUCH_RELEASED;
-    const i32 y = iTouchY_;
+void FRONTEND::tchUpdateMenu() {
+    const i32 count = std::min(game_.iTouchZoneCount_, TOUCH_ZONE_COUNT);
+    const bool touching = game_.iTouchPhase_ == TOUCH_PRESSED || game_.iTouchPhase_ == TOUCH_HELD;
+    const bool released = game_.iTouchPhase_ == TOUCH_RELEASED;
+    const i32 y = game_.iTouchY_;
     auto kindOf = [this](i32 slot) {
-        const TOUCHZONE* z = tchZone(slot);
+        const TOUCHZONE* z = game_.tchZone(slot);
         return z ? z->iKind_ : TOUCH_ZONE_OFF;
     };
     switch (menuGetType(iMenu_)) {
     case MENU_TYPE_LIST:
     case MENU_TYPE_CONFIRM:
         for (i32 slot = 0; slot < count; ++slot) {
-            if (!tchHitZone(slot)) continue;
+            if (!game_.tchHitZone(slot)) continue;
             const i32 kind = kindOf(slot);
             if (released) {
                 if (kind == TOUCH_ZONE_BUTTON) {
                     tchSelectMenuRow(slot);
-                    inpPressKeys(KEY_SELECT);
+                    game_.inpPressKeys(KEY_SELECT);
                 } else if (kind == TOUCH_ZONE_UP) {
-                    inpPressKeys(KEY_UP);
+                    game_.inpPressKeys(KEY_UP);
                 } else if (kind == TOUCH_ZONE_DOWN) {
-                    inpPressKeys(KEY_DOWN);
+                    game_.inpPressKeys(KEY_DOWN);
                 }
             } else if (touching && kind == TOUCH_ZONE_BUTTON) {
                 // The highlight follows the stylus; only the release acts.
@@ -136,40 +136,40 @@ void GAME::tchUpdateMenu() {
     case MENU_TYPE_TEXT_PAGE:
     case MENU_TYPE_INSTRUCTIONS: {
         const bool instructions = menuGetType(iMenu_) == MENU_TYPE_INSTRUCTIONS;
-        const i32 line = iMenuLineH_ > 0 ? iMenuLineH_ : 1;
+        const i32 line = game_.iMenuLineH_ > 0 ? game_.iMenuLineH_ : 1;
         for (i32 slot = 0; slot < count; ++slot) {
             const i32 kind = kindOf(slot);
-            if (tchHitZone(slot)) {
+            if (game_.tchHitZone(slot)) {
                 if (kind == TOUCH_ZONE_DRAG) {
-                    if (iTouchPhase_ == TOUCH_PRESSED) {
+                    if (game_.iTouchPhase_ == TOUCH_PRESSED) {
                         iTouchAnchorY_ = y;
-                        iTouchScrollSpeed_ = 0;
-                    } else if (iTouchPhase_ == TOUCH_HELD && !bTouchOnArrow_) {
-                        session().tchDragLines(y);
+                        game_.iTouchScrollSpeed_ = 0;
+                    } else if (game_.iTouchPhase_ == TOUCH_HELD && !bTouchOnArrow_) {
+                        game_.session().tchDragLines(y);
                     } else if (released && !bTouchOnArrow_) {
-                        iTouchScrollSpeed_ = (3 * (iTouchAnchorY_ - y)) / line;
+                        game_.iTouchScrollSpeed_ = (3 * (iTouchAnchorY_ - y)) / line;
                     }
-                } else if ((kind == TOUCH_ZONE_UP || kind == TOUCH_ZONE_DOWN) && iTouchPhase_ == TOUCH_PRESSED) {
+                } else if ((kind == TOUCH_ZONE_UP || kind == TOUCH_ZONE_DOWN) && game_.iTouchPhase_ == TOUCH_PRESSED) {
                     const KEYMASK key = kind == TOUCH_ZONE_UP ? KEY_UP : KEY_DOWN;
-                    inpPressKeys(key);
-                    inpHoldKeys(key);
+                    game_.inpPressKeys(key);
+                    game_.inpHoldKeys(key);
                     bTouchOnArrow_ = 1;
                 } else if (kind == TOUCH_ZONE_BUTTON && released && instructions) {
-                    if (slot == 1) inpPressKeys(KEY_LEFT);
-                    else if (slot == 2) inpPressKeys(KEY_RIGHT);
+                    if (slot == 1) game_.inpPressKeys(KEY_LEFT);
+                    else if (slot == 2) game_.inpPressKeys(KEY_RIGHT);
                 }
             } else if (kind == TOUCH_ZONE_UP) {
-                inpReleaseKeys(KEY_UP);
+                game_.inpReleaseKeys(KEY_UP);
             } else if (kind == TOUCH_ZONE_DOWN) {
-                inpReleaseKeys(KEY_DOWN);
+                game_.inpReleaseKeys(KEY_DOWN);
             } else if (kind == TOUCH_ZONE_DRAG && touching) {
                 // Outside the drag area the anchor follows the stylus.
                 iTouchAnchorY_ = y;
-                iTouchScrollSpeed_ = 0;
+                game_.iTouchScrollSpeed_ = 0;
             }
         }
         if (released) {
-            inpReleaseKeys(KEY_UP | KEY_DOWN);
+            game_.inpReleaseKeys(KEY_UP | KEY_DOWN);
             bTouchOnArrow_ = 0;
         }
         break;
@@ -177,35 +177,35 @@ void GAME::tchUpdateMenu() {
     case MENU_TYPE_ACHIEVEMENTS:
         for (i32 slot = 0; slot < count; ++slot) {
             const i32 kind = kindOf(slot);
-            const bool hit = tchHitZone(slot);
-            if (iTouchPhase_ == TOUCH_PRESSED) {
+            const bool hit = game_.tchHitZone(slot);
+            if (game_.iTouchPhase_ == TOUCH_PRESSED) {
                 if (hit && (kind == TOUCH_ZONE_UP || kind == TOUCH_ZONE_DOWN)) bTouchOnArrow_ = 1;
-            } else if (iTouchPhase_ == TOUCH_HELD) {
+            } else if (game_.iTouchPhase_ == TOUCH_HELD) {
                 if (hit) {
                     if (kind == TOUCH_ZONE_UP && bTouchOnArrow_) {
-                        inpHoldKeys(KEY_UP);
-                        bTouchUpHeld_ = 1;
+                        game_.inpHoldKeys(KEY_UP);
+                        game_.bTouchUpHeld_ = 1;
                     } else if (kind == TOUCH_ZONE_DOWN && bTouchOnArrow_) {
-                        inpHoldKeys(KEY_DOWN);
-                        bTouchDownHeld_ = 1;
-                    } else if (kind == TOUCH_ZONE_DRAG && pAchListScroll_) {
-                        if (!bTouchOnArrow_) pAchListScroll_->actMoveY(y - iTouchPrevY_);
-                        if (pAchListScroll_->actGetY() > iAchScrollMax_) pAchListScroll_->actSetY(iAchScrollMax_);
-                        if (pAchListScroll_->actGetY() < iAchScrollMin_) pAchListScroll_->actSetY(iAchScrollMin_);
+                        game_.inpHoldKeys(KEY_DOWN);
+                        game_.bTouchDownHeld_ = 1;
+                    } else if (kind == TOUCH_ZONE_DRAG && game_.pAchListScroll_) {
+                        if (!bTouchOnArrow_) game_.pAchListScroll_->actMoveY(y - game_.iTouchPrevY_);
+                        if (game_.pAchListScroll_->actGetY() > iAchScrollMax_) game_.pAchListScroll_->actSetY(iAchScrollMax_);
+                        if (game_.pAchListScroll_->actGetY() < iAchScrollMin_) game_.pAchListScroll_->actSetY(iAchScrollMin_);
                     }
-                } else if (kind == TOUCH_ZONE_UP && bTouchUpHeld_) {
-                    inpReleaseKeys(KEY_UP);
-                    bTouchUpHeld_ = 0;
-                } else if (kind == TOUCH_ZONE_DOWN && bTouchDownHeld_) {
-                    inpReleaseKeys(KEY_DOWN);
-                    bTouchDownHeld_ = 0;
+                } else if (kind == TOUCH_ZONE_UP && game_.bTouchUpHeld_) {
+                    game_.inpReleaseKeys(KEY_UP);
+                    game_.bTouchUpHeld_ = 0;
+                } else if (kind == TOUCH_ZONE_DOWN && game_.bTouchDownHeld_) {
+                    game_.inpReleaseKeys(KEY_DOWN);
+                    game_.bTouchDownHeld_ = 0;
                 }
             }
         }
         if (released) {
-            inpReleaseKeys(KEY_UP | KEY_DOWN);
-            bTouchUpHeld_ = 0;
-            bTouchDownHeld_ = 0;
+            game_.inpReleaseKeys(KEY_UP | KEY_DOWN);
+            game_.bTouchUpHeld_ = 0;
+            game_.bTouchDownHeld_ = 0;
             bTouchOnArrow_ = 0;
         }
         break;

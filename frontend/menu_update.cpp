@@ -2,7 +2,7 @@
 // transition, navigation over the visible items, the list window, text-page
 // scrolling, the selected item's width and the pause items.
 #include "minigames/session/session.h"
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/actor.h"
 
@@ -14,12 +14,12 @@ namespace {
 constexpr i32 kTransitionMaxFrames = 2000 / 63 + 1;
 } // namespace
 
-void GAME::menuAnimateBackground() {
+void FRONTEND::menuAnimateBackground() {
     if (pMenuBack2_) pMenuBack2_->actUpdate();
     if (pMenuBack_) pMenuBack_->actUpdate();
 }
 
-void GAME::menuUpdate() {
+void FRONTEND::menuUpdate() {
     if (!bMenuInGame_) menuAnimateBackground();
     if (pMenuCursor_) pMenuCursor_->actUpdate();
     if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) return;
@@ -57,29 +57,29 @@ void GAME::menuUpdate() {
         return aMenuActions[size_t(iMenu_)][size_t(word)];
     };
     const i32 last = menuLastWord();
-    if (inpIsPressed(KEY_SOFT_LEFT)) {
+    if (game_.inpIsPressed(KEY_SOFT_LEFT)) {
         menuRunAction(actionOf(last - 1));
         iMenuHighlight_ = -1;
-    } else if (inpIsPressed(KEY_SOFT_RIGHT)) {
+    } else if (game_.inpIsPressed(KEY_SOFT_RIGHT)) {
         menuRunAction(actionOf(last));
         iMenuHighlight_ = -1;
-    } else if (inpIsPressed(KEY_SELECT)) {
+    } else if (game_.inpIsPressed(KEY_SELECT)) {
         menuRunAction(actionOf(last - 1));
         iMenuHighlight_ = -1;
     }
 }
 
-void GAME::menuStartBackTransition() {
+void FRONTEND::menuStartBackTransition() {
     iMenuTransitionFrames_ = 0;
     if (!pMenuBack_) return;
     pMenuBack_->actSetAnimation(pMenuBack_->actGetAnimation() + 2);
 }
 
-void GAME::menuUpdateTransition() {
+void FRONTEND::menuUpdateTransition() {
     if (!bMenuInGame_) menuAnimateBackground();
     if (menuGetLayout(iMenu_) == MENU_LAYOUT_PANEL && menuGetLayout(iMenuPrev_) == MENU_LAYOUT_PANEL) {
         iMenuTransition_ -= 1;
-        if (iMenuTransition_ <= 0) gameRequestState(STATE_MENU);
+        if (iMenuTransition_ <= 0) game_.gameRequestState(STATE_MENU);
         return;
     }
     ++iMenuTransitionFrames_;
@@ -92,16 +92,16 @@ void GAME::menuUpdateTransition() {
     }
     if (!ended) return;
     if (pMenuBack_) pMenuBack_->actSetAnimation(pMenuBack_->actGetAnimation() - 2);
-    gameRequestState(STATE_MENU);
+    game_.gameRequestState(STATE_MENU);
 }
 
-void GAME::menuNavigate() {
+void FRONTEND::menuNavigate() {
     if (!menuHasItemList(iMenu_) || iMenuItemsVisible_ <= 0) return;
     i32 sel = iMenuSelection_;
     i32 top = iMenuTop_;
     const i32 first = iMenuFirstItem_;
     const i32 last = iMenuLastItem_;
-    if (inpIsPressed(KEY_UP)) {
+    if (game_.inpIsPressed(KEY_UP)) {
         if (sel == top) {
             do {
                 --top;
@@ -117,7 +117,7 @@ void GAME::menuNavigate() {
             while (menuWordHidden(sel) && sel > first);
         }
         if (sel < first) sel = first;
-    } else if (inpIsPressed(KEY_DOWN)) {
+    } else if (game_.inpIsPressed(KEY_DOWN)) {
         if (sel == menuLastShownItem()) {
             ++sel;
             do {
@@ -143,7 +143,7 @@ void GAME::menuNavigate() {
     menuMeasureSelected();
 }
 
-void GAME::menuPlaceWindow() {
+void FRONTEND::menuPlaceWindow() {
     iMenuTop_ = 2;
     const i32 rows = iMaxSubitemsOnScreen_;
     if (iMenuItemsVisible_ <= rows || rows < 1) {
@@ -177,7 +177,7 @@ void GAME::menuPlaceWindow() {
     else iMenuTop_ = entry(above - 1);
 }
 
-i32 GAME::menuLastShownItem() {
+i32 FRONTEND::menuLastShownItem() {
     const i32 n = menuLastWord();
     i32 lastSeen = iMenuTop_;
     i32 count = 0;
@@ -189,49 +189,49 @@ i32 GAME::menuLastShownItem() {
     return lastSeen;
 }
 
-void GAME::menuScrollTextPage() {
-    iTextScroll_ += iTouchScrollSteps_;
-    iTouchScrollSteps_ = 0;
-    iTextScroll_ += iTouchScrollSpeed_ / 3;
-    if (iTouchScrollSpeed_ > 0) --iTouchScrollSpeed_;
-    else if (iTouchScrollSpeed_ < 0) ++iTouchScrollSpeed_;
-    if (inpIsPressed(KEY_UP) || inpIsRepeated(KEY_UP)) iTextScroll_ -= 1;
-    else if (inpIsPressed(KEY_DOWN) || inpIsRepeated(KEY_DOWN)) iTextScroll_ += 1;
-    i32 maxScroll = iTextLines_ - iTextLinesPerPage_;
+void FRONTEND::menuScrollTextPage() {
+    game_.iTextScroll_ += game_.iTouchScrollSteps_;
+    game_.iTouchScrollSteps_ = 0;
+    game_.iTextScroll_ += game_.iTouchScrollSpeed_ / 3;
+    if (game_.iTouchScrollSpeed_ > 0) --game_.iTouchScrollSpeed_;
+    else if (game_.iTouchScrollSpeed_ < 0) ++game_.iTouchScrollSpeed_;
+    if (game_.inpIsPressed(KEY_UP) || game_.inpIsRepeated(KEY_UP)) game_.iTextScroll_ -= 1;
+    else if (game_.inpIsPressed(KEY_DOWN) || game_.inpIsRepeated(KEY_DOWN)) game_.iTextScroll_ += 1;
+    i32 maxScroll = game_.iTextLines_ - game_.iTextLinesPerPage_;
     if (maxScroll < 0) maxScroll = 0;
-    if (iTextScroll_ > maxScroll) iTextScroll_ = maxScroll;
-    if (iTextScroll_ < 0) iTextScroll_ = 0;
+    if (game_.iTextScroll_ > maxScroll) game_.iTextScroll_ = maxScroll;
+    if (game_.iTextScroll_ < 0) game_.iTextScroll_ = 0;
 }
 
-void GAME::menuMeasureSelected() {
-    txtSelectFont(0);
+void FRONTEND::menuMeasureSelected() {
+    game_.txtSelectFont(0);
     const i32 t = menuWord(iMenuSelection_) & MENU_ITEM_TEXT;
     i32 width = 0;
-    if (t == 134) width = txtGetTextWidth(iSoundModeText_) + txtGetStringWidth(u": ");
+    if (t == 134) width = game_.txtGetTextWidth(game_.iSoundModeText_) + game_.txtGetStringWidth(u": ");
     if (iMenu_ == MENU_LANGUAGE) {
-        const i32 id = txtGetLanguageAt(iMenuSelection_ - MENU_FIRST_ITEM);
+        const i32 id = game_.txtGetLanguageAt(iMenuSelection_ - MENU_FIRST_ITEM);
         const GLYPHSTRING* name =
-            id >= 0 && size_t(id) < papTxtLanguageNames_.size() ? papTxtLanguageNames_[size_t(id)].get() : nullptr;
-        iMenuItemWidth_ = name ? txtGetGlyphStringWidth(name) : 0;
+            id >= 0 && size_t(id) < game_.papTxtLanguageNames_.size() ? game_.papTxtLanguageNames_[size_t(id)].get() : nullptr;
+        iMenuItemWidth_ = name ? game_.txtGetGlyphStringWidth(name) : 0;
     } else {
-        iMenuItemWidth_ = width + txtGetTextWidth(t);
+        iMenuItemWidth_ = width + game_.txtGetTextWidth(t);
     }
 }
 
-bool GAME::menuApplyPauseItems() {
+bool FRONTEND::menuApplyPauseItems() {
     const i32 resume = menuFindItem(MENU_PAUSE, 156);
     const i32 restart = menuFindItem(MENU_PAUSE, 157);
     if (resume < 0 || restart < 0) return false;
     auto& words = aMenuItems[MENU_PAUSE];
     const i32 before = words[size_t(resume)] | (words[size_t(restart)] << 16);
     const bool showResume =
-        iMenuReturnState_ == STATE_BOARD || (gameIsPortrait() ? 1 : 0) == (session().bMgPortrait_ ? 1 : 0);
-    const bool hideRestart = iMenuReturnState_ == STATE_MINIGAME && session().bMgDecided_;
+        iMenuReturnState_ == STATE_BOARD || (game_.gameIsPortrait() ? 1 : 0) == (game_.session().bMgPortrait_ ? 1 : 0);
+    const bool hideRestart = iMenuReturnState_ == STATE_MINIGAME && game_.session().bMgDecided_;
     menuSetItemFlags(!showResume, MENU_PAUSE, resume, MENU_ITEM_HIDDEN);
     menuSetItemFlags(hideRestart, MENU_PAUSE, restart, MENU_ITEM_HIDDEN);
     return (words[size_t(resume)] | (words[size_t(restart)] << 16)) != before;
 }
 
-void GAME::menuUpdatePauseItems() {
+void FRONTEND::menuUpdatePauseItems() {
     if (menuApplyPauseItems()) menuOpenDefault(MENU_PAUSE, false);
 }

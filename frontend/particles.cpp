@@ -2,7 +2,7 @@
 // screens. Each star is two filled triangles whose points grow and shrink as
 // it falls; one that leaves the screen comes back above its top edge with a
 // new drift and a new fully saturated colour.
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/canvas.h"
 #include "engine/sysmath.h"
@@ -24,33 +24,33 @@ i32 fold(i32 v) {
 
 } // namespace
 
-void GAME::menuStartParticles() {
+void FRONTEND::menuStartParticles() {
     if (papParticles_.empty()) papParticles_.assign(MENU_PARTICLE_COUNT, PARTICLE{});
     for (i32 i = MENU_PARTICLE_COUNT - 1; i >= 0; --i) menuSpawnParticle(i);
 }
 
-void GAME::menuSpawnParticle(i32 index) {
+void FRONTEND::menuSpawnParticle(i32 index) {
     if (index < 0 || size_t(index) >= papParticles_.size()) return;
     PARTICLE& p = papParticles_[size_t(index)];
-    const i32 side = std::max(iScreenW_, iScreenH_);
-    const i32 m = iScreenW_ / 30;
+    const i32 side = std::max(game_.iScreenW_, game_.iScreenH_);
+    const i32 m = game_.iScreenW_ / 30;
     p.iX_ = sysRandom(0, side + m) - m / 2;
     p.iDX_ = sysRandom(0, 8) - 4;
     // Somewhere within one screen height above the top edge.
-    p.iY_ = -sysRandom(0, iScreenH_);
+    p.iY_ = -sysRandom(0, game_.iScreenH_);
     p.iDY_ = sysRandom(0, 8) + 4;
     p.iColour_ = menuShiftHsv(0xFF0000, sysRandom(0, kHueSpread), 0, 0);
 }
 
-void GAME::menuDrawParticles(CANVAS* canvas) {
+void FRONTEND::menuDrawParticles(CANVAS* canvas) {
     if (papParticles_.empty()) return;
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     for (i32 i = MENU_PARTICLE_COUNT - 1; i >= 0; --i) {
         PARTICLE* p = &papParticles_[size_t(i)];
         p->iX_ += p->iDX_;
         p->iY_ += p->iDY_;
         // Drawn at its new place above the screen in the same frame.
-        if (p->iX_ < -5 || p->iX_ > iScreenW_ + 5 || p->iY_ > iScreenH_) menuSpawnParticle(i);
+        if (p->iX_ < -5 || p->iX_ > game_.iScreenW_ + 5 || p->iY_ > game_.iScreenH_) menuSpawnParticle(i);
         const i32 x = p->iX_;
         const i32 y = p->iY_;
         canvas->gfxSetColor(p->iColour_);
@@ -63,12 +63,12 @@ void GAME::menuDrawParticles(CANVAS* canvas) {
     }
 }
 
-void GAME::menuFreeParticles() {
+void FRONTEND::menuFreeParticles() {
     papParticles_.clear();
     papParticles_.shrink_to_fit();
 }
 
-u32 GAME::menuShiftHsv(u32 colour, i32 dh, i32 ds, i32 dv) {
+u32 FRONTEND::menuShiftHsv(u32 colour, i32 dh, i32 ds, i32 dv) {
     const i32 r = i32((colour >> 16) & 0xFF);
     const i32 g = i32((colour >> 8) & 0xFF);
     const i32 bl = i32(colour & 0xFF);

@@ -1,7 +1,7 @@
 // The soft keys: three key plates along the bottom edge (left corner,
 // centre, right corner), each with an icon that tells what the key does.
 // The menus show only their right key, its icon chosen by its label.
-#include "game/game.h"
+#include "frontend/frontend.h"
 
 #include "engine/actor.h"
 #include "engine/spritebank.h"
@@ -14,12 +14,12 @@ constexpr i32 kIconBack = 5;
 
 } // namespace
 
-void GAME::menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon) {
-    const u8 lit = position == 0 ? bSoftLeftLit_ : position == 1 ? bCentreKeyLit_ : bSoftRightLit_;
+void FRONTEND::menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon) {
+    const u8 lit = position == 0 ? game_.bSoftLeftLit_ : position == 1 ? game_.bCentreKeyLit_ : game_.bSoftRightLit_;
     // On the bottom edge at 0, W / 2 or W; the plate and icon frames are
     // placed there by their anchors, the corner icons half a plate inward.
-    const i32 y = iScreenH_;
-    const i32 x = (position * iScreenW_) / 2;
+    const i32 y = game_.iScreenH_;
+    const i32 x = (position * game_.iScreenW_) / 2;
     const i32 tw = menuStepWidth(kSoftKeyBank, 0);
     const i32 dx = position == 0 ? tw / 2 : position == 2 ? (0 - tw) / 2 : 0;
     if (icon == -1) return;
@@ -38,7 +38,7 @@ void GAME::menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon) {
     }
 }
 
-void GAME::menuDrawSoftkeys(CANVAS* canvas) {
+void FRONTEND::menuDrawSoftkeys(CANVAS* canvas) {
     const i32 label = menuWord(menuLastWord());
     i32 icon = -1;
     if (label == MENU_TEXT_YES || label == MENU_TEXT_OK || label == 153 || label == 212) icon = kIconOk;

@@ -1,4 +1,5 @@
 // The splash, the anniversary picture and the title screen.
+#include "frontend/frontend.h"
 #include "frontend/frontend_util.h"
 
 #include "engine/actor.h"
@@ -23,113 +24,113 @@ void fillScreen(CANVAS* canvas, i32 w, i32 h, u32 rgb) {
 
 // --- splash ----------------------------------------------------------------
 
-void GAME::ttlSplashEnter() {
-    gameLoadBank(3, true, true);
-    gameLoadBankImage(3, 4, true, true);
+void FRONTEND::ttlSplashEnter() {
+    game_.gameLoadBank(3, true, true);
+    game_.gameLoadBankImage(3, 4, true, true);
     pSplash_ = menuNewActor(ACTOR_KIND_PLAIN, 3, 0);
-    pSplash_->actSetPos(iScreenW_ / 2, iScreenH_ / 2);
-    tchReset();
+    pSplash_->actSetPos(game_.iScreenW_ / 2, game_.iScreenH_ / 2);
+    game_.tchReset();
 }
 
-bool GAME::ttlWantsAnniversary() {
+bool FRONTEND::ttlWantsAnniversary() {
     char value[20] = {};
     cfgLookup("vqaset.bar", "ANIVERSARY_SPLASH", value, sizeof value);
     cfgToUpper(value);
     return std::strstr(value, "TRUE") != nullptr;
 }
 
-void GAME::ttlSplashUpdate(i32 dt) {
+void FRONTEND::ttlSplashUpdate(i32 dt) {
     // The first frame counts as 1 ms.
     iSplashTime_ = iSplashTime_ == 0 ? 1 : iSplashTime_ + dt;
     if (iSplashTime_ <= TTL_SPLASH_MS) return;
     iSplashTime_ = 0;
     ttlSplashFree();
-    gameRequestState(ttlWantsAnniversary() ? STATE_ANNIVERSARY : STATE_TITLE);
+    game_.gameRequestState(ttlWantsAnniversary() ? STATE_ANNIVERSARY : STATE_TITLE);
 }
 
-void GAME::ttlSplashRender(CANVAS* canvas) {
+void FRONTEND::ttlSplashRender(CANVAS* canvas) {
     if (!pSplash_) return;
-    fillScreen(canvas, iScreenW_, iScreenH_, 0xFFFFFF);
+    fillScreen(canvas, game_.iScreenW_, game_.iScreenH_, 0xFFFFFF);
     // The screen may have turned since the actor was placed.
-    pSplash_->actSetPos(iScreenW_ / 2, iScreenH_ / 2);
+    pSplash_->actSetPos(game_.iScreenW_ / 2, game_.iScreenH_ / 2);
     pSplash_->actDraw(canvas);
 }
 
-void GAME::ttlSplashFree() {
+void FRONTEND::ttlSplashFree() {
     pSplash_.reset();
-    if (!papSpriteBanks_.empty()) gameFreeBank(3);
+    if (!game_.papSpriteBanks_.empty()) game_.gameFreeBank(3);
 }
 
 // --- anniversary picture -----------------------------------------------------
 
-void GAME::ttlAnniversaryEnter() {
-    if (pPack_) {
-        pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
+void FRONTEND::ttlAnniversaryEnter() {
+    if (game_.pPack_) {
+        game_.pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
         std::vector<u8> bytes;
-        if (pPack_->pakRead(3, &bytes)) pAnniversaryImage_.reset(imgCreateFromPng(bytes.data(), bytes.size()).release());
-        pPack_->pakClose();
+        if (game_.pPack_->pakRead(3, &bytes)) pAnniversaryImage_.reset(imgCreateFromPng(bytes.data(), bytes.size()).release());
+        game_.pPack_->pakClose();
     }
     // A picture that does not decode is not drawn; the timer runs all the same.
     if (!pAnniversaryImage_) sysDebugPrint("anniversary picture not loaded");
     iSplashTime_ = 0;
-    tchReset();
+    game_.tchReset();
 }
 
-void GAME::ttlAnniversaryUpdate(i32 dt) {
+void FRONTEND::ttlAnniversaryUpdate(i32 dt) {
     iSplashTime_ += dt;
     if (iSplashTime_ <= TTL_SPLASH_MS) return;
     iSplashTime_ = 0;
     ttlAnniversaryFree();
-    gameRequestState(STATE_TITLE);
+    game_.gameRequestState(STATE_TITLE);
 }
 
-void GAME::ttlAnniversaryRender(CANVAS* canvas) {
-    fillScreen(canvas, iScreenW_, iScreenH_, 0x000000);
+void FRONTEND::ttlAnniversaryRender(CANVAS* canvas) {
+    fillScreen(canvas, game_.iScreenW_, game_.iScreenH_, 0x000000);
     if (pAnniversaryImage_)
-        canvas->gfxDrawImage(pAnniversaryImage_.get(), iScreenW_ / 2, iScreenH_ / 2, DRAW_HCENTER | DRAW_VCENTER);
+        canvas->gfxDrawImage(pAnniversaryImage_.get(), game_.iScreenW_ / 2, game_.iScreenH_ / 2, DRAW_HCENTER | DRAW_VCENTER);
 }
 
-void GAME::ttlAnniversaryFree() { pAnniversaryImage_.reset(); }
+void FRONTEND::ttlAnniversaryFree() { pAnniversaryImage_.reset(); }
 
 // --- title -------------------------------------------------------------------
 
-void GAME::ttlTitleEnter() {
-    gameLoadBank(1, true, false);
-    gameLoadBank(0, false, false);
-    gameLoadBank(2, false, true);
-    gameLoadBankImage(1, 1, true, false);
-    gameLoadBankImage(0, 0, false, false);
-    gameLoadBankImage(2, 2, false, true);
+void FRONTEND::ttlTitleEnter() {
+    game_.gameLoadBank(1, true, false);
+    game_.gameLoadBank(0, false, false);
+    game_.gameLoadBank(2, false, true);
+    game_.gameLoadBankImage(1, 1, true, false);
+    game_.gameLoadBankImage(0, 0, false, false);
+    game_.gameLoadBankImage(2, 2, false, true);
     pTitleArtLandscape_ = menuNewActor(ACTOR_KIND_PLAIN, 1, 0);
     pTitleArtPortrait_ = menuNewActor(ACTOR_KIND_PLAIN, 0, 0);
     pTitleFront_ = menuNewActor(ACTOR_KIND_PLAIN, 2, 0);
     ttlTitleResetBlink();
-    tchReset();
+    game_.tchReset();
 }
 
-void GAME::ttlTitleTickBlink() {
+void FRONTEND::ttlTitleTickBlink() {
     iTitleBlink_ -= 1;
     if (iTitleBlink_ <= -20) iTitleBlink_ = 20;
 }
 
-void GAME::ttlTitleUpdate() {
-    ACTOR* art = gameIsPortrait() ? pTitleArtPortrait_.get() : pTitleArtLandscape_.get();
+void FRONTEND::ttlTitleUpdate() {
+    ACTOR* art = game_.gameIsPortrait() ? pTitleArtPortrait_.get() : pTitleArtLandscape_.get();
     if (art) art->actUpdate();
     if (pTitleFront_) pTitleFront_->actUpdate();
     ttlTitleTickBlink();
-    if (!tchWasReleased()) return;
+    if (!game_.tchWasReleased()) return;
     ttlTitleFree();
     menuLayout();
     menuOpen(MENU_MAIN);
     menuLeaveScreen();
     // The rest of this touch must not reach the main menu.
-    inpResetTouch();
-    inpBlock(3);
+    game_.inpResetTouch();
+    game_.inpBlock(3);
 }
 
-void GAME::ttlTitleRender(CANVAS* canvas) {
-    const i32 w = iScreenW_;
-    const i32 h = iScreenH_;
+void FRONTEND::ttlTitleRender(CANVAS* canvas) {
+    const i32 w = game_.iScreenW_;
+    const i32 h = game_.iScreenH_;
     fillScreen(canvas, w, h, 0x006BE9);
     const SPRITEBANK* art = menuBank(0);
     const SPRITEBANK* front = menuBank(2);
@@ -152,7 +153,7 @@ void GAME::ttlTitleRender(CANVAS* canvas) {
             yArt += down;
         }
         if (yFront - a2 > 0) yFront -= (yFront - a2) / 2;
-        if (!gameIsPortrait()) {
+        if (!game_.gameIsPortrait()) {
             if (pTitleArtLandscape_) {
                 const SPRITEBANK* wide = menuBank(1);
                 pTitleArtLandscape_->actSetPos(w / 2, h - (wide ? wide->sprGetFrameHeight(0) : 0));
@@ -170,23 +171,23 @@ void GAME::ttlTitleRender(CANVAS* canvas) {
     ttlTitleDrawPrompt(canvas);
 }
 
-void GAME::ttlTitleDrawPrompt(CANVAS* canvas) {
+void FRONTEND::ttlTitleDrawPrompt(CANVAS* canvas) {
     if (iTitleBlink_ <= 0) return;
-    txtSelectFont(0);
-    txtDrawTextWrapped(canvas, 105, 0, 0, iScreenW_, iScreenH_, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_BOTTOM);
+    game_.txtSelectFont(0);
+    game_.txtDrawTextWrapped(canvas, 105, 0, 0, game_.iScreenW_, game_.iScreenH_, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_BOTTOM);
 }
 
-void GAME::ttlTitleFree() {
+void FRONTEND::ttlTitleFree() {
     pTitleArtLandscape_.reset();
     pTitleArtPortrait_.reset();
     pTitleFront_.reset();
-    if (papSpriteBanks_.empty()) return;
-    gameFreeBank(0);
-    gameFreeBank(1);
-    gameFreeBank(2);
+    if (game_.papSpriteBanks_.empty()) return;
+    game_.gameFreeBank(0);
+    game_.gameFreeBank(1);
+    game_.gameFreeBank(2);
 }
 
-void GAME::ttlFreeAll() {
+void FRONTEND::ttlFreeAll() {
     ttlSplashFree();
     ttlAnniversaryFree();
     ttlTitleFree();

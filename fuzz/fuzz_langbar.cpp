@@ -2,6 +2,7 @@
 // read over language menus of every size the text pack can give. Whatever
 // the bytes, a preset is a position of the list, and the menu only ever
 // gains hidden flags on its language items.
+#include "frontend/frontend.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
@@ -21,20 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hlClearDebugLines();
     static GAME* g = [] {
         auto* game = sysNewGame(480, 800).release();
-        game->menuInitState();
+        game->frontend().menuInitState();
         return game;
     }();
     for (i32 languages = 0; languages <= MENU_MAX_LANGUAGES + 1; ++languages) {
         // The menu as the language list builds it, before the file is read.
-        g->aMenuItems[MENU_LANGUAGE] = menuInitialItems()[MENU_LANGUAGE];
-        g->aMenuActions[MENU_LANGUAGE] = menuInitialActions()[MENU_LANGUAGE];
+        g->frontend().aMenuItems[MENU_LANGUAGE] = menuInitialItems()[MENU_LANGUAGE];
+        g->frontend().aMenuActions[MENU_LANGUAGE] = menuInitialActions()[MENU_LANGUAGE];
         g->iTxtLanguageCount_ = languages;
-        g->menuBuildLanguageMenu();
-        const auto before = g->aMenuItems[MENU_LANGUAGE];
+        g->frontend().menuBuildLanguageMenu();
+        const auto before = g->frontend().aMenuItems[MENU_LANGUAGE];
         g->iLanguageIndex_ = -1;
-        const bool preset = g->menuReadLangBarData(data, size);
+        const bool preset = g->frontend().menuReadLangBarData(data, size);
         check(preset ? g->iLanguageIndex_ >= 0 && g->iLanguageIndex_ < languages : g->iLanguageIndex_ == -1);
-        const auto& after = g->aMenuItems[MENU_LANGUAGE];
+        const auto& after = g->frontend().aMenuItems[MENU_LANGUAGE];
         for (size_t w = 0; w < after.size(); ++w) {
             check((after[w] & ~i32(MENU_ITEM_HIDDEN)) == (before[w] & ~i32(MENU_ITEM_HIDDEN)));
             check((before[w] & MENU_ITEM_HIDDEN) == 0 || (after[w] & MENU_ITEM_HIDDEN) != 0);

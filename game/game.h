@@ -1,10 +1,15 @@
 // GAME: the one game object.
 //
-// Every module of the game keeps its state as members of this one object and
-// its code as methods. Each module declares its members and methods in its own
-// fragment, included below inside the class body, and defines them in the
-// source files of its own folder. Types and constants a module needs before
-// the class body go into its <module>.types.h, included first.
+// The core of the game keeps its state as members of this object and its
+// code as methods: each module of game/ declares its members and methods in
+// its own fragment, included below inside the class body, and defines them
+// in the source files of its own folder. Types and constants a fragment needs
+// before the class body go into its <module>.types.h, included first.
+//
+// The modules above the core (the board, the minigame session, the front
+// end) are objects of their own, in their own headers, that the game owns
+// behind the forward declarations below; the shell makes and attaches them.
+// No file of game/ includes their headers.
 #pragma once
 
 #include "engine/types.h"
@@ -23,6 +28,7 @@ class SPRITEBANK;
 class PALIMAGE;
 class BOARD;
 class SESSION;
+class FRONTEND;
 
 #include "game/core/core.types.h"
 #include "game/input/input.types.h"
@@ -35,9 +41,7 @@ class SESSION;
 #include "game/text/text.types.h"
 #include "game/save/save.types.h"
 #include "game/touch/touch.types.h"
-#include "board/board.types.h"
-#include "minigames/session/session.types.h"
-#include "frontend/frontend.types.h"
+
 
 // The one game object (null before it is created and after shutdown).
 GAME* gameInstance();
@@ -56,5 +60,4 @@ public:
 #include "game/save/save.members.h"
 #include "game/touch/touch.members.h"
 #include "game/players/players.members.h"
-#include "frontend/frontend.members.h"
 };

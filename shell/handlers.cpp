@@ -4,6 +4,7 @@
 #include "shell/shell.h"
 
 #include "board/board.h"
+#include "frontend/frontend.h"
 #include "game/game.h"
 #include "minigames/session/session.h"
 
@@ -20,5 +21,6 @@ std::unique_ptr<GAME> sysNewGame(i32 width, i32 height) {
     auto game = std::make_unique<GAME>(width, height);
     game->gameAttach(std::make_unique<BOARD>(*game), game->pBoard_);
     game->gameAttach(std::make_unique<SESSION>(*game), game->pSession_);
+    game->gameAttach(std::make_unique<FRONTEND>(*game), game->pFrontend_);
     return game;
 }

@@ -6,6 +6,7 @@
 // the board event, the match-ups, the frames that save, the other phases and
 // the minigames the board leads to. Besides it, the board game's results
 // screen as the end of a board opens it.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "bench/frames.h"
@@ -101,8 +102,8 @@ bool results(FRAMEBENCH& b) {
     g->board().iBoardWinner_ = 0;
     g->board().iBoardRunnerUp_ = 1;
     g->gameRequestLoader(MENU_RESULTS, false, true, true);
-    for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.harness().tick();
-    if (!(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS)) return false;
+    for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS); ++i) b.harness().tick();
+    if (!(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS)) return false;
     for (int i = 0; i < 150; ++i) b.frame("board game results");
     return true;
 }
@@ -113,8 +114,8 @@ bool pause(FRAMEBENCH& b) {
     if (!b.startBoard(0)) return false;
     b.harness().tick(10);
     if (!b.harness().tapZone(0)) return false;
-    for (int i = 0; i < 100 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE); ++i) b.harness().tick();
-    if (!(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE)) return false;
+    for (int i = 0; i < 100 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_PAUSE); ++i) b.harness().tick();
+    if (!(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_PAUSE)) return false;
     for (int i = 0; i < 150; ++i) b.frame("pause menu");
     return true;
 }

@@ -1,5 +1,6 @@
 // The menus at rest: the main menu (the full background, its strip and
 // particles), the minigame list and the options panel; whole game frames.
+#include "frontend/frontend.types.h"
 #include "bench/frames.h"
 
 namespace {

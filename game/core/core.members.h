@@ -29,6 +29,8 @@ BOARD& board() { return *pBoard_; }
 const BOARD& board() const { return *pBoard_; }
 SESSION& session() { return *pSession_; }
 const SESSION& session() const { return *pSession_; }
+FRONTEND& frontend() { return *pFrontend_; }
+const FRONTEND& frontend() const { return *pFrontend_; }
 template <class M>
 void gameAttach(std::unique_ptr<M> module, M*& slot) {
     slot = module.get();
@@ -37,6 +39,7 @@ void gameAttach(std::unique_ptr<M> module, M*& slot) {
 void gameReleaseModules();
 BOARD* pBoard_ = nullptr;
 SESSION* pSession_ = nullptr;
+FRONTEND* pFrontend_ = nullptr;
 std::vector<std::unique_ptr<GAMEMODULE>> apModules_;
 
 void gameResetLoadFlags();

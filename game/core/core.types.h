@@ -85,6 +85,7 @@ struct GAMEHOOKS {
     void (*releaseMinigame)(GAME& game) = nullptr;    // the session and the running minigame
     void (*releaseMenuBackground)(GAME& game) = nullptr;
     void (*layoutAchievements)(GAME& game) = nullptr; // the list whose icon heights the pop-up uses
+    bool (*menusNeverOpened)(const GAME& game) = nullptr; // no menu was opened over another yet (the first run)
     // The text page shared by the menus and the message boxes.
     void (*fillTextPage)(GAME& game, i32 count, const i32* textIds, i32 w, i32 h) = nullptr;
     void (*scrollTextPage)(GAME& game) = nullptr;

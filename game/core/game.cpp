@@ -37,6 +37,7 @@ void GAME::gameReleaseModules() {
     while (!apModules_.empty()) apModules_.pop_back();
     pBoard_ = nullptr;
     pSession_ = nullptr;
+    pFrontend_ = nullptr;
 }
 
 void GAME::gameResetLoadFlags() {

@@ -138,7 +138,7 @@ bool GAME::gameTextPackStep(i32 offset) {
         savWriteRecord(SAVE_RECORD_SETTINGS);
         // With no menu history yet (the first run) progress and
         // achievements are written too.
-        if (piMenuHistory_.empty() || piMenuHistory_[0] == -1) {
+        if (gameHooks().menusNeverOpened && gameHooks().menusNeverOpened(*this)) {
             savWriteRecord(SAVE_RECORD_PROGRESS);
             savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
         }

@@ -48,6 +48,12 @@ u8 byStoryBoard_ = 0;                // the board reached in story mode
 u8 bySingleBoard_ = 0;               // the board of single-board mode
 u32 iMgIntroSeenMask_ = 0;            // bit n: the demo and instructions of minigame n were shown
 u32 iMgUnlockedMask_ = 0;            // bit id: unlocked for free play (minigame 10: bit 10 + look)
+// Settings chosen in the menus (saved with the settings record).
+i32 iLanguageIndex_ = 0;               // position in the language list, -1 none
+s8 byGameMode_ = 0;                    // 1 story, 2 single board, 3 minigames
+s8 byMinigameChoice_ = 0;              // last entry 0-12 of the minigame list
+s8 byMinigameOption_ = 0;              // 0-2
+u8 byBoardsUnlocked_ = 0;              // bit b: board b may be chosen (progress record)
 
 // The handlers of each record type, registered at start-up by the records'
 // owners; a type without handlers is neither written nor read.

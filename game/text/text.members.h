@@ -141,3 +141,20 @@ bool txtReadEntry(const char* set, i32 entry, std::vector<u8>* out);
 i32 txtEntrySize(const char* set, i32 entry);
 void txtDrawGlyphAt(CANVAS* canvas, u16 glyph, i32 x, i32 y, i32 depth);
 i32 txtGlyphWidth(u16 glyph) const;
+
+// --- the text page --------------------------------------------------------------
+// The page of wrapped text lines the menus, the message boxes and the
+// minigames' instructions show, with its scroll and its arrows' places.
+i32 iTextLines_ = 0;
+i32 iTextLinesPerPage_ = 0;
+i32 iTextLinesShown_ = 0;
+i32 iTextScroll_ = 0;
+std::vector<TEXTLINE> paTextLines_;    // TEXT_PAGE_MAX_LINES records once the menus exist
+std::vector<i32> piTextIds_;           // one entry, for single-text pages
+i32 iArrowH_ = 0;                      // height of the page's scroll arrows
+i32 iArrowUpY_ = 0;                    // where the up and down arrows stand
+i32 iArrowDownY_ = 0;
+// Line heights of font 0, stored by the font loading at start-up.
+i32 iMenuTitleLineH_ = 0;
+i32 iMenuLineH_ = 0;
+i32 iMenuRowGap_ = 0;

@@ -51,3 +51,12 @@ using GLYPHSTRINGPTR = std::unique_ptr<GLYPHSTRING>;
 inline i32 txtStringLength(const GLYPHSTRING* s) {
     return s ? std::min<i32>(s->iLength_, i32(s->pGlyphs_.size())) : 0;
 }
+
+// --- text pages ------------------------------------------------------------------
+// One line of a text page: the text and the line of that text's wrapping.
+struct TEXTLINE {
+    i32 iTextId_ = 0;
+    i32 iLine_ = 0;
+};
+
+constexpr i32 TEXT_PAGE_MAX_LINES = 200;

@@ -42,3 +42,8 @@ void tchLayoutMenu();
 void tchUpdate();
 // The soft-key pass of the translator, run in every state after its rules.
 void tchSoftKeyPass();
+
+// The soft-key labels drawn lit while their zones are touched (set by the
+// touch layer's soft-key pass).
+u8 bSoftLeftLit_ = 0;
+u8 bSoftRightLit_ = 0;

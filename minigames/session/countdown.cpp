@@ -1,6 +1,7 @@
 // The 3-2-1 countdown with its start signal, the end-delay digits, the
 // render dispatch of the minigame screen, the clock box and the notice shown
 // while the device is turned.
+#include "frontend/frontend.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/canvas.h"
@@ -132,7 +133,7 @@ void SESSION::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, game_.
 void SESSION::mgUpdateRotated() {
     if (!game_.tchWasReleased()) return;
     game_.inpReset();
-    game_.menuOpen(MENU_PAUSE);
+    game_.frontend().menuOpen(MENU_PAUSE);
     game_.tchLayoutMenu();
     game_.inpReset();
     game_.inpBlock(3);

@@ -1,6 +1,7 @@
 // The session's registry side: making and loading the running minigame,
 // (re)starting it, freeing it, leaving minigame mode step by step, the music
 // and sound hooks, and the unlock mask.
+#include "frontend/frontend.types.h"
 #include "board/board.h"
 #include "minigames/session/minigame.h"
 

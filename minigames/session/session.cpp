@@ -1,6 +1,7 @@
 // The minigame session: its phases with their entry actions, the per-frame
 // update and render of STATE_MINIGAME, the demo caption, the introduction
 // mask and the instructions box.
+#include "frontend/frontend.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/canvas.h"
@@ -100,7 +101,7 @@ void SESSION::mgMarkIntroSeen() {
     if (bit >= 0) game_.iMgIntroSeenMask_ |= 1u << bit;
 }
 
-void SESSION::mgOpenInstructions() { game_.menuBuildInstructions(game_.iScreenW_ - 2 * (game_.iScreenW_ / 30), game_.iScreenH_ - 160, true); }
+void SESSION::mgOpenInstructions() { game_.frontend().menuBuildInstructions(game_.iScreenW_ - 2 * (game_.iScreenW_ / 30), game_.iScreenH_ - 160, true); }
 
 // --- update ------------------------------------------------------------------------
 
@@ -115,12 +116,12 @@ void SESSION::mgUpdate(i32 ms) {
     if (iMinigame_ == MINIGAME_NONE) return; // the win cheat left an event minigame
     bool skip = false;
     if ((game_.gameIsPortrait() ? 1 : 0) != bMgPortrait_ && iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
-        game_.menuRememberReturnState();
+        game_.frontend().menuRememberReturnState();
         game_.gameRequestState(STATE_ROTATE);
         skip = true;
     }
     if ((game_.inpIsPressed(KEY_SOFT_RIGHT) || game_.inpIsPressed(KEY_BACK)) && iMgPhase_ != MG_PHASE_RESULTS) {
-        game_.menuOpenDefault(MENU_PAUSE, false);
+        game_.frontend().menuOpenDefault(MENU_PAUSE, false);
         skip = true;
     }
     if (skip) return;
@@ -200,7 +201,7 @@ void SESSION::mgRender(CANVAS* canvas) {
         game_.txtSelectFont(0);
         const i32 x = game_.iScreenW_ / 30;
         game_.hudDrawTextPanel(canvas, x, 80, game_.iScreenW_ - 2 * x, game_.iScreenH_ - 160, DRAW_VCENTER);
-        if (!game_.hudIsBoxPoppingIn()) game_.menuDrawSoftkey(canvas, 1, 9);
+        if (!game_.hudIsBoxPoppingIn()) game_.frontend().menuDrawSoftkey(canvas, 1, 9);
         break;
     }
     case MG_PHASE_ACHIEVEMENTS:

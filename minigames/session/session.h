@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "minigames/session/session.types.h"
 
 class SESSION final : public GAMEMODULE {
 public:

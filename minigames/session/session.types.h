@@ -1,8 +1,9 @@
-// Types and constants of the minigame session; included by game/game.h before
-// the class body.
+// Types and constants of the minigame session; included by
+// minigames/session/session.h before the class body.
 #pragma once
 
 #include "engine/types.h"
+#include "game/banks/banks.types.h"
 #include "game/hud/hud.types.h"
 #include "game/sound/sound.types.h"
 

@@ -2,6 +2,7 @@
 // from a save that opens them), shown, panned by dragging and left through
 // the pause menu; screenshots of every board in both orientations go to
 // shots/.
+#include "frontend/frontend.types.h"
 #include "board/board.h"
 #include "board/tokens.h"
 #include "engine/actor.h"

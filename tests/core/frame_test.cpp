@@ -1,5 +1,6 @@
 // The game object's frame: timing, flags over focus loss, pause and resume,
 // the pause overlay, the back buffer's re-creation and the shutdown.
+#include "frontend/frontend.h"
 #include "engine/canvas.h"
 #include "shell/shell.h"
 #include "tests/support/harness.h"
@@ -74,12 +75,12 @@ TEST(GameFrame, StateUpdateGetsTheTimeSinceThePreviousFrameStart) {
     for (u32 base : {0x7FFFFE00u, 0xFFFFFE00u}) {
         HARNESS h;
         h->iGameState_ = h->iNextGameState_ = STATE_SPLASH;
-        h->iSplashTime_ = 1;
+        h->frontend().iSplashTime_ = 1;
         for (const STEP& s : steps) {
             hlSetTime(base + s.offset);
             h->iFlags_ = s.flags;
             h->gameFrame();
-            EXPECT_EQ(h->iSplashTime_, s.splashTime) << std::hex << base + s.offset;
+            EXPECT_EQ(h->frontend().iSplashTime_, s.splashTime) << std::hex << base + s.offset;
         }
     }
 }

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 // The project files under a folder that include a header of one of the
 // folders above it.
-std::vector<std::string> upwardIncludes(const std::string& folder, const std::vector<std::string>& above,
-                                        const std::vector<std::string>& allowed) {
+std::vector<std::string> upwardIncludes(const std::string& folder, const std::vector<std::string>& above) {
     std::vector<std::string> found;
     const fs::path root = GLIMBO_SOURCE_DIR;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -30,7 +29,6 @@ std::vector<std::string> upwardIncludes(const std::string& folder, const std::ve
             const std::string name = line.substr(at + 10, line.find('"', at + 10) - at - 10);
             bool up = false;
             for (const auto& a : above) up = up || name.rfind(a + "/", 0) == 0;
-            for (const auto& ok : allowed) up = up && name != ok;
             if (up) found.push_back(fs::relative(entry.path(), root).string() + ": " + name);
         }
     }
@@ -38,34 +36,23 @@ std::vector<std::string> upwardIncludes(const std::string& folder, const std::ve
 }
 
 TEST(Layers, NoFolderIncludesAHeaderOfALayerAboveIt) {
-    // game/game.h alone takes in the upper modules' fragments: the members
-    // and types of the one game object.
-    const std::vector<std::string> fragments = {
-        "board/board.types.h",
-        "minigames/session/session.types.h",
-        "frontend/frontend.types.h", "frontend/frontend.members.h",
-    };
+    // The game object owns the modules above it behind forward declarations:
+    // no file of game/ takes in any of their headers, so an upward call
+    // cannot compile.
     const struct {
         const char* folder;
         std::vector<std::string> above;
-        std::vector<std::string> allowed;
     } cases[] = {
-        {"engine", {"game", "board", "minigames", "frontend", "shell"}, {}},
-        {"game", {"board", "minigames", "frontend", "shell"}, fragments},
-        {"board", {"shell"}, {}},
-        {"minigames", {"shell"}, {}},
-        {"frontend", {"shell"}, {}},
+        {"engine", {"game", "board", "minigames", "frontend", "shell"}},
+        {"game", {"board", "minigames", "frontend", "shell"}},
+        {"board", {"shell"}},
+        {"minigames", {"shell"}},
+        {"frontend", {"shell"}},
     };
     for (const auto& c : cases) {
-        const auto found = upwardIncludes(c.folder, c.above, c.allowed);
+        const auto found = upwardIncludes(c.folder, c.above);
         EXPECT_TRUE(found.empty()) << c.folder << " includes upward: " << testing::PrintToString(found);
     }
-}
-
-TEST(Layers, OnlyTheGameObjectTakesInTheUpperModulesFragments) {
-    const auto found = upwardIncludes("game", {"board", "minigames", "frontend"}, {});
-    for (const auto& f : found) EXPECT_EQ(f.rfind("game/game.h: ", 0), 0u) << f;
-    EXPECT_EQ(found.size(), 4u) << testing::PrintToString(found);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The top-level state machine: requests, the apply, the nested apply of the
 // menu transition, and which state's handlers a frame runs.
+#include "frontend/frontend.h"
 #include "engine/canvas.h"
 #include "tests/support/harness.h"
 #include "shell/shell.h"
@@ -34,9 +35,9 @@ TEST(StateMachine, FirstFrameEntersStartupAndItsFirstStepRunsNext) {
 TEST(StateMachine, MenuTransitionBetweenPanelAndFullAppliesTheMenuAtOnce) {
     HARNESS h;
     h->iGameState_ = h->iNextGameState_ = STATE_MENU;
-    h->bMenuInGame_ = 0;
-    h->iMenuPrev_ = 18; // full screen
-    h->iMenu_ = 4;      // panel
+    h->frontend().bMenuInGame_ = 0;
+    h->frontend().iMenuPrev_ = 18; // full screen
+    h->frontend().iMenu_ = 4;      // panel
     h->gameRequestState(STATE_MENU_TRANSITION);
     h->gameApplyState();
     EXPECT_EQ(h->iGameState_, STATE_MENU);
@@ -47,13 +48,13 @@ TEST(StateMachine, MenuTransitionBetweenPanelAndFullAppliesTheMenuAtOnce) {
 TEST(StateMachine, MenuTransitionBetweenTwoPanelsNarrowsFiveFrames) {
     HARNESS h;
     h->iGameState_ = h->iNextGameState_ = STATE_MENU;
-    h->iMenuPrev_ = 4;
-    h->iMenu_ = 5;
+    h->frontend().iMenuPrev_ = 4;
+    h->frontend().iMenu_ = 5;
     h->gameRequestState(STATE_MENU_TRANSITION);
     h->gameApplyState();
     EXPECT_EQ(h->iGameState_, STATE_MENU_TRANSITION);
     EXPECT_EQ(h->iPrevGameState_, STATE_MENU);
-    EXPECT_EQ(h->iMenuTransition_, 5);
+    EXPECT_EQ(h->frontend().iMenuTransition_, 5);
 }
 
 TEST(StateMachine, TheApplyFrameRendersTheNewState) {

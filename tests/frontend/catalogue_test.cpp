@@ -1,5 +1,6 @@
 // The menu catalogue word by word: every record's title, items, soft keys
 // and the action of each word, as a new game starts from it.
+#include "frontend/frontend.types.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 // The menu layout's title line of the full-screen background, worked out
 // from the background art's frames, and the list metrics over a game.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ TEST_F(FrontMetricsTest, FullScreenTitleSitsInTheBackgroundsBand) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         game->iScreenW_ = w;
         game->iScreenH_ = h;
-        game->bMenuInGame_ = 0;
-        game->menuLayout();
+        game->frontend().bMenuInGame_ = 0;
+        game->frontend().menuLayout();
         // The largest background whose second actor's frame stays on screen;
         // when none does, the smallest moved down until it does.
         const i32 top2 = back->sprGetFrameAnchorY(back->sprGetStepFrame(0, 0));
@@ -29,13 +30,13 @@ TEST_F(FrontMetricsTest, FullScreenTitleSitsInTheBackgroundsBand) {
             if (t >= 0 || i == 0) a = cand;
         }
         const i32 down = std::max(0, -t);
-        EXPECT_EQ(game->pMenuBack_->actGetAnimation(), a);
-        EXPECT_EQ(game->pMenuBack_->actGetY(), h + down);
+        EXPECT_EQ(game->frontend().pMenuBack_->actGetAnimation(), a);
+        EXPECT_EQ(game->frontend().pMenuBack_->actGetY(), h + down);
         const i32 f2 = back->sprGetStepFrame(a + 1, 0);
         const i32 a2 = back->sprGetFrameAnchorY(f2) - down;
         const i32 h2 = back->sprGetModuleHeight(back->sprGetPieceModule(f2, 0));
-        EXPECT_EQ(game->iMenuTitleY_, (h - a2) + ((h2 * 3 / 4) - game->iMenuLineH_) / 2);
-        EXPECT_EQ(game->iMenuListY_, (h - a2) + h2);
+        EXPECT_EQ(game->frontend().iMenuTitleY_, (h - a2) + ((h2 * 3 / 4) - game->iMenuLineH_) / 2);
+        EXPECT_EQ(game->frontend().iMenuListY_, (h - a2) + h2);
         seenDown = seenDown || down > 0;
     }
     EXPECT_TRUE(seenDown) << "one screen is too small for every size";
@@ -49,15 +50,15 @@ TEST_F(FrontMetricsTest, OverAGameTheListUsesThePanel) {
         game->iScreenW_ = w;
         game->iScreenH_ = h;
         // The full-screen values first, to see them replaced.
-        game->bMenuInGame_ = 0;
-        game->menuLayout();
-        game->bMenuInGame_ = 1;
-        game->menuLayout();
-        EXPECT_EQ(game->iMenuGap_, 2);
-        EXPECT_EQ(game->iMenuPanelW_, game->iMenuBoxW_);
-        EXPECT_EQ(game->iMenuPanelX_, game->iMenuBoxX_);
-        EXPECT_EQ(game->iMenuTitleY_, game->iMenuBoxY_ - game->iMenuLineH_ / 2);
-        EXPECT_EQ(game->iMenuListY_, game->iMenuBoxY_ + 2);
-        EXPECT_EQ(game->iMenuListH_, game->iMenuFrameH_ - 2 * 2);
+        game->frontend().bMenuInGame_ = 0;
+        game->frontend().menuLayout();
+        game->frontend().bMenuInGame_ = 1;
+        game->frontend().menuLayout();
+        EXPECT_EQ(game->frontend().iMenuGap_, 2);
+        EXPECT_EQ(game->frontend().iMenuPanelW_, game->frontend().iMenuBoxW_);
+        EXPECT_EQ(game->frontend().iMenuPanelX_, game->frontend().iMenuBoxX_);
+        EXPECT_EQ(game->frontend().iMenuTitleY_, game->frontend().iMenuBoxY_ - game->iMenuLineH_ / 2);
+        EXPECT_EQ(game->frontend().iMenuListY_, game->frontend().iMenuBoxY_ + 2);
+        EXPECT_EQ(game->frontend().iMenuListH_, game->frontend().iMenuFrameH_ - 2 * 2);
     }
 }

@@ -1,4 +1,5 @@
 // Fixtures of the front-end tests.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "engine/actor.h"
@@ -17,7 +18,7 @@ void MENUTEST::SetUp() {
     GAME* game = g();
     game->gameCreateBankSlots();
     game->tchInit();
-    game->menuInitState();
+    game->frontend().menuInitState();
     game->iMenuLineH_ = game->iMenuTitleLineH_ = game->iMenuRowGap_ = 30;
 }
 
@@ -27,23 +28,23 @@ void MENUTEST::TearDown() {
     pWork_.reset();
 }
 
-void MENUTEST::createMenus() { g()->menuCreate(); }
+void MENUTEST::createMenus() { g()->frontend().menuCreate(); }
 
 void MENUTEST::press(KEYMASK key) { g()->aKeysPressed_ |= key; }
 
 void MENUTEST::pattern(i32 menu, const char* flags, i32 rows) {
     GAME* game = g();
-    auto& words = game->aMenuItems[size_t(menu)];
+    auto& words = game->frontend().aMenuItems[size_t(menu)];
     for (i32 i = 0; flags[i]; ++i) {
         i32& w = words[size_t(i + 2)];
         w &= MENU_ITEM_TEXT;
         if (flags[i] == 'h') w |= MENU_ITEM_HIDDEN;
         if (flags[i] == 'l') w |= MENU_ITEM_LOCKED;
     }
-    game->iMenu_ = menu;
-    game->pMenuItems_ = words.data();
-    game->iMaxSubitemsOnScreen_ = rows;
-    game->menuRecountItems();
+    game->frontend().iMenu_ = menu;
+    game->frontend().pMenuItems_ = words.data();
+    game->frontend().iMaxSubitemsOnScreen_ = rows;
+    game->frontend().menuRecountItems();
 }
 
 WALK::WALK(const char* langBar, const char* vqaset) {
@@ -58,7 +59,7 @@ bool WALK::untilMenu(i32 menu, int maxTicks) {
     // Shown, and no other state asked for (a transition still to come).
     auto shown = [&] {
         const GAME* game = g();
-        return game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU && game->iMenu_ == menu;
+        return game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU && game->frontend().iMenu_ == menu;
     };
     for (int i = 0; i < maxTicks; ++i) {
         if (shown()) return true;

@@ -1,6 +1,7 @@
 // The entries of the splash, title, menu and transition states, what the
 // front end adds to the core's loading states, entering the transition, and
 // the stars kept through a change.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"
@@ -84,8 +85,8 @@ TEST_F(HandlersTest, EnteringTheTransitionByTheTwoMenus) {
     const auto settle = [&] {
         game->gameApplyState();
         for (int i = 0; i < 100 && game->iGameState_ != STATE_MENU; ++i) {
-            game->menuUpdateTransition();
-            if (game->pMenuBack_) game->pMenuBack_->actUpdate();
+            game->frontend().menuUpdateTransition();
+            if (game->frontend().pMenuBack_) game->frontend().pMenuBack_->actUpdate();
             game->gameApplyState();
         }
     };
@@ -93,30 +94,30 @@ TEST_F(HandlersTest, EnteringTheTransitionByTheTwoMenus) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << (c.inGame ? " in game" : ""));
         if (c.inGame) {
             game->iGameState_ = game->iNextGameState_ = STATE_BOARD;
-            game->menuOpen(MENU_PAUSE);
+            game->frontend().menuOpen(MENU_PAUSE);
         } else {
-            game->menuOpen(MENU_MAIN);
+            game->frontend().menuOpen(MENU_MAIN);
         }
         settle();
-        game->menuOpen(c.from);
+        game->frontend().menuOpen(c.from);
         settle();
         ASSERT_EQ(game->iGameState_, STATE_MENU);
-        ASSERT_EQ(game->bMenuInGame_, c.inGame ? 1 : 0);
-        const i32 rest = game->pMenuBack_ ? game->pMenuBack_->actGetAnimation() : -1;
-        game->menuOpen(c.to);
+        ASSERT_EQ(game->frontend().bMenuInGame_, c.inGame ? 1 : 0);
+        const i32 rest = game->frontend().pMenuBack_ ? game->frontend().pMenuBack_->actGetAnimation() : -1;
+        game->frontend().menuOpen(c.to);
         ASSERT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
-        for (auto& p : game->papParticles_) p.iX_ = 12345;
-        game->iMenuTransition_ = 0;
+        for (auto& p : game->frontend().papParticles_) p.iX_ = 12345;
+        game->frontend().iMenuTransition_ = 0;
         game->sndStop();
         game->iLastSound_ = -1;
         game->gameApplyState();
         EXPECT_EQ(game->iGameState_, c.kind == AT_ONCE ? STATE_MENU : STATE_MENU_TRANSITION);
-        EXPECT_EQ(game->iMenuTransition_, c.kind == SLIDE ? 5 : 0);
+        EXPECT_EQ(game->frontend().iMenuTransition_, c.kind == SLIDE ? 5 : 0);
         if (c.kind == BACK) {
-            EXPECT_EQ(game->pMenuBack_->actGetAnimation(), rest + 2);
+            EXPECT_EQ(game->frontend().pMenuBack_->actGetAnimation(), rest + 2);
         }
         i32 kept = 0;
-        for (const auto& p : game->papParticles_) kept += p.iX_ == 12345;
+        for (const auto& p : game->frontend().papParticles_) kept += p.iX_ == 12345;
         EXPECT_EQ(kept, c.stars ? 0 : 32);
         EXPECT_EQ(game->iLastSound_, c.inGame ? -1 : SOUND_MENU_TRANSITION);
         if (!c.inGame) {
@@ -124,7 +125,7 @@ TEST_F(HandlersTest, EnteringTheTransitionByTheTwoMenus) {
         }
         settle();
         ASSERT_EQ(game->iGameState_, STATE_MENU);
-        if (game->pMenuBack_ && rest >= 0) game->pMenuBack_->actSetAnimation(rest);
+        if (game->frontend().pMenuBack_ && rest >= 0) game->frontend().pMenuBack_->actSetAnimation(rest);
     }
 }
 
@@ -135,11 +136,11 @@ TEST_F(HandlersTest, BackgroundLoadRestartsTheStarsUnlessAfterAChange) {
     GAME* game = g();
     for (i32 prev : {STATE_MENU_TRANSITION, STATE_MENU, STATE_BOARD, STATE_LOADER, STATE_TITLE}) {
         SCOPED_TRACE(testing::Message() << "after state " << prev);
-        for (auto& p : game->papParticles_) p.iX_ = 12345;
+        for (auto& p : game->frontend().papParticles_) p.iX_ = 12345;
         game->iPrevGameState_ = prev;
-        game->menuLoadBackground(3);
+        game->frontend().menuLoadBackground(3);
         i32 kept = 0;
-        for (const auto& p : game->papParticles_) kept += p.iX_ == 12345;
+        for (const auto& p : game->frontend().papParticles_) kept += p.iX_ == 12345;
         EXPECT_EQ(kept, prev == STATE_MENU_TRANSITION ? 32 : 0);
     }
 }

@@ -1,5 +1,6 @@
 // The language-availability file at the first start, the language menu and
 // the language choice through the text reload.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include <set>
@@ -39,16 +40,16 @@ TEST_P(LanguageFileTest, FirstStart) {
     WALK walk(c.file.c_str());
     GAME* g = walk.g();
     ASSERT_TRUE(walk.until(STATE_MENU, 300));
-    EXPECT_EQ(g->iMenu_, c.menuShown ? MENU_LANGUAGE : MENU_SOUND);
+    EXPECT_EQ(g->frontend().iMenu_, c.menuShown ? MENU_LANGUAGE : MENU_SOUND);
     EXPECT_EQ(g->iLanguageIndex_, c.preset);
     if (c.preset >= 0) {
         // The preset language's packs are all loaded, and saved.
         const i32 language = g->txtGetLanguageAt(c.preset);
         for (i32 pack = 0; pack < TEXT_PACK_COUNT; ++pack) EXPECT_EQ(g->asTxtPackLanguage_[pack], language);
         EXPECT_EQ(g->byTxtLanguage_, language);
-        g->menuBuildLanguageMenu();
+        g->frontend().menuBuildLanguageMenu();
     }
-    const auto& words = g->aMenuItems[MENU_LANGUAGE];
+    const auto& words = g->frontend().aMenuItems[MENU_LANGUAGE];
     ASSERT_EQ(words[0], g->iTxtLanguageCount_ + 3);
     std::set<i32> hidden;
     for (i32 p = 0; p < g->iTxtLanguageCount_; ++p)
@@ -57,8 +58,8 @@ TEST_P(LanguageFileTest, FirstStart) {
     // The soft keys stay as they were: no way back at the first start.
     EXPECT_EQ(words[size_t(words[0])], MENU_TEXT_NONE);
     if (c.menuShown) {
-        EXPECT_EQ(g->iMenuSelection_, 2);
-        EXPECT_EQ(g->iMenuItemsVisible_, g->iTxtLanguageCount_ - i32(c.hidden.size()));
+        EXPECT_EQ(g->frontend().iMenuSelection_, 2);
+        EXPECT_EQ(g->frontend().iMenuItemsVisible_, g->iTxtLanguageCount_ - i32(c.hidden.size()));
     }
 }
 
@@ -71,19 +72,19 @@ TEST(LanguageMenuTest, FewerLanguagesThanHiddenPositions) {
     WALK walk("EN");
     GAME* g = walk.g();
     ASSERT_TRUE(walk.until(STATE_MENU, 300));
-    g->aMenuItems[MENU_LANGUAGE] = menuInitialItems()[MENU_LANGUAGE];
+    g->frontend().aMenuItems[MENU_LANGUAGE] = menuInitialItems()[MENU_LANGUAGE];
     g->iTxtLanguageCount_ = 2;
-    g->menuBuildLanguageMenu();
-    const auto& words = g->aMenuItems[MENU_LANGUAGE];
+    g->frontend().menuBuildLanguageMenu();
+    const auto& words = g->frontend().aMenuItems[MENU_LANGUAGE];
     EXPECT_EQ(words[0], 5);
     EXPECT_EQ(words[2], MENU_TEXT_NONE);
     EXPECT_EQ(words[3], MENU_TEXT_NONE | MENU_ITEM_HIDDEN);
     EXPECT_EQ(words[4], MENU_TEXT_NONE);
     EXPECT_EQ(words[5], MENU_TEXT_NONE);
     // More languages than the record holds: 21 of them.
-    g->aMenuItems[MENU_LANGUAGE] = menuInitialItems()[MENU_LANGUAGE];
+    g->frontend().aMenuItems[MENU_LANGUAGE] = menuInitialItems()[MENU_LANGUAGE];
     g->iTxtLanguageCount_ = 40;
-    g->menuBuildLanguageMenu();
+    g->frontend().menuBuildLanguageMenu();
     EXPECT_EQ(words[0], MENU_RECORD_WORDS - 1);
 }
 
@@ -98,21 +99,21 @@ TEST(LanguageMenuTest, ChosenFromTheOptions) {
     ASSERT_TRUE(walk.until(STATE_TITLE));
     walk.h().tap(240, 400);
     ASSERT_TRUE(walk.untilMenu(MENU_MAIN));
-    g->menuRunAction(MENU_ACTION_OPTIONS);
+    g->frontend().menuRunAction(MENU_ACTION_OPTIONS);
     ASSERT_TRUE(walk.untilMenu(MENU_OPTIONS));
-    const auto before = g->aMenuItems[MENU_LANGUAGE];
-    g->menuRunAction(MENU_ACTION_LANGUAGE);
+    const auto before = g->frontend().aMenuItems[MENU_LANGUAGE];
+    g->frontend().menuRunAction(MENU_ACTION_LANGUAGE);
     ASSERT_TRUE(walk.untilMenu(MENU_LANGUAGE));
     // The same record, now with a back key, opened on the current language.
-    EXPECT_EQ(g->iMenuSelection_, 2);
-    for (i32 i = 0; i <= before[0] - 2; ++i) EXPECT_EQ(g->aMenuItems[MENU_LANGUAGE][size_t(i)], before[size_t(i)]) << i;
-    EXPECT_EQ(g->aMenuItems[MENU_LANGUAGE][size_t(before[0])], MENU_TEXT_BACK);
+    EXPECT_EQ(g->frontend().iMenuSelection_, 2);
+    for (i32 i = 0; i <= before[0] - 2; ++i) EXPECT_EQ(g->frontend().aMenuItems[MENU_LANGUAGE][size_t(i)], before[size_t(i)]) << i;
+    EXPECT_EQ(g->frontend().aMenuItems[MENU_LANGUAGE][size_t(before[0])], MENU_TEXT_BACK);
     // The current language goes straight back.
     walk.key(KEY_SELECT);
     ASSERT_TRUE(walk.untilMenu(MENU_OPTIONS));
     EXPECT_EQ(g->byTxtLanguage_, 0);
     // Another one reloads the texts and comes back with the menu music.
-    g->menuRunAction(MENU_ACTION_LANGUAGE);
+    g->frontend().menuRunAction(MENU_ACTION_LANGUAGE);
     ASSERT_TRUE(walk.untilMenu(MENU_LANGUAGE));
     walk.key(KEY_DOWN);
     g->sndStop();

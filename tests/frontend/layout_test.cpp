@@ -1,4 +1,5 @@
 // The layout metrics in both orientations and the rows that fit.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 using LayoutTest = MENUTEST;
@@ -19,19 +20,19 @@ TEST_F(LayoutTest, PanelFrames) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " menu " << c.menu);
         g()->iScreenW_ = c.w;
         g()->iScreenH_ = c.h;
-        g()->iMenu_ = c.menu;
-        g()->menuLayout();
-        EXPECT_EQ(g()->bMenuPortrait_, c.h >= c.w ? 1 : 0);
-        EXPECT_EQ(g()->iMenuFrameW_, c.frameW);
-        EXPECT_EQ(g()->iMenuFrameH_, c.frameH);
-        EXPECT_EQ(g()->iMenuTitleBoxW_, c.frameW * 5 / 6);
-        EXPECT_EQ(g()->iMenuTitleBoxH_, 45);
+        g()->frontend().iMenu_ = c.menu;
+        g()->frontend().menuLayout();
+        EXPECT_EQ(g()->frontend().bMenuPortrait_, c.h >= c.w ? 1 : 0);
+        EXPECT_EQ(g()->frontend().iMenuFrameW_, c.frameW);
+        EXPECT_EQ(g()->frontend().iMenuFrameH_, c.frameH);
+        EXPECT_EQ(g()->frontend().iMenuTitleBoxW_, c.frameW * 5 / 6);
+        EXPECT_EQ(g()->frontend().iMenuTitleBoxH_, 45);
         // The box is the frame less its edges (12 a side in the sample art).
-        EXPECT_EQ(g()->iMenuBoxW_, c.frameW - 24);
-        EXPECT_EQ(g()->iMenuBoxH_, c.frameH - 12);
-        EXPECT_EQ(g()->iMenuBoxX_, (c.w - c.frameW) / 2 + 12);
-        EXPECT_EQ(g()->iMenuBoxY_, (c.h - c.frameH) / 2 + 6);
-        EXPECT_EQ(g()->iMenuMargin_, g()->iMenuBoxX_);
+        EXPECT_EQ(g()->frontend().iMenuBoxW_, c.frameW - 24);
+        EXPECT_EQ(g()->frontend().iMenuBoxH_, c.frameH - 12);
+        EXPECT_EQ(g()->frontend().iMenuBoxX_, (c.w - c.frameW) / 2 + 12);
+        EXPECT_EQ(g()->frontend().iMenuBoxY_, (c.h - c.frameH) / 2 + 6);
+        EXPECT_EQ(g()->frontend().iMenuMargin_, g()->frontend().iMenuBoxX_);
         // The sample up arrow: 24 pixels and a gap of 8 on the list's side.
         EXPECT_EQ(g()->iArrowH_, 32);
     }
@@ -51,12 +52,12 @@ TEST_F(LayoutTest, FullScreenListFitsTheBackground) {
     for (const auto& c : cases) {
         g()->iScreenW_ = c.w;
         g()->iScreenH_ = c.h;
-        g()->menuLayout();
-        EXPECT_EQ(g()->pMenuBack_->actGetAnimation(), c.anim);
-        EXPECT_EQ(g()->iMenuPanelW_, c.panelW);
-        EXPECT_EQ(g()->iMenuPanelX_, (c.w - c.panelW) / 2);
-        EXPECT_EQ(g()->iMenuListY_, c.listY);
-        EXPECT_EQ(g()->iMenuListH_, c.listH);
+        g()->frontend().menuLayout();
+        EXPECT_EQ(g()->frontend().pMenuBack_->actGetAnimation(), c.anim);
+        EXPECT_EQ(g()->frontend().iMenuPanelW_, c.panelW);
+        EXPECT_EQ(g()->frontend().iMenuPanelX_, (c.w - c.panelW) / 2);
+        EXPECT_EQ(g()->frontend().iMenuListY_, c.listY);
+        EXPECT_EQ(g()->frontend().iMenuListH_, c.listH);
     }
 }
 
@@ -66,7 +67,7 @@ TEST_F(LayoutTest, OneItemMoreThanFitsMakesRoomForTheArrows) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         g()->iScreenW_ = w;
         g()->iScreenH_ = h;
-        g()->menuLayout();
+        g()->frontend().menuLayout();
         // Count the rows for 1 .. 13 visible entries of the minigame list.
         i32 fitting = 0;
         std::vector<i32> rows(14);
@@ -74,7 +75,7 @@ TEST_F(LayoutTest, OneItemMoreThanFitsMakesRoomForTheArrows) {
             std::string flags(13, 'h');
             for (i32 i = 0; i < visible; ++i) flags[size_t(i)] = '.';
             pattern(MENU_MINIGAME_SELECT, flags.c_str(), 100);
-            rows[size_t(visible)] = g()->menuRowsOnScreen();
+            rows[size_t(visible)] = g()->frontend().menuRowsOnScreen();
             if (rows[size_t(visible)] >= visible) fitting = visible;
         }
         ASSERT_GT(fitting, 0);
@@ -85,17 +86,17 @@ TEST_F(LayoutTest, OneItemMoreThanFitsMakesRoomForTheArrows) {
             std::string flags(13, 'h');
             for (i32 i = 0; i < visible; ++i) flags[size_t(i)] = '.';
             pattern(MENU_MINIGAME_SELECT, flags.c_str(), 100);
-            g()->iMaxSubitemsOnScreen_ = g()->menuRowsOnScreen();
-            g()->menuRecountItems();
-            g()->menuPlaceWindow();
+            g()->frontend().iMaxSubitemsOnScreen_ = g()->frontend().menuRowsOnScreen();
+            g()->frontend().menuRecountItems();
+            g()->frontend().menuPlaceWindow();
             g()->tchReset();
-            g()->tchLayoutMenuZones();
+            g()->frontend().tchLayoutMenuZones();
             const bool arrows = visible > fitting;
-            EXPECT_EQ(g()->iTouchZoneCount_, g()->iMenuRowsShown_ + 4);
+            EXPECT_EQ(g()->iTouchZoneCount_, g()->frontend().iMenuRowsShown_ + 4);
             EXPECT_EQ(g()->tchZone(g()->iTouchZoneCount_ - 4)->iKind_, arrows ? TOUCH_ZONE_UP : TOUCH_ZONE_OFF);
             EXPECT_EQ(g()->tchZone(g()->iTouchZoneCount_ - 3)->iKind_, arrows ? TOUCH_ZONE_DOWN : TOUCH_ZONE_OFF);
             // Every row zone lies above the soft-key bar.
-            const TOUCHZONE* last = g()->tchZone(g()->iMenuRowsShown_ - 1);
+            const TOUCHZONE* last = g()->tchZone(g()->frontend().iMenuRowsShown_ - 1);
             EXPECT_LE(last->iY_ + (80 + 30) / 2, h - 80);
         }
     }
@@ -103,17 +104,17 @@ TEST_F(LayoutTest, OneItemMoreThanFitsMakesRoomForTheArrows) {
 
 TEST_F(LayoutTest, TurningTheScreenLaysTheOpenMenuOutAgain) {
     createMenus();
-    g()->menuOpen(MENU_OPTIONS);
+    g()->frontend().menuOpen(MENU_OPTIONS);
     g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     ASSERT_GT(g()->iTouchZoneCount_, 0);
     const i32 portraitRowY = g()->tchZone(0)->iY_;
     // The platform turns the screen; nothing else lays the menu out.
     h().turn(800, 480);
     EXPECT_EQ(g()->iScreenW_, 800);
-    EXPECT_EQ(g()->bMenuPortrait_, 0);
+    EXPECT_EQ(g()->frontend().bMenuPortrait_, 0);
     EXPECT_NE(g()->tchZone(0)->iY_, portraitRowY);
-    EXPECT_EQ(g()->tchZone(0)->iW_, g()->iMenuPanelW_);
-    EXPECT_EQ(g()->iMaxSubitemsOnScreen_, g()->menuRowsOnScreen());
+    EXPECT_EQ(g()->tchZone(0)->iW_, g()->frontend().iMenuPanelW_);
+    EXPECT_EQ(g()->frontend().iMaxSubitemsOnScreen_, g()->frontend().menuRowsOnScreen());
     // The right soft key sits in the corner of the turned screen.
     const TOUCHZONE* back = g()->tchZone(g()->iTouchZoneCount_ - 1);
     EXPECT_EQ(back->iX_ + back->iW_, 800);

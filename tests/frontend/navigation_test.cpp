@@ -1,5 +1,6 @@
 // Navigation over the visible items, the list window, the soft-key words
 // that follow the selection, and selections that come from elsewhere.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
 
@@ -42,14 +43,14 @@ class NavTest : public MENUTEST, public ::testing::WithParamInterface<NAVCASE> {
 TEST_P(NavTest, Moves) {
     const NAVCASE& c = GetParam();
     pattern(MENU_MINIGAME_SELECT, c.flags, c.rows);
-    g()->iMenuSelection_ = c.selection;
-    g()->menuRecountItems();
-    g()->menuPlaceWindow();
-    if (c.top >= 0) g()->iMenuTop_ = c.top;
+    g()->frontend().iMenuSelection_ = c.selection;
+    g()->frontend().menuRecountItems();
+    g()->frontend().menuPlaceWindow();
+    if (c.top >= 0) g()->frontend().iMenuTop_ = c.top;
     press(c.key);
-    g()->menuNavigate();
-    EXPECT_EQ(g()->iMenuSelection_, c.wantSelection);
-    EXPECT_EQ(g()->iMenuTop_, c.wantTop);
+    g()->frontend().menuNavigate();
+    EXPECT_EQ(g()->frontend().iMenuSelection_, c.wantSelection);
+    EXPECT_EQ(g()->frontend().iMenuTop_, c.wantTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, NavTest, ::testing::ValuesIn(kNav),
@@ -74,10 +75,10 @@ TEST_F(WindowTest, KeepsTheSelectionOnScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flags << " sel " << c.selection);
         pattern(MENU_MINIGAME_SELECT, c.flags, c.rows);
-        g()->iMenuSelection_ = c.selection;
-        g()->menuPlaceWindow();
-        EXPECT_EQ(g()->iMenuTop_, c.top);
-        EXPECT_EQ(g()->menuLastShownItem(), c.last);
+        g()->frontend().iMenuSelection_ = c.selection;
+        g()->frontend().menuPlaceWindow();
+        EXPECT_EQ(g()->frontend().iMenuTop_, c.top);
+        EXPECT_EQ(g()->frontend().menuLastShownItem(), c.last);
     }
 }
 
@@ -93,39 +94,39 @@ TEST_F(WindowTest, SelectionsFromElsewhereLandOnAVisibleItem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flags << " sel " << c.selection);
         pattern(MENU_MINIGAME_SELECT, c.flags, 5);
-        g()->iMenuSelection_ = c.selection;
-        g()->menuRecountItems();
-        EXPECT_EQ(g()->iMenuSelection_, c.want);
+        g()->frontend().iMenuSelection_ = c.selection;
+        g()->frontend().menuRecountItems();
+        EXPECT_EQ(g()->frontend().iMenuSelection_, c.want);
     }
 }
 
 TEST_F(WindowTest, OpeningsPlaceTheSelection) {
     createMenus();
     // A confirmation opens on yes, or on no when asked.
-    g()->menuOpenDefault(MENU_EXIT_CONFIRM, true);
-    EXPECT_EQ(g()->iMenuSelection_, 3);
-    EXPECT_TRUE(g()->menuWordHidden(2));
+    g()->frontend().menuOpenDefault(MENU_EXIT_CONFIRM, true);
+    EXPECT_EQ(g()->frontend().iMenuSelection_, 3);
+    EXPECT_TRUE(g()->frontend().menuWordHidden(2));
     // Every opening writes its three debug lines.
     const auto& lines = hlDebugLines();
     auto at = std::find(lines.rbegin(), lines.rend(), "MENU_CURRENT_LAST_ITEM_INDEX 4");
     ASSERT_NE(at, lines.rend());
     const size_t i = size_t(lines.rend() - at) - 1;
     ASSERT_LT(i + 2, lines.size());
-    EXPECT_EQ(lines[i + 1], "iMaxSubitemsOnScreen_ " + std::to_string(g()->iMaxSubitemsOnScreen_));
+    EXPECT_EQ(lines[i + 1], "iMaxSubitemsOnScreen_ " + std::to_string(g()->frontend().iMaxSubitemsOnScreen_));
     EXPECT_EQ(lines[i + 2], "iMenuItemsVisible_2");
-    g()->menuOpenAt(MENU_EXIT_CONFIRM, 4);
-    EXPECT_EQ(g()->iMenuSelection_, 4);
+    g()->frontend().menuOpenAt(MENU_EXIT_CONFIRM, 4);
+    EXPECT_EQ(g()->frontend().iMenuSelection_, 4);
     // Saved values out of range reach the lists as selections.
     g()->byGameMode_ = 50;
-    g()->menuRunAction(MENU_ACTION_PLAY);
-    EXPECT_EQ(g()->iMenu_, MENU_GAME_MODE);
-    EXPECT_EQ(g()->iMenuSelection_, 4);
+    g()->frontend().menuRunAction(MENU_ACTION_PLAY);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_GAME_MODE);
+    EXPECT_EQ(g()->frontend().iMenuSelection_, 4);
     g()->byMinigameChoice_ = 100;
-    g()->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
-    EXPECT_EQ(g()->iMenuSelection_, 14);
-    g()->menuRunAction(MENU_ACTION_BACK);
-    EXPECT_EQ(g()->iMenu_, MENU_GAME_MODE);
-    EXPECT_EQ(g()->iMenuSelection_, 4);
+    g()->frontend().menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+    EXPECT_EQ(g()->frontend().iMenuSelection_, 14);
+    g()->frontend().menuRunAction(MENU_ACTION_BACK);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_GAME_MODE);
+    EXPECT_EQ(g()->frontend().iMenuSelection_, 4);
 }
 
 using SoftKeyTest = MENUTEST;
@@ -135,48 +136,48 @@ TEST_F(SoftKeyTest, FollowTheSelection) {
     // A locked board blanks the left soft key: neither it nor the action key
     // runs anything.
     g()->byBoardsUnlocked_ = 1;
-    g()->menuOpenAt(MENU_BOARD_SELECT, 3);
+    g()->frontend().menuOpenAt(MENU_BOARD_SELECT, 3);
     g()->iGameState_ = STATE_MENU;
     g()->iNextGameState_ = STATE_MENU;
     press(KEY_SOFT_LEFT);
-    g()->menuUpdate();
-    EXPECT_EQ(g()->aMenuItems[MENU_BOARD_SELECT][5], MENU_TEXT_NONE);
-    EXPECT_EQ(g()->aMenuActions[MENU_BOARD_SELECT][5], MENU_ACTION_NONE);
+    g()->frontend().menuUpdate();
+    EXPECT_EQ(g()->frontend().aMenuItems[MENU_BOARD_SELECT][5], MENU_TEXT_NONE);
+    EXPECT_EQ(g()->frontend().aMenuActions[MENU_BOARD_SELECT][5], MENU_ACTION_NONE);
     EXPECT_EQ(g()->iNextGameState_, STATE_MENU);
     g()->aKeysPressed_ = 0;
     press(KEY_ACTION);
-    g()->menuUpdate();
+    g()->frontend().menuUpdate();
     EXPECT_EQ(g()->iNextGameState_, STATE_MENU);
     // Board 0 is open: the key is OK again and the board loads.
     g()->aKeysPressed_ = KEY_UP;
-    g()->menuUpdate();
-    EXPECT_EQ(g()->iMenuSelection_, 2);
+    g()->frontend().menuUpdate();
+    EXPECT_EQ(g()->frontend().iMenuSelection_, 2);
     g()->aKeysPressed_ = KEY_ACTION;
-    g()->menuUpdate();
-    EXPECT_EQ(g()->aMenuItems[MENU_BOARD_SELECT][5], MENU_TEXT_OK);
+    g()->frontend().menuUpdate();
+    EXPECT_EQ(g()->frontend().aMenuItems[MENU_BOARD_SELECT][5], MENU_TEXT_OK);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
     EXPECT_EQ(g()->board().iStartBoard_, 0);
     EXPECT_EQ(g()->board().bNewGame_, 1);
 
     // The main menu's exit key is blank while the exit item is selected.
-    g()->menuOpenAt(MENU_MAIN, 6);
+    g()->frontend().menuOpenAt(MENU_MAIN, 6);
     g()->aKeysPressed_ = 0;
-    g()->menuUpdate();
-    EXPECT_EQ(g()->aMenuItems[MENU_MAIN][8], MENU_TEXT_NONE);
+    g()->frontend().menuUpdate();
+    EXPECT_EQ(g()->frontend().aMenuItems[MENU_MAIN][8], MENU_TEXT_NONE);
     g()->aKeysPressed_ = KEY_UP;
-    g()->menuUpdate();
-    EXPECT_EQ(g()->aMenuItems[MENU_MAIN][8], 210);
-    EXPECT_EQ(g()->aMenuActions[MENU_MAIN][8], MENU_ACTION_EXIT);
+    g()->frontend().menuUpdate();
+    EXPECT_EQ(g()->frontend().aMenuItems[MENU_MAIN][8], 210);
+    EXPECT_EQ(g()->frontend().aMenuActions[MENU_MAIN][8], MENU_ACTION_EXIT);
 }
 
 TEST_F(SoftKeyTest, SelectNeverSelectsItself) {
     createMenus();
-    g()->menuOpen(MENU_MAIN);
+    g()->frontend().menuOpen(MENU_MAIN);
     // A selection on the left soft-key word, whose action is SELECT.
-    g()->iMenuSelection_ = 7;
-    g()->menuRunAction(MENU_ACTION_SELECT);
-    EXPECT_EQ(g()->iMenu_, MENU_MAIN);
-    EXPECT_EQ(g()->iMenuAction_, MENU_ACTION_SELECT);
+    g()->frontend().iMenuSelection_ = 7;
+    g()->frontend().menuRunAction(MENU_ACTION_SELECT);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_MAIN);
+    EXPECT_EQ(g()->frontend().iMenuAction_, MENU_ACTION_SELECT);
 }
 
 using TransitionTest = MENUTEST;
@@ -198,10 +199,10 @@ TEST_F(TransitionTest, FullScreenChangeAlwaysEnds) {
         createMenus();
         GAME* game = g();
         game->iGameState_ = game->iNextGameState_ = STATE_BOARD;
-        game->menuOpen(MENU_MAIN);
+        game->frontend().menuOpen(MENU_MAIN);
         game->gameApplyState();
         ASSERT_EQ(game->iGameState_, STATE_MENU);
-        const i32 rest = game->pMenuBack_->actGetAnimation();
+        const i32 rest = game->frontend().pMenuBack_->actGetAnimation();
         if (c.kind == LOOPS) {
             // The transition's held last step made a step of one update: the
             // animation loops, playing through in 5 updates.
@@ -211,19 +212,19 @@ TEST_F(TransitionTest, FullScreenChangeAlwaysEnds) {
             ASSERT_EQ(times.back(), 0);
             times.back() = 1;
         }
-        game->menuOpen(MENU_GAME_MODE);
+        game->frontend().menuOpen(MENU_GAME_MODE);
         ASSERT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
         game->gameApplyState();
-        ASSERT_EQ(game->pMenuBack_->actGetAnimation(), rest + 2);
+        ASSERT_EQ(game->frontend().pMenuBack_->actGetAnimation(), rest + 2);
         // The sample's animation: four steps of one update, then its held end.
         int expect = 5;
         if (c.kind == LOOPS) {
-            ASSERT_EQ(game->pMenuBack_->bAnimLoops_, 1);
+            ASSERT_EQ(game->frontend().pMenuBack_->bAnimLoops_, 1);
         } else if (c.kind == NO_ACTOR) {
-            game->pMenuBack_.reset();
+            game->frontend().pMenuBack_.reset();
             expect = 1;
         } else if (c.kind == NO_ANIMATION) {
-            game->pMenuBack_->iAnim_ = 200;
+            game->frontend().pMenuBack_->iAnim_ = 200;
             expect = 1;
         } else if (c.kind == NEVER_FINISHES) {
             expect = 2000 / 63 + 1; // two seconds of frames
@@ -231,15 +232,15 @@ TEST_F(TransitionTest, FullScreenChangeAlwaysEnds) {
         int frames = 0;
         while (game->iNextGameState_ == STATE_MENU_TRANSITION && frames < 100) {
             // An animation far longer than the screen change may take.
-            if (c.kind == NEVER_FINISHES) game->pMenuBack_->iStep_ = 0;
-            game->menuUpdateTransition();
+            if (c.kind == NEVER_FINISHES) game->frontend().pMenuBack_->iStep_ = 0;
+            game->frontend().menuUpdateTransition();
             ++frames;
         }
         EXPECT_EQ(game->iNextGameState_, STATE_MENU);
         EXPECT_EQ(frames, expect);
-        if (game->pMenuBack_ && c.kind != NO_ANIMATION) {
-            EXPECT_EQ(game->pMenuBack_->actGetAnimation(), rest);
+        if (game->frontend().pMenuBack_ && c.kind != NO_ANIMATION) {
+            EXPECT_EQ(game->frontend().pMenuBack_->actGetAnimation(), rest);
         }
-        game->menuFreeBackground();
+        game->frontend().menuFreeBackground();
     }
 }

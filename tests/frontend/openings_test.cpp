@@ -2,6 +2,7 @@
 // the actions that only open a menu, the settings each choice writes, and
 // new games, continues and overwrites by what is saved, and the states the
 // openings ask for.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
@@ -20,31 +21,31 @@ TEST_F(OpeningTest, SavedChoicesOpenOnTheirItem) {
     // choice word 1, raised to the first item.
     for (s8 mode : {0, 1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "mode " << int(mode));
-        game->menuOpen(MENU_MAIN);
+        game->frontend().menuOpen(MENU_MAIN);
         game->byGameMode_ = mode;
-        game->menuRunAction(MENU_ACTION_PLAY);
-        EXPECT_EQ(game->iMenu_, MENU_GAME_MODE);
-        EXPECT_EQ(game->iMenuSelection_, mode == 0 ? 2 : mode + 1);
+        game->frontend().menuRunAction(MENU_ACTION_PLAY);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_GAME_MODE);
+        EXPECT_EQ(game->frontend().iMenuSelection_, mode == 0 ? 2 : mode + 1);
     }
     // The minigame list: the entry last chosen.
     for (s8 entry = 0; entry <= 12; ++entry) {
         SCOPED_TRACE(testing::Message() << "entry " << int(entry));
-        game->menuOpen(MENU_GAME_MODE);
+        game->frontend().menuOpen(MENU_GAME_MODE);
         game->byGameMode_ = 1;
         game->byMinigameChoice_ = entry;
-        game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+        game->frontend().menuRunAction(MENU_ACTION_MODE_MINIGAMES);
         EXPECT_EQ(game->byGameMode_, 3);
-        EXPECT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
-        EXPECT_EQ(game->iMenuSelection_, entry + 2);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_MINIGAME_SELECT);
+        EXPECT_EQ(game->frontend().iMenuSelection_, entry + 2);
     }
     // The minigame option: 206 for option 0, 207 for the others.
     for (s8 option : {0, 1, 2}) {
         SCOPED_TRACE(testing::Message() << "option " << int(option));
-        game->menuOpen(MENU_OPTIONS);
+        game->frontend().menuOpen(MENU_OPTIONS);
         game->byMinigameOption_ = option;
-        game->menuRunAction(MENU_ACTION_MINIGAME_OPTION);
-        EXPECT_EQ(game->iMenu_, MENU_MINIGAME_OPTION);
-        EXPECT_EQ(game->iMenuSelection_, option == 0 ? 2 : 3);
+        game->frontend().menuRunAction(MENU_ACTION_MINIGAME_OPTION);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_MINIGAME_OPTION);
+        EXPECT_EQ(game->frontend().iMenuSelection_, option == 0 ? 2 : 3);
     }
     // The sound menu: the item of the current mode, the first for both.
     const struct {
@@ -54,12 +55,12 @@ TEST_F(OpeningTest, SavedChoicesOpenOnTheirItem) {
         SCOPED_TRACE(testing::Message() << "sound mode " << s.mode);
         game->iSoundMode_ = s.mode;
         game->optApplySoundMode(false);
-        game->menuOpen(MENU_OPTIONS);
-        game->menuRunAction(MENU_ACTION_SOUND);
-        EXPECT_EQ(game->iMenu_, MENU_SOUND);
-        EXPECT_EQ(game->iMenuSelection_, s.word);
-        game->menuOpenSoundMenu();
-        EXPECT_EQ(game->iMenuSelection_, s.word);
+        game->frontend().menuOpen(MENU_OPTIONS);
+        game->frontend().menuRunAction(MENU_ACTION_SOUND);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_SOUND);
+        EXPECT_EQ(game->frontend().iMenuSelection_, s.word);
+        game->frontend().menuOpenSoundMenu();
+        EXPECT_EQ(game->frontend().iMenuSelection_, s.word);
     }
 }
 
@@ -71,10 +72,10 @@ TEST_F(OpeningTest, SavedChoicesSetUpTheirMenus) {
     for (s8 entry = 0; entry <= 12; ++entry) {
         SCOPED_TRACE(testing::Message() << "entry " << int(entry));
         game->byMinigameChoice_ = entry;
-        game->menuOpen(MENU_HELP);
-        game->menuRunAction(MENU_ACTION_INSTRUCTIONS);
-        ASSERT_EQ(game->iMenu_, MENU_INSTRUCTIONS);
-        EXPECT_EQ(game->byInstructionPage_, entry);
+        game->frontend().menuOpen(MENU_HELP);
+        game->frontend().menuRunAction(MENU_ACTION_INSTRUCTIONS);
+        ASSERT_EQ(game->frontend().iMenu_, MENU_INSTRUCTIONS);
+        EXPECT_EQ(game->frontend().byInstructionPage_, entry);
         std::vector<i32> ids;
         for (i32 k = 0; k < game->iTextLines_; ++k) {
             const i32 id = game->paTextLines_[size_t(k)].iTextId_;
@@ -87,9 +88,9 @@ TEST_F(OpeningTest, SavedChoicesSetUpTheirMenus) {
         SCOPED_TRACE(testing::Message() << "board " << int(board));
         game->byStoryBoard_ = board;
         game->bySingleBoard_ = s8(2 - board);
-        game->menuOpen(MENU_STORY_CONTINUE);
+        game->frontend().menuOpen(MENU_STORY_CONTINUE);
         EXPECT_EQ(game->board().iStartBoard_, board);
-        game->menuOpen(MENU_SINGLE_CONTINUE);
+        game->frontend().menuOpen(MENU_SINGLE_CONTINUE);
         EXPECT_EQ(game->board().iStartBoard_, 2 - board);
     }
 }
@@ -105,12 +106,12 @@ TEST_F(OpeningTest, LeavingAMinigameReturnsToTheEntryChosen) {
         game->byMinigameChoice_ = entry;
         game->iLoaderTarget_ = MENU_MINIGAMES;
         loader.loaded(*game);
-        EXPECT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
-        EXPECT_EQ(game->iMenuSelection_, entry + 2);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_MINIGAME_SELECT);
+        EXPECT_EQ(game->frontend().iMenuSelection_, entry + 2);
         // Behind it the game mode menu on the minigames, then the main menu.
-        EXPECT_EQ(game->piMenuHistory_[0], MENU_GAME_MODE);
-        EXPECT_EQ(game->piMenuHistorySel_[0], 4);
-        EXPECT_EQ(game->piMenuHistory_[1], MENU_MAIN);
+        EXPECT_EQ(game->frontend().piMenuHistory_[0], MENU_GAME_MODE);
+        EXPECT_EQ(game->frontend().piMenuHistorySel_[0], 4);
+        EXPECT_EQ(game->frontend().piMenuHistory_[1], MENU_MAIN);
     }
 }
 
@@ -137,34 +138,34 @@ TEST_F(OpeningTest, ActionsThatOpenAMenu) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "action " << c.action);
-        game->menuOpenAt(MENU_MAIN, 3);
-        game->menuRunAction(c.action);
-        EXPECT_EQ(game->iMenu_, c.menu);
+        game->frontend().menuOpenAt(MENU_MAIN, 3);
+        game->frontend().menuRunAction(c.action);
+        EXPECT_EQ(game->frontend().iMenu_, c.menu);
         if (c.selection >= 0) {
-            EXPECT_EQ(game->iMenuSelection_, c.selection);
+            EXPECT_EQ(game->frontend().iMenuSelection_, c.selection);
         }
         // Every one of them pushes the menu it came from.
-        EXPECT_EQ(game->piMenuHistory_[0], MENU_MAIN);
-        EXPECT_EQ(game->piMenuHistorySel_[0], 3);
-        EXPECT_EQ(game->iMenuAction_, c.action);
+        EXPECT_EQ(game->frontend().piMenuHistory_[0], MENU_MAIN);
+        EXPECT_EQ(game->frontend().piMenuHistorySel_[0], 3);
+        EXPECT_EQ(game->frontend().iMenuAction_, c.action);
     }
     // Restart asks about the minigame over a minigame, else about the board.
     for (i32 from : {STATE_MINIGAME, STATE_BOARD}) {
-        game->iMenuReturnState_ = from;
-        game->menuOpen(MENU_PAUSE);
-        game->menuRunAction(MENU_ACTION_RESTART);
-        EXPECT_EQ(game->iMenu_, from == STATE_MINIGAME ? MENU_RESTART_MINIGAME_CONFIRM : MENU_RESTART_BOARD_CONFIRM);
-        EXPECT_EQ(game->iMenuSelection_, 4);
+        game->frontend().iMenuReturnState_ = from;
+        game->frontend().menuOpen(MENU_PAUSE);
+        game->frontend().menuRunAction(MENU_ACTION_RESTART);
+        EXPECT_EQ(game->frontend().iMenu_, from == STATE_MINIGAME ? MENU_RESTART_MINIGAME_CONFIRM : MENU_RESTART_BOARD_CONFIRM);
+        EXPECT_EQ(game->frontend().iMenuSelection_, 4);
     }
     // Numbers without an action change nothing.
     for (i32 action : {6, 23, 39, 40, 100}) {
-        game->menuOpenAt(MENU_MAIN, 3);
+        game->frontend().menuOpenAt(MENU_MAIN, 3);
         const i32 state = game->iNextGameState_;
-        game->menuRunAction(action);
-        EXPECT_EQ(game->iMenu_, MENU_MAIN) << action;
-        EXPECT_EQ(game->iMenuSelection_, 3) << action;
+        game->frontend().menuRunAction(action);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_MAIN) << action;
+        EXPECT_EQ(game->frontend().iMenuSelection_, 3) << action;
         EXPECT_EQ(game->iNextGameState_, state) << action;
-        EXPECT_EQ(game->iMenuAction_, action);
+        EXPECT_EQ(game->frontend().iMenuAction_, action);
     }
 }
 
@@ -180,13 +181,13 @@ TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
     game->byMinigameOption_ = 1;
     for (const auto& c : options) {
         SCOPED_TRACE(testing::Message() << "text " << c.text);
-        game->menuOpen(MENU_OPTIONS);
-        game->menuOpen(MENU_MINIGAME_OPTION);
-        game->aMenuItems[MENU_MINIGAME_OPTION][3] = c.text;
-        game->iMenuSelection_ = 3;
-        game->menuRunAction(MENU_ACTION_SELECT);
+        game->frontend().menuOpen(MENU_OPTIONS);
+        game->frontend().menuOpen(MENU_MINIGAME_OPTION);
+        game->frontend().aMenuItems[MENU_MINIGAME_OPTION][3] = c.text;
+        game->frontend().iMenuSelection_ = 3;
+        game->frontend().menuRunAction(MENU_ACTION_SELECT);
         EXPECT_EQ(game->byMinigameOption_, c.option);
-        EXPECT_EQ(game->iMenu_, MENU_OPTIONS);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_OPTIONS);
     }
     // The sound mode by the chosen item, back to the options.
     const struct {
@@ -195,12 +196,12 @@ TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
     for (const auto& s : sounds) {
         SCOPED_TRACE(testing::Message() << "word " << s.word);
         game->iSoundMode_ = SOUND_MODE_BOTH;
-        game->menuOpen(MENU_OPTIONS);
-        game->menuOpen(MENU_SOUND);
-        game->iMenuSelection_ = s.word;
-        game->menuRunAction(MENU_ACTION_SELECT);
+        game->frontend().menuOpen(MENU_OPTIONS);
+        game->frontend().menuOpen(MENU_SOUND);
+        game->frontend().iMenuSelection_ = s.word;
+        game->frontend().menuRunAction(MENU_ACTION_SELECT);
         EXPECT_EQ(game->iSoundMode_, s.mode);
-        EXPECT_EQ(game->iMenu_, MENU_OPTIONS);
+        EXPECT_EQ(game->frontend().iMenu_, MENU_OPTIONS);
     }
     // A board starts only when its bit is set, for every set of open boards.
     for (u8 unlocked = 1; unlocked <= 7; ++unlocked) {
@@ -208,12 +209,12 @@ TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
             SCOPED_TRACE(testing::Message() << "unlocked " << int(unlocked) << " board " << board);
             game->byBoardsUnlocked_ = unlocked;
             game->board().iStartBoard_ = -1;
-            game->menuOpenAt(MENU_BOARD_SELECT, board + 2);
+            game->frontend().menuOpenAt(MENU_BOARD_SELECT, board + 2);
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
             const bool open = (unlocked >> board) & 1;
             for (i32 b = 0; b <= 2; ++b)
-                EXPECT_EQ((game->menuWord(b + 2) & MENU_ITEM_LOCKED) != 0, !((unlocked >> b) & 1)) << b;
-            game->menuRunAction(MENU_ACTION_SET_BOARD);
+                EXPECT_EQ((game->frontend().menuWord(b + 2) & MENU_ITEM_LOCKED) != 0, !((unlocked >> b) & 1)) << b;
+            game->frontend().menuRunAction(MENU_ACTION_SET_BOARD);
             EXPECT_EQ(game->board().iStartBoard_, open ? board : -1);
             EXPECT_EQ(game->iNextGameState_, open ? STATE_BOARD_LOADING : STATE_MENU);
         }
@@ -225,18 +226,18 @@ TEST_F(OpeningTest, TheMinigameListKeepsEveryEntryInItsWindow) {
     GAME* game = g();
     for (s8 entry = 0; entry <= 12; ++entry) {
         SCOPED_TRACE(testing::Message() << "entry " << int(entry));
-        game->menuOpen(MENU_GAME_MODE);
+        game->frontend().menuOpen(MENU_GAME_MODE);
         game->byMinigameChoice_ = entry;
-        game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
-        ASSERT_EQ(game->iMenuItemsVisible_, 13);
-        const i32 rows = game->iMaxSubitemsOnScreen_;
+        game->frontend().menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+        ASSERT_EQ(game->frontend().iMenuItemsVisible_, 13);
+        const i32 rows = game->frontend().iMaxSubitemsOnScreen_;
         ASSERT_LT(rows, 13) << "the list scrolls";
         // The selection on row rows / 2 where it can be, the window held
         // inside words 2 .. 14 at both ends.
         const i32 word = entry + 2;
         const i32 top = std::clamp(word - rows / 2, 2, 15 - rows);
-        EXPECT_EQ(game->iMenuTop_, top);
-        EXPECT_EQ(game->menuLastShownItem(), top + rows - 1);
+        EXPECT_EQ(game->frontend().iMenuTop_, top);
+        EXPECT_EQ(game->frontend().menuLastShownItem(), top + rows - 1);
     }
 }
 
@@ -248,15 +249,15 @@ TEST(OpeningLanguageTest, TheLanguageMenuOpensOnTheCurrentLanguage) {
     const i32 count = g->iTxtLanguageCount_;
     i32 offered = 0;
     for (i32 p = 0; p < count; ++p) {
-        if (g->aMenuItems[MENU_LANGUAGE][size_t(p + 2)] & MENU_ITEM_HIDDEN) continue;
+        if (g->frontend().aMenuItems[MENU_LANGUAGE][size_t(p + 2)] & MENU_ITEM_HIDDEN) continue;
         ++offered;
         SCOPED_TRACE(testing::Message() << "language " << p);
         g->iLanguageIndex_ = p;
-        g->menuOpen(MENU_OPTIONS);
-        g->menuRunAction(MENU_ACTION_LANGUAGE);
-        EXPECT_EQ(g->iMenu_, MENU_LANGUAGE);
-        EXPECT_EQ(g->iMenuSelection_, p + 2);
-        EXPECT_EQ(g->piMenuHistory_[0], MENU_OPTIONS);
+        g->frontend().menuOpen(MENU_OPTIONS);
+        g->frontend().menuRunAction(MENU_ACTION_LANGUAGE);
+        EXPECT_EQ(g->frontend().iMenu_, MENU_LANGUAGE);
+        EXPECT_EQ(g->frontend().iMenuSelection_, p + 2);
+        EXPECT_EQ(g->frontend().piMenuHistory_[0], MENU_OPTIONS);
     }
     EXPECT_GE(offered, 3);
 }
@@ -273,8 +274,8 @@ TEST_F(OpeningTest, FixedHelpPagesHoldTheirTexts) {
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(testing::Message() << "action " << p.action);
-        game->menuOpen(MENU_HELP);
-        game->menuRunAction(p.action);
+        game->frontend().menuOpen(MENU_HELP);
+        game->frontend().menuRunAction(p.action);
         // Each text starts with its first line, in the list's order.
         std::vector<i32> ids;
         for (i32 k = 0; k < game->iTextLines_; ++k)
@@ -295,16 +296,16 @@ TEST_F(OpeningTest, EachMinigameEntryByItsOwnBit) {
             SCOPED_TRACE(testing::Message() << "entry " << open << (alone ? " alone" : " all but it"));
             const u32 bit = 1u << open;
             game->iMgUnlockedMask_ = alone ? bit : (0x1FFFu & ~bit);
-            game->menuOpen(MENU_GAME_MODE);
-            game->menuRunAction(MENU_ACTION_MODE_MINIGAMES);
-            ASSERT_EQ(game->iMenu_, MENU_MINIGAME_SELECT);
+            game->frontend().menuOpen(MENU_GAME_MODE);
+            game->frontend().menuRunAction(MENU_ACTION_MODE_MINIGAMES);
+            ASSERT_EQ(game->frontend().iMenu_, MENU_MINIGAME_SELECT);
             for (i32 k = 0; k <= 12; ++k)
-                EXPECT_EQ((game->menuWord(k + 2) & MENU_ITEM_LOCKED) == 0, (k == open) == alone) << "word " << k + 2;
+                EXPECT_EQ((game->frontend().menuWord(k + 2) & MENU_ITEM_LOCKED) == 0, (k == open) == alone) << "word " << k + 2;
             // Start the entry itself.
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
             game->byMinigameChoice_ = -1;
-            game->iMenuSelection_ = open + 2;
-            game->menuRunAction(MENU_ACTION_START_MINIGAME);
+            game->frontend().iMenuSelection_ = open + 2;
+            game->frontend().menuRunAction(MENU_ACTION_START_MINIGAME);
             EXPECT_EQ(game->iNextGameState_, alone ? STATE_MINIGAME_LOADING : STATE_MENU);
             EXPECT_EQ(game->byMinigameChoice_, alone ? open : -1);
             if (alone) {
@@ -353,22 +354,22 @@ TEST_F(OpeningTest, NewGamesAndContinuesByWhatIsSaved) {
         game->board().iStartBoard_ = -1;
         game->board().iBoardReturn_ = -1;
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
-        game->menuOpen(MENU_MAIN);
-        game->menuOpen(MENU_GAME_MODE);
-        game->menuRunAction(c.first);
+        game->frontend().menuOpen(MENU_MAIN);
+        game->frontend().menuOpen(MENU_GAME_MODE);
+        game->frontend().menuRunAction(c.first);
         EXPECT_EQ(game->byGameMode_, c.story ? 1 : 2);
         EXPECT_EQ(game->bStoryMode_, c.story);
-        if (c.then) game->menuRunAction(c.then);
+        if (c.then) game->frontend().menuRunAction(c.then);
         if (c.outcome == BOARD_LOADS) {
             EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
             EXPECT_EQ(game->board().iStartBoard_, c.menu);
             EXPECT_EQ(game->board().bNewGame_, c.then == MENU_ACTION_START_BOARD ? 0 : 1);
             EXPECT_EQ(game->board().iBoardReturn_, 0);
         } else {
-            EXPECT_EQ(game->iMenu_, c.menu);
+            EXPECT_EQ(game->frontend().iMenu_, c.menu);
             EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
             if (c.menu == MENU_OVERWRITE_CONFIRM) {
-                EXPECT_EQ(game->iMenuSelection_, 4); // on no
+                EXPECT_EQ(game->frontend().iMenuSelection_, 4); // on no
             }
         }
         EXPECT_EQ(c.story ? game->bStorySaved_ : game->bSingleSaved_, c.savedAfter);
@@ -389,13 +390,13 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
         game->bySingleBoard_ = 2;
         game->board().iStartBoard_ = -1;
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
-        game->menuOpen(MENU_MAIN);
-        game->menuOpen(MENU_GAME_MODE);
-        game->menuRunAction(story ? MENU_ACTION_MODE_STORY : MENU_ACTION_MODE_SINGLE);
-        game->menuRunAction(MENU_ACTION_NEW_GAME);
-        ASSERT_EQ(game->iMenu_, MENU_OVERWRITE_CONFIRM);
-        game->iMenuSelection_ = 3;
-        game->menuRunAction(MENU_ACTION_SELECT);
+        game->frontend().menuOpen(MENU_MAIN);
+        game->frontend().menuOpen(MENU_GAME_MODE);
+        game->frontend().menuRunAction(story ? MENU_ACTION_MODE_STORY : MENU_ACTION_MODE_SINGLE);
+        game->frontend().menuRunAction(MENU_ACTION_NEW_GAME);
+        ASSERT_EQ(game->frontend().iMenu_, MENU_OVERWRITE_CONFIRM);
+        game->frontend().iMenuSelection_ = 3;
+        game->frontend().menuRunAction(MENU_ACTION_SELECT);
         EXPECT_EQ(game->bStorySaved_, 0);
         EXPECT_EQ(game->bSingleSaved_, 0);
         if (story) {
@@ -404,12 +405,12 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
             EXPECT_EQ(game->board().bNewGame_, 1);
             EXPECT_EQ(game->byStoryBoard_, 0);
         } else {
-            EXPECT_EQ(game->iMenu_, MENU_BOARD_SELECT);
+            EXPECT_EQ(game->frontend().iMenu_, MENU_BOARD_SELECT);
             EXPECT_EQ(game->bySingleBoard_, 0);
             // Opened without a push: back leads past the emptied continue
             // menu to the game mode menu.
-            game->menuRunAction(MENU_ACTION_BACK);
-            EXPECT_EQ(game->iMenu_, MENU_GAME_MODE);
+            game->frontend().menuRunAction(MENU_ACTION_BACK);
+            EXPECT_EQ(game->frontend().iMenu_, MENU_GAME_MODE);
         }
     }
 }
@@ -423,17 +424,17 @@ TEST_F(OpeningTest, OpeningsAskForTheMenusOrTheChange) {
     for (i32 from : {STATE_BOARD, STATE_MINIGAME, STATE_TITLE, STATE_LOADER}) {
         SCOPED_TRACE(testing::Message() << "from state " << from);
         game->iGameState_ = game->iNextGameState_ = from;
-        game->menuOpen(from == STATE_TITLE ? MENU_MAIN : MENU_PAUSE);
+        game->frontend().menuOpen(from == STATE_TITLE ? MENU_MAIN : MENU_PAUSE);
         EXPECT_EQ(game->iNextGameState_, STATE_MENU);
     }
     game->iGameState_ = game->iNextGameState_ = STATE_MENU;
-    game->menuOpen(MENU_MAIN);
-    game->menuOpen(MENU_OPTIONS);
+    game->frontend().menuOpen(MENU_MAIN);
+    game->frontend().menuOpen(MENU_OPTIONS);
     EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
-    EXPECT_EQ(game->iMenuPrev_, MENU_MAIN);
+    EXPECT_EQ(game->frontend().iMenuPrev_, MENU_MAIN);
     game->iNextGameState_ = STATE_MENU;
-    game->menuOpenAt(MENU_OPTIONS, 4);
+    game->frontend().menuOpenAt(MENU_OPTIONS, 4);
     EXPECT_EQ(game->iNextGameState_, STATE_MENU);
-    EXPECT_EQ(game->iMenuPrev_, MENU_MAIN);
-    EXPECT_EQ(game->iMenuSelection_, 4);
+    EXPECT_EQ(game->frontend().iMenuPrev_, MENU_MAIN);
+    EXPECT_EQ(game->frontend().iMenuSelection_, 4);
 }

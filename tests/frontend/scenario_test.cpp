@@ -3,6 +3,7 @@
 // out and again by keys: the language menu, the text reload, the sound menu,
 // the splash, the title, the main menu, the options, the help pages and
 // every game mode as far as the board and the minigames go so far.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/frontend/frontend_fixture.h"
 
@@ -27,8 +28,8 @@ public:
             ASSERT_TRUE(w_->tapZone(row));
             return;
         }
-        for (int i = 0; i < 30 && g->iMenuSelection_ != word; ++i) w_->key(KEY_DOWN);
-        ASSERT_EQ(g->iMenuSelection_, word);
+        for (int i = 0; i < 30 && g->frontend().iMenuSelection_ != word; ++i) w_->key(KEY_DOWN);
+        ASSERT_EQ(g->frontend().iMenuSelection_, word);
         w_->key(KEY_SELECT);
     }
     // The right soft key (back).
@@ -75,14 +76,14 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
 
     ASSERT_TRUE(walk.untilMenu(MENU_LANGUAGE));
     if (c.taps && g->iTouchZoneCount_ == 0) GTEST_SKIP() << "tchLayoutMenu does not lay out the menu zones yet";
-    EXPECT_EQ(g->aMenuItems[MENU_LANGUAGE][size_t(g->menuLastWord())], MENU_TEXT_NONE); // no way back
+    EXPECT_EQ(g->frontend().aMenuItems[MENU_LANGUAGE][size_t(g->frontend().menuLastWord())], MENU_TEXT_NONE); // no way back
     user.choose(c.position + 2);
     ASSERT_TRUE(walk.untilMenu(MENU_SOUND));
     EXPECT_EQ(g->byTxtLanguage_, g->txtGetLanguageAt(c.position));
     EXPECT_EQ(g->iLanguageIndex_, c.position);
     EXPECT_EQ(g->txtGetWideText(134), text(134));
     EXPECT_EQ(g->txtGetWideText(148), text(148));
-    EXPECT_EQ(g->aMenuItems[MENU_SOUND][6], MENU_TEXT_NONE); // no way back yet
+    EXPECT_EQ(g->frontend().aMenuItems[MENU_SOUND][6], MENU_TEXT_NONE); // no way back yet
 
     user.choose(3); // music
     ASSERT_TRUE(walk.until(STATE_SPLASH));
@@ -98,10 +99,10 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.choose(3);
     ASSERT_TRUE(walk.untilMenu(MENU_OPTIONS));
     EXPECT_EQ(g->txtGetWideText(126), text(126));
-    EXPECT_FALSE(g->menuWordHidden(3)); // the language item outside a game
+    EXPECT_FALSE(g->frontend().menuWordHidden(3)); // the language item outside a game
     user.choose(2);
     ASSERT_TRUE(walk.untilMenu(MENU_SOUND));
-    EXPECT_EQ(g->aMenuItems[MENU_SOUND][6], MENU_TEXT_BACK);
+    EXPECT_EQ(g->frontend().aMenuItems[MENU_SOUND][6], MENU_TEXT_BACK);
     user.back();
     ASSERT_TRUE(walk.untilMenu(MENU_OPTIONS));
     user.back();
@@ -141,10 +142,10 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     // A single board: board 0 is open, the others locked.
     user.choose(2);
     ASSERT_TRUE(walk.untilMenu(MENU_GAME_MODE));
-    EXPECT_EQ(g->iMenuSelection_, 2); // the last mode
+    EXPECT_EQ(g->frontend().iMenuSelection_, 2); // the last mode
     user.choose(3);
     ASSERT_TRUE(walk.untilMenu(MENU_BOARD_SELECT));
-    EXPECT_TRUE(g->menuWord(3) & MENU_ITEM_LOCKED);
+    EXPECT_TRUE(g->frontend().menuWord(3) & MENU_ITEM_LOCKED);
     user.choose(2);
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 0);
@@ -161,7 +162,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.choose(2);
     walk.h().tick(5);
     EXPECT_EQ(g->iGameState_, STATE_MENU);
-    EXPECT_EQ(g->iMenu_, MENU_MINIGAME_SELECT);
+    EXPECT_EQ(g->frontend().iMenu_, MENU_MINIGAME_SELECT);
     user.back();
     ASSERT_TRUE(walk.untilMenu(MENU_GAME_MODE));
     user.back();

@@ -1,5 +1,6 @@
 // The celebration stars: both ends of every range a new star is drawn from,
 // in both orientations, and the shape of a star at a given height.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "engine/canvas.h"
@@ -12,7 +13,7 @@ using StarTest = MENUTEST;
 
 TEST_F(StarTest, NewStarsTakeEveryRangeToItsEnds) {
     GAME* game = g();
-    game->menuStartParticles();
+    game->frontend().menuStartParticles();
     const struct {
         i32 w, h;
         i32 xTop, xPast; // x drawn from 0 .. max(W, H) + W/30, less W/60
@@ -27,16 +28,16 @@ TEST_F(StarTest, NewStarsTakeEveryRangeToItsEnds) {
         const i32 side = std::max(s.w, s.h), m = s.w / 30;
         // Each draw at the top of its range, then each one past it.
         hlQueueRandom({rangeTop(0, side + m), rangeTop(0, 8), rangeTop(0, s.h), rangeTop(0, 8), rangeTop(0, 1400)});
-        game->menuSpawnParticle(3);
-        const GAME::PARTICLE top = game->papParticles_[3];
+        game->frontend().menuSpawnParticle(3);
+        const FRONTEND::PARTICLE top = game->frontend().papParticles_[3];
         EXPECT_EQ(top.iX_, s.xTop);
         EXPECT_EQ(top.iDX_, 4);
         EXPECT_EQ(top.iY_, -s.h);
         EXPECT_EQ(top.iDY_, 12);
         EXPECT_EQ(top.iColour_, 0xFF0087u); // red turned 1400 of 1536 hue steps
         hlQueueRandom({pastTop(0, side + m), pastTop(0, 8), pastTop(0, s.h), pastTop(0, 8), pastTop(0, 1400)});
-        game->menuSpawnParticle(3);
-        const GAME::PARTICLE past = game->papParticles_[3];
+        game->frontend().menuSpawnParticle(3);
+        const FRONTEND::PARTICLE past = game->frontend().papParticles_[3];
         EXPECT_EQ(past.iX_, s.xPast);
         EXPECT_EQ(past.iDX_, -4);
         EXPECT_EQ(past.iY_, 0);
@@ -50,7 +51,7 @@ TEST_F(StarTest, NewStarsTakeEveryRangeToItsEnds) {
 // triangles span x - max(a, c) .. x + max(b, c) and y - max(b, d) .. y + max(a, d).
 TEST_F(StarTest, ItsPointsFollowItsHeight) {
     GAME* game = g();
-    game->menuStartParticles();
+    game->frontend().menuStartParticles();
     const i32 w = 480, h = 800;
     game->iScreenW_ = w;
     game->iScreenH_ = h;
@@ -64,12 +65,12 @@ TEST_F(StarTest, ItsPointsFollowItsHeight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "y " << c.y);
-        for (auto& p : game->papParticles_) p = GAME::PARTICLE{100, 0, -5000, 0, 0xFFFFFF};
+        for (auto& p : game->frontend().papParticles_) p = FRONTEND::PARTICLE{100, 0, -5000, 0, 0xFFFFFF};
         const i32 x = 240;
-        game->papParticles_[7] = GAME::PARTICLE{x, 0, c.y, 0, 0x0000FF};
+        game->frontend().papParticles_[7] = FRONTEND::PARTICLE{x, 0, c.y, 0, 0x0000FF};
         CANVAS canvas;
         canvas.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
-        game->menuDrawParticles(&canvas);
+        game->frontend().menuDrawParticles(&canvas);
         i32 x0 = w, x1 = -1, y0 = h, y1 = -1;
         for (i32 j = 0; j < h; ++j)
             for (i32 i = 0; i < w; ++i)

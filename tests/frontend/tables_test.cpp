@@ -1,5 +1,6 @@
 // The menu records: their shape, the type and layout of every menu, the
 // lookups on them, and a fresh catalogue for every game.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include <set>
@@ -54,45 +55,45 @@ TEST_F(TablesTest, TypesAndLayouts) {
         if (m == 13) type = MENU_TYPE_ACHIEVEMENTS;
         if (m == 22) type = MENU_TYPE_PLAYER_SELECT;
         if (m == 25) type = MENU_TYPE_RESULTS;
-        EXPECT_EQ(g()->menuGetType(m), type);
-        EXPECT_EQ(g()->menuHasItemList(m), type == MENU_TYPE_LIST || type == MENU_TYPE_CONFIRM);
+        EXPECT_EQ(g()->frontend().menuGetType(m), type);
+        EXPECT_EQ(g()->frontend().menuHasItemList(m), type == MENU_TYPE_LIST || type == MENU_TYPE_CONFIRM);
         for (u8 inGame : {0, 1}) {
-            g()->bMenuInGame_ = inGame;
+            g()->frontend().bMenuInGame_ = inGame;
             i32 layout = MENU_LAYOUT_FULL;
             if (panel.count(m) || (follow.count(m) && inGame)) layout = MENU_LAYOUT_PANEL;
             if (m == 25 || m > 30) layout = MENU_LAYOUT_RESULTS;
-            EXPECT_EQ(g()->menuGetLayout(m), layout) << "in game " << int(inGame);
+            EXPECT_EQ(g()->frontend().menuGetLayout(m), layout) << "in game " << int(inGame);
         }
     }
 }
 
 TEST_F(TablesTest, LookupsStayInsideTheRecord) {
     // The left soft key is searched too, the right one and the title not.
-    EXPECT_EQ(g()->menuFindItem(MENU_MAIN, 131), 7);
-    EXPECT_EQ(g()->menuFindItem(MENU_MAIN, 210), -1);
-    EXPECT_EQ(g()->menuFindItem(MENU_OPTIONS, 126), -1);
-    EXPECT_EQ(g()->menuFindItem(MENU_MAIN, 999), -1);
-    EXPECT_EQ(g()->menuFindItem(40, 155), -1);
+    EXPECT_EQ(g()->frontend().menuFindItem(MENU_MAIN, 131), 7);
+    EXPECT_EQ(g()->frontend().menuFindItem(MENU_MAIN, 210), -1);
+    EXPECT_EQ(g()->frontend().menuFindItem(MENU_OPTIONS, 126), -1);
+    EXPECT_EQ(g()->frontend().menuFindItem(MENU_MAIN, 999), -1);
+    EXPECT_EQ(g()->frontend().menuFindItem(40, 155), -1);
     // A word found nowhere (-1), past N or in no menu changes nothing.
-    const MENUITEMS before = g()->aMenuItems;
-    g()->menuSetItemFlags(true, MENU_MAIN, g()->menuFindItem(MENU_MAIN, 999), MENU_ITEM_HIDDEN);
-    g()->menuSetItemFlags(true, MENU_MAIN, 9, MENU_ITEM_HIDDEN);
-    g()->menuSetItemFlags(true, MENU_EMPTY, 2, MENU_ITEM_HIDDEN);
-    g()->menuSetItemFlags(true, -1, 2, MENU_ITEM_HIDDEN);
-    g()->menuSetItemFlags(true, MENU_COUNT, 2, MENU_ITEM_HIDDEN);
-    EXPECT_EQ(g()->aMenuItems, before);
-    g()->menuSetItemFlags(true, MENU_MAIN, 3, MENU_ITEM_LOCKED);
-    EXPECT_EQ(g()->aMenuItems[MENU_MAIN][3], 126 | MENU_ITEM_LOCKED);
-    g()->menuSetItemFlags(false, MENU_MAIN, 3, MENU_ITEM_LOCKED);
-    EXPECT_EQ(g()->aMenuItems[MENU_MAIN][3], 126);
+    const MENUITEMS before = g()->frontend().aMenuItems;
+    g()->frontend().menuSetItemFlags(true, MENU_MAIN, g()->frontend().menuFindItem(MENU_MAIN, 999), MENU_ITEM_HIDDEN);
+    g()->frontend().menuSetItemFlags(true, MENU_MAIN, 9, MENU_ITEM_HIDDEN);
+    g()->frontend().menuSetItemFlags(true, MENU_EMPTY, 2, MENU_ITEM_HIDDEN);
+    g()->frontend().menuSetItemFlags(true, -1, 2, MENU_ITEM_HIDDEN);
+    g()->frontend().menuSetItemFlags(true, MENU_COUNT, 2, MENU_ITEM_HIDDEN);
+    EXPECT_EQ(g()->frontend().aMenuItems, before);
+    g()->frontend().menuSetItemFlags(true, MENU_MAIN, 3, MENU_ITEM_LOCKED);
+    EXPECT_EQ(g()->frontend().aMenuItems[MENU_MAIN][3], 126 | MENU_ITEM_LOCKED);
+    g()->frontend().menuSetItemFlags(false, MENU_MAIN, 3, MENU_ITEM_LOCKED);
+    EXPECT_EQ(g()->frontend().aMenuItems[MENU_MAIN][3], 126);
 }
 
 TEST_F(TablesTest, EveryGameStartsFromTheCatalogue) {
-    g()->aMenuItems[MENU_SOUND][6] = MENU_TEXT_BACK;
-    g()->aMenuItems[MENU_LANGUAGE][0] = 8;
-    g()->menuSetItemFlags(true, MENU_PAUSE, 2, MENU_ITEM_HIDDEN);
+    g()->frontend().aMenuItems[MENU_SOUND][6] = MENU_TEXT_BACK;
+    g()->frontend().aMenuItems[MENU_LANGUAGE][0] = 8;
+    g()->frontend().menuSetItemFlags(true, MENU_PAUSE, 2, MENU_ITEM_HIDDEN);
     pHarness_.reset();
     HARNESS again(pInstall_->path());
-    EXPECT_EQ(again->aMenuItems, menuInitialItems());
-    EXPECT_EQ(again->aMenuActions, menuInitialActions());
+    EXPECT_EQ(again->frontend().aMenuItems, menuInitialItems());
+    EXPECT_EQ(again->frontend().aMenuActions, menuInitialActions());
 }

@@ -1,4 +1,5 @@
 // The splash, the anniversary picture and the title.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "tools/writers/packfile.h"
@@ -14,10 +15,10 @@ namespace {
 // Updates of the splash with frames of 63 ms until it asks for the next
 // state; the state asked for.
 i32 runSplash(GAME* g, int* updates) {
-    g->ttlSplashEnter();
+    g->frontend().ttlSplashEnter();
     *updates = 0;
     while (g->iNextGameState_ == g->iGameState_ && *updates < 1000) {
-        g->ttlSplashUpdate(63);
+        g->frontend().ttlSplashUpdate(63);
         ++*updates;
     }
     return g->iNextGameState_;
@@ -49,17 +50,17 @@ TEST_F(TitleTest, TheOptionFileChoosesThePictureAfterTheSplash) {
         EXPECT_EQ(runSplash(g(), &updates), c.state);
         // 3000 ms plus the first frame: the 49th update of 63 ms.
         EXPECT_EQ(updates, 49);
-        EXPECT_EQ(g()->pSplash_, nullptr);
+        EXPECT_EQ(g()->frontend().pSplash_, nullptr);
         EXPECT_EQ(g()->gameGetBank(3), nullptr);
-        EXPECT_EQ(g()->iSplashTime_, 0);
+        EXPECT_EQ(g()->frontend().iSplashTime_, 0);
     }
 }
 
 TEST_F(TitleTest, AnniversaryPictureThatDoesNotDecode) {
     // The sample picture decodes and shows for 3 s.
-    g()->ttlAnniversaryEnter();
-    ASSERT_NE(g()->pAnniversaryImage_, nullptr);
-    g()->ttlAnniversaryFree();
+    g()->frontend().ttlAnniversaryEnter();
+    ASSERT_NE(g()->frontend().pAnniversaryImage_, nullptr);
+    g()->frontend().ttlAnniversaryFree();
     // A damaged one is not drawn; the timer runs all the same.
     const std::string res = pInstall_->path() + "/RES/";
     std::ifstream in(res + "i0.bar", std::ios::binary);
@@ -75,13 +76,13 @@ TEST_F(TitleTest, AnniversaryPictureThatDoesNotDecode) {
     }
     entries[3].resize(entries[3].size() / 2);
     ASSERT_TRUE(packWriteFile(res + "i0.bar", entries));
-    g()->ttlAnniversaryEnter();
-    EXPECT_EQ(g()->pAnniversaryImage_, nullptr);
-    g()->ttlAnniversaryRender(g()->pScreen_.get());
+    g()->frontend().ttlAnniversaryEnter();
+    EXPECT_EQ(g()->frontend().pAnniversaryImage_, nullptr);
+    g()->frontend().ttlAnniversaryRender(g()->pScreen_.get());
     EXPECT_EQ(g()->pScreen_->pPixels_[400 * 480 + 240], 0);
     int updates = 0;
     while (g()->iNextGameState_ == g()->iGameState_ && updates < 100) {
-        g()->ttlAnniversaryUpdate(63);
+        g()->frontend().ttlAnniversaryUpdate(63);
         ++updates;
     }
     EXPECT_EQ(g()->iNextGameState_, STATE_TITLE);
@@ -90,12 +91,12 @@ TEST_F(TitleTest, AnniversaryPictureThatDoesNotDecode) {
 
 TEST_F(TitleTest, TitleBlinksAndFollowsTheScreen) {
     createMenus();
-    g()->ttlTitleEnter();
+    g()->frontend().ttlTitleEnter();
     ASSERT_NE(g()->gameGetBank(0), nullptr);
     std::vector<int> shown;
     for (int i = 0; i < 100; ++i) {
-        g()->ttlTitleUpdate();
-        shown.push_back(g()->iTitleBlink_ > 0);
+        g()->frontend().ttlTitleUpdate();
+        shown.push_back(g()->frontend().iTitleBlink_ > 0);
     }
     // Hidden for 19 updates, then 20 shown and 20 hidden in turn.
     EXPECT_EQ(std::count(shown.begin(), shown.begin() + 19, 1), 0);
@@ -104,18 +105,18 @@ TEST_F(TitleTest, TitleBlinksAndFollowsTheScreen) {
     EXPECT_EQ(std::count(shown.begin() + 59, shown.begin() + 79, 1), 20);
     // Portrait shows the portrait art; a turned screen the landscape art.
     CANVAS* screen = g()->pScreen_.get();
-    g()->ttlTitleRender(screen);
-    EXPECT_EQ(g()->pTitleArtPortrait_->actGetX(), 240);
+    g()->frontend().ttlTitleRender(screen);
+    EXPECT_EQ(g()->frontend().pTitleArtPortrait_->actGetX(), 240);
     g()->iScreenW_ = 800;
     g()->iScreenH_ = 480;
-    g()->ttlTitleRender(screen);
-    EXPECT_EQ(g()->pTitleArtLandscape_->actGetX(), 400);
-    EXPECT_EQ(g()->pTitleArtLandscape_->actGetY(), 480 - g()->gameGetBank(1)->sprGetFrameHeight(0));
+    g()->frontend().ttlTitleRender(screen);
+    EXPECT_EQ(g()->frontend().pTitleArtLandscape_->actGetX(), 400);
+    EXPECT_EQ(g()->frontend().pTitleArtLandscape_->actGetY(), 480 - g()->gameGetBank(1)->sprGetFrameHeight(0));
     // The logo stands on the screen, above the art.
-    EXPECT_GE(g()->pTitleFront_->actGetY() - g()->gameGetBank(2)->sprGetFrameAnchorY(0), 0);
-    g()->ttlTitleFree();
+    EXPECT_GE(g()->frontend().pTitleFront_->actGetY() - g()->gameGetBank(2)->sprGetFrameAnchorY(0), 0);
+    g()->frontend().ttlTitleFree();
     EXPECT_EQ(g()->gameGetBank(0), nullptr);
     EXPECT_EQ(g()->gameGetBank(1), nullptr);
     EXPECT_EQ(g()->gameGetBank(2), nullptr);
-    EXPECT_EQ(g()->pTitleArtLandscape_, nullptr);
+    EXPECT_EQ(g()->frontend().pTitleArtLandscape_, nullptr);
 }

@@ -4,6 +4,8 @@
 // replays in one run end with the same save file, byte for byte, and the
 // same last picture as the game that was recorded; on another seed the same
 // taps end otherwise.
+#include "minigames/session/session.types.h"
+#include "frontend/frontend.h"
 #include "game/save/savefile.h"
 #include "tests/support/human.h"
 #include "tests/support/installdir.h"
@@ -42,7 +44,7 @@ void playLongGame(RECORDING* rec, GAMEEND* end) {
     ASSERT_TRUE(human.choose(MINIGAME_FLOOR_PAINT + 2));
     ASSERT_TRUE(human.untilState(STATE_MINIGAME, 200));
     ASSERT_TRUE(human.playMinigame(3000));
-    EXPECT_EQ(g->iMenu_, MENU_MINIGAME_SELECT);
+    EXPECT_EQ(g->frontend().iMenu_, MENU_MINIGAME_SELECT);
     h.tick(30);
     *rec = h.recording();
     *end = h.end();

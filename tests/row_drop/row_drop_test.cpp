@@ -1,5 +1,6 @@
 // Minigame 0, row drop: its rows and speed, its avatars, its end in both
 // variants and packs that cannot play it, through the session.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
@@ -373,7 +374,7 @@ TEST_F(ROWDROPTEST, PacksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
         ASSERT_TRUE(h().tickUntilState(STATE_MINIGAME, 20));
         EXPECT_TRUE(g()->session().bMgDataError_) << fault;
         ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100)) << fault;
-        EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
+        EXPECT_EQ(g()->frontend().iMenu_, MENU_MINIGAME_SELECT);
         const auto& lines = hlDebugLines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.find("Minigame 0") != std::string::npos; }))

@@ -1,6 +1,7 @@
 // The save in the running game: a save after a failed start-up raises the
 // prompt over the menus, taps below it reach nothing, and the left tap area
 // goes on without saving; the board's save at a round's start.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/harness.h"
@@ -44,8 +45,8 @@ TEST_F(PROMPTGAME, TapsBelowThePromptDoNothingAndTheLeftAreaGoesOn) {
     ASSERT_NE(h->bySavePrompt_, SAVE_PROMPT_NONE);
     EXPECT_EQ(h->bSaveDisabled_, 1);
     const i32 state = h->iGameState_;
-    const i32 menu = h->iMenu_;
-    const i32 selection = h->iMenuSelection_;
+    const i32 menu = h->frontend().iMenu_;
+    const i32 selection = h->frontend().iMenuSelection_;
 
     // Taps on the prompt's empty part and in the top-right corner (where a
     // screen may have its pause zone) change nothing below it.
@@ -56,14 +57,14 @@ TEST_F(PROMPTGAME, TapsBelowThePromptDoNothingAndTheLeftAreaGoesOn) {
     EXPECT_EQ(h->bySavePrompt_, SAVE_PROMPT_SHOWN);
     EXPECT_EQ(h->bQuit_, 0);
     EXPECT_EQ(h->iGameState_, state);
-    EXPECT_EQ(h->iMenu_, menu);
-    EXPECT_EQ(h->iMenuSelection_, selection);
+    EXPECT_EQ(h->frontend().iMenu_, menu);
+    EXPECT_EQ(h->frontend().iMenuSelection_, selection);
 
     h.tap(10, 790);
     h.tick(3);
     EXPECT_EQ(h->bySavePrompt_, SAVE_PROMPT_NONE);
     EXPECT_EQ(h->bQuit_, 0);
-    EXPECT_EQ(h->iMenu_, menu); // the closing tap is not passed on either
+    EXPECT_EQ(h->frontend().iMenu_, menu); // the closing tap is not passed on either
     EXPECT_TRUE(fs::is_directory(dir_ / "save"));
 }
 

@@ -2,6 +2,7 @@
 // the demo's blinking caption with the seconds left, the instructions panel
 // and the rotate notice with its blinking prompt, each compared with the
 // same text drawn alone where its box lies.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -129,7 +130,7 @@ TEST_F(MGTEST, TheInstructionsStandInTheirPanelWithTheConfirmKeyOnceItHasPoppedI
         game->session().mgRenderMinigame(screen);
         game->txtSelectFont(0);
         game->hudDrawTextPanel(screen, x, 80, w - 2 * x, hh - 160, DRAW_VCENTER);
-        if (!popping) game->menuDrawSoftkey(screen, 1, 9);
+        if (!popping) game->frontend().menuDrawSoftkey(screen, 1, 9);
         EXPECT_TRUE(h().backBuffer() == shown);
     }
 }

@@ -2,6 +2,7 @@
 // changing the phase, everywhere but in the results; a turn shows the
 // rotate notice everywhere but in the achievements; the boost glows step
 // everywhere but in the countdown.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -50,7 +51,7 @@ TEST_F(PHASES, BothPauseKeysOpenThePauseMenuInEveryPhaseButTheResults) {
             press(key);
             frames(1);
             const bool pauses = phase != MG_PHASE_RESULTS;
-            EXPECT_EQ(game->iGameState_ == STATE_MENU && game->iMenu_ == MENU_PAUSE, pauses);
+            EXPECT_EQ(game->iGameState_ == STATE_MENU && game->frontend().iMenu_ == MENU_PAUSE, pauses);
             if (pauses) {
                 EXPECT_EQ(game->session().iMgPhase_, phase);
             }
@@ -69,7 +70,7 @@ TEST_F(PHASES, TurningTheDeviceShowsTheNoticeInEveryPhaseButTheAchievements) {
         const bool turned = phase != MG_PHASE_ACHIEVEMENTS;
         EXPECT_EQ(game->iGameState_ == STATE_ROTATE, turned);
         if (turned) {
-            EXPECT_EQ(game->iMenuReturnState_, STATE_MINIGAME);
+            EXPECT_EQ(game->frontend().iMenuReturnState_, STATE_MINIGAME);
         }
         game->gameResize(480, 800);
         leave();

@@ -2,6 +2,7 @@
 // and once every row is shown, the human's place or the boss's grade. Each
 // candidate text drawn again where the line stands leaves the picture as it
 // was only when it is the one shown.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
@@ -55,7 +56,7 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         }
         // Stars left from an earlier screen move at every drawing, and a
         // token's result animation may reach up over the title: neither here.
-        game->menuFreeParticles();
+        game->frontend().menuFreeParticles();
         for (i32 p = 0; p < 3; ++p) game->apTokens_[size_t(p)]->actSetAnimation(-1);
         CANVAS* screen = game->pScreen_.get();
         const i32 w = game->iScreenW_, hh = game->iScreenH_;

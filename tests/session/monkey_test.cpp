@@ -4,6 +4,7 @@
 // its intro) where its random taps, drags, focus changes and turns play.
 // No crash or sanitizer report, play is reached, and the save it leaves
 // loads again.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "game/save/savefile.h"
 #include "tests/support/harness.h"
@@ -35,7 +36,7 @@ TEST_P(MINIGAMEMONKEY, RandomInputInTheSessionNeverBreaksTheGameOrItsSave) {
         for (int i = 0; i < 1200 && !h->bQuit_; ++i) {
             GAME* g = h.game();
             // Not over a paused game: a player starts minigames from the menus.
-            if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && !g->bMenuInGame_ && m.coin(8) == 0) {
+            if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && !g->frontend().bMenuInGame_ && m.coin(8) == 0) {
                 const int how = m.coin(4);
                 g->session().iMinigame_ = MINIGAME_ROW_DROP;
                 g->session().iMgVariant_ = how == 2 ? MG_VARIANT_EVENT : MG_VARIANT_NORMAL;

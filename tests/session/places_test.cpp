@@ -1,5 +1,6 @@
 // Places and finishing: the order of scores, the ranking that the finishing
 // operations leave, the draw order of the avatars and the overlap test.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
@@ -71,7 +72,7 @@ TEST_F(MGTEST, AMinigameWithoutItsClassGoesBackAtOnce) {
     frames(2);
     EXPECT_EQ(g()->iGameState_, STATE_LOADER);
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
-    EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_MINIGAME_SELECT);
     EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
 }
 

@@ -1,6 +1,7 @@
 // The board game's results screen draws the place message right after the
 // first place's token, so the tokens of the second and third places stand
 // in front of it where they meet.
+#include "frontend/frontend.h"
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "tests/support/mgsession.h"
@@ -9,7 +10,7 @@
 #include <vector>
 
 TEST_F(MGTEST, PodiumTokensOfSecondAndThirdStandInFrontOfThePlaceMessage) {
-    g()->menuShowResults(1, 0, 2);
+    g()->frontend().menuShowResults(1, 0, 2);
     frames(3);
     SPRITEBANK* podium = g()->gameGetBank(18);
     ASSERT_NE(podium, nullptr);
@@ -29,7 +30,7 @@ TEST_F(MGTEST, PodiumTokensOfSecondAndThirdStandInFrontOfThePlaceMessage) {
     std::unique_ptr<IMAGE> image = imgCreate(sw, sh);
     // Where the second place's token meets the message's middle.
     auto window = [&]() {
-        g()->menuDrawResults(image->imgGetCanvas());
+        g()->frontend().menuDrawResults(image->imgGetCanvas());
         const u16* px = image->imgPixels16();
         std::vector<u16> out;
         for (i32 y = 585; y < 600; ++y)

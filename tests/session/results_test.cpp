@@ -1,5 +1,6 @@
 // The results screen: its reveal frame by frame, read back from the back
 // buffer, and its keys.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -68,7 +69,7 @@ TEST_F(RESULTS, RowsAreRevealedOneAfterTheOtherAndTheirBarsGrow) {
     }
     EXPECT_EQ(k, 50);
     // The reveal ran its course: the particles fall.
-    EXPECT_FALSE(g()->papParticles_.empty());
+    EXPECT_FALSE(g()->frontend().papParticles_.empty());
 }
 
 TEST_F(RESULTS, TheFirstConfirmShowsEveryRowTheSecondLeaves) {

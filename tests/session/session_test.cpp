@@ -1,5 +1,6 @@
 // The session's phases and their timing, the countdown, pause and turning,
 // played through the state machine with a stand-in minigame.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -102,7 +103,7 @@ TEST_F(MGTEST, PauseOpensEverywhereButTheResults) {
     press(KEY_SOFT_RIGHT);
     frames(1);
     EXPECT_EQ(g()->iGameState_, STATE_MENU);
-    EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_PAUSE);
     EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
 
     enterStandIn(MINIGAME_BLOCK_TOWER);
@@ -121,12 +122,12 @@ TEST_F(MGTEST, TurningTheScreenShowsTheNoticeWhoseTapPauses) {
     g()->gameResize(800, 480);
     frames(1);
     EXPECT_EQ(g()->iGameState_, STATE_ROTATE);
-    EXPECT_EQ(g()->iMenuReturnState_, STATE_MINIGAME);
+    EXPECT_EQ(g()->frontend().iMenuReturnState_, STATE_MINIGAME);
     // A tap there opens the pause menu.
     h().tap(400, 240);
     frames(2);
     EXPECT_EQ(g()->iGameState_, STATE_MENU);
-    EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_PAUSE);
 }
 
 // A device turned while a minigame shows its instructions: the notice stays
@@ -150,8 +151,8 @@ protected:
         EXPECT_EQ(g()->iGameState_, STATE_ROTATE);
         MGTEST::h().tap(240, 400);
         frames(2);
-        EXPECT_EQ(g()->iMenu_, MENU_PAUSE);
-        return MGTEST::h().menuRowOf(g()->menuFindItem(MENU_PAUSE, kResume));
+        EXPECT_EQ(g()->frontend().iMenu_, MENU_PAUSE);
+        return MGTEST::h().menuRowOf(g()->frontend().menuFindItem(MENU_PAUSE, kResume));
     }
 };
 
@@ -222,7 +223,7 @@ TEST_F(MGTEST, FreePlayResultsUnlockCountAndSave) {
         frames(1);
     }
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
-    EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_MINIGAME_SELECT);
     EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
     EXPECT_EQ(g()->session().pMgRunning_, nullptr);
 }

@@ -1,6 +1,8 @@
 // Every minigame's play zones: where each play layout puts them, the keys a
 // press on each slot presses or holds, and which slots light for each key
 // held, with minigame 8's jumps to a side lighting only their diagonal zone.
+#include "board/tokens.h"
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 #include "minigames/platform_climb/platform_climb.h"
@@ -306,7 +308,7 @@ TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
             game->tchUpdate();
             EXPECT_EQ(game->aKeysHeld_, 0u);
             EXPECT_EQ(game->bCentreKeyLit_, 0);
-            EXPECT_EQ(game->bTouchOnArrow_, 0);
+            EXPECT_EQ(game->frontend().bTouchOnArrow_, 0);
         }
     }
     game->iCheatWinMinigame_ = -1;

@@ -1,5 +1,6 @@
 // The touch zones of the minigame phases and minigame 0's play layout, in
 // portrait and landscape, and the keys and icons a touch gives.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -109,7 +110,7 @@ TEST_F(MGTEST, RowDropZonesGiveTheirKeysAndHideTheirIconsWhenBoosted) {
     h().tap(440, 120);
     frames(3);
     EXPECT_EQ(game->iGameState_, STATE_MENU);
-    EXPECT_EQ(game->iMenu_, MENU_PAUSE);
+    EXPECT_EQ(game->frontend().iMenu_, MENU_PAUSE);
 }
 
 TEST_F(MGTEST, TheWinZoneExistsOnlyWithBothCheatValues) {

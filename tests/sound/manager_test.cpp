@@ -2,6 +2,7 @@
 // files are small fixtures, played on the fake voice device.
 #include "tests/sound/sound_fixture.h"
 
+#include "frontend/frontend.h"
 #include "game/game.h"
 #include "shell/shell.h"
 
@@ -323,7 +324,7 @@ TEST_F(SoundManagerTest, ModeChangeStopsMusicUnlessBothModesHaveMusic) {
 
     // From the pause menu over a game nothing starts.
     g().iGameState_ = STATE_MENU;
-    g().bMenuInGame_ = 1;
+    g().frontend().bMenuInGame_ = 1;
     g().optSetSoundMode(SOUND_MODE_MUSIC);
     EXPECT_EQ(playing(), -1);
 }
@@ -351,8 +352,8 @@ TEST_F(SoundManagerTest, ModeChangeInTheMenusRestartsTheMenuMusic) {
         g().optSetSoundMode(t.from);
         g().sndStop();
         g().iGameState_ = t.state;
-        g().bMenuInGame_ = t.inGame;
-        g().iMenuPrev_ = t.prevMenu;
+        g().frontend().bMenuInGame_ = t.inGame;
+        g().frontend().iMenuPrev_ = t.prevMenu;
         g().optSetSoundMode(t.to);
         EXPECT_EQ(playing(), t.playing) << t.what;
         if (t.playing >= 0) {

@@ -1,6 +1,7 @@
 // The generic loader's menus: the minigame list opens on the item after the
 // last chosen minigame, for every minigame of the list, and the continue
 // menus on their first item.
+#include "frontend/frontend.h"
 #include "tests/support/harness.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,15 @@ TEST(LoaderMenus, TheMinigameListOpensOnEveryLastChosenMinigame) {
         h->byMinigameChoice_ = u8(choice);
         runLoader(h, MENU_MINIGAMES);
         ASSERT_EQ(h->iGameState_, STATE_MENU);
-        ASSERT_EQ(h->iMenu_, MENU_MINIGAMES);
-        EXPECT_EQ(h->iMenuSelection_, choice + 2);
+        ASSERT_EQ(h->frontend().iMenu_, MENU_MINIGAMES);
+        EXPECT_EQ(h->frontend().iMenuSelection_, choice + 2);
     }
     for (i32 target : {MENU_STORY_CONTINUE, MENU_SINGLE_CONTINUE}) {
         SCOPED_TRACE(target);
         h->byMinigameChoice_ = 7;
         h->bStorySaved_ = h->bSingleSaved_ = 1; // the continue item shown
         runLoader(h, target);
-        ASSERT_EQ(h->iMenu_, target);
-        EXPECT_EQ(h->iMenuSelection_, 2);
+        ASSERT_EQ(h->frontend().iMenu_, target);
+        EXPECT_EQ(h->frontend().iMenuSelection_, 2);
     }
 }

@@ -1,6 +1,7 @@
 // Start-up on the headless platform with the sample data: the 37 steps, what
 // they fill, the loading screen, the character sets, the paused game and the
 // save-failure prompt.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/harness.h"
@@ -197,12 +198,12 @@ TEST(STARTUP, LoaderRunsTwelveFramesThenOpensTheMinigameList) {
     }
     h.tick(1);
     EXPECT_NE(h->iGameState_, STATE_LOADER);
-    EXPECT_EQ(h->iMenu_, MENU_MINIGAMES);
-    EXPECT_EQ(h->iMenuSelection_, 4 + 2);
-    ASSERT_GE(h->piMenuHistory_.size(), 2u);
-    EXPECT_EQ(h->piMenuHistory_[0], MENU_GAME_MODE);
-    EXPECT_EQ(h->piMenuHistory_[1], MENU_MAIN);
-    EXPECT_EQ(h->piMenuHistorySel_[0], 1 + 1);
+    EXPECT_EQ(h->frontend().iMenu_, MENU_MINIGAMES);
+    EXPECT_EQ(h->frontend().iMenuSelection_, 4 + 2);
+    ASSERT_GE(h->frontend().piMenuHistory_.size(), 2u);
+    EXPECT_EQ(h->frontend().piMenuHistory_[0], MENU_GAME_MODE);
+    EXPECT_EQ(h->frontend().piMenuHistory_[1], MENU_MAIN);
+    EXPECT_EQ(h->frontend().piMenuHistorySel_[0], 1 + 1);
 }
 
 // With a language saved, start-up reads one text pack a frame: 2 at step

@@ -2,6 +2,7 @@
 // computer player whose moves the cheat file fixes at 39 squares a roll, so
 // it wins the board: a lost board 0 drops the saved story, a later board
 // lost is played again from its start.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/story/story.h"
 #include "tests/support/installdir.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kCheats = "Cheat-Player1MoveXSquares=39\r\n";
 
 bool atResults(GAME* g) {
-    return g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS;
+    return g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS;
 }
 
 // A board game just begun on board b: every player at the start with the

@@ -1,4 +1,5 @@
 // The story game played by the scripted human.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/story/story.h"
 
@@ -20,7 +21,7 @@ bool STORYPLAY::startStory() {
         if (game->iGameState_ == STATE_BOARD && game->iNextGameState_ == STATE_BOARD) return true;
         const bool menu = game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU &&
                           game->iInputBlock_ == 0;
-        if (menu && (game->iMenu_ == MENU_MAIN || game->iMenu_ == MENU_GAME_MODE || game->iMenu_ == MENU_STORY_CONTINUE)) {
+        if (menu && (game->frontend().iMenu_ == MENU_MAIN || game->frontend().iMenu_ == MENU_GAME_MODE || game->frontend().iMenu_ == MENU_STORY_CONTINUE)) {
             if (!human_.choose(2)) return false;
             continue;
         }

@@ -6,6 +6,8 @@
 // start reads back. The human's moves are fixed by the cheat file at 39
 // squares a roll, a pace that wins each board for it, checked on the
 // harness's seed; the computer players roll.
+#include "minigames/session/session.types.h"
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "game/save/savefile.h"
 #include "tests/story/story.h"
@@ -54,7 +56,7 @@ void playWholeStory(STORYPLAY* story) {
         }
     }
     ASSERT_TRUE(story->playUntil([](GAME* game) {
-        return game->iGameState_ == STATE_MENU && game->iMenu_ == MENU_RESULTS && game->iNextGameState_ == STATE_MENU;
+        return game->iGameState_ == STATE_MENU && game->frontend().iMenu_ == MENU_RESULTS && game->iNextGameState_ == STATE_MENU;
     }, 600));
 }
 

@@ -1,4 +1,5 @@
 // The headless game harness.
+#include "frontend/frontend.h"
 #include "tests/support/harness.h"
 
 #include "tests/support/installdir.h"
@@ -133,9 +134,9 @@ bool HARNESS::tapZone(i32 slot) {
 i32 HARNESS::menuRowOf(i32 word) const {
     const GAME* g = game();
     i32 row = 0;
-    for (i32 i = g->iMenuTop_; i <= word; ++i) {
-        if (g->menuWordHidden(i)) continue;
-        if (i == word) return row < g->iMenuRowsShown_ ? row : -1;
+    for (i32 i = g->frontend().iMenuTop_; i <= word; ++i) {
+        if (g->frontend().menuWordHidden(i)) continue;
+        if (i == word) return row < g->frontend().iMenuRowsShown_ ? row : -1;
         ++row;
     }
     return -1;

@@ -1,4 +1,5 @@
 // The scripted human.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/human.h"
@@ -16,7 +17,7 @@ BOARDSTATE boardGameState(GAME* g) {
 bool HUMAN::untilMenu(i32 menu, int maxTicks) {
     for (int i = 0; i < maxTicks; ++i) {
         const GAME* game = g();
-        if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU && game->iMenu_ == menu &&
+        if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU && game->frontend().iMenu_ == menu &&
             game->iInputBlock_ == 0)
             return true;
         if (game->iGameState_ == STATE_TITLE && i % 20 == 19) h_->tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
@@ -31,10 +32,10 @@ bool HUMAN::choose(i32 word) {
     for (int tries = 0; tries < 20; ++tries) {
         const GAME* game = g();
         i32 row = 0;
-        for (i32 i = game->iMenuTop_; i < word; ++i) row += game->menuWordHidden(i) ? 0 : 1;
-        if (game->iMenuTop_ <= word && row < game->iMenuRowsShown_) return tapZone(row);
+        for (i32 i = game->frontend().iMenuTop_; i < word; ++i) row += game->frontend().menuWordHidden(i) ? 0 : 1;
+        if (game->frontend().iMenuTop_ <= word && row < game->frontend().iMenuRowsShown_) return tapZone(row);
         // The scroll zone below the rows.
-        if (!tapZone(game->iMenuRowsShown_ + 1)) return false;
+        if (!tapZone(game->frontend().iMenuRowsShown_ + 1)) return false;
         h_->tick(3);
     }
     return false;

@@ -8,6 +8,7 @@
 // its rows of the table with GLIMBO_SCENARIO_CASES.
 #pragma once
 
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "minigames/session/minigame.h"
 #include "platform/headless/headless.h"
@@ -77,7 +78,7 @@ public:
 
     bool untilMenu(i32 menu) {
         for (int i = 0; i < 600; ++i) {
-            if (g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU && g()->iMenu_ == menu &&
+            if (g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU && g()->frontend().iMenu_ == menu &&
                 g()->iInputBlock_ == 0)
                 return true;
             if (g()->iGameState_ == STATE_TITLE && i % 20 == 19) harness_->tap(g()->iScreenW_ / 2, g()->iScreenH_ / 2);
@@ -94,12 +95,12 @@ public:
     void choose(i32 word) {
         for (int tries = 0; tries < 20; ++tries) {
             i32 row = 0;
-            for (i32 i = g()->iMenuTop_; i < word; ++i) row += g()->menuWordHidden(i) ? 0 : 1;
-            if (g()->iMenuTop_ <= word && row < g()->iMenuRowsShown_) {
+            for (i32 i = g()->frontend().iMenuTop_; i < word; ++i) row += g()->frontend().menuWordHidden(i) ? 0 : 1;
+            if (g()->frontend().iMenuTop_ <= word && row < g()->frontend().iMenuRowsShown_) {
                 tapZone(row);
                 return;
             }
-            tapZone(g()->iMenuRowsShown_ + 1); // the scroll zone below the rows
+            tapZone(g()->frontend().iMenuRowsShown_ + 1); // the scroll zone below the rows
             harness_->tick(3);
         }
         ADD_FAILURE() << "word " << word << " never came on screen";
@@ -157,8 +158,8 @@ public:
         ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT));
         shot("0_menu");
         choose(entry_ + 2);
-        ASSERT_TRUE(untilPhase(MG_PHASE_DEMO, 200)) << g()->iGameState_ << " menu " << g()->iMenu_ << " selection "
-                                                    << g()->iMenuSelection_ << " top " << g()->iMenuTop_;
+        ASSERT_TRUE(untilPhase(MG_PHASE_DEMO, 200)) << g()->iGameState_ << " menu " << g()->frontend().iMenu_ << " selection "
+                                                    << g()->frontend().iMenuSelection_ << " top " << g()->frontend().iMenuTop_;
         EXPECT_EQ(g()->session().iMinigame_, id_);
         EXPECT_EQ(g()->bBoardGame_, 0);
         if (id_ == MINIGAME_HOLE_WHACK) {

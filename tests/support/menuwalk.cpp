@@ -1,3 +1,4 @@
+#include "frontend/frontend.h"
 #include "tests/support/menuwalk.h"
 
 #include "tools/writers/savefile.h"
@@ -32,8 +33,8 @@ bool MENUWALK::untilMenu(i32 menu, int ticks) {
     for (int i = 0; i < ticks; ++i) {
         GAME* game = g();
         if (game->iGameState_ == STATE_MENU && game->iNextGameState_ == STATE_MENU) {
-            if (game->iMenu_ == menu) return true;
-            if (game->iMenu_ == MENU_LANGUAGE || game->iMenu_ == MENU_SOUND) key(KEY_SELECT);
+            if (game->frontend().iMenu_ == menu) return true;
+            if (game->frontend().iMenu_ == MENU_LANGUAGE || game->frontend().iMenu_ == MENU_SOUND) key(KEY_SELECT);
         }
         if (game->iGameState_ == STATE_TITLE && i % 20 == 19) h().tap(game->iScreenW_ / 2, game->iScreenH_ / 2);
         h().tick();
@@ -42,8 +43,8 @@ bool MENUWALK::untilMenu(i32 menu, int ticks) {
 }
 
 void MENUWALK::choose(i32 word) {
-    for (int i = 0; i < 30 && g()->iMenuSelection_ != word; ++i) key(KEY_DOWN);
-    ASSERT_EQ(g()->iMenuSelection_, word);
+    for (int i = 0; i < 30 && g()->frontend().iMenuSelection_ != word; ++i) key(KEY_DOWN);
+    ASSERT_EQ(g()->frontend().iMenuSelection_, word);
     key(KEY_SELECT);
 }
 

@@ -1,4 +1,5 @@
 // The session fixture.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -66,7 +67,7 @@ void MGTEST::expectRefused(i32 id, i32 slot, const std::vector<u8>& bytes) {
     enterWithBank(id, slot, bytes);
     EXPECT_TRUE(g()->session().bMgDataError_);
     ASSERT_TRUE(pHarness_->tickUntilState(STATE_MENU, 100));
-    EXPECT_EQ(g()->iMenu_, MENU_MINIGAME_SELECT);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_MINIGAME_SELECT);
     const std::string said = "Minigame " + std::to_string(id) + " cannot be played";
     const auto& lines = hlDebugLines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(said) != std::string::npos; }));

@@ -1,4 +1,5 @@
 // The monkey's hand and its long mode.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/monkey.h"
@@ -31,7 +32,7 @@ bool inZone(MONKEY* m, i32 slot, i32* x, i32* y) {
 i32 towardsPlay(MONKEY* m) {
     GAME* g = m->h->game();
     const i32 back = g->iTouchZoneCount_ - 1;
-    switch (g->iMenu_) {
+    switch (g->frontend().iMenu_) {
     case MENU_MAIN: return m->h->menuRowOf(2);
     case MENU_GAME_MODE: return m->h->menuRowOf(m->coin(4) < 2 ? 4 : 2 + m->coin(2));
     case MENU_OPTIONS:
@@ -39,9 +40,9 @@ i32 towardsPlay(MONKEY* m) {
     case MENU_PAUSE: return m->h->menuRowOf(2); // resume: play goes on
     default: break;
     }
-    switch (g->menuGetType(g->iMenu_)) {
+    switch (g->frontend().menuGetType(g->frontend().iMenu_)) {
     case MENU_TYPE_LIST:
-    case MENU_TYPE_CONFIRM: return g->iMenuRowsShown_ > 0 ? m->coin(g->iMenuRowsShown_) : -1;
+    case MENU_TYPE_CONFIRM: return g->frontend().iMenuRowsShown_ > 0 ? m->coin(g->frontend().iMenuRowsShown_) : -1;
     default: return back;
     }
 }
@@ -126,7 +127,7 @@ std::string screenOf(const GAME* g) {
     };
     switch (g->iGameState_) {
     case STATE_MENU:
-    case STATE_MENU_TRANSITION: return name("menu", g->iMenu_);
+    case STATE_MENU_TRANSITION: return name("menu", g->frontend().iMenu_);
     case STATE_BOARD: return name("board", g->board().iBoardIndex_);
     case STATE_MINIGAME: return name("minigame", g->session().iMinigame_);
     default: return name("state", g->iGameState_);

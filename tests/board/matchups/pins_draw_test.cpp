@@ -1,6 +1,7 @@
 // Where the match-up list stands, read back from its picture: the box above
 // the soft-key bar, a row of heads with separators between them for each
 // group, and the line that tells a match-up will be settled on the board.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
@@ -59,7 +60,7 @@ TEST(MatchupsDrawPins, TheListsBoxHeadsAndSeparators) {
                 for (i32 m = 0; m + 1 < n; ++m) separator->sprDrawStep(cv, 21, 0, left + 96 + 128 * m, y + r / 2, 0);
                 y += r;
             }
-            g->menuDrawSoftkey(cv, 1, 7);
+            g->frontend().menuDrawSoftkey(cv, 1, 7);
         });
     }
 }

@@ -1,6 +1,7 @@
 // Results on the board, value by value: a match-up settled on the board
 // shows the board's title and the board set's place animations, and the
 // results screen of a board game stands each token on its podium piece.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
@@ -62,8 +63,8 @@ TEST(MatchupsPins, TheResultsScreenStandsEachTokenOnItsPodiumPiece) {
     g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
     b.h().tick(2);
     b.press(KEY_SOFT_LEFT);
-    for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.h().tick();
-    ASSERT_EQ(g->iMenu_, MENU_RESULTS);
+    for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS); ++i) b.h().tick();
+    ASSERT_EQ(g->frontend().iMenu_, MENU_RESULTS);
     b.h().tick(3);
     const SPRITEBANK* podium = g->gameGetBank(18);
     ASSERT_NE(podium, nullptr);

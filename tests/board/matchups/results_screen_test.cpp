@@ -2,6 +2,7 @@
 // to it: the tokens on the podium by place, the human's place in the
 // message, the jingle by the sound mode, the left soft key back to the main
 // menu, and the podium's bank only while the screen is open.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -20,8 +21,8 @@ bool endOnResults(TURNBOARD& b, i32 winner, i32 runnerUp) {
     g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
     b.h().tick(2);
     b.press(KEY_SOFT_LEFT);
-    for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.h().tick();
-    return g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS;
+    for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS); ++i) b.h().tick();
+    return g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS;
 }
 
 TEST(ResultsScreen, TheTokensStandOnThePodiumByPlace) {
@@ -55,8 +56,8 @@ TEST(ResultsScreen, TheTokensStandOnThePodiumByPlace) {
         b.h().savePng("results_screen_place" + std::to_string(c.text - 181));
         // The left soft key leads to the main menu and frees the podium.
         b.h().tapZone(0);
-        for (int i = 0; i < 100 && g->iMenu_ == MENU_RESULTS; ++i) b.h().tick();
-        EXPECT_EQ(g->iMenu_, MENU_MAIN);
+        for (int i = 0; i < 100 && g->frontend().iMenu_ == MENU_RESULTS; ++i) b.h().tick();
+        EXPECT_EQ(g->frontend().iMenu_, MENU_MAIN);
         EXPECT_EQ(g->gameGetBank(18), nullptr);
     }
 }
@@ -72,7 +73,7 @@ TEST(ResultsScreen, TheMessageKeepsToTheScreen) {
         ASSERT_TRUE(endOnResults(b, 0, 1));
         g->txtSelectFont(0);
         const i32 fitted = g->txtGetTextWidth(182) + 2 * g->hudGetBoxBorder();
-        EXPECT_EQ(g->iResultsTextW_, std::min(fitted, w - 2 * (w / 30)));
+        EXPECT_EQ(g->frontend().iResultsTextW_, std::min(fitted, w - 2 * (w / 30)));
         b.h().tick(3);
         if (w == 800) b.h().savePng("results_screen_landscape");
     }

@@ -6,6 +6,7 @@
 // continue in the middle, up to the end of the board: in story mode the
 // next board, unlocked; in single-board mode the results screen.
 // Screenshots of the match-up list, the results screen and the next board.
+#include "frontend/frontend.types.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "board/tokens.h"

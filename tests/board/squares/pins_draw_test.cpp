@@ -1,6 +1,7 @@
 // Where the squares' overlays stand on the screen, read back from their
 // pictures: the wheel's box with its outcome's text, and the yes/no
 // question's panel, answer rows and cursor for each answer.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_question.h"
@@ -31,7 +32,7 @@ TEST(BoardSquaresDrawPins, TheQuestionsPanelRowsAndCursor) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     ASSERT_TRUE(askTheHumanToBuy(b));
-    ACTOR* cursor = g->pMenuCursor_.get();
+    ACTOR* cursor = g->frontend().pMenuCursor_.get();
     ASSERT_NE(cursor, nullptr);
     g->txtSelectFont(0);
     const i32 w = g->iScreenW_, h = g->iScreenH_, fh = g->iFontHeight_;

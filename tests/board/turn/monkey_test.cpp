@@ -1,6 +1,7 @@
 // The monkey on the board: random taps, drags, confirms and screen turns
 // from the first round on, for many frames with a fixed seed each. Rounds are
 // played, nothing breaks, and the save that is left loads again.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -39,7 +40,7 @@ TEST_P(BoardMonkey, RoundsUnderRandomInput) {
             if (coin(8) == 0 && g->iGameState_ == STATE_BOARD) {
                 g->inpPressKeys(KEY_SOFT_RIGHT);
                 b.h().tick(2);
-                if (g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_PAUSE) g->menuRunAction(MENU_ACTION_RESUME);
+                if (g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_PAUSE) g->frontend().menuRunAction(MENU_ACTION_RESUME);
             }
             break;
         default: b.h().tap(coin(u32(w)), coin(u32(h))); break;
@@ -47,7 +48,7 @@ TEST_P(BoardMonkey, RoundsUnderRandomInput) {
         b.h().tick(1 + coin(3));
         if (g->iGameState_ == STATE_BOARD && g->board().iBoardPhase_ == BOARD_PHASE_MOVE) ++moves;
         // A menu reached by a tap (a board end, say) starts the board again.
-        if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && g->iMenu_ != MENU_PAUSE) {
+        if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && g->frontend().iMenu_ != MENU_PAUSE) {
             b.h().tick(5);
             if (g->iGameState_ == STATE_MENU) {
                 ASSERT_TRUE(b.start(false));

@@ -1,6 +1,7 @@
 // The right soft key and the back key open the pause menu from the board,
 // and the walk slows back to 16 pixels a frame; resuming opens the board's
 // message again, one text or two, and places the tutorial's text again.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 
@@ -34,7 +35,7 @@ TEST(BoardPausePins, EitherKeyOpensThePauseMenuAndSlowsTheWalk) {
         g->board().iMoveStep_ = 32;
         b.press(key);
         EXPECT_EQ(g->iGameState_, STATE_MENU);
-        EXPECT_EQ(g->iMenu_, MENU_PAUSE);
+        EXPECT_EQ(g->frontend().iMenu_, MENU_PAUSE);
         EXPECT_EQ(g->board().bFastMove_, 0);
         EXPECT_EQ(g->board().iMoveStep_, 16);
         EXPECT_EQ(g->board().iBoardPhase_, QUIET_PHASE);

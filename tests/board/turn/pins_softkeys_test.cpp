@@ -2,6 +2,7 @@
 // to read on, 10 or 11 while the tokens walk slowly or fast, 7 to go on
 // from a list or an announcement), the left key's 3 at the board's end, and
 // none where the phase waits for no key or for the camera.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
@@ -64,14 +65,14 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         if (c.atStart) b.token(0)->actSetState(TOKEN_STATE_AT_START);
         if (c.message) g->board().brdShowMessage(69);
         if (c.moving) g->board().aBoardCam_.fxCamPrevX_ = -1;
-        ACTOR* centre = g->pSoftkeyCentre_.get();
+        ACTOR* centre = g->frontend().pSoftkeyCentre_.get();
         ASSERT_NE(centre, nullptr);
         centre->actSetAnimation(-1);
         std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->board().brdRender(canvas); });
         EXPECT_EQ(centre->actGetAnimation(), c.icon);
         // The left key: its plate and icon 3 at the board's end only.
         PICTURECANVAS again(g, shown);
-        g->menuDrawSoftkey(again.canvas(), 0, 3);
+        g->frontend().menuDrawSoftkey(again.canvas(), 0, 3);
         EXPECT_EQ(again.pixels() == shown, c.phase == BOARD_PHASE_BOARD_END);
     }
 }

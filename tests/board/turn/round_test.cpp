@@ -3,6 +3,7 @@
 // orientations, with screenshots of each phase. The dice's rules, the sound
 // of the frame, the end of a board in the progress, the intro, the restart
 // from the pause menu and the confirm that a lifted stylus lets go of.
+#include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
@@ -262,8 +263,8 @@ TEST(BoardTurnEnd, TheLeftSoftKeyGoesOnToTheNextStoryBoardOrTheResults) {
             EXPECT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
             EXPECT_EQ(g->board().iBoardIndex_, 1);
         } else {
-            for (int i = 0; i < 100 && !(g->iGameState_ == STATE_MENU && g->iMenu_ == MENU_RESULTS); ++i) b.h().tick();
-            EXPECT_EQ(g->iMenu_, MENU_RESULTS);
+            for (int i = 0; i < 100 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS); ++i) b.h().tick();
+            EXPECT_EQ(g->frontend().iMenu_, MENU_RESULTS);
         }
     }
 }
@@ -350,10 +351,10 @@ TEST(BoardTurnPause, RestartFromThePauseMenuStartsTheBoardAfresh) {
     b.setField(0, PLAYER_COOKIES, 77);
     b.press(KEY_SOFT_RIGHT);
     ASSERT_EQ(g->iGameState_, STATE_MENU);
-    ASSERT_EQ(g->iMenu_, MENU_PAUSE);
-    g->menuRunAction(MENU_ACTION_RESTART);
-    ASSERT_EQ(g->iMenu_, MENU_RESTART_BOARD_CONFIRM);
-    g->menuRunAction(MENU_ACTION_YES);
+    ASSERT_EQ(g->frontend().iMenu_, MENU_PAUSE);
+    g->frontend().menuRunAction(MENU_ACTION_RESTART);
+    ASSERT_EQ(g->frontend().iMenu_, MENU_RESTART_BOARD_CONFIRM);
+    g->frontend().menuRunAction(MENU_ACTION_YES);
     ASSERT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
     EXPECT_EQ(b.field(0, PLAYER_COOKIES), PLAYER_START_COOKIES);
     EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);

@@ -1,5 +1,6 @@
 // The achievements list: row heights, medals, and scrolling clamped at both
 // ends with an arrow only where the list can move.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -23,15 +24,15 @@ protected:
     bool arrowDrawn(bool up) {
         GAME* game = g();
         clearScreen(kGreen);
-        game->menuDrawAchievements(screen());
-        const i32 y = up ? game->iAchListY_ - game->iArrowH_ : game->iAchListY_ + game->iAchListH_ + 1;
+        game->frontend().menuDrawAchievements(screen());
+        const i32 y = up ? game->frontend().iAchListY_ - game->iArrowH_ : game->frontend().iAchListY_ + game->frontend().iAchListH_ + 1;
         return colourCount(screen(), rgb565(kGreen), game->iScreenW_ / 2 - 16, y, 32, game->iArrowH_ - 1) <
                32 * (game->iArrowH_ - 1);
     }
     void hold(KEYMASK key, int frames) {
         for (int i = 0; i < frames; ++i) {
             g()->aKeysHeld_ = key;
-            g()->menuScrollAchievements();
+            g()->frontend().menuScrollAchievements();
         }
         g()->aKeysHeld_ = 0;
     }
@@ -43,22 +44,22 @@ TEST_F(ACHLIST, ProgressLineUntilShown) {
     const i32 line = game->iFontHeight_ + game->txtGetLineGap();
     ASSERT_GT(line, 0);
     // 2 shows progress, 4 does not.
-    const i32 lockedWith = game->aAchRowH_[2];
-    const i32 lockedWithout = game->aAchRowH_[4];
+    const i32 lockedWith = game->frontend().aAchRowH_[2];
+    const i32 lockedWithout = game->frontend().aAchRowH_[4];
     game->pbyAchievements_[2] = ACH_UNLOCKED;
     game->pbyAchievements_[4] = ACH_UNLOCKED;
-    game->menuLayoutAchievements();
-    EXPECT_EQ(game->aAchRowH_[2], lockedWith) << "reached but not confirmed: still its progress";
-    EXPECT_EQ(game->menuAchMedal(2), 3);
+    game->frontend().menuLayoutAchievements();
+    EXPECT_EQ(game->frontend().aAchRowH_[2], lockedWith) << "reached but not confirmed: still its progress";
+    EXPECT_EQ(game->frontend().menuAchMedal(2), 3);
     game->pbyAchievements_[2] = ACH_SHOWN;
     game->pbyAchievements_[4] = ACH_SHOWN;
-    game->menuLayoutAchievements();
-    EXPECT_EQ(game->aAchRowH_[2], lockedWith - line);
-    EXPECT_EQ(game->aAchRowH_[4], lockedWithout);
-    EXPECT_EQ(game->menuAchMedal(2), aAchMedals[2]);
-    EXPECT_EQ(game->menuAchRowText(2), game->txtGetWideText(2));
+    game->frontend().menuLayoutAchievements();
+    EXPECT_EQ(game->frontend().aAchRowH_[2], lockedWith - line);
+    EXPECT_EQ(game->frontend().aAchRowH_[4], lockedWithout);
+    EXPECT_EQ(game->frontend().menuAchMedal(2), aAchMedals[2]);
+    EXPECT_EQ(game->frontend().menuAchRowText(2), game->txtGetWideText(2));
     game->pbyAchievements_[2] = ACH_UNLOCKED;
-    EXPECT_EQ(game->menuAchRowText(2).substr(0, game->txtGetWideText(2).size() + 1), game->txtGetWideText(2) + u"\n");
+    EXPECT_EQ(game->frontend().menuAchRowText(2).substr(0, game->txtGetWideText(2).size() + 1), game->txtGetWideText(2) + u"\n");
 }
 
 TEST_F(ACHLIST, MedalOfTheFirstRowByState) {
@@ -71,58 +72,58 @@ TEST_F(ACHLIST, MedalOfTheFirstRowByState) {
     ASSERT_EQ(aAchMedals[0], 0);
     for (const auto& c : cases) {
         game->pbyAchievements_[0] = c.state;
-        game->menuLayoutAchievements();
+        game->frontend().menuLayoutAchievements();
         clearScreen(kGreen);
-        game->menuDrawAchievements(screen());
-        const i32 medal = game->menuAchMedal(0);
+        game->frontend().menuDrawAchievements(screen());
+        const i32 medal = game->frontend().menuAchMedal(0);
         // Beside the number in the middle of the disc, 16 above its foot.
-        const i32 x = game->iMenuMargin_ + (game->iScreenW_ - 2 * game->iMenuMargin_) / 2 + 8;
-        const i32 y = game->iAchListY_ + game->aAchIconH_[medal] - 16;
+        const i32 x = game->frontend().iMenuMargin_ + (game->iScreenW_ - 2 * game->frontend().iMenuMargin_) / 2 + 8;
+        const i32 y = game->frontend().iAchListY_ + game->frontend().aAchIconH_[medal] - 16;
         EXPECT_EQ(canvasPixel(screen(), x, y), rgb565(c.colour)) << int(c.state);
     }
 }
 
 TEST_F(ACHLIST, ScrollingStopsAtBothEndsAndArrowsFollow) {
     GAME* game = g();
-    ASSERT_LT(game->iAchScrollMin_, game->iAchScrollMax_) << "the sample list is longer than its area";
-    EXPECT_EQ(offset(), game->iAchScrollMax_);
+    ASSERT_LT(game->frontend().iAchScrollMin_, game->frontend().iAchScrollMax_) << "the sample list is longer than its area";
+    EXPECT_EQ(offset(), game->frontend().iAchScrollMax_);
     hold(KEY_UP, 3);
-    EXPECT_EQ(offset(), game->iAchScrollMax_);
+    EXPECT_EQ(offset(), game->frontend().iAchScrollMax_);
     EXPECT_FALSE(arrowDrawn(true));
     EXPECT_TRUE(arrowDrawn(false));
     hold(KEY_DOWN, 1);
-    EXPECT_EQ(offset(), game->iAchScrollMax_ - 32);
+    EXPECT_EQ(offset(), game->frontend().iAchScrollMax_ - 32);
     EXPECT_TRUE(arrowDrawn(true));
     hold(KEY_DOWN, 200);
-    EXPECT_EQ(offset(), game->iAchScrollMin_);
+    EXPECT_EQ(offset(), game->frontend().iAchScrollMin_);
     EXPECT_TRUE(arrowDrawn(true));
     EXPECT_FALSE(arrowDrawn(false));
     // A new layout starts at the top again.
-    game->menuLayoutAchievements();
-    EXPECT_EQ(offset(), game->iAchScrollMax_);
+    game->frontend().menuLayoutAchievements();
+    EXPECT_EQ(offset(), game->frontend().iAchScrollMax_);
 }
 
 TEST_F(ACHLIST, MedalStepIsKeptInsideItsAnimation) {
     GAME* game = g();
     for (u8& state : game->pbyAchievements_) state = ACH_SHOWN;
-    game->menuLayoutAchievements();
+    game->frontend().menuLayoutAchievements();
     // A step past the end of every medal animation draws their last step.
     game->pAchListScroll_->actSetStep(5);
     clearScreen(kGreen);
-    game->menuDrawAchievements(screen());
-    const i32 x = game->iMenuMargin_ + (game->iScreenW_ - 2 * game->iMenuMargin_) / 2 + 8;
-    EXPECT_EQ(canvasPixel(screen(), x, game->iAchListY_ + game->aAchIconH_[aAchMedals[0]] - 16), rgb565(0xB06A30));
+    game->frontend().menuDrawAchievements(screen());
+    const i32 x = game->frontend().iMenuMargin_ + (game->iScreenW_ - 2 * game->frontend().iMenuMargin_) / 2 + 8;
+    EXPECT_EQ(canvasPixel(screen(), x, game->frontend().iAchListY_ + game->frontend().aAchIconH_[aAchMedals[0]] - 16), rgb565(0xB06A30));
 }
 
 TEST_F(ACHLIST, RowSkipStaysInsideTheList) {
     GAME* game = g();
     // Rows of no height far below an area of negative height: the loops end.
-    for (i32& h : game->aAchIconH_) h = 0;
-    for (i32& h : game->aAchRowH_) h = 0;
+    for (i32& h : game->frontend().aAchIconH_) h = 0;
+    for (i32& h : game->frontend().aAchRowH_) h = 0;
     game->iMenuRowGap_ = 0;
-    game->iAchListH_ = -50;
-    game->pAchListScroll_->actSetY(game->iAchListY_ - 10000);
-    game->menuDrawAchievements(screen());
-    game->menuDrawAchievements(game->pTouchMeasureCanvas_);
+    game->frontend().iAchListH_ = -50;
+    game->pAchListScroll_->actSetY(game->frontend().iAchListY_ - 10000);
+    game->frontend().menuDrawAchievements(screen());
+    game->frontend().menuDrawAchievements(game->pTouchMeasureCanvas_);
     SUCCEED();
 }

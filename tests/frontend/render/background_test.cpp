@@ -1,5 +1,6 @@
 // Backgrounds by layout kind, the panel transition, the 9-slice frame, the
 // strip and the full-screen title band.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -37,18 +38,18 @@ using BACKGROUND = RENDERTEST;
 TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
     GAME* game = g();
     open(MENU_HELP);
-    for (int i = 0; i < 50 && !(game->iGameState_ == STATE_MENU && game->iMenu_ == MENU_HELP); ++i) h().tick();
-    ASSERT_EQ(game->iMenu_, MENU_HELP);
+    for (int i = 0; i < 50 && !(game->iGameState_ == STATE_MENU && game->frontend().iMenu_ == MENU_HELP); ++i) h().tick();
+    ASSERT_EQ(game->frontend().iMenu_, MENU_HELP);
     ASSERT_EQ(game->iGameState_, STATE_MENU);
-    const i32 w = game->iMenuFrameW_;
+    const i32 w = game->frontend().iMenuFrameW_;
     const i32 fw = game->iScreenW_;
     const i32 midY = game->iScreenH_ / 2;
     // Title frame row: just above the panel's top edge, below the frame's
     // rounded corners.
-    const i32 titleY = (game->iScreenH_ - game->iMenuFrameH_) / 2 - 2;
-    ASSERT_GE(game->iMenuTitleBoxH_ / 2 - 2, game->menuStepHeight(15, 8));
-    const i32 tw = game->iMenuTitleBoxW_;
-    game->menuOpen(MENU_HELP_PAGE_1);
+    const i32 titleY = (game->iScreenH_ - game->frontend().iMenuFrameH_) / 2 - 2;
+    ASSERT_GE(game->frontend().iMenuTitleBoxH_ / 2 - 2, game->frontend().menuStepHeight(15, 8));
+    const i32 tw = game->frontend().iMenuTitleBoxW_;
+    game->frontend().menuOpen(MENU_HELP_PAGE_1);
     for (i32 fifths : {4, 2, 0, 2, 4, 5}) {
         h().tick();
         EXPECT_EQ(game->iGameState_, fifths == 5 ? STATE_MENU : STATE_MENU_TRANSITION);
@@ -65,8 +66,8 @@ TEST_F(BACKGROUND, PanelNarrowsOverTheFiveTransitionFrames) {
 TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {
     open(MENU_OPTIONS, true);
     GAME* game = g();
-    ASSERT_EQ(game->menuGetLayout(MENU_OPTIONS), MENU_LAYOUT_PANEL);
-    game->menuDrawBackground(screen());
+    ASSERT_EQ(game->frontend().menuGetLayout(MENU_OPTIONS), MENU_LAYOUT_PANEL);
+    game->frontend().menuDrawBackground(screen());
     const u16 backdrop = rgb565(0x532F00);
     const i32 w = game->iScreenW_, hh = game->iScreenH_;
     EXPECT_EQ(canvasPixel(screen(), 0, 0), backdrop);
@@ -74,7 +75,7 @@ TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {
     EXPECT_EQ(canvasPixel(screen(), w / 2, hh - 3), backdrop) << "no strip over a running game";
     // Outside a game the same panel stands on the blue screen with its strip.
     open(MENU_HELP);
-    game->menuDrawBackground(screen());
+    game->frontend().menuDrawBackground(screen());
     EXPECT_EQ(canvasPixel(screen(), 0, 0), rgb565(kBlue));
     EXPECT_NE(canvasPixel(screen(), w / 2, hh - 3), rgb565(kBlue));
 }
@@ -82,7 +83,7 @@ TEST_F(BACKGROUND, InGamePanelIsSolidBackdropWithoutStrip) {
 TEST_F(BACKGROUND, FrameFillsItsBoxAndLeavesTheClipThere) {
     clearScreen(kGreen);
     const i32 x = 50, y = 60, w = 203, h = 101;
-    g()->menuDrawFrame(screen(), x, y, w, h);
+    g()->frontend().menuDrawFrame(screen(), x, y, w, h);
     EXPECT_EQ(screen()->gfxGetClipX(), x);
     EXPECT_EQ(screen()->gfxGetClipY(), y);
     EXPECT_EQ(screen()->gfxGetClipW(), w);
@@ -100,7 +101,7 @@ TEST_F(BACKGROUND, StripCoversTheScreenWidthInBothOrientations) {
         if (g()->iScreenW_ != size.first) turn(size.first, size.second);
         ASSERT_EQ(g()->iScreenW_, size.first);
         clearScreen(kGreen);
-        g()->menuDrawStrip(screen(), g()->iScreenH_);
+        g()->frontend().menuDrawStrip(screen(), g()->iScreenH_);
         EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, g()->iScreenH_ - 3, g()->iScreenW_, 1), 0)
             << size.first << " x " << size.second;
     }
@@ -111,25 +112,25 @@ TEST_F(BACKGROUND, StripCoversTheScreenWidthInBothOrientations) {
 TEST_F(BACKGROUND, TitleBandStepIsKeptInsideItsAnimation) {
     open(MENU_GAME_MODE);
     GAME* game = g();
-    ASSERT_TRUE(game->pMenuBack_);
-    SPRITEBANK* back = game->menuBank(14);
+    ASSERT_TRUE(game->frontend().pMenuBack_);
+    SPRITEBANK* back = game->frontend().menuBank(14);
     ASSERT_NE(back, nullptr);
-    const i32 a = game->pMenuBack_->actGetAnimation();
+    const i32 a = game->frontend().pMenuBack_->actGetAnimation();
     const i32 f = back->sprGetStepFrame(a + 1, 0);
-    const i32 cx = game->pMenuBack_->actGetX();
-    const i32 cy = game->pMenuBack_->actGetY() - back->sprGetFrameAnchorY(f) + back->sprGetPieceY(f, 0) +
+    const i32 cx = game->frontend().pMenuBack_->actGetX();
+    const i32 cy = game->frontend().pMenuBack_->actGetY() - back->sprGetFrameAnchorY(f) + back->sprGetPieceY(f, 0) +
                    back->sprGetModuleHeight(back->sprGetPieceModule(f, 0)) / 2;
     const i32 steps = back->sprGetStepCount(a + 1);
-    game->menuDrawFullBackground(screen(), true);
+    game->frontend().menuDrawFullBackground(screen(), true);
     const u16 band = canvasPixel(screen(), cx, cy);
     EXPECT_NE(band, rgb565(kBlue));
-    game->pMenuBack_->actSetStep(steps + 3);
+    game->frontend().pMenuBack_->actSetStep(steps + 3);
     clearScreen(kGreen);
-    game->menuDrawFullBackground(screen(), true);
+    game->frontend().menuDrawFullBackground(screen(), true);
     EXPECT_EQ(canvasPixel(screen(), cx, cy), band);
     // Without a title there is no band.
-    game->pMenuBack_->actSetStep(0);
-    game->menuDrawFullBackground(screen(), false);
+    game->frontend().pMenuBack_->actSetStep(0);
+    game->frontend().menuDrawFullBackground(screen(), false);
     EXPECT_NE(canvasPixel(screen(), cx, cy), band);
 }
 
@@ -138,7 +139,7 @@ TEST_F(BACKGROUND, TitleBandStepIsKeptInsideItsAnimation) {
 // leaves the clip where that leaves it.
 TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
     GAME* game = g();
-    IMAGE* sheet = game->menuBank(15)->pSheet_->pImage_.get();
+    IMAGE* sheet = game->frontend().menuBank(15)->pSheet_->pImage_.get();
     ASSERT_NE(sheet, nullptr);
     // The sheet's colours in an array of the test's, changed in place below.
     std::vector<u16> colours(sheet->pPalettes_, sheet->pPalettes_ + sheet->imgPaletteLength());
@@ -162,14 +163,14 @@ TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
         {"the panel's transition width",
          [&] {
              game->iGameState_ = STATE_MENU_TRANSITION;
-             game->iMenuTransition_ = 4;
+             game->frontend().iMenuTransition_ = 4;
          },
          true},
         {"the screen turned", [&] { turn(800, 480), open(MENU_PAUSE, true); }, true},
     };
     const auto draw = [&] {
         clearScreen(kGreen);
-        game->menuDrawBackground(screen());
+        game->frontend().menuDrawBackground(screen());
         const CANVAS* c = screen();
         std::vector<u16> shot(c->pPixels_, c->pPixels_ + size_t(c->iPitch_ / 2) * size_t(c->iHeight_));
         for (i32 v : {c->gfxGetClipX(), c->gfxGetClipY(), c->gfxGetClipW(), c->gfxGetClipH()}) shot.push_back(u16(v));
@@ -180,7 +181,7 @@ TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
         const auto before = draw();
         change.apply();
         const auto kept = draw();
-        game->pPanelImage_.reset();
+        game->frontend().pPanelImage_.reset();
         const auto fresh = draw();
         EXPECT_TRUE(kept == fresh) << change.what;
         EXPECT_EQ(kept != before, change.seen) << change.what;

@@ -1,6 +1,7 @@
 // Figures the menus draw by fixed rules: the achievements list's rows,
 // area, scroll limits and arrow places; the soft keys' plates and icons;
 // the sound item's label; the menu bodies the stars fall over.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -38,31 +39,31 @@ TEST_F(FIGURES, AchievementRowsByTheirTables) {
     for (u8 state : {ACH_LOCKED, ACH_UNLOCKED, ACH_SHOWN}) {
         SCOPED_TRACE(testing::Message() << "state " << int(state));
         for (u8& s : game->pbyAchievements_) s = state;
-        game->menuLayoutAchievements();
+        game->frontend().menuLayoutAchievements();
         i32 total = 0;
         for (i32 i = 0; i < 29; ++i) {
             const i32 medal = state == ACH_SHOWN ? kMedals[i] : 3;
-            EXPECT_EQ(game->menuAchMedal(i), medal) << i;
+            EXPECT_EQ(game->frontend().menuAchMedal(i), medal) << i;
             const i32 extra = state != ACH_SHOWN ? kProgress[i] : 0;
-            EXPECT_EQ(game->aAchRowH_[i], (game->txtCountLines(i, w - 2 * game->iMenuMargin_) + extra) * line) << i;
-            total += game->aAchIconH_[medal] + game->aAchRowH_[i] + game->iMenuRowGap_;
+            EXPECT_EQ(game->frontend().aAchRowH_[i], (game->txtCountLines(i, w - 2 * game->frontend().iMenuMargin_) + extra) * line) << i;
+            total += game->frontend().aAchIconH_[medal] + game->frontend().aAchRowH_[i] + game->iMenuRowGap_;
         }
         // The area below the title band with room for an arrow at each end.
-        const i32 m = game->iMenuTitleBoxH_ / 2 + 2;
-        EXPECT_EQ(game->iAchListY_, (h - game->iMenuFrameH_) / 2 + m + game->iArrowH_);
-        EXPECT_EQ(game->iAchListH_, game->iMenuTextH_ - m - 2 * game->iArrowH_);
-        EXPECT_EQ(game->iAchScrollMax_, game->iAchListY_);
-        EXPECT_EQ(game->iAchScrollMin_, game->iAchListY_ - total + game->iAchListH_);
+        const i32 m = game->frontend().iMenuTitleBoxH_ / 2 + 2;
+        EXPECT_EQ(game->frontend().iAchListY_, (h - game->frontend().iMenuFrameH_) / 2 + m + game->iArrowH_);
+        EXPECT_EQ(game->frontend().iAchListH_, game->frontend().iMenuTextH_ - m - 2 * game->iArrowH_);
+        EXPECT_EQ(game->frontend().iAchScrollMax_, game->frontend().iAchListY_);
+        EXPECT_EQ(game->frontend().iAchScrollMin_, game->frontend().iAchListY_ - total + game->frontend().iAchListH_);
     }
     // The medal heights are those of bank 41's four animations.
     SPRITEBANK* medals = game->gameGetBank(41);
     ASSERT_NE(medals, nullptr);
     for (i32 a = 0; a < 4; ++a)
-        EXPECT_EQ(game->aAchIconH_[a], medals->sprGetFrameHeight(medals->sprGetStepFrame(a, 0))) << a;
+        EXPECT_EQ(game->frontend().aAchIconH_[a], medals->sprGetFrameHeight(medals->sprGetStepFrame(a, 0))) << a;
     // The arrows are placed just outside the area.
-    game->menuDrawAchievements(screen());
-    EXPECT_EQ(game->iArrowUpY_, game->iAchListY_ - 1);
-    EXPECT_EQ(game->iArrowDownY_, game->iAchListY_ + game->iAchListH_ + 1);
+    game->frontend().menuDrawAchievements(screen());
+    EXPECT_EQ(game->iArrowUpY_, game->frontend().iAchListY_ - 1);
+    EXPECT_EQ(game->iArrowDownY_, game->frontend().iAchListY_ + game->frontend().iAchListH_ + 1);
 }
 
 TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
@@ -82,7 +83,7 @@ TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
                 SCOPED_TRACE(testing::Message() << "key " << c.position << " lit " << int(lit) << " icon " << icon);
                 game->bSoftLeftLit_ = game->bSoftRightLit_ = lit;
                 clearScreen(kGreen);
-                game->menuDrawSoftkey(screen(), c.position, icon);
+                game->frontend().menuDrawSoftkey(screen(), c.position, icon);
                 expected.gfxSetClip(0, 0, w, h);
                 expected.gfxSetColor(kGreen);
                 expected.gfxFillRect(0, 0, w, h);
@@ -95,26 +96,26 @@ TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
     game->bSoftLeftLit_ = game->bSoftRightLit_ = 0;
     // The centre key's icon is its actor, placed at the middle of the bottom
     // edge over the centre plate.
-    game->menuDrawSoftkey(screen(), 1, 3);
-    EXPECT_EQ(game->pSoftkeyCentre_->actGetX(), w / 2);
-    EXPECT_EQ(game->pSoftkeyCentre_->actGetY(), h);
-    EXPECT_EQ(game->pSoftkeyCentre_->actGetAnimation(), 3);
+    game->frontend().menuDrawSoftkey(screen(), 1, 3);
+    EXPECT_EQ(game->frontend().pSoftkeyCentre_->actGetX(), w / 2);
+    EXPECT_EQ(game->frontend().pSoftkeyCentre_->actGetY(), h);
+    EXPECT_EQ(game->frontend().pSoftkeyCentre_->actGetAnimation(), 3);
 }
 
 TEST_F(FIGURES, SoundItemReadsItsTextAColonAndTheMode) {
     GAME* game = g();
     open(MENU_OPTIONS);
-    ASSERT_EQ(game->pMenuItems_[2] & MENU_ITEM_TEXT, 134);
+    ASSERT_EQ(game->frontend().pMenuItems_[2] & MENU_ITEM_TEXT, 134);
     // The sound item is the first row, not selected.
-    game->iMenuSelection_ = 3;
-    game->menuMeasureSelected();
+    game->frontend().iMenuSelection_ = 3;
+    game->frontend().menuMeasureSelected();
     game->txtSelectFont(0);
     for (i32 mode : {SOUND_MODE_OFF, SOUND_MODE_MUSIC, SOUND_MODE_EFFECTS, SOUND_MODE_BOTH}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         game->iSoundMode_ = mode;
         game->optApplySoundMode(false);
         clearScreen(kGreen);
-        game->menuDrawList(screen());
+        game->frontend().menuDrawList(screen());
         // The first row's y: the selection fill one row further down.
         const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, game->iScreenW_, game->iScreenH_);
         ASSERT_GT(fill.w, 0);
@@ -151,10 +152,10 @@ TEST_F(FIGURES, StarsFallOverTheBodiesThatShowThem) {
         open(c.menu, c.inGame);
         game->iGameState_ = STATE_MENU;
         // Every star still, in pure blue, across the middle of the screen.
-        game->menuStartParticles();
-        for (size_t i = 0; i < game->papParticles_.size(); ++i)
-            game->papParticles_[i] = GAME::PARTICLE{20 + i32(i) * 12, 0, game->iScreenH_ / 2, 0, 0x0000FF};
-        game->menuRender(screen());
+        game->frontend().menuStartParticles();
+        for (size_t i = 0; i < game->frontend().papParticles_.size(); ++i)
+            game->frontend().papParticles_[i] = FRONTEND::PARTICLE{20 + i32(i) * 12, 0, game->iScreenH_ / 2, 0, 0x0000FF};
+        game->frontend().menuRender(screen());
         const i32 blue = colourCount(screen(), rgb565(0x0000FF), 0, 0, game->iScreenW_, game->iScreenH_);
         EXPECT_EQ(blue > 0, c.stars) << blue;
     }

@@ -1,6 +1,7 @@
 // The item list: the selection frame at the selected row, drawn last and
 // widened for a locked item, the lock after a locked item, and the scroll
 // arrows with the positions they record.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -18,7 +19,7 @@ protected:
     // The selection fill after drawing the list of the current menu alone.
     BOX drawFill() {
         clearScreen(kGreen);
-        g()->menuDrawList(screen());
+        g()->frontend().menuDrawList(screen());
         return colourBox(screen(), rgb565(kSelectionFill), 0, 0, g()->iScreenW_, g()->iScreenH_);
     }
 };
@@ -26,17 +27,17 @@ protected:
 TEST_F(LIST, SelectionFillFollowsTheSelectedRow) {
     open(MENU_GAME_MODE);
     GAME* game = g();
-    ASSERT_GE(game->iMenuRowsShown_, 3);
+    ASSERT_GE(game->frontend().iMenuRowsShown_, 3);
     const BOX first = drawFill();
     ASSERT_GT(first.w, 0);
     EXPECT_NEAR(first.x + first.w / 2, game->iScreenW_ / 2, 1);
     // The text of the selected row lies over the fill: drawn after it.
     EXPECT_LT(colourCount(screen(), rgb565(kSelectionFill), first.x, first.y, first.w, first.h), first.w * first.h);
     // The cursor stands on the frame's left edge, at the middle of the line.
-    EXPECT_NEAR(game->pMenuCursor_->actGetX(), first.x, game->menuStepWidth(15, 26) + 1);
-    EXPECT_NEAR(game->pMenuCursor_->actGetY(), first.y + first.h / 2, 2);
-    game->iMenuSelection_ = 4;
-    game->menuMeasureSelected();
+    EXPECT_NEAR(game->frontend().pMenuCursor_->actGetX(), first.x, game->frontend().menuStepWidth(15, 26) + 1);
+    EXPECT_NEAR(game->frontend().pMenuCursor_->actGetY(), first.y + first.h / 2, 2);
+    game->frontend().iMenuSelection_ = 4;
+    game->frontend().menuMeasureSelected();
     const BOX third = drawFill();
     EXPECT_EQ(third.y, first.y + 2 * MENU_ROW_PITCH);
     EXPECT_EQ(third.h, first.h);
@@ -45,13 +46,13 @@ TEST_F(LIST, SelectionFillFollowsTheSelectedRow) {
 TEST_F(LIST, LockedSelectionWidensTheFrameByTheLock) {
     open(MENU_BOARD_SELECT);
     GAME* game = g();
-    const i32 word = game->iMenuSelection_;
-    game->pMenuItems_[word] &= ~MENU_ITEM_LOCKED;
-    game->menuMeasureSelected();
+    const i32 word = game->frontend().iMenuSelection_;
+    game->frontend().pMenuItems_[word] &= ~MENU_ITEM_LOCKED;
+    game->frontend().menuMeasureSelected();
     const BOX open = drawFill();
-    game->pMenuItems_[word] |= MENU_ITEM_LOCKED;
+    game->frontend().pMenuItems_[word] |= MENU_ITEM_LOCKED;
     const BOX locked = drawFill();
-    const i32 lw = game->menuStepWidth(15, 27);
+    const i32 lw = game->frontend().menuStepWidth(15, 27);
     ASSERT_GT(lw, 0);
     EXPECT_EQ(locked.w, open.w + lw + 2);
     EXPECT_EQ(locked.x, open.x - lw / 2);
@@ -62,15 +63,15 @@ TEST_F(LIST, LockStandsAfterTheShiftedText) {
     open(MENU_BOARD_SELECT);
     GAME* game = g();
     // Board 2 locked, not selected: its row shows text and lock only.
-    game->pMenuItems_[4] |= MENU_ITEM_LOCKED;
-    ASSERT_NE(game->iMenuSelection_, 4);
+    game->frontend().pMenuItems_[4] |= MENU_ITEM_LOCKED;
+    ASSERT_NE(game->frontend().iMenuSelection_, 4);
     const BOX fill = drawFill();
-    const i32 rowY = fill.y + (4 - game->iMenuSelection_) * MENU_ROW_PITCH;
+    const i32 rowY = fill.y + (4 - game->frontend().iMenuSelection_) * MENU_ROW_PITCH;
     const BOX lock = colourBox(screen(), rgb565(0xF0C000), 0, rowY - 10, game->iScreenW_, fill.h + 20);
     ASSERT_GT(lock.w, 0);
-    const i32 lw = game->menuStepWidth(15, 27);
+    const i32 lw = game->frontend().menuStepWidth(15, 27);
     game->txtSelectFont(0);
-    const i32 x = game->iScreenW_ / 2 - lw / 2 + (game->txtGetTextWidth(game->pMenuItems_[4] & MENU_ITEM_TEXT) + lw) / 2 + 2;
+    const i32 x = game->iScreenW_ / 2 - lw / 2 + (game->txtGetTextWidth(game->frontend().pMenuItems_[4] & MENU_ITEM_TEXT) + lw) / 2 + 2;
     // The lock's frame is anchored at its middle.
     EXPECT_NEAR(lock.x + lock.w / 2, x, 2);
 }
@@ -90,13 +91,13 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
             open(c.menu);
             game->iMenuLineH_ = line;
             // Force an overflowing list of one row.
-            game->iMaxSubitemsOnScreen_ = 1;
-            game->iMenuRowsShown_ = 1;
+            game->frontend().iMaxSubitemsOnScreen_ = 1;
+            game->frontend().iMenuRowsShown_ = 1;
             clearScreen(kGreen);
             game->iArrowUpY_ = game->iArrowDownY_ = -1;
-            game->menuDrawScrollArrows(screen());
+            game->frontend().menuDrawScrollArrows(screen());
             const i32 block = line;
-            const i32 y0 = game->menuListTop() + (game->menuListHeight() - block) / 2;
+            const i32 y0 = game->frontend().menuListTop() + (game->frontend().menuListHeight() - block) / 2;
             EXPECT_EQ(game->iArrowUpY_, y0 + line / 2 - MENU_ROW_PITCH + arrowH / 2 + line % 2) << c.menu << "/" << line;
             EXPECT_EQ(game->iArrowDownY_, y0 + block - line / 2 + MENU_ROW_PITCH - arrowH / 2 + 1) << c.menu;
             // Where the pictures went (the arrows are white on the outline):
@@ -111,7 +112,7 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
             EXPECT_LE(up.y + up.h, game->iArrowUpY_ + shift) << c.menu;
             EXPECT_NEAR(down.y + down.h / 2, game->iArrowDownY_ - shift + arrowH / 2, 3) << c.menu;
             EXPECT_GE(down.y, game->iArrowDownY_ - shift) << c.menu;
-            EXPECT_EQ(game->pArrowUp_->actGetY(), game->iArrowUpY_);
+            EXPECT_EQ(game->frontend().pArrowUp_->actGetY(), game->iArrowUpY_);
         }
     }
 }
@@ -119,10 +120,10 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
 TEST_F(LIST, ListThatFitsShowsNoArrows) {
     open(MENU_GAME_MODE);
     GAME* game = g();
-    ASSERT_GE(game->iMaxSubitemsOnScreen_, game->iMenuItemsVisible_);
+    ASSERT_GE(game->frontend().iMaxSubitemsOnScreen_, game->frontend().iMenuItemsVisible_);
     clearScreen(kGreen);
     game->iArrowUpY_ = game->iArrowDownY_ = -7;
-    game->menuDrawScrollArrows(screen());
+    game->frontend().menuDrawScrollArrows(screen());
     EXPECT_EQ(game->iArrowUpY_, -7);
     EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_),
               game->iScreenW_ * game->iScreenH_);
@@ -151,10 +152,10 @@ TEST_F(LIST, ScrollArrowsStandClearOfTheListAreasEnds) {
         SCOPED_TRACE(testing::Message() << w << "x" << hgt);
         turn(w, hgt);
         open(MENU_MINIGAME_SELECT);
-        ASSERT_LT(game->iMaxSubitemsOnScreen_, game->iMenuItemsVisible_);
+        ASSERT_LT(game->frontend().iMaxSubitemsOnScreen_, game->frontend().iMenuItemsVisible_);
         clearScreen(kGreen);
-        game->menuDrawScrollArrows(screen());
-        const i32 top = game->iMenuListY_, bottom = game->iMenuListY_ + game->iMenuListH_;
+        game->frontend().menuDrawScrollArrows(screen());
+        const i32 top = game->frontend().iMenuListY_, bottom = game->frontend().iMenuListY_ + game->frontend().iMenuListH_;
         const auto up = drawnRows(0, game->iArrowUpY_ + 1), down = drawnRows(game->iArrowDownY_, hgt);
         ASSERT_GE(up.first, 0);
         ASSERT_GE(down.first, 0);
@@ -162,14 +163,14 @@ TEST_F(LIST, ScrollArrowsStandClearOfTheListAreasEnds) {
         EXPECT_LT(down.second, bottom);
 
         open(MENU_ACHIEVEMENTS);
-        game->pAchListScroll_->actSetPos(0, (game->iAchScrollMin_ + game->iAchScrollMax_) / 2);
+        game->pAchListScroll_->actSetPos(0, (game->frontend().iAchScrollMin_ + game->frontend().iAchScrollMax_) / 2);
         clearScreen(kGreen);
-        game->menuDrawAchievements(screen());
+        game->frontend().menuDrawAchievements(screen());
         // Only the arrows: the rows are drawn again over the list in green.
-        const i32 listY = game->iAchListY_, listEnd = game->iAchListY_ + game->iAchListH_;
+        const i32 listY = game->frontend().iAchListY_, listEnd = game->frontend().iAchListY_ + game->frontend().iAchListH_;
         screen()->gfxSetClip(0, 0, w, hgt);
         screen()->gfxSetColor(kGreen);
-        screen()->gfxFillRect(0, listY, w, game->iAchListH_);
+        screen()->gfxFillRect(0, listY, w, game->frontend().iAchListH_);
         const auto achUp = drawnRows(0, listY), achDown = drawnRows(listEnd, hgt);
         ASSERT_GE(achUp.first, 0);
         ASSERT_GE(achDown.first, 0);

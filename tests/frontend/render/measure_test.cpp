@@ -2,6 +2,7 @@
 // positions as on the screen, in both orientations, outside and over a
 // running game. The screen of each is written as a PNG to the build's
 // shots folder, to be looked at.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 namespace {
@@ -42,16 +43,16 @@ TEST_F(MEASURE, MeasuringCanvasRecordsTheScreensArrows) {
         for (const MENUCASE& c : kMenus) {
             open(c.menu, c.inGame);
             game->iArrowUpY_ = game->iArrowDownY_ = kUnset;
-            game->menuRender(screen());
+            game->frontend().menuRender(screen());
             const i32 up = game->iArrowUpY_, down = game->iArrowDownY_;
             game->iArrowUpY_ = game->iArrowDownY_ = kUnset;
-            game->menuRender(measure);
+            game->frontend().menuRender(measure);
             EXPECT_EQ(game->iArrowUpY_, up) << "menu " << c.menu << (c.inGame ? " in game " : " ") << size.first;
             EXPECT_EQ(game->iArrowDownY_, down) << "menu " << c.menu << (c.inGame ? " in game " : " ") << size.first;
             if (c.menu == MENU_ACHIEVEMENTS || c.menu == MENU_MINIGAME_SELECT) {
                 EXPECT_NE(up, kUnset) << c.menu;
             }
-            game->menuRender(screen());
+            game->frontend().menuRender(screen());
             h().savePng("menu" + std::to_string(c.menu) + (c.inGame ? "-ingame" : "") +
                         (size.first < size.second ? "-portrait" : "-landscape"));
         }

@@ -1,5 +1,6 @@
 // The star particles: the integer hue shift and the respawn above the
 // screen.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
@@ -11,7 +12,7 @@ TEST(HSV, HueShiftOfPureRed) {
         u32 rgb;
     } cases[] = {{0, 0xFF0000},    {256, 0xFFFF00},  {512, 0x00FF00}, {768, 0x00FFFF}, {1024, 0x0000FF},
                  {1280, 0xFF00FF}, {1400, 0xFF0087}, {100, 0xFF6400}, {1536, 0xFF0000}};
-    for (const auto& c : cases) EXPECT_EQ(GAME::menuShiftHsv(0xFF0000, c.dh, 0, 0), c.rgb) << c.dh;
+    for (const auto& c : cases) EXPECT_EQ(FRONTEND::menuShiftHsv(0xFF0000, c.dh, 0, 0), c.rgb) << c.dh;
 }
 
 TEST(HSV, SaturationAndValueShiftsClamp) {
@@ -28,7 +29,7 @@ TEST(HSV, SaturationAndValueShiftsClamp) {
         {0x00FF00, 512, 0, 0, 0x0000FF},   // green turned a third further
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GAME::menuShiftHsv(c.in, c.dh, c.ds, c.dv), c.out) << std::hex << c.in << " " << c.dh;
+        EXPECT_EQ(FRONTEND::menuShiftHsv(c.in, c.dh, c.ds, c.dv), c.out) << std::hex << c.in << " " << c.dh;
 }
 
 using PARTICLES = RENDERTEST;
@@ -36,8 +37,8 @@ using PARTICLES = RENDERTEST;
 TEST_F(PARTICLES, LeavingStarsComeBackAboveTheScreen) {
     GAME* game = g();
     hlSeedRandom(7);
-    game->menuStartParticles();
-    ASSERT_EQ(game->papParticles_.size(), size_t(GAME::MENU_PARTICLE_COUNT));
+    game->frontend().menuStartParticles();
+    ASSERT_EQ(game->frontend().papParticles_.size(), size_t(FRONTEND::MENU_PARTICLE_COUNT));
     const i32 w = game->iScreenW_, h = game->iScreenH_;
     const struct {
         const char* edge;
@@ -48,9 +49,9 @@ TEST_F(PARTICLES, LeavingStarsComeBackAboveTheScreen) {
         {"stays left", -4, -1, 100, 4, false}, {"stays at the bottom", 100, 0, h - 1, 1, false},
     };
     for (const auto& c : cases) {
-        GAME::PARTICLE& p = game->papParticles_[0];
-        p = GAME::PARTICLE{c.x, c.dx, c.y, c.dy, 0xFF0000};
-        game->menuDrawParticles(screen());
+        FRONTEND::PARTICLE& p = game->frontend().papParticles_[0];
+        p = FRONTEND::PARTICLE{c.x, c.dx, c.y, c.dy, 0xFF0000};
+        game->frontend().menuDrawParticles(screen());
         if (!c.leaves) {
             EXPECT_EQ(p.iX_, c.x + c.dx) << c.edge;
             EXPECT_EQ(p.iY_, c.y + c.dy) << c.edge;
@@ -74,15 +75,15 @@ TEST_F(PARTICLES, LeavingStarsComeBackAboveTheScreen) {
 
 TEST_F(PARTICLES, StarsAreDrawnInTheirColourAndNothingBeforeTheFirstStart) {
     GAME* game = g();
-    game->menuFreeParticles();
+    game->frontend().menuFreeParticles();
     clearScreen(0x00FF00);
     const u64 randoms = hlRandomCount();
-    game->menuDrawParticles(screen());
+    game->frontend().menuDrawParticles(screen());
     EXPECT_EQ(colourCount(screen(), rgb565(0x00FF00), 0, 0, 480, 800), 480 * 800);
     EXPECT_EQ(hlRandomCount(), randoms);
     // Started: a star in the middle of the screen shows its colour there.
-    game->menuStartParticles();
-    game->papParticles_[5] = GAME::PARTICLE{240, 0, 396, 4, 0x0000FF};
-    game->menuDrawParticles(screen());
+    game->frontend().menuStartParticles();
+    game->frontend().papParticles_[5] = FRONTEND::PARTICLE{240, 0, 396, 4, 0x0000FF};
+    game->frontend().menuDrawParticles(screen());
     EXPECT_EQ(canvasPixel(screen(), 240, 400), rgb565(0x0000FF));
 }

@@ -8,6 +8,7 @@
 // the selection's shadow, the anniversary picture, the results' strip and
 // the languages' names, the room overflowing lists leave for their arrows and
 // the boxes the text pages fill.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -46,14 +47,14 @@ protected:
     // alone over green.
     void drawWithRowSelected(i32 row) {
         GAME* game = g();
-        i32 word = game->iMenuTop_;
+        i32 word = game->frontend().iMenuTop_;
         for (i32 r = 0; r < row; ++r)
             do ++word;
-            while (game->menuWordHidden(word));
-        game->iMenuSelection_ = word;
-        game->menuMeasureSelected();
+            while (game->frontend().menuWordHidden(word));
+        game->frontend().iMenuSelection_ = word;
+        game->frontend().menuMeasureSelected();
         clearScreen(kGreen);
-        game->menuDrawList(screen());
+        game->frontend().menuDrawList(screen());
     }
     // Runs the body on the upright and on the turned screen, with their sizes.
     template <class BODY>
@@ -68,58 +69,58 @@ protected:
     // changes from one text to another.
     CHANGEDBOX titleBox(i32 other) {
         GAME* game = g();
-        game->menuFreeParticles(); // the stars would move between the two pictures
-        const i32 title = game->pMenuItems_[1];
-        game->menuRender(screen());
+        game->frontend().menuFreeParticles(); // the stars would move between the two pictures
+        const i32 title = game->frontend().pMenuItems_[1];
+        game->frontend().menuRender(screen());
         const std::vector<u16> before = pixelsOf(screen());
-        game->pMenuItems_[1] = other;
-        game->menuRender(screen());
+        game->frontend().pMenuItems_[1] = other;
+        game->frontend().menuRender(screen());
         const std::vector<u16> after = pixelsOf(screen());
-        game->pMenuItems_[1] = title;
+        game->frontend().pMenuItems_[1] = title;
         return changedBox(before, after, game->iScreenW_);
     }
     // The y of the first list row by the layout rules: the list area's top
     // and height for the menu's layout and title, the rows centred in it.
     i32 firstRowY() {
         GAME* game = g();
-        const bool title = game->pMenuItems_[1] != MENU_TEXT_NONE;
+        const bool title = game->frontend().pMenuItems_[1] != MENU_TEXT_NONE;
         const i32 line = game->iMenuLineH_;
         i32 top = 0, hgt = 0;
-        if (game->menuGetLayout(game->iMenu_) == MENU_LAYOUT_PANEL) {
-            const i32 band = title ? game->iMenuTitleBoxH_ / 2 + game->iMenuGap_ : 0;
-            top = game->iMenuBoxY_ + band;
-            hgt = game->iMenuBoxH_ - band - (game->menuStepWidth(15, 26) - 1);
+        if (game->frontend().menuGetLayout(game->frontend().iMenu_) == MENU_LAYOUT_PANEL) {
+            const i32 band = title ? game->frontend().iMenuTitleBoxH_ / 2 + game->frontend().iMenuGap_ : 0;
+            top = game->frontend().iMenuBoxY_ + band;
+            hgt = game->frontend().iMenuBoxH_ - band - (game->frontend().menuStepWidth(15, 26) - 1);
         } else {
-            top = game->iMenuListY_ - (title ? 0 : line / 2);
-            hgt = game->iMenuListH_ + (title ? 0 : line / 2);
+            top = game->frontend().iMenuListY_ - (title ? 0 : line / 2);
+            hgt = game->frontend().iMenuListH_ + (title ? 0 : line / 2);
         }
         // A list that does not fit keeps room for an arrow above it and,
         // when its rows do not fit the height, for both.
         const i32 room = (game->iArrowH_ + 80) / 2;
-        if (game->iMaxSubitemsOnScreen_ < game->iMenuItemsVisible_) top += room;
-        if ((hgt + 80 - line) / 80 < game->iMenuItemsVisible_) hgt -= 2 * room;
+        if (game->frontend().iMaxSubitemsOnScreen_ < game->frontend().iMenuItemsVisible_) top += room;
+        if ((hgt + 80 - line) / 80 < game->frontend().iMenuItemsVisible_) hgt -= 2 * room;
         const i32 below = game->iScreenH_ - (top + hgt);
         if (below < 80) hgt -= 80 - below;
-        if (game->menuGetType(game->iMenu_) == MENU_TYPE_CONFIRM) {
-            top += game->iConfirmTextH_;
-            hgt = hgt + line / 2 - game->iConfirmTextH_;
+        if (game->frontend().menuGetType(game->frontend().iMenu_) == MENU_TYPE_CONFIRM) {
+            top += game->frontend().iConfirmTextH_;
+            hgt = hgt + line / 2 - game->frontend().iConfirmTextH_;
         }
-        const i32 block = game->iMenuRowsShown_ * 80 - (80 - line);
+        const i32 block = game->frontend().iMenuRowsShown_ * 80 - (80 - line);
         return top + (hgt - block) / 2;
     }
 };
 
 TEST_F(POSITIONS, TitlePromptStandsCentredOnTheBottomEdge) {
     GAME* game = g();
-    game->ttlTitleEnter();
+    game->frontend().ttlTitleEnter();
     const i32 w = game->iScreenW_, h = game->iScreenH_;
-    game->iTitleBlink_ = 0;
-    game->ttlTitleRender(screen());
+    game->frontend().iTitleBlink_ = 0;
+    game->frontend().ttlTitleRender(screen());
     const std::vector<u16> hidden = pixelsOf(screen());
-    game->iTitleBlink_ = 1;
-    game->ttlTitleRender(screen());
+    game->frontend().iTitleBlink_ = 1;
+    game->frontend().ttlTitleRender(screen());
     const std::vector<u16> shown = pixelsOf(screen());
-    game->ttlTitleFree();
+    game->frontend().ttlTitleFree();
     const CHANGEDBOX prompt = changedBox(hidden, shown, w);
     ASSERT_NE(prompt.iLeft_, -1);
     // Text 105 wrapped in the whole screen, centred, its last line on the
@@ -147,10 +148,10 @@ TEST_F(POSITIONS, TitleTextsSitOnTheirBand) {
         SCOPED_TRACE(testing::Message() << "menu " << c.menu);
         open(c.menu, c.inGame);
         const i32 line = game->iMenuLineH_;
-        const bool panel = game->menuGetLayout(c.menu) == MENU_LAYOUT_PANEL;
+        const bool panel = game->frontend().menuGetLayout(c.menu) == MENU_LAYOUT_PANEL;
         ASSERT_EQ(panel, c.menu != MENU_GAME_MODE);
         // A panel's title is centred on the panel's top edge.
-        const i32 y = panel ? (game->iScreenH_ - game->iMenuFrameH_ - line) / 2 : game->iMenuTitleY_;
+        const i32 y = panel ? (game->iScreenH_ - game->frontend().iMenuFrameH_ - line) / 2 : game->frontend().iMenuTitleY_;
         const CHANGEDBOX text = titleBox(c.other);
         ASSERT_NE(text.iLeft_, -1);
         EXPECT_GE(text.iTop_, y);
@@ -175,11 +176,11 @@ TEST_F(POSITIONS, FirstRowOfEachLayout) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "menu " << c.menu);
         openAsShown(c.menu, c.inGame);
-        ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
-        game->iMenuSelection_ = game->iMenuFirstItem_;
-        game->menuMeasureSelected();
+        ASSERT_LE(game->frontend().iMenuItemsVisible_, game->frontend().iMaxSubitemsOnScreen_);
+        game->frontend().iMenuSelection_ = game->frontend().iMenuFirstItem_;
+        game->frontend().menuMeasureSelected();
         clearScreen(kGreen);
-        game->menuDrawList(screen());
+        game->frontend().menuDrawList(screen());
         // The selection fill covers the selected text line exactly.
         const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, game->iScreenW_, game->iScreenH_);
         ASSERT_GT(fill.w, 0);
@@ -193,12 +194,12 @@ TEST_F(POSITIONS, TextPageArrowsBoundTheShownLines) {
     turn(800, 480);
     open(MENU_HELP_OPTIONS);
     ASSERT_GT(game->iTextLines_, game->iTextLinesPerPage_) << "the sample page scrolls";
-    game->menuDrawMenuTextPage(screen());
-    const i32 m = game->iMenuTitleBoxH_ / 2 + game->iMenuLineH_ / 4;
+    game->frontend().menuDrawMenuTextPage(screen());
+    const i32 m = game->frontend().iMenuTitleBoxH_ / 2 + game->iMenuLineH_ / 4;
     const i32 pitch = game->iFontHeight_ + game->txtGetLineGap();
     const i32 block = game->iTextLinesShown_ * pitch - game->txtGetLineGap();
-    const i32 hgt = game->iMenuTextH_ - m - 2 * game->iArrowH_;
-    const i32 y = game->iMenuTextY_ + m + game->iArrowH_ + (hgt - block) / 2;
+    const i32 hgt = game->frontend().iMenuTextH_ - m - 2 * game->iArrowH_;
+    const i32 y = game->frontend().iMenuTextY_ + m + game->iArrowH_ + (hgt - block) / 2;
     EXPECT_EQ(game->iArrowUpY_, y);
     EXPECT_EQ(game->iArrowDownY_, y + block);
 }
@@ -209,16 +210,16 @@ TEST_F(POSITIONS, SideArrowsStandOutsideTheInstructionTitle) {
         SCOPED_TRACE(testing::Message() << "page " << int(page));
         game->byMinigameChoice_ = page;
         open(MENU_INSTRUCTIONS);
-        ASSERT_EQ(game->byInstructionPage_, page);
-        game->menuDrawInstructions(screen());
+        ASSERT_EQ(game->frontend().byInstructionPage_, page);
+        game->frontend().menuDrawInstructions(screen());
         game->txtSelectFont(0);
         const i32 tw = game->txtGetTextWidth(158 + page);
         const i32 lx = (game->iScreenW_ - tw) / 2 - 5;
-        const i32 y = game->iMenuTextY_ + game->iMenuLineH_ / 2;
-        EXPECT_EQ(game->pArrowLeft_->actGetX(), lx);
-        EXPECT_EQ(game->pArrowLeft_->actGetY(), y);
-        EXPECT_EQ(game->pArrowRight_->actGetX(), lx + tw + 10);
-        EXPECT_EQ(game->pArrowRight_->actGetY(), y);
+        const i32 y = game->frontend().iMenuTextY_ + game->iMenuLineH_ / 2;
+        EXPECT_EQ(game->frontend().pArrowLeft_->actGetX(), lx);
+        EXPECT_EQ(game->frontend().pArrowLeft_->actGetY(), y);
+        EXPECT_EQ(game->frontend().pArrowRight_->actGetX(), lx + tw + 10);
+        EXPECT_EQ(game->frontend().pArrowRight_->actGetY(), y);
     }
 }
 
@@ -230,29 +231,29 @@ TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
     } menus[] = {{MENU_GAME_MODE, false}, {MENU_OPTIONS, true}};
     for (const auto& m : menus) {
         openAsShown(m.menu, m.inGame);
-        ASSERT_LE(game->iMenuItemsVisible_, game->iMaxSubitemsOnScreen_);
+        ASSERT_LE(game->frontend().iMenuItemsVisible_, game->frontend().iMaxSubitemsOnScreen_);
         const i32 w = game->iScreenW_, line = game->iMenuLineH_;
-        const i32 lock = game->menuStepWidth(15, 27);
+        const i32 lock = game->frontend().menuStepWidth(15, 27);
         ASSERT_GT(lock, 0);
         std::vector<i32> shown;
-        for (i32 i = game->iMenuFirstItem_; i <= game->iMenuLastItem_; ++i)
-            if (!game->menuWordHidden(i)) shown.push_back(i);
-        ASSERT_EQ(i32(shown.size()), game->iMenuRowsShown_);
+        for (i32 i = game->frontend().iMenuFirstItem_; i <= game->frontend().iMenuLastItem_; ++i)
+            if (!game->frontend().menuWordHidden(i)) shown.push_back(i);
+        ASSERT_EQ(i32(shown.size()), game->frontend().iMenuRowsShown_);
         for (i32 row = 0; row < i32(shown.size()); ++row) {
             for (bool locked : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "menu " << m.menu << " row " << row << " locked " << locked);
                 const i32 word = shown[size_t(row)];
-                i32& item = game->pMenuItems_[word];
+                i32& item = game->frontend().pMenuItems_[word];
                 item = (item & ~MENU_ITEM_LOCKED) | (locked ? MENU_ITEM_LOCKED : 0);
-                game->iMenuSelection_ = word;
-                game->menuMeasureSelected();
-                game->menuDrawList(screen());
-                game->pMenuItems_[word] &= ~MENU_ITEM_LOCKED;
+                game->frontend().iMenuSelection_ = word;
+                game->frontend().menuMeasureSelected();
+                game->frontend().menuDrawList(screen());
+                game->frontend().pMenuItems_[word] &= ~MENU_ITEM_LOCKED;
                 // The frame is the text's width and half a line, widened by
                 // the lock and 2 on a locked item.
-                const i32 frame = game->iMenuItemWidth_ + line / 2 + (locked ? lock + 2 : 0);
-                EXPECT_EQ(game->pMenuCursor_->actGetX(), (w - frame) / 2);
-                EXPECT_EQ(game->pMenuCursor_->actGetY(), firstRowY() + row * MENU_ROW_PITCH + line / 2);
+                const i32 frame = game->frontend().iMenuItemWidth_ + line / 2 + (locked ? lock + 2 : 0);
+                EXPECT_EQ(game->frontend().pMenuCursor_->actGetX(), (w - frame) / 2);
+                EXPECT_EQ(game->frontend().pMenuCursor_->actGetY(), firstRowY() + row * MENU_ROW_PITCH + line / 2);
             }
         }
     }
@@ -269,7 +270,7 @@ TEST_F(POSITIONS, TitleArtAndLogoStandByTheirFrames) {
     for (const auto& s : screens) {
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
         turn(s.w, s.h);
-        game->ttlTitleEnter();
+        game->frontend().ttlTitleEnter();
         const SPRITEBANK* art = game->gameGetBank(0);
         const SPRITEBANK* wide = game->gameGetBank(1);
         const SPRITEBANK* logo = game->gameGetBank(2);
@@ -284,17 +285,17 @@ TEST_F(POSITIONS, TitleArtAndLogoStandByTheirFrames) {
         const i32 down2 = std::max(0, s.h - (yArt + below));
         yLogo += down2, yArt += down2;
         if (yLogo - a2 > 0) yLogo -= (yLogo - a2) / 2;
-        game->ttlTitleRender(screen());
-        EXPECT_EQ(game->pTitleFront_->actGetX(), s.w / 2);
-        EXPECT_EQ(game->pTitleFront_->actGetY(), yLogo);
+        game->frontend().ttlTitleRender(screen());
+        EXPECT_EQ(game->frontend().pTitleFront_->actGetX(), s.w / 2);
+        EXPECT_EQ(game->frontend().pTitleFront_->actGetY(), yLogo);
         if (s.w < s.h) {
-            EXPECT_EQ(game->pTitleArtPortrait_->actGetX(), s.w / 2);
-            EXPECT_EQ(game->pTitleArtPortrait_->actGetY(), yArt);
+            EXPECT_EQ(game->frontend().pTitleArtPortrait_->actGetX(), s.w / 2);
+            EXPECT_EQ(game->frontend().pTitleArtPortrait_->actGetY(), yArt);
         } else {
-            EXPECT_EQ(game->pTitleArtLandscape_->actGetX(), s.w / 2);
-            EXPECT_EQ(game->pTitleArtLandscape_->actGetY(), s.h - wide->sprGetFrameHeight(0));
+            EXPECT_EQ(game->frontend().pTitleArtLandscape_->actGetX(), s.w / 2);
+            EXPECT_EQ(game->frontend().pTitleArtLandscape_->actGetY(), s.h - wide->sprGetFrameHeight(0));
         }
-        game->ttlTitleFree();
+        game->frontend().ttlTitleFree();
     }
 }
 
@@ -304,9 +305,9 @@ TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
         const i32 orders[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
         for (const auto& order : orders) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " order " << order[0] << order[1] << order[2]);
-            game->menuShowResults(order[0], order[1], order[2]);
-            ASSERT_EQ(game->iMenu_, MENU_RESULTS);
-            game->menuDrawResults(screen());
+            game->frontend().menuShowResults(order[0], order[1], order[2]);
+            ASSERT_EQ(game->frontend().iMenu_, MENU_RESULTS);
+            game->frontend().menuDrawResults(screen());
             SPRITEBANK* podium = game->gameGetBank(18);
             ASSERT_NE(podium, nullptr);
             const i32 f = podium->sprGetStepFrame(0, 0);
@@ -317,7 +318,7 @@ TEST_F(POSITIONS, ResultTokensStandOnTheirPiecesOfThePodium) {
                 EXPECT_EQ(token->actGetX(), w / 2 + podium->sprGetPieceX(f, k) - podium->sprGetFrameAnchorX(f)) << k;
                 EXPECT_EQ(token->actGetY(), h / 2 + podium->sprGetPieceY(f, k) - podium->sprGetFrameAnchorY(f)) << k;
             }
-            game->menuRunAction(MENU_ACTION_RESULTS_OK);
+            game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
         }
     });
 }
@@ -356,34 +357,34 @@ TEST_F(POSITIONS, TitlesAndQuestionsAreDrawnAtTheirPlace) {
     for (const auto& c : titled) {
         SCOPED_TRACE(testing::Message() << "title of menu " << c.menu);
         open(c.menu, c.inGame);
-        game->menuFreeParticles();
+        game->frontend().menuFreeParticles();
         const i32 line = game->iMenuLineH_;
-        const i32 y = game->menuGetLayout(c.menu) == MENU_LAYOUT_PANEL ? (h - game->iMenuFrameH_ - line) / 2
-                                                                        : game->iMenuTitleY_;
-        game->menuRender(screen());
+        const i32 y = game->frontend().menuGetLayout(c.menu) == MENU_LAYOUT_PANEL ? (h - game->frontend().iMenuFrameH_ - line) / 2
+                                                                        : game->frontend().iMenuTitleY_;
+        game->frontend().menuRender(screen());
         for (i32 shift : {0, 1}) {
             auto expected = blankCanvas(w, h, 0);
-            game->menuDrawBackground(expected.get());
+            game->frontend().menuDrawBackground(expected.get());
             expected->gfxSetClip(0, 0, w, h);
             game->txtSelectFont(0);
-            game->txtDrawTextWrapped(expected.get(), game->pMenuItems_[1], game->iMenuPanelX_, y + shift,
-                                     game->iMenuPanelW_, h, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+            game->txtDrawTextWrapped(expected.get(), game->frontend().pMenuItems_[1], game->frontend().iMenuPanelX_, y + shift,
+                                     game->frontend().iMenuPanelW_, h, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
             EXPECT_EQ(sameRows(screen(), expected.get(), y - line / 2, 2 * line), shift == 0) << "shift " << shift;
         }
     }
     for (bool inGame : {false, true}) {
         SCOPED_TRACE(testing::Message() << "question in game " << inGame);
         open(MENU_ERASE_CONFIRM, inGame);
-        const i32 y = game->menuListTop() - (inGame ? 0 : game->iMenuLineH_ / 2);
-        const i32 qh = game->iConfirmTextH_;
+        const i32 y = game->frontend().menuListTop() - (inGame ? 0 : game->iMenuLineH_ / 2);
+        const i32 qh = game->frontend().iConfirmTextH_;
         ASSERT_GT(qh, 0);
         clearScreen(kGreen);
-        game->menuDrawConfirm(screen());
+        game->frontend().menuDrawConfirm(screen());
         for (i32 shift : {0, 1}) {
             auto expected = blankCanvas(w, h, kGreen);
             game->txtSelectFont(0);
-            game->txtDrawTextWrapped(expected.get(), game->pMenuItems_[2] & MENU_ITEM_TEXT,
-                                     (w - game->iConfirmTextW_) / 2, y + shift, game->iConfirmTextW_, qh, 0,
+            game->txtDrawTextWrapped(expected.get(), game->frontend().pMenuItems_[2] & MENU_ITEM_TEXT,
+                                     (w - game->frontend().iConfirmTextW_) / 2, y + shift, game->frontend().iConfirmTextW_, qh, 0,
                                      TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
             EXPECT_EQ(sameRows(screen(), expected.get(), y, qh), shift == 0) << "shift " << shift;
         }
@@ -401,22 +402,22 @@ TEST_F(POSITIONS, MedalsStandOnTheFootOfTheirArea) {
     for (u8 state : {ACH_LOCKED, ACH_SHOWN}) {
         SCOPED_TRACE(testing::Message() << "state " << int(state));
         for (u8& s : game->pbyAchievements_) s = state;
-        game->menuLayoutAchievements();
+        game->frontend().menuLayoutAchievements();
         clearScreen(kGreen);
-        game->menuDrawAchievements(screen());
-        const i32 x = game->iMenuMargin_ + (w - 2 * game->iMenuMargin_) / 2;
-        i32 y = game->iAchListY_;
+        game->frontend().menuDrawAchievements(screen());
+        const i32 x = game->frontend().iMenuMargin_ + (w - 2 * game->frontend().iMenuMargin_) / 2;
+        i32 y = game->frontend().iAchListY_;
         for (i32 i = 0; i < 3; ++i) {
             SCOPED_TRACE(testing::Message() << "row " << i);
-            const i32 medal = game->menuAchMedal(i);
-            const i32 area = game->aAchIconH_[medal];
+            const i32 medal = game->frontend().menuAchMedal(i);
+            const i32 area = game->frontend().aAchIconH_[medal];
             for (i32 shift : {0, 1}) {
                 auto expected = blankCanvas(w, h, kGreen);
-                expected->gfxSetClip(0, game->iAchListY_, w, game->iAchListH_);
+                expected->gfxSetClip(0, game->frontend().iAchListY_, w, game->frontend().iAchListH_);
                 medals->sprDrawStep(expected.get(), medal, 0, x + shift, y + area, 0);
                 EXPECT_EQ(sameRows(screen(), expected.get(), y, area), shift == 0) << "shift " << shift;
             }
-            y += area + game->aAchRowH_[i] + game->iMenuRowGap_;
+            y += area + game->frontend().aAchRowH_[i] + game->iMenuRowGap_;
         }
     }
 }
@@ -426,27 +427,27 @@ TEST_F(POSITIONS, MedalsStandOnTheFootOfTheirArea) {
 TEST_F(POSITIONS, SelectedItemsAreMeasuredAsTheyRead) {
     GAME* game = g();
     open(MENU_OPTIONS);
-    ASSERT_EQ(game->pMenuItems_[2] & MENU_ITEM_TEXT, 134);
+    ASSERT_EQ(game->frontend().pMenuItems_[2] & MENU_ITEM_TEXT, 134);
     for (i32 mode : {SOUND_MODE_OFF, SOUND_MODE_MUSIC, SOUND_MODE_EFFECTS, SOUND_MODE_BOTH}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         game->iSoundMode_ = mode;
         game->optApplySoundMode(false);
-        game->iMenuSelection_ = 2;
-        game->menuMeasureSelected();
+        game->frontend().iMenuSelection_ = 2;
+        game->frontend().menuMeasureSelected();
         game->txtSelectFont(0);
-        EXPECT_EQ(game->iMenuItemWidth_, game->txtGetTextWidth(134) + game->txtGetStringWidth(u": ") +
+        EXPECT_EQ(game->frontend().iMenuItemWidth_, game->txtGetTextWidth(134) + game->txtGetStringWidth(u": ") +
                                              game->txtGetTextWidth(game->iSoundModeText_));
     }
     open(MENU_LANGUAGE);
     i32 measured = 0;
-    for (i32 word = 2; word <= game->menuLastWord() - 2; ++word) {
-        if (game->menuWordHidden(word)) continue;
+    for (i32 word = 2; word <= game->frontend().menuLastWord() - 2; ++word) {
+        if (game->frontend().menuWordHidden(word)) continue;
         SCOPED_TRACE(testing::Message() << "word " << word);
-        game->iMenuSelection_ = word;
-        game->menuMeasureSelected();
+        game->frontend().iMenuSelection_ = word;
+        game->frontend().menuMeasureSelected();
         const GLYPHSTRING* name = game->papTxtLanguageNames_[size_t(game->txtGetLanguageAt(word - 2))].get();
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(game->iMenuItemWidth_, game->txtGetGlyphStringWidth(name));
+        EXPECT_EQ(game->frontend().iMenuItemWidth_, game->txtGetGlyphStringWidth(name));
         ++measured;
     }
     EXPECT_GE(measured, 2);
@@ -465,14 +466,14 @@ TEST_F(POSITIONS, TransitionFramesShowOnlyTheBackground) {
     for (const auto& c : changes) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         open(c.from, c.inGame);
-        for (int i = 0; i < 50 && !(game->iGameState_ == STATE_MENU && game->iMenu_ == c.from); ++i) h().tick();
+        for (int i = 0; i < 50 && !(game->iGameState_ == STATE_MENU && game->frontend().iMenu_ == c.from); ++i) h().tick();
         ASSERT_EQ(game->iGameState_, STATE_MENU);
-        game->menuOpen(c.to);
-        game->menuFreeParticles();
+        game->frontend().menuOpen(c.to);
+        game->frontend().menuFreeParticles();
         h().tick();
         ASSERT_EQ(game->iGameState_, STATE_MENU_TRANSITION);
         auto expected = blankCanvas(w, height, 0);
-        game->menuDrawBackground(expected.get());
+        game->frontend().menuDrawBackground(expected.get());
         EXPECT_TRUE(sameRows(screen(), expected.get(), 0, height));
         // The menu itself once the change is over.
         for (int i = 0; i < 50 && game->iGameState_ != STATE_MENU; ++i) h().tick();
@@ -489,13 +490,13 @@ TEST_F(POSITIONS, EveryInstructionPageHasItsTitle) {
         SCOPED_TRACE(testing::Message() << "page " << int(page));
         game->byMinigameChoice_ = page;
         open(MENU_INSTRUCTIONS);
-        const i32 line = game->iMenuLineH_, y = game->iMenuTextY_;
+        const i32 line = game->iMenuLineH_, y = game->frontend().iMenuTextY_;
         clearScreen(kGreen);
-        game->menuDrawInstructions(screen());
+        game->frontend().menuDrawInstructions(screen());
         for (i32 id : {158 + page, 158 + (page + 1) % 13}) {
             auto expected = blankCanvas(w, h, kGreen);
             game->txtSelectFont(0);
-            game->txtDrawTextWrapped(expected.get(), id, game->iMenuMargin_, y, w - 2 * game->iMenuMargin_, h, 0,
+            game->txtDrawTextWrapped(expected.get(), id, game->frontend().iMenuMargin_, y, w - 2 * game->frontend().iMenuMargin_, h, 0,
                                      TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
             // Between the side arrows, which stand 5 pixels outside its ends.
             const i32 tw = game->txtGetTextWidth(158 + page);
@@ -523,12 +524,12 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << " scroll " << scroll);
             game->iTextScroll_ = scroll;
             clearScreen(kGreen);
-            game->menuDrawMenuTextPage(screen());
+            game->frontend().menuDrawMenuTextPage(screen());
             game->txtSelectFont(0);
             const bool scrolls = game->iTextLines_ > game->iTextLinesPerPage_;
-            const i32 m = game->iMenuTitleBoxH_ / 2 + game->iMenuLineH_ / 4;
-            const i32 x = game->iMenuMargin_, bw = w - 2 * game->iMenuMargin_;
-            i32 y = game->iMenuTextY_ + m, bh = game->iMenuTextH_ - m;
+            const i32 m = game->frontend().iMenuTitleBoxH_ / 2 + game->iMenuLineH_ / 4;
+            const i32 x = game->frontend().iMenuMargin_, bw = w - 2 * game->frontend().iMenuMargin_;
+            i32 y = game->frontend().iMenuTextY_ + m, bh = game->frontend().iMenuTextH_ - m;
             if (scrolls) y += game->iArrowH_, bh -= 2 * game->iArrowH_;
             const i32 font = game->iFontHeight_, gap = game->txtGetLineGap();
             const i32 block = game->iTextLinesShown_ * (font + gap) - gap;
@@ -548,7 +549,7 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                 for (i32 k = scroll; k < scroll + game->iTextLinesShown_ && k < game->iTextLines_; ++k) {
                     const auto& rec = game->paTextLines_[size_t(k)];
                     game->txtDrawTextWrapped(expected.get(), rec.iTextId_, x, y + shift + (k - scroll) * font, bw, font,
-                                             rec.iLine_, game->iMenuAlign_);
+                                             rec.iLine_, game->frontend().iMenuAlign_);
                 }
                 bool same = true;
                 for (i32 j = y; j < y + block; ++j)
@@ -569,14 +570,14 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
         SCOPED_TRACE(testing::Message() << "in game " << inGame);
         openAsShown(inGame ? MENU_PAUSE : MENU_GAME_MODE, inGame);
         const i32 w = game->iScreenW_, line = game->iMenuLineH_;
-        const i32 e = game->menuStepWidth(15, 26);
+        const i32 e = game->frontend().menuStepWidth(15, 26);
         ASSERT_GE(e, 2) << "the shadow shows";
         for (i32 row = 0; row < 2; ++row) {
             SCOPED_TRACE(testing::Message() << "row " << row);
-            ASSERT_EQ(game->iMenuTop_, game->iMenuFirstItem_);
+            ASSERT_EQ(game->frontend().iMenuTop_, game->frontend().iMenuFirstItem_);
             drawWithRowSelected(row);
             const i32 y = firstRowY() + row * MENU_ROW_PITCH;
-            const i32 w0 = game->iMenuItemWidth_ + line / 2, h0 = line + 2 * e;
+            const i32 w0 = game->frontend().iMenuItemWidth_ + line / 2, h0 = line + 2 * e;
             const i32 x1 = w / 2 - w0 / 2 - (e - 1), y1 = y + (line - h0) / 2 + (e - 1);
             const i32 x2 = x1 + (e - 1), y2 = y1 - (e - 1);
             const BOX shadow = colourBox(screen(), rgb565(0x814B0A), 0, 0, w, game->iScreenH_);
@@ -595,16 +596,16 @@ TEST_F(POSITIONS, SelectionShadowShowsDownAndLeft) {
 TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
     GAME* game = g();
     eachWay([&](i32 w, i32 h) {
-        game->ttlAnniversaryEnter();
-        ASSERT_NE(game->pAnniversaryImage_, nullptr);
+        game->frontend().ttlAnniversaryEnter();
+        ASSERT_NE(game->frontend().pAnniversaryImage_, nullptr);
         clearScreen(kGreen);
-        game->ttlAnniversaryRender(screen());
+        game->frontend().ttlAnniversaryRender(screen());
         for (i32 shift : {0, 1}) {
             auto expected = blankCanvas(w, h, 0x000000);
-            expected->gfxDrawImage(game->pAnniversaryImage_.get(), w / 2 + shift, h / 2, DRAW_HCENTER | DRAW_VCENTER);
+            expected->gfxDrawImage(game->frontend().pAnniversaryImage_.get(), w / 2 + shift, h / 2, DRAW_HCENTER | DRAW_VCENTER);
             EXPECT_EQ(sameRows(screen(), expected.get(), 0, h), shift == 0) << "shift " << shift;
         }
-        game->ttlAnniversaryFree();
+        game->frontend().ttlAnniversaryFree();
     });
 }
 
@@ -614,21 +615,21 @@ TEST_F(POSITIONS, AnniversaryPictureIsCentred) {
 TEST_F(POSITIONS, ResultsStripStandsAtThreeFifths) {
     GAME* game = g();
     eachWay([&](i32 w, i32 h) {
-        game->menuShowResults(0, 1, 2);
-        game->menuFreeParticles();
-        game->menuDrawResults(screen());
+        game->frontend().menuShowResults(0, 1, 2);
+        game->frontend().menuFreeParticles();
+        game->frontend().menuDrawResults(screen());
         for (i32 shift : {0, 1}) {
             auto expected = blankCanvas(w, h, 0x006BE9);
             expected->gfxSetColor(0x74B611);
             expected->gfxFillRect(0, h / 2, w, h / 2 + 1);
-            game->menuDrawStrip(expected.get(), 3 * h / 5 + shift);
+            game->frontend().menuDrawStrip(expected.get(), 3 * h / 5 + shift);
             bool same = true;
             for (i32 j = h / 2 - 20; j < h - 120; ++j)
                 for (i32 i : {0, 1, 2, 3, w - 4, w - 3, w - 2, w - 1})
                     same = same && canvasPixel(screen(), i, j) == canvasPixel(expected.get(), i, j);
             EXPECT_EQ(same, shift == 0) << "shift " << shift;
         }
-        game->menuRunAction(MENU_ACTION_RESULTS_OK);
+        game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
     });
 }
 
@@ -639,14 +640,14 @@ TEST_F(POSITIONS, LanguageRowsReadTheLanguagesOwnNames) {
     open(MENU_LANGUAGE);
     const i32 w = game->iScreenW_, h = game->iScreenH_, line = game->iMenuLineH_;
     std::vector<i32> rows;
-    for (i32 word = game->iMenuTop_; word <= game->menuLastWord() - 2; ++word)
-        if (!game->menuWordHidden(word)) rows.push_back(word);
+    for (i32 word = game->frontend().iMenuTop_; word <= game->frontend().menuLastWord() - 2; ++word)
+        if (!game->frontend().menuWordHidden(word)) rows.push_back(word);
     ASSERT_GE(rows.size(), 3u);
-    ASSERT_LE(i32(rows.size()), game->iMaxSubitemsOnScreen_);
-    game->iMenuSelection_ = rows[0];
-    game->menuMeasureSelected();
+    ASSERT_LE(i32(rows.size()), game->frontend().iMaxSubitemsOnScreen_);
+    game->frontend().iMenuSelection_ = rows[0];
+    game->frontend().menuMeasureSelected();
     clearScreen(kGreen);
-    game->menuDrawList(screen());
+    game->frontend().menuDrawList(screen());
     for (size_t r = 1; r < rows.size(); ++r) {
         const i32 y = firstRowY() + i32(r) * MENU_ROW_PITCH;
         for (size_t other : {r, r == 1 ? size_t(2) : r - 1}) {
@@ -674,9 +675,9 @@ TEST_F(POSITIONS, OverflowingListsLeaveRoomForTheirArrows) {
         for (const auto& m : menus) {
             SCOPED_TRACE(testing::Message() << "menu " << m.menu);
             openAsShown(m.menu, m.inGame);
-            if (game->iMaxSubitemsOnScreen_ >= game->iMenuItemsVisible_) continue;
+            if (game->frontend().iMaxSubitemsOnScreen_ >= game->frontend().iMenuItemsVisible_) continue;
             ++overflowing;
-            for (i32 row : {0, game->iMenuRowsShown_ - 1}) {
+            for (i32 row : {0, game->frontend().iMenuRowsShown_ - 1}) {
                 drawWithRowSelected(row);
                 const BOX fill = colourBox(screen(), rgb565(0xFDC64C), 0, 0, w, h);
                 ASSERT_GT(fill.w, 0);
@@ -711,10 +712,10 @@ TEST_F(POSITIONS, TextPagesFillTheBoxOfTheirKind) {
             game->byMinigameChoice_ = 0;
             open(p.menu);
             const bool single = p.ids.empty();
-            const std::vector<i32> ids = single ? std::vector<i32>{game->pMenuItems_[2] & MENU_ITEM_TEXT} : p.ids;
-            const i32 line = game->iMenuLineH_, width = w - 2 * game->iMenuMargin_;
-            const i32 height = single ? game->iMenuTextH_ - (game->iMenuTitleBoxH_ / 2 + line / 4)
-                                      : game->iMenuTextH_ - line - line / 2;
+            const std::vector<i32> ids = single ? std::vector<i32>{game->frontend().pMenuItems_[2] & MENU_ITEM_TEXT} : p.ids;
+            const i32 line = game->iMenuLineH_, width = w - 2 * game->frontend().iMenuMargin_;
+            const i32 height = single ? game->frontend().iMenuTextH_ - (game->frontend().iMenuTitleBoxH_ / 2 + line / 4)
+                                      : game->frontend().iMenuTextH_ - line - line / 2;
             game->txtSelectFont(0);
             i32 lines = 0;
             for (i32 id : ids) lines += std::max(1, game->txtCountLines(id, width));

@@ -1,4 +1,5 @@
 // Fixtures of the menu-drawing tests.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
@@ -40,11 +41,11 @@ void RENDERTEST::SetUp() {
     pHarness_ = std::make_unique<HARNESS>();
     // The first start: the language menu, then with a language chosen every
     // text is loaded and the sound menu opens.
-    for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == MENU_LANGUAGE); ++i) h().tick();
-    ASSERT_EQ(g()->iMenu_, MENU_LANGUAGE);
+    for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->frontend().iMenu_ == MENU_LANGUAGE); ++i) h().tick();
+    ASSERT_EQ(g()->frontend().iMenu_, MENU_LANGUAGE);
     g()->inpPressKeys(KEY_SELECT);
-    for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->iMenu_ == MENU_SOUND); ++i) h().tick();
-    ASSERT_EQ(g()->iMenu_, MENU_SOUND);
+    for (int i = 0; i < 200 && !(g()->iGameState_ == STATE_MENU && g()->frontend().iMenu_ == MENU_SOUND); ++i) h().tick();
+    ASSERT_EQ(g()->frontend().iMenu_, MENU_SOUND);
     ASSERT_EQ(g()->iGameState_, STATE_MENU);
 }
 
@@ -63,9 +64,9 @@ void RENDERTEST::turn(i32 w, i32 h) {
 
 void RENDERTEST::open(i32 menu, bool inGame) {
     GAME* game = g();
-    game->bMenuInGame_ = inGame ? 1 : 0;
-    if (inGame) game->menuLayout();
-    game->menuOpen(menu);
+    game->frontend().bMenuInGame_ = inGame ? 1 : 0;
+    if (inGame) game->frontend().menuLayout();
+    game->frontend().menuOpen(menu);
 }
 
 void RENDERTEST::clearScreen(u32 rgb) {

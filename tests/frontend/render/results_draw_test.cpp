@@ -1,6 +1,7 @@
 // The results screen of a board game: the ground's edge at half height and
 // the message panel placed by the first place's piece of the podium, and its
 // left key.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
@@ -17,11 +18,11 @@ TEST_F(RESULTSDRAW, GroundAndMessageStandWhereThePodiumSays) {
     const i32 orders[3][3] = {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}};
     for (const auto& order : orders) {
         SCOPED_TRACE(testing::Message() << "order " << order[0] << order[1] << order[2]);
-        game->menuShowResults(order[0], order[1], order[2]);
-        game->menuFreeParticles();
-        ASSERT_EQ(game->iMenu_, MENU_RESULTS);
+        game->frontend().menuShowResults(order[0], order[1], order[2]);
+        game->frontend().menuFreeParticles();
+        ASSERT_EQ(game->frontend().iMenu_, MENU_RESULTS);
         for (int i = 0; i < 20 && game->hudIsBoxPoppingIn(); ++i) game->hudTickBoxPopIn();
-        game->menuDrawResults(screen());
+        game->frontend().menuDrawResults(screen());
         // Sky above half the height, ground from it down.
         EXPECT_EQ(canvasPixel(screen(), 1, h / 2 - 1), rgb565(0x006BE9));
         EXPECT_EQ(canvasPixel(screen(), 1, h / 2), rgb565(0x74B611));
@@ -33,7 +34,7 @@ TEST_F(RESULTSDRAW, GroundAndMessageStandWhereThePodiumSays) {
         const i32 yp = h / 2 - (py * 3) / 4;
         CANVAS alone;
         alone.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
-        game->hudDrawTextPanel(&alone, (w - game->iResultsTextW_) / 2, yp, game->iResultsTextW_, h - yp, 8);
+        game->hudDrawTextPanel(&alone, (w - game->frontend().iResultsTextW_) / 2, yp, game->frontend().iResultsTextW_, h - yp, 8);
         i32 x0 = w, y0 = h, x1 = -1, y1 = -1;
         for (i32 y = 0; y < h; ++y)
             for (i32 x = 0; x < w; ++x)
@@ -46,7 +47,7 @@ TEST_F(RESULTSDRAW, GroundAndMessageStandWhereThePodiumSays) {
         for (i32 y = y0 + 8; y <= y1 - 8; ++y)
             for (i32 x = x0 + 8; x <= x1 - 8; ++x) differ += canvasPixel(&alone, x, y) != canvasPixel(screen(), x, y);
         EXPECT_EQ(differ, 0) << "panel " << x0 << "," << y0 << " - " << x1 << "," << y1;
-        game->menuRunAction(MENU_ACTION_RESULTS_OK);
+        game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
     }
 }
 
@@ -54,10 +55,10 @@ TEST_F(RESULTSDRAW, GroundAndMessageStandWhereThePodiumSays) {
 TEST_F(RESULTSDRAW, LeftKeyCarriesTheConfirmIcon) {
     GAME* game = g();
     const i32 w = game->iScreenW_, h = game->iScreenH_;
-    game->menuShowResults(0, 1, 2);
-    game->menuFreeParticles();
+    game->frontend().menuShowResults(0, 1, 2);
+    game->frontend().menuFreeParticles();
     for (int i = 0; i < 20 && game->hudIsBoxPoppingIn(); ++i) game->hudTickBoxPopIn();
-    game->menuDrawResults(screen());
+    game->frontend().menuDrawResults(screen());
     for (i32 icon : {3, 5}) {
         SCOPED_TRACE(testing::Message() << "icon " << icon);
         CANVAS expected;
@@ -65,11 +66,11 @@ TEST_F(RESULTSDRAW, LeftKeyCarriesTheConfirmIcon) {
         expected.gfxSetClip(0, 0, w, h);
         expected.gfxSetColor(0x74B611);
         expected.gfxFillRect(0, 0, w, h);
-        game->menuDrawSoftkey(&expected, 0, icon);
+        game->frontend().menuDrawSoftkey(&expected, 0, icon);
         bool same = true;
         for (i32 y = h - 60; y < h; ++y)
             for (i32 x = 0; x < w / 5; ++x) same = same && canvasPixel(screen(), x, y) == canvasPixel(&expected, x, y);
         EXPECT_EQ(same, icon == 3);
     }
-    game->menuRunAction(MENU_ACTION_RESULTS_OK);
+    game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
 }

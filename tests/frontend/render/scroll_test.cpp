@@ -1,5 +1,6 @@
 // The game played as a user: a help page scrolled by a drag, the
 // achievements list scrolled by a drag and by the keys.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -8,15 +9,15 @@ class SCROLL : public RENDERTEST {
 protected:
     // Opens a menu from the main menu and steps until it is shown.
     void show(i32 menu) {
-        g()->menuOpen(MENU_MAIN);
-        g()->menuOpen(menu);
+        g()->frontend().menuOpen(MENU_MAIN);
+        g()->frontend().menuOpen(menu);
         // Settled: no transition running or still to come.
         auto shown = [&] {
-            return g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU && g()->iMenu_ == menu;
+            return g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU && g()->frontend().iMenu_ == menu;
         };
         for (int i = 0; i < 60 && !shown(); ++i) h().tick();
         h().tick();
-        ASSERT_EQ(g()->iMenu_, menu);
+        ASSERT_EQ(g()->frontend().iMenu_, menu);
         ASSERT_EQ(g()->iGameState_, STATE_MENU);
     }
     // The centre of the drag zone the touch layer laid out.
@@ -62,33 +63,33 @@ TEST_F(SCROLL, AchievementsFollowADragAndTheKeys) {
     GAME* game = g();
     ACTOR* list = game->pAchListScroll_.get();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->actGetY(), game->iAchScrollMax_);
+    EXPECT_EQ(list->actGetY(), game->frontend().iAchScrollMax_);
     i32 x = 0, y = 0;
     ASSERT_TRUE(dragZone(&x, &y));
     dragUp(x, y, 120, 4);
     const i32 dragged = list->actGetY();
-    EXPECT_LT(dragged, game->iAchScrollMax_);
-    EXPECT_GE(dragged, game->iAchScrollMin_);
+    EXPECT_LT(dragged, game->frontend().iAchScrollMax_);
+    EXPECT_GE(dragged, game->frontend().iAchScrollMin_);
     // Down held: 32 pixels a frame until the end of the list.
     game->inpHoldKeys(KEY_DOWN);
     h().tick(200);
-    EXPECT_EQ(list->actGetY(), game->iAchScrollMin_);
+    EXPECT_EQ(list->actGetY(), game->frontend().iAchScrollMin_);
     game->inpReleaseKeys(KEY_DOWN);
     game->inpHoldKeys(KEY_UP);
     h().tick(200);
-    EXPECT_EQ(list->actGetY(), game->iAchScrollMax_);
+    EXPECT_EQ(list->actGetY(), game->frontend().iAchScrollMax_);
 }
 
 TEST_F(SCROLL, TurnedAchievementsListIsLaidOutForTheNewScreen) {
     show(MENU_ACHIEVEMENTS);
     turn(800, 480);
-    ASSERT_EQ(g()->iMenu_, MENU_ACHIEVEMENTS);
+    ASSERT_EQ(g()->frontend().iMenu_, MENU_ACHIEVEMENTS);
     GAME* game = g();
     // The bounds as a fresh layout of the turned screen gives them.
-    const i32 y = game->iAchListY_, hgt = game->iAchListH_, lo = game->iAchScrollMin_, hi = game->iAchScrollMax_;
-    game->menuLayoutAchievements();
-    EXPECT_EQ(y, game->iAchListY_);
-    EXPECT_EQ(hgt, game->iAchListH_);
-    EXPECT_EQ(lo, game->iAchScrollMin_);
-    EXPECT_EQ(hi, game->iAchScrollMax_);
+    const i32 y = game->frontend().iAchListY_, hgt = game->frontend().iAchListH_, lo = game->frontend().iAchScrollMin_, hi = game->frontend().iAchScrollMax_;
+    game->frontend().menuLayoutAchievements();
+    EXPECT_EQ(y, game->frontend().iAchListY_);
+    EXPECT_EQ(hgt, game->frontend().iAchListH_);
+    EXPECT_EQ(lo, game->frontend().iAchScrollMin_);
+    EXPECT_EQ(hi, game->frontend().iAchScrollMax_);
 }

@@ -1,5 +1,6 @@
 // The soft keys: the menus' right key chosen by its label, the lit step of
 // a plate, and the centre icon's animation.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -19,16 +20,16 @@ using SOFTKEY = RENDERTEST;
 TEST_F(SOFTKEY, RightKeyDrawnOnlyForItsLabels) {
     open(MENU_OPTIONS);
     GAME* game = g();
-    const i32 n = game->menuLastWord();
+    const i32 n = game->frontend().menuLastWord();
     const struct {
         i32 label;
         bool drawn;
     } cases[] = {{MENU_TEXT_NONE, false}, {210, false}, {128, false}, {MENU_TEXT_BACK, true}, {MENU_TEXT_NO, true},
                  {MENU_TEXT_OK, true},    {MENU_TEXT_YES, true}, {153, true}, {212, true}};
     for (const auto& c : cases) {
-        game->pMenuItems_[n] = c.label;
+        game->frontend().pMenuItems_[n] = c.label;
         clearScreen(kGreen);
-        game->menuDrawSoftkeys(screen());
+        game->frontend().menuDrawSoftkeys(screen());
         const i32 changed = game->iScreenW_ * game->iScreenH_ -
                             colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_);
         EXPECT_EQ(changed > 0, c.drawn) << c.label;
@@ -38,34 +39,34 @@ TEST_F(SOFTKEY, RightKeyDrawnOnlyForItsLabels) {
 TEST_F(SOFTKEY, LitPlateShowsStepOne) {
     open(MENU_OPTIONS);
     GAME* game = g();
-    game->pMenuItems_[game->menuLastWord()] = MENU_TEXT_BACK;
+    game->frontend().pMenuItems_[game->frontend().menuLastWord()] = MENU_TEXT_BACK;
     const i32 x = game->iScreenW_ - 90, y = game->iScreenH_ - 20;
     for (u8 lit : {0, 1, 0}) {
         game->bSoftRightLit_ = lit;
-        game->menuDrawSoftkeys(screen());
+        game->frontend().menuDrawSoftkeys(screen());
         EXPECT_EQ(canvasPixel(screen(), x, y), rgb565(lit ? kPlateLit : kPlate)) << int(lit);
     }
     // The left key's own flag lights the left plate.
     game->bSoftLeftLit_ = 1;
-    game->menuDrawSoftkey(screen(), 0, 3);
+    game->frontend().menuDrawSoftkey(screen(), 0, 3);
     EXPECT_EQ(canvasPixel(screen(), 90, y), rgb565(kPlateLit));
 }
 
 TEST_F(SOFTKEY, CentreIconKeepsItsPhaseUntilTheIconChanges) {
     GAME* game = g();
-    ACTOR* icon = game->pSoftkeyCentre_.get();
+    ACTOR* icon = game->frontend().pSoftkeyCentre_.get();
     ASSERT_NE(icon, nullptr);
     const i32 ticks = icon->actGetBank() ? icon->actGetBank()->sprGetStepTime(9, 0) : 0;
     ASSERT_GT(ticks, 0);
-    for (i32 i = 0; i < ticks; ++i) game->menuDrawSoftkey(screen(), 1, 9);
+    for (i32 i = 0; i < ticks; ++i) game->frontend().menuDrawSoftkey(screen(), 1, 9);
     EXPECT_EQ(icon->actGetAnimation(), 9);
     EXPECT_EQ(icon->actGetStep(), 1);
-    game->menuDrawSoftkey(screen(), 1, 3);
+    game->frontend().menuDrawSoftkey(screen(), 1, 3);
     EXPECT_EQ(icon->actGetAnimation(), 3);
     EXPECT_EQ(icon->actGetStep(), 0);
     // No icon: nothing drawn, the plate neither.
     clearScreen(kGreen);
-    game->menuDrawSoftkey(screen(), 1, -1);
+    game->frontend().menuDrawSoftkey(screen(), 1, -1);
     EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_),
               game->iScreenW_ * game->iScreenH_);
 }

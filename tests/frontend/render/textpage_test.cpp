@@ -1,4 +1,5 @@
 // The text page, the confirmation question and the instruction pages.
+#include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "tests/frontend/render/render_fixture.h"
 
@@ -31,7 +32,7 @@ TEST_F(TEXTPAGE, InGameInstructionsPickThePageOfTheMinigame) {
         game->session().iMinigame_ = c.minigame;
         game->session().iMgVariant_ = c.variant;
         game->byMinigameChoice_ = s8(c.choice);
-        game->menuBuildInstructions(game->iScreenW_ - 32, game->iScreenH_ - 160, true);
+        game->frontend().menuBuildInstructions(game->iScreenW_ - 32, game->iScreenH_ - 160, true);
         std::vector<i32> ids;
         for (i32 k = 0; k < game->iTextLines_; ++k)
             if (ids.empty() || ids.back() != game->paTextLines_[size_t(k)].iTextId_)
@@ -46,12 +47,12 @@ TEST_F(TEXTPAGE, BlankEntryGivesABlankRowAndAShortPageIsCentred) {
     game->txtSelectFont(0);
     const i32 ids[] = {MENU_TEXT_YES, MENU_TEXT_NONE, MENU_TEXT_NO};
     const i32 x = 40, y = 100, w = 400, h = 400;
-    game->menuFillTextPage(3, ids, w, h);
+    game->frontend().menuFillTextPage(3, ids, w, h);
     ASSERT_EQ(game->iTextLines_, 3);
     ASSERT_LE(game->iTextLines_, game->iTextLinesPerPage_);
     clearScreen(kGreen);
-    game->iMenuAlign_ = TEXT_ANCHOR_HCENTER;
-    game->menuDrawTextPageCentred(screen(), x, y, w, h);
+    game->frontend().iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+    game->frontend().menuDrawTextPageCentred(screen(), x, y, w, h);
     const i32 line = game->iFontHeight_;
     const i32 top = y + (h - 3 * line) / 2;
     const std::vector<bool> rows = inkedRows(screen(), y, h);
@@ -71,14 +72,14 @@ TEST_F(TEXTPAGE, QuestionSitsHalfALineHigherOnTheFullScreen) {
     auto questionTop = [&](bool inGame) {
         open(MENU_ERASE_CONFIRM, inGame);
         clearScreen(kGreen);
-        game->menuDrawConfirm(screen());
+        game->frontend().menuDrawConfirm(screen());
         const std::vector<bool> rows = inkedRows(screen(), 0, game->iScreenH_);
         const i32 first = i32(std::find(rows.begin(), rows.end(), true) - rows.begin());
-        return first - game->menuListTop();
+        return first - game->frontend().menuListTop();
     };
     const i32 panel = questionTop(true);
-    ASSERT_EQ(game->menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_PANEL);
+    ASSERT_EQ(game->frontend().menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_PANEL);
     const i32 full = questionTop(false);
-    ASSERT_EQ(game->menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
+    ASSERT_EQ(game->frontend().menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
     EXPECT_EQ(full, panel - game->iMenuLineH_ / 2);
 }

@@ -1,6 +1,7 @@
 // The device turned while a menu is settled on screen: the menu is laid out
 // for the new screen as an opening in it lays it out, with the selection,
 // the scroll position and the history kept, and taps reach what is shown.
+#include "frontend/frontend.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/actor.h"
@@ -22,23 +23,23 @@ void add(LAYOUT* out, const char* name, const ACTOR* a) {
 // Everything the drawing and the touch layer place the menu from.
 LAYOUT layoutOf(const GAME* g) {
     LAYOUT out = {
-        {"portrait", g->bMenuPortrait_},      {"panelX", g->iMenuPanelX_},
-        {"panelW", g->iMenuPanelW_},          {"listY", g->iMenuListY_},
-        {"listH", g->iMenuListH_},            {"titleY", g->iMenuTitleY_},
-        {"boxX", g->iMenuBoxX_},              {"boxY", g->iMenuBoxY_},
-        {"boxW", g->iMenuBoxW_},              {"boxH", g->iMenuBoxH_},
-        {"frameW", g->iMenuFrameW_},          {"frameH", g->iMenuFrameH_},
-        {"confirmW", g->iConfirmTextW_},      {"confirmH", g->iConfirmTextH_},
-        {"rowsFit", g->iMaxSubitemsOnScreen_}, {"rowsShown", g->iMenuRowsShown_},
-        {"lastPageTop", g->iMenuLastPageTop_}, {"textLines", g->iTextLines_},
+        {"portrait", g->frontend().bMenuPortrait_},      {"panelX", g->frontend().iMenuPanelX_},
+        {"panelW", g->frontend().iMenuPanelW_},          {"listY", g->frontend().iMenuListY_},
+        {"listH", g->frontend().iMenuListH_},            {"titleY", g->frontend().iMenuTitleY_},
+        {"boxX", g->frontend().iMenuBoxX_},              {"boxY", g->frontend().iMenuBoxY_},
+        {"boxW", g->frontend().iMenuBoxW_},              {"boxH", g->frontend().iMenuBoxH_},
+        {"frameW", g->frontend().iMenuFrameW_},          {"frameH", g->frontend().iMenuFrameH_},
+        {"confirmW", g->frontend().iConfirmTextW_},      {"confirmH", g->frontend().iConfirmTextH_},
+        {"rowsFit", g->frontend().iMaxSubitemsOnScreen_}, {"rowsShown", g->frontend().iMenuRowsShown_},
+        {"lastPageTop", g->frontend().iMenuLastPageTop_}, {"textLines", g->iTextLines_},
         {"linesPerPage", g->iTextLinesPerPage_}, {"linesShown", g->iTextLinesShown_},
         {"arrowUpY", g->iArrowUpY_},          {"arrowDownY", g->iArrowDownY_},
-        {"achListY", g->iAchListY_},          {"achListH", g->iAchListH_},
-        {"achMin", g->iAchScrollMin_},        {"achMax", g->iAchScrollMax_},
-        {"zones", g->iTouchZoneCount_},       {"resultsW", g->iResultsTextW_},
+        {"achListY", g->frontend().iAchListY_},          {"achListH", g->frontend().iAchListH_},
+        {"achMin", g->frontend().iAchScrollMin_},        {"achMax", g->frontend().iAchScrollMax_},
+        {"zones", g->iTouchZoneCount_},       {"resultsW", g->frontend().iResultsTextW_},
     };
-    add(&out, "back", g->pMenuBack_.get());
-    add(&out, "back2", g->pMenuBack2_.get());
+    add(&out, "back", g->frontend().pMenuBack_.get());
+    add(&out, "back2", g->frontend().pMenuBack2_.get());
     for (i32 s = 0; s < g->iTouchZoneCount_; ++s) {
         const TOUCHZONE* z = g->tchZone(s);
         const std::string n = "zone" + std::to_string(s);
@@ -79,17 +80,17 @@ protected:
     // Opens a menu from the main menu and lets it settle: no transition
     // running, no state change pending.
     void settle(i32 menu, i32 selection = -1) {
-        g()->menuOpen(MENU_MAIN);
+        g()->frontend().menuOpen(MENU_MAIN);
         // The results screen opens as the end of a board opens it.
-        if (menu == MENU_RESULTS) g()->menuShowResults(0, 1, 2);
-        else if (selection < 0) g()->menuOpen(menu);
-        else g()->menuOpenAt(menu, selection);
+        if (menu == MENU_RESULTS) g()->frontend().menuShowResults(0, 1, 2);
+        else if (selection < 0) g()->frontend().menuOpen(menu);
+        else g()->frontend().menuOpenAt(menu, selection);
         for (int i = 0; i < 100 && !settled(menu); ++i) h().tick();
         h().tick(3);
         ASSERT_TRUE(settled(menu));
     }
     bool settled(i32 menu) const {
-        return g()->iMenu_ == menu && g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU;
+        return g()->frontend().iMenu_ == menu && g()->iGameState_ == STATE_MENU && g()->iNextGameState_ == STATE_MENU;
     }
     // The turn as a user makes it, then one frame.
     void turnSettled(i32 w, i32 hgt) {
@@ -99,8 +100,8 @@ protected:
     // The same menu opened afresh on the current screen, as its opening lays
     // it out (selection as it is now, history untouched).
     LAYOUT reopened() {
-        if (g()->iMenu_ == MENU_RESULTS) g()->menuShowResults(g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]);
-        else g()->menuOpenEx(g()->iMenu_, g()->iMenuSelection_, false);
+        if (g()->frontend().iMenu_ == MENU_RESULTS) g()->frontend().menuShowResults(g()->g_aPlaces[0], g()->g_aPlaces[1], g()->g_aPlaces[2]);
+        else g()->frontend().menuOpenEx(g()->frontend().iMenu_, g()->frontend().iMenuSelection_, false);
         h().tick(2);
         return layoutOf(g());
     }
@@ -127,7 +128,7 @@ TEST_F(TURN, EveryKindOfMenuIsLaidOutAsAnOpeningOnTheTurnedScreen) {
             ASSERT_EQ(g()->iScreenW_, hgt);
             turnSettled(w, hgt);
             ASSERT_EQ(g()->iScreenW_, w);
-            ASSERT_EQ(g()->iMenu_, m.menu);
+            ASSERT_EQ(g()->frontend().iMenu_, m.menu);
             const LAYOUT turned = layoutOf(g());
             expectSame(turned, reopened());
         }
@@ -138,21 +139,21 @@ TEST_F(TURN, SelectionScrollAndHistoryAreKept) {
     // A list scrolled down to its last item.
     settle(MENU_MINIGAME_SELECT);
     GAME* game = g();
-    for (int i = 0; i < 40 && game->iMenuSelection_ != game->iMenuLastItem_; ++i) {
+    for (int i = 0; i < 40 && game->frontend().iMenuSelection_ != game->frontend().iMenuLastItem_; ++i) {
         game->inpPressKeys(KEY_DOWN);
         h().tick();
     }
-    ASSERT_EQ(game->iMenuSelection_, game->iMenuLastItem_);
-    const i32 selection = game->iMenuSelection_;
-    const std::vector<i32> history = game->piMenuHistory_;
-    const std::vector<i32> historySel = game->piMenuHistorySel_;
+    ASSERT_EQ(game->frontend().iMenuSelection_, game->frontend().iMenuLastItem_);
+    const i32 selection = game->frontend().iMenuSelection_;
+    const std::vector<i32> history = game->frontend().piMenuHistory_;
+    const std::vector<i32> historySel = game->frontend().piMenuHistorySel_;
     turnSettled(800, 480);
-    EXPECT_EQ(game->iMenuSelection_, selection);
-    EXPECT_EQ(game->piMenuHistory_, history);
-    EXPECT_EQ(game->piMenuHistorySel_, historySel);
+    EXPECT_EQ(game->frontend().iMenuSelection_, selection);
+    EXPECT_EQ(game->frontend().piMenuHistory_, history);
+    EXPECT_EQ(game->frontend().piMenuHistorySel_, historySel);
     // The window still shows the selection.
-    EXPECT_LE(game->iMenuTop_, selection);
-    EXPECT_GE(game->menuLastShownItem(), selection);
+    EXPECT_LE(game->frontend().iMenuTop_, selection);
+    EXPECT_GE(game->frontend().menuLastShownItem(), selection);
 
     // A text page scrolled by two lines keeps them.
     settle(MENU_HELP_OPTIONS);
@@ -174,10 +175,10 @@ TEST_F(TURN, SelectionScrollAndHistoryAreKept) {
     h().tick(2);
     game->inpReleaseKeys(KEY_DOWN);
     h().tick();
-    const i32 scrolled = game->iAchScrollMax_ - list->actGetY();
+    const i32 scrolled = game->frontend().iAchScrollMax_ - list->actGetY();
     ASSERT_EQ(scrolled, 64);
     turnSettled(800, 480);
-    EXPECT_EQ(game->iAchScrollMax_ - list->actGetY(), scrolled);
+    EXPECT_EQ(game->frontend().iAchScrollMax_ - list->actGetY(), scrolled);
 }
 
 TEST_F(TURN, TapsReachTheItemsShownAfterTheTurn) {
@@ -187,7 +188,7 @@ TEST_F(TURN, TapsReachTheItemsShownAfterTheTurn) {
     // landscape screen, goes back to the main menu.
     h().tap(800 - 20, 480 - 20);
     for (int i = 0; i < 60 && !settled(MENU_MAIN); ++i) h().tick();
-    EXPECT_EQ(g()->iMenu_, MENU_MAIN);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_MAIN);
     // A tap on the first row, where the landscape layout shows "Play",
     // plays.
     const TOUCHZONE* row = g()->tchZone(0);
@@ -196,7 +197,7 @@ TEST_F(TURN, TapsReachTheItemsShownAfterTheTurn) {
     ASSERT_LE(row->iY_ + row->iH_, 480);
     h().tap(row->iX_ + row->iW_ / 2, row->iY_ + row->iH_ / 2);
     for (int i = 0; i < 60 && !settled(MENU_GAME_MODE); ++i) h().tick();
-    EXPECT_EQ(g()->iMenu_, MENU_GAME_MODE);
+    EXPECT_EQ(g()->frontend().iMenu_, MENU_GAME_MODE);
 }
 
 TEST_F(TURN, SplashAndTitleFollowTheTurnedScreen) {
@@ -207,24 +208,24 @@ TEST_F(TURN, SplashAndTitleFollowTheTurnedScreen) {
     h().tick();
     turnSettled(800, 480);
     ASSERT_EQ(game->iGameState_, STATE_SPLASH);
-    ASSERT_NE(game->pSplash_, nullptr);
-    EXPECT_EQ(game->pSplash_->actGetX(), 400);
-    EXPECT_EQ(game->pSplash_->actGetY(), 240);
+    ASSERT_NE(game->frontend().pSplash_, nullptr);
+    EXPECT_EQ(game->frontend().pSplash_->actGetX(), 400);
+    EXPECT_EQ(game->frontend().pSplash_->actGetY(), 240);
 
     ASSERT_TRUE(h().tickUntilState(STATE_TITLE, 100));
     h().tick();
     // Landscape: the landscape art stands on the bottom of the screen.
-    ASSERT_NE(game->pTitleArtLandscape_, nullptr);
-    EXPECT_EQ(game->pTitleArtLandscape_->actGetX(), 400);
-    EXPECT_EQ(game->pTitleFront_->actGetX(), 400);
+    ASSERT_NE(game->frontend().pTitleArtLandscape_, nullptr);
+    EXPECT_EQ(game->frontend().pTitleArtLandscape_->actGetX(), 400);
+    EXPECT_EQ(game->frontend().pTitleFront_->actGetX(), 400);
     turnSettled(480, 800);
-    EXPECT_EQ(game->pTitleArtPortrait_->actGetX(), 240);
-    EXPECT_EQ(game->pTitleFront_->actGetX(), 240);
+    EXPECT_EQ(game->frontend().pTitleArtPortrait_->actGetX(), 240);
+    EXPECT_EQ(game->frontend().pTitleFront_->actGetX(), 240);
     // A tap opens the main menu laid out for the portrait screen.
     h().tap(240, 400);
     for (int i = 0; i < 60 && !settled(MENU_MAIN); ++i) h().tick();
-    ASSERT_EQ(game->iMenu_, MENU_MAIN);
-    EXPECT_EQ(game->bMenuPortrait_, 1);
-    EXPECT_EQ(game->pMenuBack_->actGetX(), 240);
-    EXPECT_EQ(game->pMenuBack_->actGetY(), 800);
+    ASSERT_EQ(game->frontend().iMenu_, MENU_MAIN);
+    EXPECT_EQ(game->frontend().bMenuPortrait_, 1);
+    EXPECT_EQ(game->frontend().pMenuBack_->actGetX(), 240);
+    EXPECT_EQ(game->frontend().pMenuBack_->actGetY(), 800);
 }
