@@ -162,6 +162,20 @@ void fitWindow(int32_t* w, int32_t* h) {
     *h = std::max<int32_t>(1, static_cast<int32_t>(*h * scale));
 }
 
+// Where the window opens. In full screen it takes the whole of the first
+// display from the start: SDL counts a full-screen window as the display's
+// size and makes its surface so, but only a window manager makes the window
+// itself that large, and without one a window opened at the device's size
+// would show just the part of the surface it covers. Else the device's
+// screen fitted to the desktop, centred.
+SDL_Rect windowPlace() {
+    SDL_Rect at{};
+    if (st().fullscreen && SDL_GetDisplayBounds(0, &at) == 0 && at.w > 0 && at.h > 0) return at;
+    at.x = at.y = int(SDL_WINDOWPOS_CENTERED);
+    fitWindow(&at.w, &at.h);
+    return at;
+}
+
 // A window point as a pixel of the picture shown.
 void toScreen(int32_t wx, int32_t wy, int32_t* x, int32_t* y) {
     SDLSTATE& s = st();
@@ -288,11 +302,10 @@ bool platWindowOpen(const char16_t* title) {
     narrow[n] = 0;
     const char* fs = std::getenv("GLIMBO_FULLSCREEN");
     s.fullscreen = fs && std::strcmp(fs, "1") == 0;
-    int32_t w, h;
-    fitWindow(&w, &h);
+    const SDL_Rect at = windowPlace();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow(narrow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    s.window = SDL_CreateWindow(narrow, at.x, at.y, at.w, at.h, flags);
     if (!s.window) {
         sdlError("the window cannot be made", SDL_GetError());
         return false;

@@ -1,7 +1,8 @@
 // The real game in a real window: build/game/glimbo on a virtual X display
 // (Xvfb). The window shows the back buffer at the device's size, and scaled
-// with its aspect kept, black beside it, in a larger window (as in full
-// screen) or a turned one; SIGTERM and the window's close button end it with
+// with its aspect kept, black beside it, in a larger window, a turned one or
+// in full screen (where the window fills the display also with no window
+// manager to make it do so); SIGTERM and the window's close button end it with
 // exit code 0 and one shutdown; a bad GLIMBO_SCREEN keeps 480 x 800; a second
 // instance of the same install ends at once with a failure. Without a display it ends at
 // once with a message, unless an off-screen driver was asked for. The
@@ -358,11 +359,14 @@ PICTURE findPicture(const SHOT& s) {
     return p;
 }
 
-// Resizes the window and waits until the picture found has the rectangle
-// wanted (give or take a pixel); the last picture found.
-PICTURE resizeAndFind(Display* d, Window w, int ww, int wh, const PICTURE& want, SHOT* shot) {
-    XMoveResizeWindow(d, w, 0, 0, unsigned(ww), unsigned(wh)); // whole on the display
-    XFlush(d);
+// Resizes the window, if asked, and waits until it has the size and the
+// picture found has the rectangle wanted (give or take a pixel); the last
+// picture found.
+PICTURE resizeAndFind(Display* d, Window w, bool resize, int ww, int wh, const PICTURE& want, SHOT* shot) {
+    if (resize) {
+        XMoveResizeWindow(d, w, 0, 0, unsigned(ww), unsigned(wh)); // whole on the display
+        XFlush(d);
+    }
     PICTURE p;
     auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
     for (int i = 0; i < 100; ++i) {
@@ -381,14 +385,16 @@ PICTURE resizeAndFind(Display* d, Window w, int ww, int wh, const PICTURE& want,
 TEST_F(WINDOW, ALargerWindowShowsThePictureScaledWithItsAspect) {
     struct CASE {
         const char* setting;
+        bool resize; // by the test, else by the game itself
         int ww, wh;
         PICTURE want;
         const char* shot;
     } cases[] = {
-        // As in full screen: the window fills the display, the screen stays upright.
-        {"GLIMBO_FULLSCREEN=1", 1280, 1024, {333, 946, 0, 1023}, "window_fullscreen_1280x1024.png"},
+        // Full screen with no window manager on the display: the game's own
+        // window fills the display, the screen stays upright.
+        {"GLIMBO_FULLSCREEN=1", false, 1280, 1024, {333, 946, 0, 1023}, "window_fullscreen_1280x1024.png"},
         // A window made wider than high turns the device: 800 x 480, scaled.
-        {"GLIMBO_FULLSCREEN=0", 900, 600, {0, 899, 30, 569}, "window_turned_900x600.png"},
+        {"GLIMBO_FULLSCREEN=0", true, 900, 600, {0, 899, 30, 569}, "window_turned_900x600.png"},
     };
     int n = 10;
     for (const CASE& c : cases) {
@@ -397,8 +403,10 @@ TEST_F(WINDOW, ALargerWindowShowsThePictureScaledWithItsAspect) {
         Window w = waitForWindow(d, 60);
         ASSERT_NE(w, 0u) << game.errors();
         SHOT s;
-        PICTURE p = resizeAndFind(d, w, c.ww, c.wh, c.want, &s);
+        PICTURE p = resizeAndFind(d, w, c.resize, c.ww, c.wh, c.want, &s);
         writePng(s, shotPath(c.shot));
+        EXPECT_EQ(s.w, c.ww) << c.setting;
+        EXPECT_EQ(s.h, c.wh) << c.setting;
         EXPECT_NEAR(p.left, c.want.left, 1) << c.setting;
         EXPECT_NEAR(p.right, c.want.right, 1) << c.setting;
         EXPECT_NEAR(p.top, c.want.top, 1) << c.setting;
