@@ -157,8 +157,8 @@ bool FRAMEBENCH::startBoard(i32 board) {
     if (!toMainMenu()) return false;
     GAME* g = game();
     g->bStoryMode_ = 0;
-    g->board().iStartBoard_ = board;
-    g->board().bNewGame_ = 1;
+    g->iStartBoard_ = board;
+    g->bNewGame_ = 1;
     g->gameRequestState(STATE_BOARD_LOADING);
     return harness_->tickUntilState(STATE_BOARD, 200);
 }

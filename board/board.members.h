@@ -1,11 +1,8 @@
 // Members of BOARD. Included inside the class body of BOARD
 // (no #pragma once: this fragment is part of board/board.h).
 
-i32 iStartBoard_ = 0;           // the board the next board load starts on
 i32 iBoardIndex_ = -1;          // the board loaded, -1 none
 i32 iBoardPhase_ = 0;           // the board phase
-i32 iBoardReturn_ = 0;          // why the board is being loaded
-u8 bNewGame_ = 0;               // the next board load starts a new game
 u8 bBossAltText_ = 0;
 // The board's tutorial and match-up tip flags, saved with the progress.
 s8 bTutorialDone_ = 0;
@@ -13,8 +10,6 @@ s8 bMatchupTipShown_ = 0;
 // The first-time square tips, each with its shown mark (saved with the
 // progress).
 std::array<SQUARETIP, SQUARE_TIP_COUNT> g_aSquareTips = kSquareTips;
-i32 iBoardWinner_ = 0;
-i32 iBoardRunnerUp_ = 0;
 
 // --- player tokens ------------------------------------------------------------
 
@@ -356,8 +351,6 @@ void brdMaybeTaunt(i32 player);
 // The first square tip for the flags that is not shown yet, -1 none.
 i32 brdFindTip(i32 flags) const;
 void brdPlaceTutorialMarks(i32 mask);
-bool brdHasSavedStory();
-bool brdHasSavedSingle();
 void brdRestart();
 void brdResume();
 

@@ -14,7 +14,7 @@ constexpr i32 kStoryBoards = 3;
 
 void BOARD::brdEndBoard() {
     bStoryNextBoard_ = 0;
-    if (game_.bStoryMode_ && iBoardWinner_ == 0) {
+    if (game_.bStoryMode_ && game_.iBoardWinner_ == 0) {
         game_.byStoryBoard_ = u8(game_.byStoryBoard_ + 1);
         game_.byBoardsUnlocked_ = u8(game_.byBoardsUnlocked_ | (1u << (game_.byStoryBoard_ & 7)));
         if (game_.byStoryBoard_ >= kStoryBoards) {

@@ -9,7 +9,7 @@ void brdFillHandlers(GAMEHANDLERS* handlers) {
 
     s[STATE_BOARD_LOADING].enter = [](GAME& g) {
         g.gameReleaseMenu();
-        g.board().brdSelectBoard(g.board().iStartBoard_);
+        g.board().brdSelectBoard(g.iStartBoard_);
         g.gameEnterLoading(STATE_BOARD_LOADING, 20);
     };
     s[STATE_BOARD_LOADING].update = [](GAME& g, i32) {

@@ -186,42 +186,42 @@ void BOARD::brdStartOrRestore() {
     brdShuffleAnimations();
     iBoardMsgText_ = iBoardMsgText2_ = -1;
     ACTOR* token0 = game_.apTokens_[0].get();
-    if (iBoardReturn_ != BOARD_RETURN_NONE) {
+    if (game_.iBoardReturn_ != BOARD_RETURN_NONE) {
         brdRestoreSnapshot();
         // Back from a minigame: the camera looks at the path object after the
         // event and the boss (at token 0 on a board without one).
-        if (iBoardReturn_ == BOARD_RETURN_EVENT || iBoardReturn_ == BOARD_RETURN_BOSS)
+        if (game_.iBoardReturn_ == BOARD_RETURN_EVENT || game_.iBoardReturn_ == BOARD_RETURN_BOSS)
             brdCentreCameraOn(pPathObject_ ? pPathObject_.get() : token0);
-        if (iBoardReturn_ == BOARD_RETURN_EVENT) brdSetPhase(BOARD_PHASE_BOSS);
-        if (iBoardReturn_ == BOARD_RETURN_BOSS)
+        if (game_.iBoardReturn_ == BOARD_RETURN_EVENT) brdSetPhase(BOARD_PHASE_BOSS);
+        if (game_.iBoardReturn_ == BOARD_RETURN_BOSS)
             for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
-        if (iBoardReturn_ == BOARD_RETURN_MATCHUP) {
+        if (game_.iBoardReturn_ == BOARD_RETURN_MATCHUP) {
             brdCountPropertyVisits();
             brdResolveProperties();
         }
-        iBoardReturn_ = BOARD_RETURN_NONE;
+        game_.iBoardReturn_ = BOARD_RETURN_NONE;
     } else {
-        if (bNewGame_ || (game_.bStoryMode_ && game_.bNewStoryBoard_ == 1)) {
+        if (game_.bNewGame_ || (game_.bStoryMode_ && game_.bNewStoryBoard_ == 1)) {
             if (game_.bStoryMode_) {
-                game_.byStoryBoard_ = u8(iStartBoard_);
+                game_.byStoryBoard_ = u8(game_.iStartBoard_);
                 game_.bStorySaved_ = 1;
                 game_.bNewStoryBoard_ = 0;
             } else {
-                game_.bySingleBoard_ = u8(iStartBoard_);
+                game_.bySingleBoard_ = u8(game_.iStartBoard_);
                 game_.bSingleSaved_ = 1;
             }
             brdResetPlayers();
             brdPlaceTokens();
             game_.achResetPCookieUses();
             for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
-            bNewGame_ = 0;
-            if (game_.bStoryMode_ && iStartBoard_ == 0) brdSetPhase(BOARD_PHASE_INTRO);
+            game_.bNewGame_ = 0;
+            if (game_.bStoryMode_ && game_.iStartBoard_ == 0) brdSetPhase(BOARD_PHASE_INTRO);
         } else {
             game_.savWriteRecord(SAVE_RECORD_SETTINGS);
             game_.savWriteRecord(SAVE_RECORD_PROGRESS);
             game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
             game_.savReadRecord(SAVE_RECORD_BOARD_GAME);
-            if (game_.bStoryMode_ && iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
+            if (game_.bStoryMode_ && game_.iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
         }
         for (i32 i = 0; i < PLAYER_COUNT; ++i) game_.hudCreatePlayerIcon(i, game_.g_aCharacters[i]);
         brdCentreCameraOn(token0);
@@ -247,8 +247,8 @@ void BOARD::brdResetPlayers() {
 void BOARD::brdRestart() {
     brdUnload();
     if (game_.bStoryMode_) game_.bNewStoryBoard_ = 1;
-    else bNewGame_ = 1;
-    iBoardReturn_ = BOARD_RETURN_NONE;
+    else game_.bNewGame_ = 1;
+    game_.iBoardReturn_ = BOARD_RETURN_NONE;
     game_.gameRequestState(STATE_BOARD_LOADING);
 }
 

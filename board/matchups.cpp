@@ -143,7 +143,7 @@ void BOARD::brdMatchupsHandler() {
     }
     game_.session().iMgVariant_ = MG_VARIANT_NORMAL;
     game_.session().iMinigame_ = brdChooseMatchupMinigame();
-    iBoardReturn_ = BOARD_RETURN_MATCHUP;
+    game_.iBoardReturn_ = BOARD_RETURN_MATCHUP;
     brdLeaveForMinigame();
 }
 
@@ -182,14 +182,14 @@ void BOARD::brdBossHandler() {
 void BOARD::brdLeaveForEventMinigame() {
     game_.session().iMgVariant_ = MG_VARIANT_EVENT;
     game_.session().iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
-    iBoardReturn_ = BOARD_RETURN_EVENT;
+    game_.iBoardReturn_ = BOARD_RETURN_EVENT;
     brdLeaveForMinigame();
 }
 
 void BOARD::brdLeaveForBoss() {
     game_.session().iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
     game_.session().iMinigame_ = MINIGAME_HOLE_WHACK;
-    iBoardReturn_ = BOARD_RETURN_BOSS;
+    game_.iBoardReturn_ = BOARD_RETURN_BOSS;
     brdLeaveForMinigame();
 }
 

@@ -151,8 +151,8 @@ void BOARD::brdEnterPhase(i32 phase) {
     case BOARD_PHASE_BOARD_END: {
         iRivalCharacter_ = game_.g_aCharacters[sysRandom(1, 2)];
         const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        if (game_.bStoryMode_) brdShowMessage(iBoardWinner_ == 0 ? BOARD_TABLE[board][BOARD_COL_WIN_TEXT] : kStoryLostText);
-        else brdShowMessage(iBoardWinner_ == 0 ? kSingleWonText : kSingleLostText);
+        if (game_.bStoryMode_) brdShowMessage(game_.iBoardWinner_ == 0 ? BOARD_TABLE[board][BOARD_COL_WIN_TEXT] : kStoryLostText);
+        else brdShowMessage(game_.iBoardWinner_ == 0 ? kSingleWonText : kSingleLostText);
         brdEndBoard();
         iBoardPhase_ = BOARD_PHASE_BOARD_END;
         break;
@@ -291,8 +291,8 @@ void BOARD::brdBoardEndHandler() {
     brdUnload();
     bBoardLeft_ = 1;
     if (bStoryNextBoard_) {
-        iStartBoard_ = game_.byStoryBoard_;
-        iBoardReturn_ = BOARD_RETURN_NONE;
+        game_.iStartBoard_ = game_.byStoryBoard_;
+        game_.iBoardReturn_ = BOARD_RETURN_NONE;
         game_.gameRequestState(STATE_BOARD_LOADING);
     } else {
         game_.gameRequestLoader(MENU_RESULTS, false, true, true);
@@ -437,10 +437,6 @@ void BOARD::brdMaybeTaunt(i32 player) {
     const i32 first = kTauntFirst[std::clamp(game_.g_aCharacters[player], 0, 4)];
     iTauntText_ = sysRandom(first, first + 4);
 }
-
-bool BOARD::brdHasSavedStory() { return !game_.bSaveDisabled_ && game_.bStorySaved_; }
-
-bool BOARD::brdHasSavedSingle() { return !game_.bSaveDisabled_ && game_.bSingleSaved_; }
 
 void BOARD::brdResume() {
     if (game_.iGameState_ != STATE_BOARD && game_.iNextGameState_ != STATE_BOARD) return;

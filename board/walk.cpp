@@ -175,12 +175,12 @@ bool BOARD::brdTokenEnterSquare(ACTOR* t) {
                 game_.achCountBoardWin();
                 game_.achEvaluate();
             }
-            iBoardWinner_ = player;
-            iBoardRunnerUp_ = -1;
+            game_.iBoardWinner_ = player;
+            game_.iBoardRunnerUp_ = -1;
             for (i32 j = 0; j < PLAYER_COUNT; ++j)
-                if (j != player && (iBoardRunnerUp_ < 0 || brdTokenGetCookies(game_.apTokens_[j].get()) >
-                                                               brdTokenGetCookies(game_.apTokens_[iBoardRunnerUp_].get())))
-                    iBoardRunnerUp_ = j;
+                if (j != player && (game_.iBoardRunnerUp_ < 0 || brdTokenGetCookies(game_.apTokens_[j].get()) >
+                                                               brdTokenGetCookies(game_.apTokens_[game_.iBoardRunnerUp_].get())))
+                    game_.iBoardRunnerUp_ = j;
             brdSetPhase(BOARD_PHASE_BOARD_END);
             return true;
         }

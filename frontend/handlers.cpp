@@ -38,7 +38,7 @@ void renderMenuTransition(GAME& g, CANVAS* canvas) {
 void openLoaderTarget(GAME& g) {
     const i32 target = g.iLoaderTarget_;
     if (target == MENU_RESULTS) {
-        g.frontend().menuShowResults(g.board().iBoardWinner_, g.board().iBoardRunnerUp_, 3 - g.board().iBoardWinner_ - g.board().iBoardRunnerUp_);
+        g.frontend().menuShowResults(g.iBoardWinner_, g.iBoardRunnerUp_, 3 - g.iBoardWinner_ - g.iBoardRunnerUp_);
         return;
     }
     if (target == MENU_MINIGAMES || target == MENU_STORY_CONTINUE || target == MENU_SINGLE_CONTINUE) {

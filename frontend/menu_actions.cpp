@@ -104,7 +104,7 @@ void FRONTEND::menuRunActionBody(i32 action) {
     case MENU_ACTION_QUIT_GAME: menuOpenAt(MENU_QUIT_GAME_CONFIRM, 4); return;
     case MENU_ACTION_PLAY: menuOpenAt(MENU_GAME_MODE, game_.byGameMode_ + 1); return;
     case MENU_ACTION_START_BOARD:
-        game_.board().iBoardReturn_ = 0;
+        game_.iBoardReturn_ = 0;
         game_.gameRequestState(STATE_BOARD_LOADING);
         return;
     case MENU_ACTION_START_MINIGAME: menuStartMinigame(); return;
@@ -129,23 +129,23 @@ void FRONTEND::menuRunActionBody(i32 action) {
     case MENU_ACTION_MODE_STORY:
         game_.byGameMode_ = 1;
         game_.bStoryMode_ = 1;
-        if (game_.board().brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
+        if (game_.brdHasSavedStory()) menuOpen(MENU_STORY_CONTINUE);
         else menuStartNewGame();
         return;
     case MENU_ACTION_MODE_SINGLE:
         game_.byGameMode_ = 2;
         game_.bStoryMode_ = 0;
-        menuOpen(game_.board().brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
+        menuOpen(game_.brdHasSavedSingle() ? MENU_SINGLE_CONTINUE : MENU_BOARD_SELECT);
         return;
     case MENU_ACTION_MODE_MINIGAMES:
         game_.byGameMode_ = 3;
         menuOpenAt(MENU_MINIGAME_SELECT, game_.byMinigameChoice_ + MENU_FIRST_ITEM);
         return;
     case MENU_ACTION_NEW_GAME:
-        if (game_.bStoryMode_ ? game_.board().brdHasSavedStory() : game_.board().brdHasSavedSingle()) {
+        if (game_.bStoryMode_ ? game_.brdHasSavedStory() : game_.brdHasSavedSingle()) {
             menuOpenAt(MENU_OVERWRITE_CONFIRM, 4);
         } else if (game_.bStoryMode_) {
-            game_.board().iStartBoard_ = 0;
+            game_.iStartBoard_ = 0;
             menuStartNewGame();
         } else {
             menuOpen(MENU_BOARD_SELECT);
@@ -153,13 +153,13 @@ void FRONTEND::menuRunActionBody(i32 action) {
         return;
     case MENU_ACTION_START_NEW:
         for (i32 player = 0; player < PLAYER_COUNT; ++player) game_.g_aCharacters[player] = player;
-        game_.board().bNewGame_ = 1;
-        if (game_.bStoryMode_ && !game_.board().brdHasSavedStory()) game_.board().iStartBoard_ = 0;
+        game_.bNewGame_ = 1;
+        if (game_.bStoryMode_ && !game_.brdHasSavedStory()) game_.iStartBoard_ = 0;
         menuRunAction(MENU_ACTION_START_BOARD);
         return;
     case MENU_ACTION_SET_BOARD:
         // menuRunAction has checked that the board is open.
-        game_.board().iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
+        game_.iStartBoard_ = iMenuSelection_ - MENU_FIRST_ITEM;
         menuStartNewGame();
         return;
     case MENU_ACTION_RESULTS_OK:
@@ -180,7 +180,7 @@ void FRONTEND::menuActionYes() {
     case MENU_QUIT_GAME_CONFIRM: menuQuitGame(); break;
     case MENU_OVERWRITE_CONFIRM:
         if (game_.bStoryMode_) {
-            game_.board().iStartBoard_ = 0;
+            game_.iStartBoard_ = 0;
             menuRunAction(MENU_ACTION_START_NEW);
             game_.savResetStory();
         } else {
@@ -218,7 +218,7 @@ void FRONTEND::menuQuitGame() {
         if (iMenuReturnState_ != STATE_MINIGAME) leaveMinigame = false;
         else game_.session().mgRestorePCookies();
         unloadBoard = true;
-        if (game_.bStoryMode_ ? game_.board().brdHasSavedStory() : game_.board().brdHasSavedSingle()) {
+        if (game_.bStoryMode_ ? game_.brdHasSavedStory() : game_.brdHasSavedSingle()) {
             target = game_.bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
         } else {
             menuOpen(MENU_MAIN);

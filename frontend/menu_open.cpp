@@ -71,12 +71,12 @@ void FRONTEND::menuSetupMenu(i32 menu) {
             }
             break;
         case MENU_STORY_CONTINUE:
-            menuSetItemFlags(!game_.board().brdHasSavedStory(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
-            game_.board().iStartBoard_ = game_.byStoryBoard_;
+            menuSetItemFlags(!game_.brdHasSavedStory(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
+            game_.iStartBoard_ = game_.byStoryBoard_;
             break;
         case MENU_SINGLE_CONTINUE:
-            menuSetItemFlags(!game_.board().brdHasSavedSingle(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
-            game_.board().iStartBoard_ = game_.bySingleBoard_;
+            menuSetItemFlags(!game_.brdHasSavedSingle(), menu, menuFindItem(menu, 153), MENU_ITEM_HIDDEN);
+            game_.iStartBoard_ = game_.bySingleBoard_;
             break;
         case MENU_BOARD_SELECT: {
             const i32 n = aMenuItems[size_t(menu)][0];

@@ -168,9 +168,9 @@ uint64_t playSave(const uint8_t* data, size_t size) {
 
     // Continue, as the menus do.
     g->bStoryMode_ = g->bStorySaved_ ? 1 : 0;
-    g->board().iStartBoard_ = g->bStoryMode_ ? g->byStoryBoard_ : g->bySingleBoard_;
-    g->board().bNewGame_ = 0;
-    g->board().iBoardReturn_ = BOARD_RETURN_NONE;
+    g->iStartBoard_ = g->bStoryMode_ ? g->byStoryBoard_ : g->bySingleBoard_;
+    g->bNewGame_ = 0;
+    g->iBoardReturn_ = BOARD_RETURN_NONE;
     hlClearDebugLines();
     g->gameRequestState(STATE_BOARD_LOADING);
     for (int i = 0; i < 80 && g->iGameState_ != STATE_BOARD; ++i) tick();

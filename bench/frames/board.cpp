@@ -99,8 +99,8 @@ bool playBoard(FRAMEBENCH& b) {
 bool results(FRAMEBENCH& b) {
     GAME* g = b.game();
     if (!b.startBoard(0)) return false;
-    g->board().iBoardWinner_ = 0;
-    g->board().iBoardRunnerUp_ = 1;
+    g->iBoardWinner_ = 0;
+    g->iBoardRunnerUp_ = 1;
     g->gameRequestLoader(MENU_RESULTS, false, true, true);
     for (int i = 0; i < 200 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS); ++i) b.harness().tick();
     if (!(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_RESULTS)) return false;

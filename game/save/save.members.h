@@ -46,6 +46,16 @@ u8 bNewStoryBoard_ = 0;              // the next story board starts fresh
 u8 bStoryMode_ = 0;                  // 1 story mode, 0 single-board mode (picks the board game's slot)
 u8 byStoryBoard_ = 0;                // the board reached in story mode
 u8 bySingleBoard_ = 0;               // the board of single-board mode
+// A board game is saved for the mode and saving is on.
+bool brdHasSavedStory() const { return !bSaveDisabled_ && bStorySaved_; }
+bool brdHasSavedSingle() const { return !bSaveDisabled_ && bSingleSaved_; }
+// What the menus ask of the next board load, and how the last board game
+// ended (read by the results screen).
+i32 iStartBoard_ = 0;                // the board the next board load starts on
+i32 iBoardReturn_ = 0;               // why the board is being loaded
+u8 bNewGame_ = 0;                    // the next board load starts a new game
+i32 iBoardWinner_ = 0;
+i32 iBoardRunnerUp_ = 0;
 u32 iMgIntroSeenMask_ = 0;            // bit n: the demo and instructions of minigame n were shown
 u32 iMgUnlockedMask_ = 0;            // bit id: unlocked for free play (minigame 10: bit 10 + look)
 // Settings chosen in the menus (saved with the settings record).

@@ -59,9 +59,9 @@ public:
     // Starts a new single-board game on board 0; true when the board comes up.
     bool start() {
         g()->bStoryMode_ = 0;
-        g()->board().iStartBoard_ = 0;
-        g()->board().bNewGame_ = 1;
-        g()->board().iBoardReturn_ = 0;
+        g()->iStartBoard_ = 0;
+        g()->bNewGame_ = 1;
+        g()->iBoardReturn_ = 0;
         g()->gameRequestState(STATE_BOARD_LOADING);
         for (int i = 0; i < 60; ++i) {
             h().tick();
@@ -205,7 +205,7 @@ TEST(BoardLoad, StartBoardOutsideTheTableLoadsBoardZero) {
     BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
     GAME* g = load.g();
     g->bStoryMode_ = 1;
-    g->board().iStartBoard_ = 77;
+    g->iStartBoard_ = 77;
     g->bNewStoryBoard_ = 1;
     g->gameRequestState(STATE_BOARD_LOADING);
     ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 60));

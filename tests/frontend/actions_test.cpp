@@ -169,13 +169,13 @@ TEST_F(ActionTest, GamesStartOnlyWhenOpen) {
 
     // A new story game: characters, a new game on board 0, the board loads.
     g()->g_aCharacters[0] = 4;
-    g()->board().iStartBoard_ = 2;
+    g()->iStartBoard_ = 2;
     g()->frontend().menuRunAction(MENU_ACTION_MODE_STORY);
     EXPECT_EQ(g()->g_aCharacters[0], 0);
     EXPECT_EQ(g()->g_aCharacters[2], 2);
-    EXPECT_EQ(g()->board().bNewGame_, 1);
-    EXPECT_EQ(g()->board().iStartBoard_, 0);
-    EXPECT_EQ(g()->board().iBoardReturn_, 0);
+    EXPECT_EQ(g()->bNewGame_, 1);
+    EXPECT_EQ(g()->iStartBoard_, 0);
+    EXPECT_EQ(g()->iBoardReturn_, 0);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
     EXPECT_EQ(g()->frontend().iMenuAction_, MENU_ACTION_MODE_STORY);
     EXPECT_EQ(g()->frontend().iMenuActionPrev_, MENU_ACTION_START_NEW);

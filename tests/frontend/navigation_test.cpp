@@ -156,8 +156,8 @@ TEST_F(SoftKeyTest, FollowTheSelection) {
     g()->frontend().menuUpdate();
     EXPECT_EQ(g()->frontend().aMenuItems[MENU_BOARD_SELECT][5], MENU_TEXT_OK);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
-    EXPECT_EQ(g()->board().iStartBoard_, 0);
-    EXPECT_EQ(g()->board().bNewGame_, 1);
+    EXPECT_EQ(g()->iStartBoard_, 0);
+    EXPECT_EQ(g()->bNewGame_, 1);
 
     // The main menu's exit key is blank while the exit item is selected.
     g()->frontend().menuOpenAt(MENU_MAIN, 6);

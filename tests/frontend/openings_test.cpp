@@ -89,9 +89,9 @@ TEST_F(OpeningTest, SavedChoicesSetUpTheirMenus) {
         game->byStoryBoard_ = board;
         game->bySingleBoard_ = s8(2 - board);
         game->frontend().menuOpen(MENU_STORY_CONTINUE);
-        EXPECT_EQ(game->board().iStartBoard_, board);
+        EXPECT_EQ(game->iStartBoard_, board);
         game->frontend().menuOpen(MENU_SINGLE_CONTINUE);
-        EXPECT_EQ(game->board().iStartBoard_, 2 - board);
+        EXPECT_EQ(game->iStartBoard_, 2 - board);
     }
 }
 
@@ -208,14 +208,14 @@ TEST_F(OpeningTest, ChoicesWriteTheirSetting) {
         for (i32 board = 0; board <= 2; ++board) {
             SCOPED_TRACE(testing::Message() << "unlocked " << int(unlocked) << " board " << board);
             game->byBoardsUnlocked_ = unlocked;
-            game->board().iStartBoard_ = -1;
+            game->iStartBoard_ = -1;
             game->frontend().menuOpenAt(MENU_BOARD_SELECT, board + 2);
             game->iGameState_ = game->iNextGameState_ = STATE_MENU;
             const bool open = (unlocked >> board) & 1;
             for (i32 b = 0; b <= 2; ++b)
                 EXPECT_EQ((game->frontend().menuWord(b + 2) & MENU_ITEM_LOCKED) != 0, !((unlocked >> b) & 1)) << b;
             game->frontend().menuRunAction(MENU_ACTION_SET_BOARD);
-            EXPECT_EQ(game->board().iStartBoard_, open ? board : -1);
+            EXPECT_EQ(game->iStartBoard_, open ? board : -1);
             EXPECT_EQ(game->iNextGameState_, open ? STATE_BOARD_LOADING : STATE_MENU);
         }
     }
@@ -350,9 +350,9 @@ TEST_F(OpeningTest, NewGamesAndContinuesByWhatIsSaved) {
         game->bSingleSaved_ = !c.story && c.saved;
         game->byStoryBoard_ = 2;
         game->bySingleBoard_ = 1;
-        game->board().bNewGame_ = 0;
-        game->board().iStartBoard_ = -1;
-        game->board().iBoardReturn_ = -1;
+        game->bNewGame_ = 0;
+        game->iStartBoard_ = -1;
+        game->iBoardReturn_ = -1;
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         game->frontend().menuOpen(MENU_MAIN);
         game->frontend().menuOpen(MENU_GAME_MODE);
@@ -362,9 +362,9 @@ TEST_F(OpeningTest, NewGamesAndContinuesByWhatIsSaved) {
         if (c.then) game->frontend().menuRunAction(c.then);
         if (c.outcome == BOARD_LOADS) {
             EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
-            EXPECT_EQ(game->board().iStartBoard_, c.menu);
-            EXPECT_EQ(game->board().bNewGame_, c.then == MENU_ACTION_START_BOARD ? 0 : 1);
-            EXPECT_EQ(game->board().iBoardReturn_, 0);
+            EXPECT_EQ(game->iStartBoard_, c.menu);
+            EXPECT_EQ(game->bNewGame_, c.then == MENU_ACTION_START_BOARD ? 0 : 1);
+            EXPECT_EQ(game->iBoardReturn_, 0);
         } else {
             EXPECT_EQ(game->frontend().iMenu_, c.menu);
             EXPECT_EQ(game->iNextGameState_, STATE_MENU_TRANSITION);
@@ -388,7 +388,7 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
         game->bSingleSaved_ = !story;
         game->byStoryBoard_ = 2;
         game->bySingleBoard_ = 2;
-        game->board().iStartBoard_ = -1;
+        game->iStartBoard_ = -1;
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
         game->frontend().menuOpen(MENU_MAIN);
         game->frontend().menuOpen(MENU_GAME_MODE);
@@ -401,8 +401,8 @@ TEST_F(OpeningTest, OverwritingClearsTheSavedGame) {
         EXPECT_EQ(game->bSingleSaved_, 0);
         if (story) {
             EXPECT_EQ(game->iNextGameState_, STATE_BOARD_LOADING);
-            EXPECT_EQ(game->board().iStartBoard_, 0);
-            EXPECT_EQ(game->board().bNewGame_, 1);
+            EXPECT_EQ(game->iStartBoard_, 0);
+            EXPECT_EQ(game->bNewGame_, 1);
             EXPECT_EQ(game->byStoryBoard_, 0);
         } else {
             EXPECT_EQ(game->frontend().iMenu_, MENU_BOARD_SELECT);

@@ -134,7 +134,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.choose(2);
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 1);
-    EXPECT_EQ(g->board().bNewGame_, 1);
+    EXPECT_EQ(g->bNewGame_, 1);
     ASSERT_TRUE(walk.until(STATE_BOARD));
     EXPECT_EQ(g->board().iBoardIndex_, 0);
     user.leaveBoard(MENU_STORY_CONTINUE);
@@ -149,7 +149,7 @@ TEST_P(FirstStartTest, FromTheLanguageMenuThroughEveryMode) {
     user.choose(2);
     ASSERT_TRUE(walk.until(STATE_BOARD_LOADING));
     EXPECT_EQ(g->bStoryMode_, 0);
-    EXPECT_EQ(g->board().iStartBoard_, 0);
+    EXPECT_EQ(g->iStartBoard_, 0);
     ASSERT_TRUE(walk.until(STATE_BOARD));
     user.leaveBoard(MENU_SINGLE_CONTINUE);
 

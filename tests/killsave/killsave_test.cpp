@@ -117,8 +117,8 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
         hlSeedRandom(5);
         ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
         h->bStoryMode_ = 0;
-        h->board().iStartBoard_ = 0;
-        h->board().bNewGame_ = 1;
+        h->iStartBoard_ = 0;
+        h->bNewGame_ = 1;
         h->gameRequestState(STATE_BOARD_LOADING);
         ASSERT_TRUE(h.tickUntilState(STATE_BOARD, 200));
         h.tick(40);

@@ -45,11 +45,11 @@ TEST(StoryLost, BoardZeroLostDropsTheSavedStory) {
         GAME* g = h.game();
         ASSERT_TRUE(story.playUntil(
             [](GAME* game) { return game->iGameState_ == STATE_BOARD && game->board().iBoardPhase_ == BOARD_PHASE_ROUND_START; }));
-        EXPECT_TRUE(g->board().brdHasSavedStory()) << "a story in play is saved";
+        EXPECT_TRUE(g->brdHasSavedStory()) << "a story in play is saved";
         ASSERT_TRUE(story.playToBoardEnd());
-        EXPECT_NE(g->board().iBoardWinner_, 0);
+        EXPECT_NE(g->iBoardWinner_, 0);
         EXPECT_EQ(g->byStoryBoard_, 0);
-        EXPECT_FALSE(g->board().brdHasSavedStory());
+        EXPECT_FALSE(g->brdHasSavedStory());
         EXPECT_EQ(g->byBoardsUnlocked_, 1);
         // Its end leads to the results screen, not on to a board.
         ASSERT_TRUE(story.playUntil(atResults, 600));
@@ -60,7 +60,7 @@ TEST(StoryLost, BoardZeroLostDropsTheSavedStory) {
     STORYPLAY story(&next);
     ASSERT_TRUE(story.laterStart());
     GAME* g = next.game();
-    EXPECT_FALSE(g->board().brdHasSavedStory());
+    EXPECT_FALSE(g->brdHasSavedStory());
     ASSERT_TRUE(story.startStory());
     expectFreshBoard(g, 0);
 }
@@ -89,10 +89,10 @@ TEST(StoryLost, ALaterBoardLostIsPlayedAgainFromItsStart) {
     ASSERT_TRUE(story.startStory());
     ASSERT_EQ(g->board().iBoardIndex_, 1);
     ASSERT_TRUE(story.playToBoardEnd());
-    EXPECT_NE(g->board().iBoardWinner_, 0);
+    EXPECT_NE(g->iBoardWinner_, 0);
     // The story stays on board 1, saved, and starts it afresh.
     EXPECT_EQ(g->byStoryBoard_, 1);
-    EXPECT_TRUE(g->board().brdHasSavedStory());
+    EXPECT_TRUE(g->brdHasSavedStory());
     EXPECT_EQ(g->bNewStoryBoard_, 1);
     EXPECT_EQ(g->byBoardsUnlocked_, 3);
     ASSERT_TRUE(story.playUntil(atResults, 600));

@@ -47,7 +47,7 @@ void playWholeStory(STORYPLAY* story) {
         ASSERT_TRUE(story->playUntil(bossBack)) << "board " << b;
         EXPECT_TRUE(story->saveQuitContinue()) << "board " << b << ": the continued game differs";
         ASSERT_TRUE(story->playToBoardEnd()) << "board " << b << " did not end";
-        EXPECT_EQ(g->board().iBoardWinner_, 0) << "board " << b;
+        EXPECT_EQ(g->iBoardWinner_, 0) << "board " << b;
         if (b < 2) {
             ASSERT_TRUE(story->playUntil([&](GAME* game) {
                 return game->iGameState_ == STATE_BOARD && game->iNextGameState_ == STATE_BOARD &&
@@ -166,7 +166,7 @@ TEST(Story, AWholeStoryGameFromTheFirstStartToTheFinalResults) {
     const EXPECTED e = expectedFrom(log);
     EXPECT_EQ(g->byStoryBoard_, 0);
     EXPECT_EQ(g->bStorySaved_, 0);
-    EXPECT_FALSE(g->board().brdHasSavedStory());
+    EXPECT_FALSE(g->brdHasSavedStory());
     EXPECT_EQ(g->byBoardsUnlocked_, 0xF);
     EXPECT_EQ(g->board().bTutorialDone_, 1);
     EXPECT_EQ(g->board().bMatchupTipShown_, 1);

@@ -94,10 +94,10 @@ TURNBOARD::~TURNBOARD() = default;
 
 bool TURNBOARD::start(bool story, i32 board, bool fresh) {
     g()->bStoryMode_ = story ? 1 : 0;
-    g()->board().iStartBoard_ = board;
-    g()->board().bNewGame_ = fresh ? 1 : 0;
+    g()->iStartBoard_ = board;
+    g()->bNewGame_ = fresh ? 1 : 0;
     if (!fresh) g()->bNewStoryBoard_ = 0;
-    g()->board().iBoardReturn_ = BOARD_RETURN_NONE;
+    g()->iBoardReturn_ = BOARD_RETURN_NONE;
     g()->gameRequestState(STATE_BOARD_LOADING);
     for (int i = 0; i < 80; ++i) {
         h().tick();

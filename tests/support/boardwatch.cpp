@@ -22,7 +22,7 @@ void BOARDWATCH::watch(HARNESS* h) {
         m.board = iBoard_;
         m.id = game->session().iMinigame_;
         m.variant = game->session().iMgVariant_;
-        m.reason = game->board().iBoardReturn_;
+        m.reason = game->iBoardReturn_;
         m.unlockedBefore = game->iMgUnlockedMask_;
         m.matchupsBefore = log_.count(BOARD_RETURN_MATCHUP);
         log_.minigames.push_back(m);
@@ -44,7 +44,7 @@ void BOARDWATCH::watch(HARNESS* h) {
         const size_t b = size_t(iBoard_);
         if (phase == BOARD_PHASE_ROUND_START) ++log_.rounds[b];
         if (phase == BOARD_PHASE_MATCHUPS) ++log_.matchups;
-        if (phase == BOARD_PHASE_BOARD_END) log_.winners[b] = game->board().iBoardWinner_;
+        if (phase == BOARD_PHASE_BOARD_END) log_.winners[b] = game->iBoardWinner_;
         if (phase == BOARD_PHASE_EVENT && !sShots_.empty()) {
             // The announcement once its popup or the bridge has played.
             for (int i = 0; i < 200 && !game->board().brdEventShown(); ++i) h->tick();

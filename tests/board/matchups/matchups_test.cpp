@@ -237,7 +237,7 @@ TEST(Matchups, TheMinigameIsPlayedAndTheBoardComesBackAsItWas) {
         EXPECT_EQ(g->board().iBoardIndex_, -1);
         EXPECT_EQ(g->session().iMinigame_, 0);
         EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_NORMAL);
-        EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_MATCHUP);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_MATCHUP);
         EXPECT_EQ(g->board().aBoardSnapshot_ ? g->board().aBoardSnapshot_->properties.size() : 0u, 6u);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
         // The way back keeps the reason and the board.
@@ -247,10 +247,10 @@ TEST(Matchups, TheMinigameIsPlayedAndTheBoardComesBackAsItWas) {
             b.h().tick();
         }
         ASSERT_EQ(g->iGameState_, STATE_BOARD_LOADING);
-        EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_MATCHUP);
-        EXPECT_EQ(g->board().iStartBoard_, 0);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_MATCHUP);
+        EXPECT_EQ(g->iStartBoard_, 0);
         ASSERT_TRUE(until(b, STATE_BOARD));
-        EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_NONE);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_NONE);
         EXPECT_EQ(g->board().iBoardIndex_, 0);
         // Everything as before, with what the minigame paid: the human won.
         EXPECT_EQ(b.field(0, PLAYER_COOKIES), 30);
@@ -304,7 +304,7 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         g->board().brdLeaveForEventMinigame();
         EXPECT_EQ(g->session().iMinigame_, c.eventMinigame);
         EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_EVENT);
-        EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_EVENT);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
         // The win cheat ends the event at once, its clock still running: lost.
         ASSERT_TRUE(playToTheBoard(b));
@@ -319,10 +319,10 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         b.press(KEY_CONFIRM);
         EXPECT_EQ(g->session().iMinigame_, MINIGAME_HOLE_WHACK);
         EXPECT_EQ(g->session().iMgVariant_, c.look);
-        EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_BOSS);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_BOSS);
         ASSERT_TRUE(playToTheBoard(b));
         EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
-        EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_NONE);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_NONE);
         EXPECT_EQ(g->iSoundId_, 0x8001); // the board's music again
         // A survived event announces the other text.
         g->session().iMgTimeLeft_ = 1000;

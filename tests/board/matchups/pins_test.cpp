@@ -58,8 +58,8 @@ TEST(MatchupsPins, TheResultsScreenStandsEachTokenOnItsPodiumPiece) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->board().iBoardWinner_ = 2;
-    g->board().iBoardRunnerUp_ = 0;
+    g->iBoardWinner_ = 2;
+    g->iBoardRunnerUp_ = 0;
     g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
     b.h().tick(2);
     b.press(KEY_SOFT_LEFT);

@@ -16,8 +16,8 @@ namespace {
 // the results screen; true once it is open.
 bool endOnResults(TURNBOARD& b, i32 winner, i32 runnerUp) {
     GAME* g = b.g();
-    g->board().iBoardWinner_ = winner;
-    g->board().iBoardRunnerUp_ = runnerUp;
+    g->iBoardWinner_ = winner;
+    g->iBoardRunnerUp_ = runnerUp;
     g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
     b.h().tick(2);
     b.press(KEY_SOFT_LEFT);

@@ -106,7 +106,7 @@ public:
                 }
             }
             if (state == STATE_MINIGAME_LOADING && lastState == STATE_BOARD) {
-                const i32 reason = game->board().iBoardReturn_;
+                const i32 reason = game->iBoardReturn_;
                 EXPECT_TRUE(reason == BOARD_RETURN_MATCHUP || reason == BOARD_RETURN_EVENT || reason == BOARD_RETURN_BOSS)
                     << "left for a minigame without a reason";
                 for (i32 p = 0; p < 3; ++p) squares[p] = game->board().brdTokenGetSquare(game->apTokens_[p].get());
@@ -153,7 +153,7 @@ TEST(StoryScenario, AStoryBoardFromTheFirstRollToTheNextBoard) {
     game.playToTheEnd(&played);
     GAME* g = game.g();
     const PLAYLOG& log = played.watch.log();
-    EXPECT_EQ(g->board().iBoardWinner_, 0);
+    EXPECT_EQ(g->iBoardWinner_, 0);
     EXPECT_TRUE(played.continued);
     EXPECT_GE(log.matchups, 1);
     EXPECT_GE(log.count(BOARD_RETURN_MATCHUP), 1);
@@ -178,7 +178,7 @@ TEST(StoryScenario, ASingleBoardGameFromTheFirstRollToTheResults) {
     PLAYED played;
     game.playToTheEnd(&played);
     GAME* g = game.g();
-    EXPECT_EQ(g->board().iBoardWinner_, 0);
+    EXPECT_EQ(g->iBoardWinner_, 0);
     EXPECT_TRUE(played.continued);
     EXPECT_GE(played.watch.log().count(BOARD_RETURN_MATCHUP), 1);
     ASSERT_TRUE(game.untilMenu(MENU_RESULTS, 200));

@@ -228,7 +228,7 @@ TEST_F(BoardRecord, TheEndOfABoardSavesAFreshGame) {
         fillGame();
         g.bStoryMode_ = story;
         g.savWriteRecord(SAVE_RECORD_BOARD_GAME);
-        g.board().iBoardWinner_ = story ? 0 : 1;
+        g.iBoardWinner_ = story ? 0 : 1;
         g.board().brdEndBoard();
         fillGame();
         g.savReadRecord(SAVE_RECORD_BOARD_GAME);

@@ -66,7 +66,7 @@ TEST(BoardSquaresEvent, TheSeventhArrivalStartsTheEventOnceAGame) {
     // Confirm in the event leaves for the board's event minigame.
     g->board().iBoardPhase_ = BOARD_PHASE_EVENT;
     b.press(KEY_CONFIRM);
-    EXPECT_EQ(g->board().iBoardReturn_, BOARD_RETURN_EVENT);
+    EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
     EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_EVENT);
     EXPECT_EQ(g->session().iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
     EXPECT_NE(g->iGameState_, STATE_BOARD);
@@ -116,7 +116,7 @@ TEST(BoardSquaresEvent, ThePathChangeTakesTheStretchOverAndEveryLoadAppliesIt) {
     EXPECT_EQ(g->board().brdGetEventObject(2)->actGetAnimation(), ACTOR_ANIM_NONE);
 
     // The board loaded again (back from the boss, say) is changed again.
-    g->board().iBoardReturn_ = BOARD_RETURN_BOSS;
+    g->iBoardReturn_ = BOARD_RETURN_BOSS;
     g->gameRequestState(STATE_BOARD_LOADING);
     ASSERT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
     EXPECT_TRUE(g->board().brdIsActive(g->board().brdGetPathObject()));

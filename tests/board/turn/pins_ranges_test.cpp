@@ -149,7 +149,7 @@ TEST(BoardTurnRangePins, TheSpeakerIsOneOfTheTwoComputerPlayersWhereverItIsDrawn
                 hlQueueRandom({c.draw});
                 g->board().brdSetPhase(BOARD_PHASE_INTRO);
             } else if (std::string(where) == "end") {
-                g->board().iBoardWinner_ = 1;
+                g->iBoardWinner_ = 1;
                 hlQueueRandom({c.draw});
                 g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
             } else {

@@ -249,14 +249,14 @@ TEST(BoardTurnPins, FourHundredCookiesAfterTheStartsIncomeWin) {
             b.place(p, p == c.player ? c.from : kPlain[p]);
             b.setField(p, PLAYER_COOKIES, p == c.player ? c.cookies : c.others[p]);
         }
-        g->board().iBoardRunnerUp_ = -1;
+        g->iBoardRunnerUp_ = -1;
         g->board().brdTokenStartMove(b.token(c.player), c.squares);
         for (int i = 0; i < 100 && b.field(c.player, PLAYER_SQUARE) != 0; ++i) b.h().tick();
         b.h().tick();
         EXPECT_EQ(g->board().iBoardPhase_ == BOARD_PHASE_BOARD_END, c.won);
         if (c.won) {
-            EXPECT_EQ(g->board().iBoardWinner_, c.player);
-            EXPECT_EQ(g->board().iBoardRunnerUp_, c.runnerUp);
+            EXPECT_EQ(g->iBoardWinner_, c.player);
+            EXPECT_EQ(g->iBoardRunnerUp_, c.runnerUp);
         } else if (c.player == 0) {
             EXPECT_EQ(b.token(0)->actGetState(), TOKEN_STATE_AT_START);
             EXPECT_EQ(g->board().iBoardMsgText_, 102);
@@ -282,7 +282,7 @@ TEST(BoardTurnPins, TheEndTextOfEachBoardAndWinner) {
         ASSERT_EQ(g->board().iBoardIndex_, board.board);
         for (const auto& [story, winner, text] : board.cases) {
             g->bStoryMode_ = u8(story);
-            g->board().iBoardWinner_ = winner;
+            g->iBoardWinner_ = winner;
             g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
             EXPECT_EQ(g->board().iBoardMsgText_, text) << (story ? "story" : "single") << " board " << board.board
                                                << " winner " << winner;

@@ -228,7 +228,7 @@ TEST(BoardTurnEnd, TheProgressOfEveryEnding) {
         g->bSingleSaved_ = 1;
         g->bNewStoryBoard_ = 0;
         g->byBoardsUnlocked_ = 1;
-        g->board().iBoardWinner_ = c.winner;
+        g->iBoardWinner_ = c.winner;
         b.setField(0, PLAYER_COOKIES, 400);
         const i32 completions = g->psStats_[STAT_STORY_COMPLETIONS];
         g->board().brdEndBoard();
@@ -252,7 +252,7 @@ TEST(BoardTurnEnd, TheLeftSoftKeyGoesOnToTheNextStoryBoardOrTheResults) {
         // Through the intro to the first round.
         for (int i = 0; i < 40 && g->board().iBoardPhase_ == BOARD_PHASE_INTRO; ++i) b.press(KEY_CONFIRM);
         ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
-        g->board().iBoardWinner_ = won ? 0 : 1;
+        g->iBoardWinner_ = won ? 0 : 1;
         g->board().brdSetPhase(BOARD_PHASE_BOARD_END);
         EXPECT_EQ(g->board().iBoardMsgText_, won ? 40 : 43);
         b.h().tick(3);

@@ -88,8 +88,8 @@ TEST(BoardTurnWalk, AComputerWithFourHundredWinsPassingTheStart) {
     g->board().brdTokenStartMove(b.token(2), 4);
     for (int i = 0; i < 100 && g->board().iBoardPhase_ != BOARD_PHASE_BOARD_END; ++i) b.h().tick();
     EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_BOARD_END);
-    EXPECT_EQ(g->board().iBoardWinner_, 2);
-    EXPECT_EQ(g->board().iBoardRunnerUp_, 0); // both others have none: the lower index
+    EXPECT_EQ(g->iBoardWinner_, 2);
+    EXPECT_EQ(g->iBoardRunnerUp_, 0); // both others have none: the lower index
     EXPECT_EQ(g->board().iBoardMsgText_, 45);
     // The saved game is a fresh one.
     EXPECT_EQ(b.field(2, PLAYER_COOKIES), PLAYER_START_COOKIES);
