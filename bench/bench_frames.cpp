@@ -10,7 +10,7 @@
 //   bench_frames [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "bench/frames.h"
 
 #include "engine/canvas.h"

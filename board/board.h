@@ -4,7 +4,7 @@
 #include "board/board.types.h"
 #include "game/game.h"
 
-class BOARD final : public GAMEMODULE {
+class BOARD final : public GAMEMODULE, public PLAYERRECORDS, public BOARDSERVICE {
 public:
     explicit BOARD(GAME& game) : game_(game) {}
     BOARD(const BOARD&) = delete;

@@ -3,7 +3,6 @@
 
 i32 iBoardIndex_ = -1;          // the board loaded, -1 none
 i32 iBoardPhase_ = 0;           // the board phase
-u8 bBossAltText_ = 0;
 // The board's tutorial and match-up tip flags, saved with the progress.
 s8 bTutorialDone_ = 0;
 s8 bMatchupTipShown_ = 0;
@@ -16,23 +15,23 @@ std::array<SQUARETIP, SQUARE_TIP_COUNT> g_aSquareTips = kSquareTips;
 void brdCreateTokens();
 void brdTokenInit(ACTOR* token, i32 player);
 // Record access; a token without a record reads 0.
-i32 brdTokenGetCookies(const ACTOR* token) const;
-i32 brdTokenGetPCookies(const ACTOR* token) const;
-void brdTokenSetPCookies(ACTOR* token, i32 n);
+i32 brdTokenGetCookies(const ACTOR* token) const override;
+i32 brdTokenGetPCookies(const ACTOR* token) const override;
+void brdTokenSetPCookies(ACTOR* token, i32 n) override;
 i32 brdTokenGetMoveCookies(const ACTOR* token) const;
 i32 brdTokenGetSquare(const ACTOR* token) const;
 i32 brdTokenGetPrevSquare(const ACTOR* token) const;
 i32 brdTokenGetMoved(const ACTOR* token) const;
 i32 brdTokenGetMovedBefore(const ACTOR* token) const;
-bool brdTokenHasStealPower(const ACTOR* token) const;
+bool brdTokenHasStealPower(const ACTOR* token) const override;
 void brdTokenSetStealPower(ACTOR* token, u8 flag);
 // Cookie operations: the only way cookies and P-cookies change after a
 // record is made (besides the snapshot and the save record). Each shows the
 // change in the player's HUD popup; adding also counts the human's
 // statistic and evaluates the achievements.
-void brdTokenAddCookies(ACTOR* token, i32 n);
-void brdTokenAddPCookies(ACTOR* token, i32 n);
-void brdTokenSpendPCookies(ACTOR* token, i32 n);
+void brdTokenAddCookies(ACTOR* token, i32 n) override;
+void brdTokenAddPCookies(ACTOR* token, i32 n) override;
+void brdTokenSpendPCookies(ACTOR* token, i32 n) override;
 // Adds n to field PLAYER_COOKIES or PLAYER_PCOOKIES with its popup and the
 // human's statistic.
 void brdTokenAdd(ACTOR* token, i32 field, i32 n);
@@ -351,8 +350,9 @@ void brdMaybeTaunt(i32 player);
 // The first square tip for the flags that is not shown yet, -1 none.
 i32 brdFindTip(i32 flags) const;
 void brdPlaceTutorialMarks(i32 mask);
-void brdRestart();
-void brdResume();
+void brdRestart() override;
+void brdResume() override;
+bool brdKeepsItsMusic() const override;
 
 // --- start, restart and end ----------------------------------------------------------
 void brdEndBoard();

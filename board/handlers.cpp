@@ -1,7 +1,7 @@
 // What the board supplies to the game core: the records of the board
 // loading and the board states, the board's part of the generic loader and
 // of the release, and the player records the panels show.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 void brdFillHandlers(GAMEHANDLERS* handlers) {
@@ -25,7 +25,7 @@ void brdFillHandlers(GAMEHANDLERS* handlers) {
     s[STATE_BOARD].render = [](GAME& g, CANVAS* canvas) { g.board().brdRender(canvas); };
     s[STATE_BOARD].touchLayout = [](GAME& g) { g.board().tchLayoutBoard(); };
     s[STATE_BOARD].touchUpdate = [](GAME& g) { g.board().tchUpdateBoard(); };
-    s[STATE_BOARD].music = [](GAME& g) { g.session().mgPlayBoardMusic(); };
+    s[STATE_BOARD].music = [](GAME& g) { g.mgPlayBoardMusic(); };
     // The dice, the end of a board, the story intro and the tutorial have
     // the screen to themselves.
     s[STATE_BOARD].panelsHidden = [](GAME& g) {
@@ -38,9 +38,4 @@ void brdFillHandlers(GAMEHANDLERS* handlers) {
     h.createPlayers = [](GAME& g) { g.board().brdCreateTokens(); };
     h.unloadBoard = [](GAME& g) { g.board().brdUnload(); };
     h.releasePlayer = [](GAME& g, i32 player) { g.board().brdFreeToken(player); };
-    h.playerPCookies = [](GAME& g, i32 player) {
-        const ACTOR* token = g.apTokens_[player].get();
-        return token ? g.board().brdTokenGetPCookies(token) : -1;
-    };
-    h.playerStealPower = [](GAME& g, i32 player) { return g.board().brdTokenHasStealPower(g.apTokens_[player].get()); };
 }

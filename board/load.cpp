@@ -1,7 +1,7 @@
 // Loading the board, one step a frame behind the loading screen; starting
 // or restoring the game on it; and unloading it all again.
 #include "frontend/frontend.types.h"
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -61,13 +61,13 @@ bool BOARD::brdLoadStep() {
     case 19: brdStartOrRestore(); break;
     case 20:
         game_.achEvaluate();
-        game_.session().mgPreloadBoardSounds();
+        game_.mgPreloadBoardSounds();
         if (iBoardPhase_ == BOARD_PHASE_BOSS) {
             game_.optForceSoundOn();
             game_.sndPlay(0x801C, SOUND_LOOP);
             game_.optRestoreSound();
         } else {
-            game_.session().mgPlayBoardMusic();
+            game_.mgPlayBoardMusic();
         }
         break;
     default:

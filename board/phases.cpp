@@ -178,8 +178,8 @@ void BOARD::brdEnterPhase(i32 phase) {
         break;
     case BOARD_PHASE_BOSS: {
         const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        bBossAltText_ = game_.session().iMgTimeLeft_ > 1000 ? 0 : 1;
-        brdShowMessage(BOARD_TABLE[board][bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
+        game_.bBossAltText_ = game_.session().iMgTimeLeft_ > 1000 ? 0 : 1;
+        brdShowMessage(BOARD_TABLE[board][game_.bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
         brdCameraFollow(pPathObject_ ? pPathObject_.get() : game_.apTokens_[0].get());
         break;
     }
@@ -449,3 +449,5 @@ void BOARD::brdResume() {
 void BOARD::brdFreeToken(i32 player) {
     if (player >= 0 && player < 3) game_.apTokens_[player].reset();
 }
+
+bool BOARD::brdKeepsItsMusic() const { return iBoardPhase_ == BOARD_PHASE_EVENT || iBoardPhase_ == BOARD_PHASE_BOSS; }

@@ -2,7 +2,7 @@
 // title, menu and menu transition states, where the start-up, the generic
 // loader and the text reload lead, the menus' part of the generic loader and
 // of the release, and the text page and soft keys the HUD draws with.
-#include "board/board.h"
+#include "board/board.types.h"
 #include "frontend/frontend.h"
 
 namespace {

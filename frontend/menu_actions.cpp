@@ -1,6 +1,6 @@
 // The one dispatcher of menu actions, quitting a game and the state the
 // pause menu returns to.
-#include "board/board.h"
+#include "board/board.types.h"
 #include "minigames/session/session.h"
 #include "frontend/frontend.h"
 
@@ -118,8 +118,8 @@ void FRONTEND::menuRunActionBody(i32 action) {
         } else {
             game_.inpReset();
             game_.gameRequestState(STATE_BOARD);
-            game_.board().brdResume();
-            game_.session().mgPlayBoardMusic();
+            game_.boardService().brdResume();
+            game_.mgPlayBoardMusic();
         }
         return;
     case MENU_ACTION_RESTART:
@@ -202,7 +202,7 @@ void FRONTEND::menuActionYes() {
         game_.gameRequestState(STATE_MINIGAME_LOADING);
         break;
     case MENU_RESTART_BOARD_CONFIRM:
-        game_.board().brdRestart();
+        game_.boardService().brdRestart();
         game_.achMarkAllShown();
         break;
     default: break;

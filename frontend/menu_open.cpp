@@ -1,7 +1,7 @@
 // Opening menus: the per-menu set-up, the visibility pass, the per-type
 // set-up, the two history stacks and the way into the menus from another
 // screen.
-#include "board/board.h"
+#include "board/board.types.h"
 #include "minigames/session/session.h"
 #include "frontend/frontend.h"
 

@@ -41,6 +41,7 @@ class FRONTEND;
 #include "game/text/text.types.h"
 #include "game/save/save.types.h"
 #include "game/touch/touch.types.h"
+#include "game/players/players.types.h"
 
 
 // The one game object (null before it is created and after shutdown).

@@ -20,6 +20,8 @@ void sysRegisterHandlers() {
 std::unique_ptr<GAME> sysNewGame(i32 width, i32 height) {
     auto game = std::make_unique<GAME>(width, height);
     game->gameAttach(std::make_unique<BOARD>(*game), game->pBoard_);
+    game->pPlayers_ = game->pBoard_;
+    game->pBoardService_ = game->pBoard_;
     game->gameAttach(std::make_unique<SESSION>(*game), game->pSession_);
     game->gameAttach(std::make_unique<FRONTEND>(*game), game->pFrontend_);
     return game;

@@ -91,9 +91,6 @@ struct GAMEHOOKS {
     void (*scrollTextPage)(GAME& game) = nullptr;
     void (*drawTextPage)(GAME& game, CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred) = nullptr;
     void (*drawSoftkey)(GAME& game, CANVAS* canvas, i32 position, i32 icon) = nullptr;
-    // The player records the panels show.
-    i32 (*playerPCookies)(GAME& game, i32 player) = nullptr; // negative: none
-    bool (*playerStealPower)(GAME& game, i32 player) = nullptr;
     bool (*pcookiesHidden)(GAME& game) = nullptr;      // the running minigame shows no P-cookies
 };
 

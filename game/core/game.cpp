@@ -36,6 +36,8 @@ GAME::~GAME() {
 void GAME::gameReleaseModules() {
     while (!apModules_.empty()) apModules_.pop_back();
     pBoard_ = nullptr;
+    pPlayers_ = nullptr;
+    pBoardService_ = nullptr;
     pSession_ = nullptr;
     pFrontend_ = nullptr;
 }

@@ -84,7 +84,7 @@ void GAME::hudCreatePlayerIcon(i32 player, i32 character) {
 void GAME::hudSetIconAnim(i32 player) {
     if (player < 0 || player >= PLAYER_COUNT || !apHudIcons_[player]) return;
     const bool board = iGameState_ == STATE_BOARD;
-    const bool boosted = abMgBoost_[player] || (board && gameRun(gameHooks().playerStealPower, player));
+    const bool boosted = abMgBoost_[player] || (board && players().brdTokenHasStealPower(apTokens_[player].get()));
     i32 anim = bBoardCharacters_ ? (boosted ? 15 : 12) : (boosted ? 61 : 58);
     if (!board) anim += 1;
     apHudIcons_[player]->actSetAnimation(anim);
@@ -180,7 +180,7 @@ void GAME::hudDrawPlayerPanelsAt(CANVAS* canvas, const i32* values, i32 flags) {
         if (values && values[i] >= 0)
             hudDrawNumber(canvas, values[i], x + iCharPart1X_, y + iCharPart1Y_, false, DRAW_RIGHT, 0);
         if (showPCookies) {
-            const i32 pcookies = gameRun(gameHooks().playerPCookies, i);
+            const i32 pcookies = apTokens_[i] ? players().brdTokenGetPCookies(apTokens_[i].get()) : -1;
             if (pcookies >= 0)
                 hudDrawNumber(canvas, pcookies, x + iCharPart0X_, y + iCharPart0Y_, false, DRAW_RIGHT, 0);
         }

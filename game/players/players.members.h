@@ -6,6 +6,20 @@
 // pays and reads their cookies, the HUD and the results show them. Made once
 // by the board, they live as long as the game object.
 GAMEPTR<ACTOR> apTokens_[PLAYER_COUNT];
+// Their records (the board's).
+PLAYERRECORDS& players() { return *pPlayers_; }
+const PLAYERRECORDS& players() const { return *pPlayers_; }
+PLAYERRECORDS* pPlayers_ = nullptr;
+// The board game's services (the board's).
+BOARDSERVICE& boardService() { return *pBoardService_; }
+BOARDSERVICE* pBoardService_ = nullptr;
+// The boss minigame was won with at most a second left: the board shows the
+// boss's other text and the awards grade up.
+u8 bBossAltText_ = 0;
+// The board's music, played while the board is shown and around its
+// minigames.
+void mgPlayBoardMusic();
+void mgPreloadBoardSounds();
 // Per player: a P-cookie boost is active in the running minigame (the HUD's
 // icon shows it).
 u8 abMgBoost_[PLAYER_COUNT] = {};

@@ -5,6 +5,7 @@
 // operation that would reach a player does nothing.
 #include "game/game.h"
 
+#include "engine/pack.h"
 #include "engine/sound.h"
 #include "engine/strings.h"
 
@@ -177,4 +178,15 @@ void GAME::sndFreePlayers() {
     papSoundPlayers_.clear(); // each player closes what it still plays
     iSoundPlayer_ = -1;
     iSoundId_ = -1;
+}
+
+void GAME::mgPlayBoardMusic() {
+    if (boardService().brdKeepsItsMusic()) return;
+    sndStop();
+    sndPlay(SOUND_BOARD_MUSIC, SOUND_LOOP);
+}
+
+void GAME::mgPreloadBoardSounds() {
+    sndRefresh(SOUND_BOARD_MUSIC);
+    pPack_->pakClose();
 }

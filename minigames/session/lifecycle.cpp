@@ -2,7 +2,7 @@
 // (re)starting it, freeing it, leaving minigame mode step by step, the music
 // and sound hooks, and the unlock mask.
 #include "frontend/frontend.types.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/image.h"
@@ -179,22 +179,10 @@ void SESSION::mgPlayMusic() {
     if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) game_.sndPlay(row->iMusic_, SOUND_LOOP);
 }
 
-void SESSION::mgPlayBoardMusic() {
-    // The board's event and its boss keep the music they play.
-    if (game_.board().iBoardPhase_ == BOARD_PHASE_EVENT || game_.board().iBoardPhase_ == BOARD_PHASE_BOSS) return;
-    game_.sndStop();
-    game_.sndPlay(MG_BOARD_MUSIC, SOUND_LOOP);
-}
-
 void SESSION::mgPreloadSounds() {
     game_.sndStop();
     game_.sndStopAll(true);
     if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) game_.sndRefresh(row->iMusic_);
-    game_.pPack_->pakClose();
-}
-
-void SESSION::mgPreloadBoardSounds() {
-    game_.sndRefresh(MG_BOARD_MUSIC);
     game_.pPack_->pakClose();
 }
 

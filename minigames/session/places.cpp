@@ -1,6 +1,6 @@
 // Places, the end delay, the three ways of finishing, the awards of a board
 // game, the players' result animations and the P-cookie boosts.
-#include "board/board.h"
+#include "board/board.types.h"
 #include "minigames/session/minigame.h"
 
 #include "board/tokens.h"
@@ -153,7 +153,7 @@ ACTOR* SESSION::mgToken(i32 player) const { return isPlayer(player) ? game_.apTo
 i32 SESSION::mgBossGrade() {
     const i32 steals = pMgRunning_ ? pMgRunning_->stealCount() : 0;
     i32 grade = std::clamp(steals, 0, 4);
-    if (grade == 0 && game_.bBoardGame_ && !game_.board().bBossAltText_) grade = 1;
+    if (grade == 0 && game_.bBoardGame_ && !game_.bBossAltText_) grade = 1;
     return grade;
 }
 
@@ -167,15 +167,15 @@ void SESSION::mgGiveAwards() {
             if (!token) continue;
             // A penalty takes at most the cookies the player has; the
             // results show what was taken.
-            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(game_.board().brdTokenGetCookies(token), 0));
-            game_.board().brdTokenAddCookies(token, aMgBossCookies_[place]);
-            game_.board().brdTokenAddPCookies(token, reward.iPCookies_);
-            if (place == 0) game_.board().brdTokenAddPCookies(token, 1);
+            aMgBossCookies_[place] = std::max(reward.iCookies_, -std::max(game_.players().brdTokenGetCookies(token), 0));
+            game_.players().brdTokenAddCookies(token, aMgBossCookies_[place]);
+            game_.players().brdTokenAddPCookies(token, reward.iPCookies_);
+            if (place == 0) game_.players().brdTokenAddPCookies(token, 1);
         }
         return;
     }
-    if (ACTOR* first = mgToken(game_.g_aPlaces[0])) game_.board().brdTokenAddCookies(first, 10);
-    if (ACTOR* second = mgToken(game_.g_aPlaces[1])) game_.board().brdTokenAddCookies(second, 5);
+    if (ACTOR* first = mgToken(game_.g_aPlaces[0])) game_.players().brdTokenAddCookies(first, 10);
+    if (ACTOR* second = mgToken(game_.g_aPlaces[1])) game_.players().brdTokenAddCookies(second, 5);
 }
 
 void SESSION::mgStartResultAnimations() {
@@ -199,11 +199,11 @@ void SESSION::mgStartResultAnimations() {
 
 // --- P-cookie boosts ---------------------------------------------------------------------
 
-bool SESSION::mgHasPCookie(i32 player) { return game_.board().brdTokenGetPCookies(mgToken(player)) > 0; }
+bool SESSION::mgHasPCookie(i32 player) { return game_.players().brdTokenGetPCookies(mgToken(player)) > 0; }
 
 bool SESSION::mgUsePCookie(i32 player) {
     if (!isPlayer(player) || mgIsDemo() || mgIsBoosted(player) || !mgHasPCookie(player)) return false;
-    game_.board().brdTokenSpendPCookies(mgToken(player), 1);
+    game_.players().brdTokenSpendPCookies(mgToken(player), 1);
     game_.abMgBoost_[player] = 1;
     game_.sndPlay(MG_SOUND_BOOST, SOUND_ONCE);
     if (player == 0) {
@@ -219,17 +219,17 @@ void SESSION::mgClearBoost(i32 player) {
 }
 
 void SESSION::mgSetAllPCookies(i32 n) {
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.board().brdTokenSetPCookies(mgToken(p), n);
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.players().brdTokenSetPCookies(mgToken(p), n);
 }
 
 void SESSION::mgRestorePCookies() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         ACTOR* token = mgToken(p);
         if (game_.aMgPCookieSnapshot_[p] == 0) continue;
-        if (p == 0) game_.achAddPCookieUses(game_.board().brdTokenGetPCookies(token) - game_.aMgPCookieSnapshot_[p]);
-        game_.board().brdTokenSetPCookies(token, game_.aMgPCookieSnapshot_[p]);
+        if (p == 0) game_.achAddPCookieUses(game_.players().brdTokenGetPCookies(token) - game_.aMgPCookieSnapshot_[p]);
+        game_.players().brdTokenSetPCookies(token, game_.aMgPCookieSnapshot_[p]);
     }
-    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.aMgPCookieSnapshot_[p] = game_.board().brdTokenGetPCookies(mgToken(p));
+    for (i32 p = 0; p < PLAYER_COUNT; ++p) game_.aMgPCookieSnapshot_[p] = game_.players().brdTokenGetPCookies(mgToken(p));
 }
 
 void SESSION::mgVibrate(i32 player, i32 milliseconds) {

@@ -85,9 +85,7 @@ void mgFree();
 void mgFreeMinigame();
 void mgExit(i32 step);
 void mgPlayMusic();
-void mgPlayBoardMusic();
 void mgPreloadSounds();
-void mgPreloadBoardSounds();
 void mgUnlock(i32 id);
 bool mgIsUnlocked(i32 id, i32 look);
 // After the board's event minigame: the clock says it was survived.

@@ -64,7 +64,6 @@ constexpr i32 MG_DIGIT_BANK = HUD_DIGIT_BANK;
 constexpr i32 MG_SOUND_BOOST = 0x4007;
 constexpr i32 MG_JINGLE_RESULTS = 0x8008;
 constexpr i32 MG_JINGLE_COUNTDOWN = 0x8009;
-constexpr i32 MG_BOARD_MUSIC = SOUND_BOARD_MUSIC;
 
 // Rewards of the boss minigame by grade 0 .. 4, for each of the three players.
 struct MGBOSSREWARD {

@@ -1,7 +1,7 @@
 // The history stacks, and the actions' ways back and out of a game.
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "tests/frontend/frontend_fixture.h"
 
 using HistoryTest = MENUTEST;

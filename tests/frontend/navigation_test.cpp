@@ -1,7 +1,7 @@
 // Navigation over the visible items, the list window, the soft-key words
 // that follow the selection, and selections that come from elsewhere.
 #include "frontend/frontend.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "platform/headless/headless.h"

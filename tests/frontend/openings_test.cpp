@@ -4,7 +4,7 @@
 // openings ask for.
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "game/core/core.types.h"

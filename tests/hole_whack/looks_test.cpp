@@ -35,7 +35,7 @@ TEST_P(HoleWhackLook, TheBoardsLooksPlayWithTheirBanksAndColours) {
         frames(2);
     }
     for (const LOOKCASE& c : kLookCases) {
-        g()->board().bBossAltText_ = 1;
+        g()->bBossAltText_ = 1;
         enter(MINIGAME_HOLE_WHACK, c.look, true);
         ASSERT_TRUE(untilPlay());
         auto* mg = dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());
@@ -79,7 +79,7 @@ TEST_F(MGTEST, TheStealsGradeTheRewardOfABoardGame) {
         i32 cookies, pcookies;
     };
     for (const CASE& c : {CASE{0, 1, 10, 2}, CASE{0, 0, 5, 1}, CASE{2, 1, 0, 0}, CASE{6, 1, -10, 0}}) {
-        g()->board().bBossAltText_ = c.survived;
+        g()->bBossAltText_ = c.survived;
         enter(MINIGAME_HOLE_WHACK, 2, true);
         ASSERT_TRUE(untilPlay());
         auto* mg = dynamic_cast<HOLEWHACK*>(g()->session().pMgRunning_.get());

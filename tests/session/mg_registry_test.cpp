@@ -2,7 +2,7 @@
 // variant (slot and sheet, in order), the clock its reset sets and the music
 // its play starts with.
 #include "minigames/session/session.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "tests/support/mgsession.h"
 
 #include <vector>
@@ -52,7 +52,7 @@ TEST_F(MGTEST, EachMinigameRegistersItsBanksSetsItsClockAndPlaysItsMusicFromTheS
         SCOPED_TRACE(c.variant);
         // A board game, as the event variants and the boss's looks are only
         // played there.
-        g()->board().bBossAltText_ = 1;
+        g()->bBossAltText_ = 1;
         enter(c.id, c.variant, true);
         GAME* game = g();
         ASSERT_EQ(game->session().iMgBankCount_, i32(c.banks.size()));

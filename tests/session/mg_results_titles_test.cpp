@@ -4,7 +4,7 @@
 // was only when it is the one shown.
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
-#include "board/board.h"
+#include "board/board.types.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/spritebank.h"
@@ -45,7 +45,7 @@ TEST_F(MGTEST, TheResultsTitleAndTheLineUnderItNameThePlaceOrTheGrade) {
         ASSERT_TRUE(untilPlay());
         mg->iSteals_ = c.steals;
         GAME* game = g();
-        game->board().bBossAltText_ = c.eventSurvived;
+        game->bBossAltText_ = c.eventSurvived;
         game->session().mgFinishRanked(c.ranking[0], c.ranking[1], c.ranking[2]);
         ASSERT_EQ(game->session().iMgPhase_, MG_PHASE_RESULTS);
         if (c.revealed) game->session().mgCompleteReveal();

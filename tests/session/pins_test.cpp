@@ -101,7 +101,7 @@ TEST_F(MGTEST, ResultAnimationsByPlaceAndByTheBossGrade) {
         STANDIN* mg = enterStandIn(c.id, 0, c.board);
         ASSERT_TRUE(untilPlay());
         mg->iSteals_ = c.steals;
-        g()->board().bBossAltText_ = c.eventSurvived;
+        g()->bBossAltText_ = c.eventSurvived;
         for (i32 p = 0; p < 3; ++p) g()->apTokens_[p]->actSetAnimation(7);
         g()->session().mgFinishRanked(1, 2, 0);
         for (i32 p = 0; p < 3; ++p) EXPECT_EQ(g()->apTokens_[p]->actGetAnimation(), c.anims[p]) << "player " << p;

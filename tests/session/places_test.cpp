@@ -223,7 +223,7 @@ TEST_F(PLACES, TheBossPaysByItsGrade) {
         STANDIN* mg = enterStandIn(MINIGAME_HOLE_WHACK, 0, true);
         ASSERT_TRUE(untilPlay());
         mg->iSteals_ = c.steals;
-        g()->board().bBossAltText_ = c.eventSurvived;
+        g()->bBossAltText_ = c.eventSurvived;
         i32 cookies[3], pcookies[3];
         for (i32 p = 0; p < 3; ++p) {
             g()->apTokens_[p]->actSetProperty(PLAYER_COOKIES, 50);

@@ -310,7 +310,7 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         ASSERT_TRUE(playToTheBoard(b));
         EXPECT_GT(g->session().iMgTimeLeft_, 1000);
         EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_BOSS);
-        EXPECT_EQ(g->board().bBossAltText_, 0);
+        EXPECT_EQ(g->bBossAltText_, 0);
         EXPECT_EQ(g->board().iBoardMsgText_, c.text);
         EXPECT_EQ(g->board().bEventDone_, 1);
         EXPECT_EQ(b.field(0, PLAYER_COOKIES), 33); // the event pays nothing
@@ -327,7 +327,7 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         // A survived event announces the other text.
         g->session().iMgTimeLeft_ = 1000;
         g->board().brdSetPhase(BOARD_PHASE_BOSS);
-        EXPECT_EQ(g->board().bBossAltText_, 1);
+        EXPECT_EQ(g->bBossAltText_, 1);
         EXPECT_EQ(g->board().iBoardMsgText_, c.altText);
     }
 }
