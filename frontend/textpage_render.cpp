@@ -4,28 +4,70 @@
 #include "game/game.h"
 
 #include "engine/actor.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/palimage.h"
 
-void GAME::menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred) {
-    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+i64 identity(const void* p) { return i64(reinterpret_cast<intptr_t>(p)); }
+
+// Steps of a picture's making: the lines in this many parts (the first after
+// the fill with the key), then the search for the drawn pixels' bounds in
+// this many bands of rows; as many steps as a box that pops in has frames
+// before it shows its page, and fewer.
+constexpr i32 kLineParts = 2;
+constexpr i32 kRowBands = 2;
+constexpr i32 kPictureSteps = kLineParts + kRowBands;
+static_assert(kPictureSteps < HUD_POPIN_FRAMES);
+
+// Widens the picture's bounds (right and bottom past them) by the pixels of
+// rows [from, to) that are not the colour key. Rows of the key alone are told
+// apart by one comparison with such a row.
+void widenBounds(const IMAGE& image, i32 from, i32 to, TEXTPAGEPICTURE* kept) {
+    const i32 w = image.imgGetWidth();
+    const u16* pixels = image.imgPixels16();
+    const std::vector<u16> blank(size_t(w), COLOR_KEY);
+    for (i32 row = from; row < to; ++row) {
+        const u16* p = pixels + size_t(row) * size_t(w);
+        if (std::memcmp(p, blank.data(), size_t(w) * sizeof(u16)) == 0) continue;
+        i32 first = 0, last = w;
+        while (p[first] == COLOR_KEY) ++first;
+        while (p[last - 1] == COLOR_KEY) --last;
+        if (kept->iBottom_ == 0) {
+            kept->iLeft_ = first;
+            kept->iRight_ = last;
+            kept->iTop_ = row;
+        }
+        kept->iLeft_ = std::min(kept->iLeft_, first);
+        kept->iRight_ = std::max(kept->iRight_, last);
+        kept->iBottom_ = row + 1;
+    }
+}
+
+} // namespace
+
+i32 GAME::menuTextPageLinesY(i32 y, i32 h, bool centred) {
     txtSelectFont(0);
-    const bool overflows = iTextLines_ > iTextLinesPerPage_;
-    if (overflows) {
+    if (iTextLines_ > iTextLinesPerPage_) {
         y += iArrowH_;
         h -= 2 * iArrowH_;
     }
     const i32 gap = txtGetLineGap();
-    const i32 pitch = iFontHeight_ + gap;
-    const i32 block = iTextLinesShown_ * pitch - gap;
-    if (centred) y += (h - block) / 2;
-    i32 ty = y;
-    for (i32 k = iTextScroll_; k < iTextScroll_ + iTextLinesShown_ && k < iTextLines_; ++k) {
-        if (k < 0 || size_t(k) >= paTextLines_.size()) break;
-        const TEXTLINE& line = paTextLines_[size_t(k)];
-        if (line.iLine_ >= 0 && line.iTextId_ != -100)
-            txtDrawTextWrapped(canvas, line.iTextId_, x, ty, w, iFontHeight_, line.iLine_, iMenuAlign_);
-        ty += iFontHeight_;
-    }
-    if (!overflows) return;
+    const i32 block = iTextLinesShown_ * (iFontHeight_ + gap) - gap;
+    return centred ? y + (h - block) / 2 : y;
+}
+
+void GAME::menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred) {
+    canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    y = menuTextPageLinesY(y, h, centred);
+    menuDrawTextPageLines(canvas, x, y, w);
+    if (iTextLines_ <= iTextLinesPerPage_) return;
+    const i32 gap = txtGetLineGap();
+    const i32 block = iTextLinesShown_ * (iFontHeight_ + gap) - gap;
     // Each arrow shows only when the page can scroll that way.
     iArrowUpY_ = y;
     if (iTextScroll_ > 0 && pArrowUp_) {
@@ -39,6 +81,127 @@ void GAME::menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool cen
         pArrowDown_->actDraw(canvas);
         pArrowDown_->actUpdate();
     }
+}
+
+void GAME::menuKeepTextPage(i32 x, i32 y, i32 w, i32 h, bool centred) {
+    menuStepTextPagePicture(x, menuTextPageLinesY(y, h, centred), w);
+}
+
+void GAME::menuMakeTextPagePicture() {
+    const IMAGE* image = pTextPageImage_.get();
+    if (image && image->imgGetWidth() == iScreenW_ && image->imgGetHeight() == iScreenH_) return;
+    pTextPageImage_.reset(imgCreate(iScreenW_, iScreenH_).release());
+    // The picture is the key outside the bounds of its glyphs: all over, to
+    // begin with.
+    aTextPagePicture_ = TEXTPAGEPICTURE{};
+    if (IMAGE* made = pTextPageImage_.get()) {
+        made->bColorKey_ = 1;
+        std::fill_n(made->imgPixels16(), size_t(iScreenW_) * size_t(iScreenH_), COLOR_KEY);
+    }
+}
+
+void GAME::menuDrawTextPageRange(CANVAS* canvas, i32 x, i32 y, i32 w, i32 first, i32 last) {
+    // A scroll before the first line shows none.
+    const i32 from = iTextScroll_;
+    const i32 end = from < 0 ? from : std::min({from + iTextLinesShown_, iTextLines_, i32(paTextLines_.size())});
+    for (i32 k = std::max(from + first, from); k < std::min(from + last, end); ++k) {
+        const TEXTLINE& line = paTextLines_[size_t(k)];
+        if (line.iLine_ >= 0 && line.iTextId_ != -100)
+            txtDrawTextWrapped(canvas, line.iTextId_, x, y + (k - from) * iFontHeight_, w, iFontHeight_, line.iLine_,
+                               iMenuAlign_);
+    }
+}
+
+bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w) {
+    const IMAGE* sheet = pFontSheet_ ? pFontSheet_->pImage_.get() : nullptr;
+    if (!sheet) return false;
+    std::vector<i64> key = {iScreenW_,
+                            iScreenH_,
+                            x,
+                            y,
+                            w,
+                            iMenuAlign_,
+                            iFont_,
+                            iFontSpacing_,
+                            iFontHeight_,
+                            iFontBaseline_,
+                            byFontSpaceWidth_,
+                            iTxtLineGap_,
+                            identity(pFontSheet_),
+                            identity(sheet),
+                            identity(sheet->pPixels_),
+                            identity(sheet->pPalette_),
+                            identity(pFontGlyphWidths_),
+                            identity(psFontSheetX_),
+                            identity(psFontComposite_)};
+    std::vector<u16> values;
+    if (sheet->pPalette_) values.assign(sheet->pPalette_, sheet->pPalette_ + 256);
+    const i32 from = iTextScroll_;
+    const i32 end = from < 0 ? from : std::min({from + iTextLinesShown_, iTextLines_, i32(paTextLines_.size())});
+    i32 lastId = -100;
+    for (i32 k = from; k < end; ++k) {
+        const TEXTLINE& line = paTextLines_[size_t(k)];
+        key.push_back(line.iTextId_);
+        key.push_back(line.iLine_);
+        if (line.iLine_ < 0 || line.iTextId_ == -100 || line.iTextId_ == lastId) continue;
+        lastId = line.iTextId_;
+        const GLYPHSTRINGPTR text = txtGetText(lastId);
+        const i32 n = txtStringLength(text.get());
+        values.push_back(u16(n >> 16));
+        values.push_back(u16(n));
+        if (n > 0) values.insert(values.end(), text->pGlyphs_.begin(), text->pGlyphs_.begin() + n);
+    }
+    TEXTPAGEPICTURE& kept = aTextPagePicture_;
+    if (kept.iStep_ == kPictureSteps && kept.aKey == key && kept.aValues == values) return true;
+    menuMakeTextPagePicture();
+    IMAGE* image = pTextPageImage_.get();
+    CANVAS* c = image ? image->imgGetCanvas() : nullptr;
+    if (!c) return false;
+    if (kept.aKey != key || kept.aValues != values) {
+        // Made again from the start: the lines of an unfinished making may
+        // lie anywhere, so the fill takes the whole picture.
+        if (kept.iStep_ > 0 && kept.iStep_ < kPictureSteps) {
+            kept.iLeft_ = kept.iTop_ = 0;
+            kept.iRight_ = iScreenW_;
+            kept.iBottom_ = iScreenH_;
+        }
+        kept.aKey = std::move(key);
+        kept.aValues = std::move(values);
+        kept.iStep_ = 0;
+    }
+    // One step a call.
+    c->gfxSetClip(0, 0, iScreenW_, iScreenH_);
+    const i32 step = kept.iStep_++;
+    if (step == 0) {
+        c->gfxSetColor(0xFF00FF);
+        c->gfxFillRect(kept.iLeft_, kept.iTop_, kept.iRight_ - kept.iLeft_, kept.iBottom_ - kept.iTop_);
+        kept.iLeft_ = kept.iTop_ = kept.iRight_ = kept.iBottom_ = 0;
+    }
+    if (step < kLineParts) {
+        const i32 part = (iTextLinesShown_ + kLineParts - 1) / kLineParts;
+        menuDrawTextPageRange(c, x, y, w, step * part, (step + 1) * part);
+    } else {
+        const i32 band = step - kLineParts;
+        const i32 rows = (iScreenH_ + kRowBands - 1) / kRowBands;
+        widenBounds(*image, std::min(band * rows, iScreenH_), std::min((band + 1) * rows, iScreenH_), &kept);
+    }
+    return kept.iStep_ == kPictureSteps;
+}
+
+void GAME::menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w) {
+    // Only a whole screen canvas takes the kept picture (the touch layer's
+    // measuring canvas draws as it always did). Until the picture is made,
+    // a step of its making a frame, the lines are drawn as they always were.
+    const bool screen = canvas->pPixels_ && canvas->iWidth_ == iScreenW_ && canvas->iHeight_ == iScreenH_ &&
+                        canvas->iOriginX_ == 0 && canvas->iOriginY_ == 0;
+    if (!screen || !menuStepTextPagePicture(x, y, w)) {
+        menuDrawTextPageRange(canvas, x, y, w, 0, iTextLinesShown_);
+        return;
+    }
+    const TEXTPAGEPICTURE& kept = aTextPagePicture_;
+    if (kept.iRight_ > kept.iLeft_ && kept.iBottom_ > kept.iTop_)
+        canvas->gfxDrawImageRegion(pTextPageImage_.get(), kept.iLeft_, kept.iTop_, kept.iRight_ - kept.iLeft_,
+                                   kept.iBottom_ - kept.iTop_, 0, kept.iLeft_, kept.iTop_, 0);
 }
 
 void GAME::menuDrawMenuTextPage(CANVAS* canvas) {
