@@ -236,8 +236,10 @@ void menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w);
 // a box that pops in takes before it shows its page.
 void menuKeepTextPage(i32 x, i32 y, i32 w, i32 h, bool centred);
 // A step towards the kept picture of the page's lines from (x, y), each
-// wrapped to w; true when it is made for what they are drawn from now.
-bool menuStepTextPagePicture(i32 x, i32 y, i32 w);
+// wrapped to w; true when it is made for what they are drawn from now. A
+// making for lines that changed begins in this call when asked, else in the
+// next call for the same lines.
+bool menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin);
 TEXTPAGEPICTURE aTextPagePicture_;
 // The kept picture made at the screen's size, with the back buffer, so that
 // no frame that draws a page makes it.

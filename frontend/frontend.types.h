@@ -174,6 +174,6 @@ struct MENUPANELPICTURE {
 struct TEXTPAGEPICTURE {
     std::vector<i64> aKey;     // the place, the lines shown, the font's identity and metrics
     std::vector<u16> aValues;  // the font sheet's colours, then each text's length and glyphs
-    i32 iStep_ = 0;            // steps of the making taken
+    i32 iStep_ = 0;            // steps of the making taken; -1 before it began
     i32 iLeft_ = 0, iTop_ = 0, iRight_ = 0, iBottom_ = 0; // the drawn pixels' bounds, right and bottom past them
 };

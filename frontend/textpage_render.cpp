@@ -84,7 +84,7 @@ void GAME::menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool cen
 }
 
 void GAME::menuKeepTextPage(i32 x, i32 y, i32 w, i32 h, bool centred) {
-    menuStepTextPagePicture(x, menuTextPageLinesY(y, h, centred), w);
+    menuStepTextPagePicture(x, menuTextPageLinesY(y, h, centred), w, true);
 }
 
 void GAME::menuMakeTextPagePicture() {
@@ -112,7 +112,7 @@ void GAME::menuDrawTextPageRange(CANVAS* canvas, i32 x, i32 y, i32 w, i32 first,
     }
 }
 
-bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w) {
+bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin) {
     const IMAGE* sheet = pFontSheet_ ? pFontSheet_->pImage_.get() : nullptr;
     if (!sheet) return false;
     std::vector<i64> key = {iScreenW_,
@@ -167,8 +167,13 @@ bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w) {
         }
         kept.aKey = std::move(key);
         kept.aValues = std::move(values);
-        kept.iStep_ = 0;
+        kept.iStep_ = -1;
+        // A page that comes without a pop-in is drawn as it always was in its
+        // first frame, often a busy one (the dice's message comes with the
+        // frozen board); its making begins in the next.
+        if (!begin) return false;
     }
+    if (kept.iStep_ < 0) kept.iStep_ = 0;
     // One step a call.
     c->gfxSetClip(0, 0, iScreenW_, iScreenH_);
     const i32 step = kept.iStep_++;
@@ -194,7 +199,7 @@ void GAME::menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w) {
     // a step of its making a frame, the lines are drawn as they always were.
     const bool screen = canvas->pPixels_ && canvas->iWidth_ == iScreenW_ && canvas->iHeight_ == iScreenH_ &&
                         canvas->iOriginX_ == 0 && canvas->iOriginY_ == 0;
-    if (!screen || !menuStepTextPagePicture(x, y, w)) {
+    if (!screen || !menuStepTextPagePicture(x, y, w, false)) {
         menuDrawTextPageRange(canvas, x, y, w, 0, iTextLinesShown_);
         return;
     }

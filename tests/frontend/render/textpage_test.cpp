@@ -133,7 +133,7 @@ TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
         change.apply();
         std::vector<std::vector<u16>> kept;
         for (int f = 0; f < kFrames; ++f) kept.push_back(draw());
-        ASSERT_TRUE(game->menuStepTextPagePicture(x, y, w)) << change.what << ": the picture is made";
+        ASSERT_TRUE(game->menuStepTextPagePicture(x, y, w, false)) << change.what << ": the picture is made";
         game->pTextPageImage_.reset();
         game->aTextPagePicture_ = TEXTPAGEPICTURE{};
         const auto fresh = draw();
