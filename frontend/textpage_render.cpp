@@ -17,8 +17,8 @@ i64 identity(const void* p) { return i64(reinterpret_cast<intptr_t>(p)); }
 
 // Steps of a picture's making: the lines in this many parts (the first after
 // the fill with the key), then the search for the drawn pixels' bounds in
-// this many bands of rows; as many steps as a box that pops in has frames
-// before it shows its page, and fewer.
+// this many bands of rows. They are fewer than the frames a box pops in, so
+// that its page's picture is made before the page shows.
 constexpr i32 kLineParts = 2;
 constexpr i32 kRowBands = 2;
 constexpr i32 kPictureSteps = kLineParts + kRowBands;
