@@ -155,3 +155,4 @@ struct MENUPANELPICTURE {
     std::vector<i64> aKey;   // the rectangles, the bank's and sheet's identities and selections
     std::vector<u16> aColours; // the sheet's palette entries the draws use
 };
+

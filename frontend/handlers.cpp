@@ -133,5 +133,8 @@ void menuFillHandlers(GAMEHANDLERS* handlers) {
     h.drawTextPage = [](GAME& g, CANVAS* canvas, i32 x, i32 y, i32 w, i32 hgt, bool centred) {
         g.frontend().menuDrawTextPage(canvas, x, y, w, hgt, centred);
     };
+    h.keepTextPage = [](GAME& g, i32 x, i32 y, i32 w, i32 hgt, bool centred) {
+        g.frontend().menuKeepTextPage(x, y, w, hgt, centred);
+    };
     h.drawSoftkey = [](GAME& g, CANVAS* canvas, i32 position, i32 icon) { g.frontend().menuDrawSoftkey(canvas, position, icon); };
 }

@@ -90,6 +90,8 @@ struct GAMEHOOKS {
     void (*fillTextPage)(GAME& game, i32 count, const i32* textIds, i32 w, i32 h) = nullptr;
     void (*scrollTextPage)(GAME& game) = nullptr;
     void (*drawTextPage)(GAME& game, CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred) = nullptr;
+    // A step towards the page's kept picture, before the page is shown.
+    void (*keepTextPage)(GAME& game, i32 x, i32 y, i32 w, i32 h, bool centred) = nullptr;
     void (*drawSoftkey)(GAME& game, CANVAS* canvas, i32 position, i32 icon) = nullptr;
     bool (*pcookiesHidden)(GAME& game) = nullptr;      // the running minigame shows no P-cookies
 };

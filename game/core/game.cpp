@@ -83,6 +83,7 @@ void GAME::gfxCreateScreen() {
     auto screen = std::make_unique<CANVAS>();
     screen->gfxAttachPixels(gfxAllocScreenPixels(), w, h);
     pScreen_ = std::move(screen);
+    menuMakeTextPagePicture();
 }
 
 void GAME::gameRenderBlack(CANVAS* canvas) {

@@ -128,7 +128,11 @@ i32 GAME::hudDrawTextPanelEx(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, i32 anc
     }
     const i32 panel = iPanelColour_ >= 0 && iPanelColour_ < HUD_PANEL_COLOUR_COUNT ? iPanelColour_ : 0;
     hudDrawPopupBox(canvas, x, y, w, hf, kPanelColours[panel]);
-    if (hudIsBoxPoppingIn()) return -1;
+    // The page is not shown while the box grows: its picture is made then.
+    if (hudIsBoxPoppingIn()) {
+        gameRun(gameHooks().keepTextPage, x + b, y + b, w - 2 * b, hf - 2 * b, fit);
+        return -1;
+    }
     gameRun(gameHooks().drawTextPage, canvas, x + b, y + b, w - 2 * b, hf - 2 * b, fit);
     return y;
 }

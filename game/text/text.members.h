@@ -158,3 +158,9 @@ i32 iArrowDownY_ = 0;
 i32 iMenuTitleLineH_ = 0;
 i32 iMenuLineH_ = 0;
 i32 iMenuRowGap_ = 0;
+// The page's lines kept on a picture of their own, and the picture, made at
+// the screen's size with the back buffer, so that no frame that draws a page
+// makes it.
+TEXTPAGEPICTURE aTextPagePicture_;
+GAMEPTR<IMAGE> pTextPageImage_;
+void menuMakeTextPagePicture();

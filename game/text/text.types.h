@@ -60,3 +60,16 @@ struct TEXTLINE {
 };
 
 constexpr i32 TEXT_PAGE_MAX_LINES = 200;
+
+// The text page's lines alone on a colour-keyed picture of the screen's
+// size, with what they are drawn from: the page's place, lines and scroll,
+// the font and its colours, the texts' glyphs. The picture is made a step a
+// frame (its fill, its lines in parts, the search for its bounds in bands);
+// once made, a frame drawn from the same gets its glyphs copied instead of
+// each glyph drawn again.
+struct TEXTPAGEPICTURE {
+    std::vector<i64> aKey;     // the place, the lines shown, the font's identity and metrics
+    std::vector<u16> aValues;  // the font sheet's colours, then each text's length and glyphs
+    i32 iStep_ = 0;            // steps of the making taken; -1 before it began
+    i32 iLeft_ = 0, iTop_ = 0, iRight_ = 0, iBottom_ = 0; // the drawn pixels' bounds, right and bottom past them
+};

@@ -141,25 +141,10 @@ TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
     GAME* game = g();
     IMAGE* sheet = game->frontend().menuBank(15)->pSheet_->pImage_.get();
     ASSERT_NE(sheet, nullptr);
-    // The sheet's colours in an array of the test's, changed in place below.
-    std::vector<u16> colours(sheet->pPalettes_, sheet->pPalettes_ + sheet->imgPaletteLength());
-    const ptrdiff_t bank = sheet->pPalette_ - sheet->pPalettes_;
-    sheet->pPalettes_ = colours.data();
-    sheet->pPalette_ = colours.data() + bank;
-
-    struct CHANGE {
-        const char* what;
-        std::function<void()> apply;
-        bool seen; // the screen differs from the drawing before
-    };
-    const CHANGE changes[] = {
+    OWNCOLOURS colours(sheet);
+    const KEPTCHANGE changes[] = {
         {"nothing", [] {}, false},
-        {"the colours, at the same address",
-         [&] {
-             for (u16& c : colours)
-                 if (c != COLOR_KEY) c ^= 0x0841;
-         },
-         true},
+        {"the colours, at the same address", [&] { colours.change(); }, true},
         {"the panel's transition width",
          [&] {
              game->iGameState_ = STATE_MENU_TRANSITION;
@@ -171,13 +156,10 @@ TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
     const auto draw = [&] {
         clearScreen(kGreen);
         game->frontend().menuDrawBackground(screen());
-        const CANVAS* c = screen();
-        std::vector<u16> shot(c->pPixels_, c->pPixels_ + size_t(c->iPitch_ / 2) * size_t(c->iHeight_));
-        for (i32 v : {c->gfxGetClipX(), c->gfxGetClipY(), c->gfxGetClipW(), c->gfxGetClipH()}) shot.push_back(u16(v));
-        return shot;
+        return screenShot();
     };
     open(MENU_PAUSE, true);
-    for (const CHANGE& change : changes) {
+    for (const KEPTCHANGE& change : changes) {
         const auto before = draw();
         change.apply();
         const auto kept = draw();
@@ -186,5 +168,4 @@ TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
         EXPECT_TRUE(kept == fresh) << change.what;
         EXPECT_EQ(kept != before, change.seen) << change.what;
     }
-    sheet->imgRestorePalettes();
 }

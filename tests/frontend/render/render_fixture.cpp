@@ -3,6 +3,7 @@
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
+#include "engine/image.h"
 
 #include <algorithm>
 
@@ -74,4 +75,25 @@ void RENDERTEST::clearScreen(u32 rgb) {
     c->gfxSetClip(0, 0, c->iWidth_, c->iHeight_);
     c->gfxSetColor(rgb);
     c->gfxFillRect(0, 0, c->iWidth_, c->iHeight_);
+}
+
+std::vector<u16> RENDERTEST::screenShot() const {
+    const CANVAS* c = screen();
+    std::vector<u16> shot(c->pPixels_, c->pPixels_ + size_t(c->iPitch_ / 2) * size_t(c->iHeight_));
+    for (i32 v : {c->gfxGetClipX(), c->gfxGetClipY(), c->gfxGetClipW(), c->gfxGetClipH()}) shot.push_back(u16(v));
+    return shot;
+}
+
+OWNCOLOURS::OWNCOLOURS(IMAGE* sheet)
+    : pSheet_(sheet), aColours_(sheet->pPalettes_, sheet->pPalettes_ + sheet->imgPaletteLength()) {
+    const ptrdiff_t bank = sheet->pPalette_ - sheet->pPalettes_;
+    sheet->pPalettes_ = aColours_.data();
+    sheet->pPalette_ = aColours_.data() + bank;
+}
+
+OWNCOLOURS::~OWNCOLOURS() { pSheet_->imgRestorePalettes(); }
+
+void OWNCOLOURS::change() {
+    for (u16& c : aColours_)
+        if (c != COLOR_KEY) c ^= 0x0841;
 }

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The RGB565 value of 0xRRGGBB, as the canvas stores it.
 u16 rgb565(u32 rgb);
@@ -26,6 +28,30 @@ BOX colourBox(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h);
 // Pixels of a colour in a region.
 i32 colourCount(const CANVAS* canvas, u16 colour, i32 x, i32 y, i32 w, i32 h);
 
+// A sheet's colours moved into an array of the test's, so that a test can
+// change them in place; the sheet takes its own back when this goes.
+class OWNCOLOURS {
+public:
+    explicit OWNCOLOURS(IMAGE* sheet);
+    ~OWNCOLOURS();
+    OWNCOLOURS(const OWNCOLOURS&) = delete;
+    OWNCOLOURS& operator=(const OWNCOLOURS&) = delete;
+    // Every colour but the key changed, at the same address.
+    void change();
+
+private:
+    IMAGE* pSheet_;
+    std::vector<u16> aColours_;
+};
+
+// One change to what a kept picture is drawn from, for the tests that draw
+// the picture again after it.
+struct KEPTCHANGE {
+    const char* what;
+    std::function<void()> apply;
+    bool seen; // the screen differs from the drawing before
+};
+
 class RENDERTEST : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -40,6 +66,8 @@ protected:
     void open(i32 menu, bool inGame = false);
     // Fills the whole back buffer with one colour.
     void clearScreen(u32 rgb);
+    // The back buffer's pixels, then its clip.
+    std::vector<u16> screenShot() const;
 
     std::unique_ptr<WORKDIR> pWork_;
     std::unique_ptr<HARNESS> pHarness_;

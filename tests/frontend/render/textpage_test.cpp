@@ -4,8 +4,12 @@
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
+#include "engine/glyphstring.h"
+#include "engine/image.h"
+#include "engine/palimage.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,4 +86,61 @@ TEST_F(TEXTPAGE, QuestionSitsHalfALineHigherOnTheFullScreen) {
     const i32 full = questionTop(false);
     ASSERT_EQ(game->frontend().menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
     EXPECT_EQ(full, panel - game->iMenuLineH_ / 2);
+}
+
+// The page's lines are kept from one frame to the next: in every frame after
+// whatever they are drawn from changed, while their picture is made again and
+// once it is, they show what a first drawing shows.
+TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
+    GAME* game = g();
+    game->txtSelectFont(0);
+    const i32 ids[] = {191, MENU_TEXT_NONE, 192, 263};
+    for (i32 id : {191, 192}) ASSERT_TRUE(game->papTxtTexts_[size_t(id)]) << id;
+    i32 x = 40, w = 400;
+    const i32 y = 100;
+    // A page of three lines, shorter than its texts, so that it can scroll.
+    game->frontend().menuFillTextPage(4, ids, w, 2 * game->iArrowH_ + 3 * (game->iFontHeight_ + game->txtGetLineGap()));
+    ASSERT_EQ(game->iTextLinesShown_, 3);
+    ASSERT_GT(game->iTextLines_, game->iTextLinesShown_ + 1);
+    game->frontend().iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+    IMAGE* sheet = game->pFontSheet_->pImage_.get();
+    ASSERT_NE(sheet->pPalettes_, nullptr);
+    OWNCOLOURS colours(sheet);
+    const KEPTCHANGE changes[] = {
+        {"nothing", [] {}, false},
+        {"the scroll", [&] { game->iTextScroll_ += 1; }, true},
+        {"a line's text", [&] { game->paTextLines_[size_t(game->iTextScroll_)].iTextId_ = 192; }, true},
+        {"a text's glyphs, in place",
+         [&] {
+             GLYPHSTRING& text = *game->papTxtTexts_[192];
+             text.pGlyphs_[0] = text.pGlyphs_[0] == text.pGlyphs_[1] ? text.pGlyphs_[2] : text.pGlyphs_[1];
+         },
+         true},
+        {"the font's colours, at the same address", [&] { colours.change(); }, true},
+        {"the alignment", [&] { game->frontend().iMenuAlign_ = TEXT_ANCHOR_LEFT; }, true},
+        {"the page's left", [&] { x += 3; }, true},
+        {"the page's width", [&] { w -= 150; }, true},
+        {"the screen turned", [&] { turn(800, 480), game->txtSelectFont(0); }, true},
+    };
+    const auto draw = [&] {
+        clearScreen(kGreen);
+        game->frontend().menuDrawTextPageLines(screen(), x, y, w);
+        return screenShot();
+    };
+    // Frames enough for the picture to be made and used.
+    constexpr int kFrames = 16;
+    for (const KEPTCHANGE& change : changes) {
+        std::vector<u16> before;
+        for (int f = 0; f < kFrames; ++f) before = draw();
+        change.apply();
+        std::vector<std::vector<u16>> kept;
+        for (int f = 0; f < kFrames; ++f) kept.push_back(draw());
+        ASSERT_TRUE(game->frontend().menuStepTextPagePicture(x, y, w, false)) << change.what << ": the picture is made";
+        game->pTextPageImage_.reset();
+        game->aTextPagePicture_ = TEXTPAGEPICTURE{};
+        const auto fresh = draw();
+        const auto wrong = std::find_if(kept.begin(), kept.end(), [&](const auto& shot) { return shot != fresh; });
+        EXPECT_EQ(wrong - kept.begin(), kFrames) << change.what << ": the first frame that differs";
+        EXPECT_EQ(kept[0] != before, change.seen) << change.what;
+    }
 }
