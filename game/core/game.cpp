@@ -101,6 +101,12 @@ void GAME::gameFrame() {
     else if (!(iFlags_ & GAME_FLAG_PAUSED)) gameUpdateState(dt);
     inpEndFrame();
 
+    if (!pfnDrawFrame_ || pfnDrawFrame_(*this)) gameDrawFrame();
+    sndFrameHook();
+    tchUpdate();
+}
+
+void GAME::gameDrawFrame() {
     CANVAS* screen = pScreen_.get();
     screen->gfxSetClip(0, 0, iScreenW_, iScreenH_);
     if (iFlags_ & GAME_FLAG_PAUSED) gameRenderPaused(screen);
@@ -108,8 +114,6 @@ void GAME::gameFrame() {
     else gameRenderState(screen);
 
     screen->gfxConvertScreen();
-    sndFrameHook();
-    tchUpdate();
 }
 
 void GAME::gameOnFocusLost() {
