@@ -6,15 +6,20 @@
 // few hundred frames by a fixed script of taps: confirm and yes on the
 // board (held while the tokens walk, so they walk fast; the catching dice
 // tapped in their shaft), in a minigame through its instructions and
-// results and its own zones in turn. Nothing may crash or overflow; a record
-// the game took up must come back as one it takes up again, so continuing
-// never loses a board game the game itself saved; and the same save must
-// give the same game: the first input is played twice, and again every few
-// hundred inputs, with the same end.
+// results and its own zones in turn. Nothing reads the pictures, so a frame
+// whose drawing changes nothing else (all but those that move the stars
+// over the menus and the results) is drawn only when it is the first of its
+// screen or every few dozenth. Nothing may crash or overflow; a
+// record the game took up must come back as one it takes up again, so
+// continuing never loses a board game the game itself saved; and the same
+// save must give the same game: the first input is played twice, and again
+// every few hundred inputs, with the same end, and once drawing every frame,
+// with the same end again.
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "engine/bytestream.h"
+#include "fuzz/fuzz_drawing.h"
 #include "fuzz/fuzz_folder.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
@@ -49,6 +54,12 @@ const std::string& installFolder() {
     }();
     return dir;
 }
+
+// The frames drawn: all of them, or those DRAWCHOICE picks.
+bool s_drawAll = false;
+DRAWCHOICE s_drawChoice;
+
+bool drawFrame(const GAME& g) { return s_drawAll || s_drawChoice.choose(g); }
 
 void tick(uint32_t ms = SHELL_FRAME_MS) {
     hlAdvance(ms);
@@ -141,8 +152,9 @@ struct DIGEST {
     }
 };
 
-// Plays one save; a digest of where the game ended.
-uint64_t playSave(const uint8_t* data, size_t size) {
+// Plays one save, drawing the frames DRAWCHOICE picks or all of them; a
+// digest of where the game ended.
+uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
     std::vector<uint8_t> file(data, data + size);
     if (file.size() < size_t(SAVE_FILE_SIZE)) file.resize(size_t(SAVE_FILE_SIZE), 0);
     file[0] = 1;
@@ -160,6 +172,9 @@ uint64_t playSave(const uint8_t* data, size_t size) {
     hlSetProgramPath(dir + "/glimbo");
     hlSeedRandom(size);
     if (!sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT)) return 0;
+    s_drawAll = drawAll;
+    s_drawChoice = DRAWCHOICE();
+    g_pGame->pfnDrawFrame_ = drawFrame;
     GAME* g = g_pGame;
     for (int i = 0; i < 800 && g->iGameState_ != STATE_MENU; ++i) tick();
     check(g->iGameState_ == STATE_MENU);
@@ -214,7 +229,8 @@ uint64_t playSave(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first input, kept to be played again: a game left over from an
     // earlier input (a member not reset, the shell's or the backend's state)
-    // would end it differently.
+    // would end it differently, and so would logic that depends on what is
+    // drawn.
     static std::vector<uint8_t> first;
     static uint64_t firstDigest = 0;
     static uint64_t runs = 0;
@@ -223,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         first.assign(data, data + size);
         firstDigest = digest;
         check(playSave(first.data(), first.size()) == firstDigest);
+        check(playSave(first.data(), first.size(), true) == firstDigest);
     } else if (runs % kReplayEvery == 0) {
         check(playSave(first.data(), first.size()) == firstDigest);
     }
