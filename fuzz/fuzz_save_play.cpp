@@ -6,15 +6,13 @@
 // few hundred frames by a fixed script of taps: confirm and yes on the
 // board (held while the tokens walk, so they walk fast; the catching dice
 // tapped in their shaft), in a minigame through its instructions and
-// results and its own zones in turn. Nothing reads the pictures, so a frame
-// whose drawing changes nothing else (all but those that move the stars
-// over the menus and the results) is drawn only when it is the first of its
-// screen or every few dozenth. Nothing may crash or overflow; a
-// record the game took up must come back as one it takes up again, so
-// continuing never loses a board game the game itself saved; and the same
-// save must give the same game: the first input is played twice, and again
-// every few hundred inputs, with the same end, and once drawing every frame,
-// with the same end again.
+// results and its own zones in turn. Nothing reads the pictures, so the
+// game draws only the frames fuzz/fuzz_drawing.h picks. Nothing may crash or
+// overflow; a record the game took up must come back as one it takes up
+// again, so continuing never loses a board game the game itself saved; and
+// the same save must give the same game: the first input is played twice,
+// and again every few hundred inputs, with the same end, and once drawing
+// every frame, with the same end again.
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
