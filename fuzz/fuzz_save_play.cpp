@@ -11,8 +11,9 @@
 // overflow; a record the game took up must come back as one it takes up
 // again, so continuing never loses a board game the game itself saved; and
 // the same save must give the same game: the first input is played twice,
-// and again every few hundred inputs, with the same end, and once drawing
-// every frame, with the same end again.
+// and again every few hundred inputs, with the same end, and the first and
+// every few hundredth input are played again drawing every frame, with the
+// same end.
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
@@ -35,7 +36,8 @@ namespace {
 constexpr int kFrames = 400;
 constexpr size_t kSettingsAt = 13; // slot 0
 constexpr uint8_t kSettings[6] = {0, 0, 0, 1, 0, 0};
-// The first input is played again after this many others.
+// The first input is played again after this many others, and the last of
+// them again drawing every frame.
 constexpr uint64_t kReplayEvery = 500;
 
 void check(bool ok) {
@@ -227,8 +229,9 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first input, kept to be played again: a game left over from an
     // earlier input (a member not reset, the shell's or the backend's state)
-    // would end it differently, and so would logic that depends on what is
-    // drawn.
+    // would end it differently. Logic that depends on what is drawn would
+    // end an input drawn every frame differently: the first and every
+    // few hundredth are.
     static std::vector<uint8_t> first;
     static uint64_t firstDigest = 0;
     static uint64_t runs = 0;
@@ -237,9 +240,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         first.assign(data, data + size);
         firstDigest = digest;
         check(playSave(first.data(), first.size()) == firstDigest);
-        check(playSave(first.data(), first.size(), true) == firstDigest);
+        check(playSave(data, size, true) == digest);
     } else if (runs % kReplayEvery == 0) {
         check(playSave(first.data(), first.size()) == firstDigest);
+        check(playSave(data, size, true) == digest);
     }
     return 0;
 }
