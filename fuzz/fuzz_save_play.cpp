@@ -6,15 +6,19 @@
 // few hundred frames by a fixed script of taps: confirm and yes on the
 // board (held while the tokens walk, so they walk fast; the catching dice
 // tapped in their shaft), in a minigame through its instructions and
-// results and its own zones in turn. Nothing may crash or overflow; a record
-// the game took up must come back as one it takes up again, so continuing
-// never loses a board game the game itself saved; and the same save must
-// give the same game: the first input is played twice, and again every few
-// hundred inputs, with the same end.
+// results and its own zones in turn. Nothing reads the pictures, so the
+// game draws only the frames fuzz/fuzz_drawing.h picks. Nothing may crash or
+// overflow; a record the game took up must come back as one it takes up
+// again, so continuing never loses a board game the game itself saved; and
+// the same save must give the same game: the first input is played twice,
+// and again every few hundred inputs, with the same end, and the first and
+// every few hundredth input are played again drawing every frame, with the
+// same end.
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "engine/bytestream.h"
+#include "fuzz/fuzz_drawing.h"
 #include "fuzz/fuzz_folder.h"
 #include "board/board.h"
 #include "minigames/session/session.h"
@@ -34,7 +38,8 @@ namespace {
 constexpr int kFrames = 400;
 constexpr size_t kSettingsAt = 13; // slot 0
 constexpr uint8_t kSettings[6] = {0, 0, 0, 1, 0, 0};
-// The first input is played again after this many others.
+// The first input is played again after this many others, and the last of
+// them again drawing every frame.
 constexpr uint64_t kReplayEvery = 500;
 
 void check(bool ok) {
@@ -51,6 +56,12 @@ const std::string& installFolder() {
     }();
     return dir;
 }
+
+// The frames drawn: all of them, or those DRAWCHOICE picks.
+bool s_drawAll = false;
+DRAWCHOICE s_drawChoice;
+
+bool drawFrame(const GAME& g) { return s_drawAll || s_drawChoice.choose(g); }
 
 void tick(uint32_t ms = SHELL_FRAME_MS) {
     hlAdvance(ms);
@@ -143,8 +154,9 @@ struct DIGEST {
     }
 };
 
-// Plays one save; a digest of where the game ended.
-uint64_t playSave(const uint8_t* data, size_t size) {
+// Plays one save, drawing the frames DRAWCHOICE picks or all of them; a
+// digest of where the game ended.
+uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
     std::vector<uint8_t> file(data, data + size);
     if (file.size() < size_t(SAVE_FILE_SIZE)) file.resize(size_t(SAVE_FILE_SIZE), 0);
     file[0] = 1;
@@ -162,6 +174,9 @@ uint64_t playSave(const uint8_t* data, size_t size) {
     hlSetProgramPath(dir + "/glimbo");
     hlSeedRandom(size);
     if (!sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT)) return 0;
+    s_drawAll = drawAll;
+    s_drawChoice = DRAWCHOICE();
+    g_pGame->pfnDrawFrame_ = drawFrame;
     GAME* g = g_pGame;
     for (int i = 0; i < 800 && g->iGameState_ != STATE_MENU; ++i) tick();
     check(g->iGameState_ == STATE_MENU);
@@ -216,7 +231,9 @@ uint64_t playSave(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first input, kept to be played again: a game left over from an
     // earlier input (a member not reset, the shell's or the backend's state)
-    // would end it differently.
+    // would end it differently. Logic that depends on what is drawn would
+    // end an input drawn every frame differently: the first and every
+    // few hundredth are.
     static std::vector<uint8_t> first;
     static uint64_t firstDigest = 0;
     static uint64_t runs = 0;
@@ -225,8 +242,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         first.assign(data, data + size);
         firstDigest = digest;
         check(playSave(first.data(), first.size()) == firstDigest);
+        check(playSave(data, size, true) == digest);
     } else if (runs % kReplayEvery == 0) {
         check(playSave(first.data(), first.size()) == firstDigest);
+        check(playSave(data, size, true) == digest);
     }
     return 0;
 }

@@ -11,6 +11,10 @@ std::unique_ptr<CANVAS> pScreen_; // the back buffer
 std::unique_ptr<PACK> pPack_;  // the one pack reader
 i32 iLastTick_ = 0;            // tick at the start of the previous frame; 0 before the first
 i32 iFrameCounter_ = 0;        // frames since start, suspended ones included
+// Asked after a frame's logic has run, whether the frame is drawn: when it
+// is not, the back buffer keeps the last picture drawn. Unset, every frame
+// is. For drivers that look at few of the pictures.
+bool (*pfnDrawFrame_)(const GAME&) = nullptr;
 // The three players in place order, first place first: set by each
 // minigame's end and by the board's results, read by the board and the
 // results screen.
@@ -46,6 +50,8 @@ void gameResetLoadFlags();
 bool gameInit();
 void gameResize(i32 width, i32 height);
 void gameFrame();
+// The frame's picture of the current state, into the back buffer.
+void gameDrawFrame();
 void gameOnFocusLost();
 void gameOnFocusGained();
 void gameResume();

@@ -114,6 +114,12 @@ void GAME::gameFrame() {
     else if (!(iFlags_ & GAME_FLAG_PAUSED)) gameUpdateState(dt);
     inpEndFrame();
 
+    if (!pfnDrawFrame_ || pfnDrawFrame_(*this)) gameDrawFrame();
+    sndFrameHook();
+    tchUpdate();
+}
+
+void GAME::gameDrawFrame() {
     CANVAS* screen = pScreen_.get();
     screen->gfxSetClip(0, 0, iScreenW_, iScreenH_);
     if (iFlags_ & GAME_FLAG_PAUSED) gameRenderPaused(screen);
@@ -121,8 +127,6 @@ void GAME::gameFrame() {
     else gameRenderState(screen);
 
     screen->gfxConvertScreen();
-    sndFrameHook();
-    tchUpdate();
 }
 
 void GAME::gameOnFocusLost() {

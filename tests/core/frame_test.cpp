@@ -243,3 +243,33 @@ TEST(GameFrame, ShutdownAndReleasesAreRepeatable) {
     h->gameReleaseAll();
     // The harness shuts the game down once more on its way out.
 }
+
+namespace {
+
+// What the draw choice of the test below saw, and what it answers.
+i32 s_seenState = -1;
+bool s_draw = false;
+
+bool recordDrawChoice(const GAME& g) {
+    s_seenState = g.iGameState_;
+    return s_draw;
+}
+
+} // namespace
+
+TEST(GameFrame, TheDrawChoiceIsAskedAfterTheLogicAndAnUndrawnFrameKeepsThePicture) {
+    HARNESS h;
+    h->pfnDrawFrame_ = recordDrawChoice;
+    h->pScreen_->gfxSetColor(0xFF0000);
+    h->pScreen_->gfxFillRect(0, 0, 480, 800);
+    const u16 red = h.pixel(1, 1);
+    s_draw = false;
+    h->gameFrame();
+    // The first frame's logic has gone on to the start-up: that is what the
+    // frame would draw.
+    EXPECT_EQ(s_seenState, STATE_STARTUP);
+    EXPECT_EQ(h.pixel(1, 1), red);
+    s_draw = true;
+    h->gameFrame();
+    EXPECT_NE(h.pixel(1, 1), red); // the loading screen
+}

@@ -2,8 +2,9 @@
 // through the menus to a single board, rounds of it, out through the pause
 // menu, then a minigame from the minigame menu to its results and back. Two
 // replays in one run end with the same save file, byte for byte, and the
-// same last picture as the game that was recorded; on another seed the same
-// taps end otherwise.
+// same last picture as the game that was recorded, and so does a replay that
+// draws only the frames that the saved-game fuzzer draws; on another seed
+// the same taps end otherwise.
 #include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 #include "game/save/savefile.h"
@@ -61,6 +62,9 @@ TEST(Replay, ALongGameEndsTheSameEveryTime) {
 
     WORKDIR work;
     expectReplaysEndTheSame(rec, recorded, 2);
+    // The frames that the saved-game fuzzer leaves undrawn change nothing
+    // but pictures: the game drawn only where it draws ends the same.
+    EXPECT_EQ(replayRecording(rec, nullptr, true), recorded);
     // The seed counts: the same taps on another seed end otherwise.
     RECORDING changed = rec;
     changed.seed += 1;

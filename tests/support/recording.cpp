@@ -1,6 +1,7 @@
 // Recording and replaying a game.
 #include "tests/support/recording.h"
 
+#include "fuzz/fuzz_drawing.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 
@@ -16,10 +17,20 @@ u64 recPictureHash(const std::vector<u16>& pixels) {
     return h;
 }
 
-GAMEEND replayRecording(const RECORDING& rec, RECORDING* again) {
+namespace {
+
+// The frames a replay draws: all, or the last and those DRAWCHOICE picks.
+bool s_drawAll = true;
+DRAWCHOICE s_drawChoice;
+
+} // namespace
+
+GAMEEND replayRecording(const RECORDING& rec, RECORDING* again, bool fewDrawn) {
     INSTALLDIR install;
     if (!rec.startSave.empty()) writeInstallSave(install.path(), rec.startSave);
     HARNESS h(install.path());
+    s_drawChoice = DRAWCHOICE();
+    h->pfnDrawFrame_ = [](const GAME& g) { return s_drawChoice.choose(g) || s_drawAll; };
     hlSeedRandom(rec.seed);
     size_t e = 0;
     auto sendUpTo = [&](size_t frame) {
@@ -27,6 +38,7 @@ GAMEEND replayRecording(const RECORDING& rec, RECORDING* again) {
     };
     for (size_t f = 0; f < rec.frameMs.size(); ++f) {
         sendUpTo(f);
+        s_drawAll = !fewDrawn || f + 1 == rec.frameMs.size();
         h.tick(1, rec.frameMs[f]);
     }
     sendUpTo(rec.frameMs.size());

@@ -54,8 +54,10 @@ u64 recPictureHash(const std::vector<u16>& pixels);
 
 // Plays the recording on a fresh install folder of its own (the sample
 // RES, the recorded start save) and returns how it ended; *again, when
-// given, receives the replay's own recording.
-GAMEEND replayRecording(const RECORDING& rec, RECORDING* again = nullptr);
+// given, receives the replay's own recording. With fewDrawn only the last
+// frame and those that the saved-game fuzzer draws (fuzz/fuzz_drawing.h)
+// are drawn: the others run their logic alone.
+GAMEEND replayRecording(const RECORDING& rec, RECORDING* again = nullptr, bool fewDrawn = false);
 // Replays the recording that many times in a row and expects each replay to
 // be driven as the recording was and to end as the recorded game did (a
 // test failure names the replay that differed).
