@@ -39,15 +39,15 @@ void BOARD::brdRender(CANVAS* canvas) {
         return;
     }
     switch (iBoardPhase_) {
-    case BOARD_PHASE_ROUND_START: game_.frontend().menuDrawSoftkey(canvas, 1, 8); break;
+    case BOARD_PHASE_ROUND_START: game_.menuDrawSoftkey(canvas, 1, 8); break;
     case BOARD_PHASE_DICE: diceDraw(canvas); break;
     case BOARD_PHASE_MOVE: {
         const ACTOR* t = iCurrentPlayer_ >= 0 && iCurrentPlayer_ < 3 ? game_.apTokens_[iCurrentPlayer_].get() : nullptr;
         if (t && t->actGetState() == TOKEN_STATE_AT_START) {
             brdDrawSpeakerTag(canvas, false);
-            game_.frontend().menuDrawSoftkey(canvas, 1, 9);
+            game_.menuDrawSoftkey(canvas, 1, 9);
         } else {
-            game_.frontend().menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
+            game_.menuDrawSoftkey(canvas, 1, bFastMove_ ? 11 : 10);
         }
         break;
     }
@@ -60,31 +60,31 @@ void BOARD::brdRender(CANVAS* canvas) {
         if (!moving) brdDrawPopup(canvas);
         if (!brdEventShown()) break;
         brdDrawMessage(canvas);
-        game_.frontend().menuDrawSoftkey(canvas, 1, 7);
+        game_.menuDrawSoftkey(canvas, 1, 7);
         break;
     case BOARD_PHASE_BOARD_END:
         brdDrawSpeakerTag(canvas, false);
-        game_.frontend().menuDrawSoftkey(canvas, 0, 3);
+        game_.menuDrawSoftkey(canvas, 0, 3);
         break;
     case BOARD_PHASE_BOSS:
         if (moving) break;
         brdDrawMessage(canvas);
-        game_.frontend().menuDrawSoftkey(canvas, 1, 7);
+        game_.menuDrawSoftkey(canvas, 1, 7);
         break;
     case BOARD_PHASE_INTRO:
         brdDrawSpeakerTag(canvas, (iBoardStep_ & 1) == 0);
-        game_.frontend().menuDrawSoftkey(canvas, 1, 9);
+        game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_TUTORIAL:
         if (moving) break;
         brdDrawMessage(canvas);
-        game_.frontend().menuDrawSoftkey(canvas, 1, 9);
+        game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_WHEEL_RESULT:
     case BOARD_PHASE_TIP:
     case BOARD_PHASE_MATCHUP_TIP:
         brdDrawMessage(canvas);
-        game_.frontend().menuDrawSoftkey(canvas, 1, 9);
+        game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     case BOARD_PHASE_CONFIRM:
         if (!moving) brdDrawYesNo(canvas);

@@ -237,5 +237,5 @@ void BOARD::brdDrawMatchups(CANVAS* canvas) {
         }
         y += r;
     }
-    game_.frontend().menuDrawSoftkey(canvas, 1, 7);
+    game_.menuDrawSoftkey(canvas, 1, 7);
 }

@@ -118,16 +118,16 @@ void FRONTEND::menuDrawAchievements(CANVAS* canvas) {
     canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
     // Each arrow only where the list can move that way.
     game_.iArrowUpY_ = iAchListY_ - 1;
-    if (y0 < iAchScrollMax_ && pArrowUp_) {
-        pArrowUp_->actSetPos(game_.iScreenW_ / 2, game_.iArrowUpY_);
-        pArrowUp_->actDraw(canvas);
-        pArrowUp_->actUpdate();
+    if (y0 < iAchScrollMax_ && game_.pArrowUp_) {
+        game_.pArrowUp_->actSetPos(game_.iScreenW_ / 2, game_.iArrowUpY_);
+        game_.pArrowUp_->actDraw(canvas);
+        game_.pArrowUp_->actUpdate();
     }
     game_.iArrowDownY_ = iAchListY_ + iAchListH_ + 1;
-    if (y0 > iAchScrollMin_ && pArrowDown_) {
-        pArrowDown_->actSetPos(game_.iScreenW_ / 2, game_.iArrowDownY_);
-        pArrowDown_->actDraw(canvas);
-        pArrowDown_->actUpdate();
+    if (y0 > iAchScrollMin_ && game_.pArrowDown_) {
+        game_.pArrowDown_->actSetPos(game_.iScreenW_ / 2, game_.iArrowDownY_);
+        game_.pArrowDown_->actDraw(canvas);
+        game_.pArrowDown_->actUpdate();
     }
 }
 

@@ -35,7 +35,6 @@ i32 iMenuRowsShown_ = 0;
 i32 iMenuRowsShownPrev_ = 0;
 i32 iMenuLastPageTop_ = 0;             // visible item at which the last screenful starts
 u8 bMenuInGame_ = 0;                   // menus over a running board game or minigame
-i32 iMenuAlign_ = 0;                   // text anchor of items and text pages
 u8 bMenuOpening_ = 0;                  // an opening is running (its set-up lays out itself)
 
 void menuOpen(i32 menu);
@@ -58,7 +57,6 @@ void menuRecountItems();
 i32 iMenuAction_ = 0;
 i32 iMenuActionPrev_ = 0;
 i32 iMenuReturnState_ = 0;             // STATE_BOARD or STATE_MINIGAME under the pause menu
-
 
 void menuRunAction(i32 action);
 void menuRunActionBody(i32 action);
@@ -83,7 +81,6 @@ void menuNavigate();
 void menuPlaceWindow();
 i32 menuLastShownItem();
 void menuSyncDrawTop() { iMenuDrawTop_ = iMenuTop_; }
-void menuScrollTextPage();
 void menuMeasureSelected();
 void menuUpdatePauseItems();
 // The pause items' flags for the current situation; true when one changed.
@@ -114,12 +111,9 @@ i32 iMenuFrameW_ = 0;
 i32 iMenuFrameH_ = 0;
 GAMEPTR<ACTOR> pMenuBack_;     // the two background actors (bank 14)
 GAMEPTR<ACTOR> pMenuBack2_;
-GAMEPTR<ACTOR> pArrowUp_;      // bank 15 animations 12, 13, 10, 11
-GAMEPTR<ACTOR> pArrowDown_;
 GAMEPTR<ACTOR> pArrowLeft_;
 GAMEPTR<ACTOR> pArrowRight_;
 GAMEPTR<ACTOR> pMenuCursor_;   // bank 15 animation 9; the board's prompt draws it too
-GAMEPTR<ACTOR> pSoftkeyCentre_; // bank 17
 i32 iSideArrowH_ = 0;
 i32 iConfirmTextW_ = 0;
 i32 iConfirmTextH_ = 0;
@@ -186,9 +180,6 @@ void menuReloadLanguage(i32 position);
 // --- text pages ----------------------------------------------------------------------------
 u8 byInstructionPage_ = 0;             // 0-12
 
-void menuFillTextPage(i32 count, const i32* textIds, i32 width, i32 height);
-void menuSetTextPage(i32 id, i32 width, i32 height);
-i32 menuTextHeight(i32 id, i32 width, i32 font);
 void menuBuildInstructions(i32 w, i32 h, bool inGame);
 void menuLayoutInstructions();
 void menuFlipInstructions();
@@ -203,33 +194,11 @@ void menuDrawBackground(CANVAS* canvas);
 void menuDrawList(CANVAS* canvas);
 void menuDrawItem(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags);
 void menuDrawScrollArrows(CANVAS* canvas);
-void menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred);
-// The y of the page's first line: below the up arrow's room when the page
-// scrolls, the lines' block centred when asked.
-i32 menuTextPageLinesY(i32 y, i32 h, bool centred);
-// The page's lines k .. from its scroll, first <= k < last, from (x, y),
-// each wrapped to w.
-void menuDrawTextPageRange(CANVAS* canvas, i32 x, i32 y, i32 w, i32 first, i32 last);
-// The page's lines drawn from the kept picture once it is made for them,
-// drawn one by one (and a step of the picture's making taken) before.
-void menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w);
-// A step of the kept picture's making for the page drawn at (x, y, w, h), as
-// a box that pops in takes before it shows its page.
-void menuKeepTextPage(i32 x, i32 y, i32 w, i32 h, bool centred);
-// A step towards the kept picture of the page's lines from (x, y), each
-// wrapped to w; true when it is made for what they are drawn from now. A
-// making for lines that changed begins in this call when asked, else in the
-// next call for the same lines.
-bool menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin);
-void menuDrawTextPageCentred(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
-    menuDrawTextPage(canvas, x, y, w, h, true);
-}
 void menuDrawMenuTextPage(CANVAS* canvas);
 void menuDrawConfirm(CANVAS* canvas);
 void menuDrawInstructions(CANVAS* canvas);
 void menuDrawSideArrows(CANVAS* canvas, i32 y);
 void menuDrawAchievements(CANVAS* canvas);
-void menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon);
 void menuDrawSoftkeys(CANVAS* canvas);
 // The y of the first list row (confirm menus below their question).
 i32 menuFirstRowY(bool confirmRows);

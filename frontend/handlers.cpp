@@ -126,15 +126,4 @@ void menuFillHandlers(GAMEHANDLERS* handlers) {
     h.menusNeverOpened = [](const GAME& g) { return g.frontend().menuHistoryTop() == -1; };
     h.releaseMenuBackground = [](GAME& g) { g.frontend().menuFreeBackground(); };
     h.layoutAchievements = [](GAME& g) { g.frontend().menuLayoutAchievements(); };
-    h.fillTextPage = [](GAME& g, i32 count, const i32* textIds, i32 w, i32 hgt) {
-        g.frontend().menuFillTextPage(count, textIds, w, hgt);
-    };
-    h.scrollTextPage = [](GAME& g) { g.frontend().menuScrollTextPage(); };
-    h.drawTextPage = [](GAME& g, CANVAS* canvas, i32 x, i32 y, i32 w, i32 hgt, bool centred) {
-        g.frontend().menuDrawTextPage(canvas, x, y, w, hgt, centred);
-    };
-    h.keepTextPage = [](GAME& g, i32 x, i32 y, i32 w, i32 hgt, bool centred) {
-        g.frontend().menuKeepTextPage(x, y, w, hgt, centred);
-    };
-    h.drawSoftkey = [](GAME& g, CANVAS* canvas, i32 position, i32 icon) { g.frontend().menuDrawSoftkey(canvas, position, icon); };
 }

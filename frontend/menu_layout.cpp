@@ -50,12 +50,12 @@ void FRONTEND::menuCreate() {
     game_.gameLoadBank(TOUCH_SOFTKEY_BANK, false, true);
     game_.gameLoadBankImage(15, 14, true, false);
     game_.gameLoadBankImage(TOUCH_SOFTKEY_BANK, 16, false, true);
-    pArrowUp_ = menuNewActor(ACTOR_KIND_MENU, 15, 12);
-    pArrowDown_ = menuNewActor(ACTOR_KIND_MENU, 15, 13);
+    game_.pArrowUp_ = menuNewActor(ACTOR_KIND_MENU, 15, 12);
+    game_.pArrowDown_ = menuNewActor(ACTOR_KIND_MENU, 15, 13);
     pArrowLeft_ = menuNewActor(ACTOR_KIND_MENU, 15, 10);
     pArrowRight_ = menuNewActor(ACTOR_KIND_MENU, 15, 11);
     pMenuCursor_ = menuNewActor(ACTOR_KIND_MENU, 15, 9);
-    pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, TOUCH_SOFTKEY_BANK, ACTOR_ANIM_NONE);
+    game_.pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, TOUCH_SOFTKEY_BANK, ACTOR_ANIM_NONE);
     menuLoadBackground(-1);
 }
 
@@ -260,5 +260,5 @@ void FRONTEND::menuLayoutConfirm(i32 menu) {
     case MENU_LAYOUT_PANEL: iConfirmTextW_ = iMenuTitleBoxW_; break;
     default: iConfirmTextW_ = game_.iScreenW_; break;
     }
-    iConfirmTextH_ = menuTextHeight(aMenuItems[size_t(menu)][2] & MENU_ITEM_TEXT, iConfirmTextW_, 0);
+    iConfirmTextH_ = game_.menuTextHeight(aMenuItems[size_t(menu)][2] & MENU_ITEM_TEXT, iConfirmTextW_, 0);
 }

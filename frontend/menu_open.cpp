@@ -160,23 +160,23 @@ void FRONTEND::menuSetupType() {
     switch (menuGetType(iMenu_)) {
     case MENU_TYPE_LIST:
     case MENU_TYPE_CONFIRM:
-        iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+        game_.iMenuAlign_ = TEXT_ANCHOR_HCENTER;
         menuMeasureSelected();
         menuPlaceWindow();
         break;
     case MENU_TYPE_TEXT_PAGE:
-        iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+        game_.iMenuAlign_ = TEXT_ANCHOR_HCENTER;
         if (iMenu_ == MENU_HELP_PAGE_4) {
             menuBuildHelpPage4();
         } else if (iMenu_ == MENU_HELP_OPTIONS) {
             menuBuildHelpOptions();
         } else {
             game_.txtSelectFont(0);
-            menuSetTextPage(menuWord(2) & MENU_ITEM_TEXT, game_.iScreenW_ - 2 * iMenuMargin_,
+            game_.menuSetTextPage(menuWord(2) & MENU_ITEM_TEXT, game_.iScreenW_ - 2 * iMenuMargin_,
                             iMenuTextH_ - (iMenuTitleBoxH_ / 2 + game_.iMenuLineH_ / 4));
         }
         break;
-    case MENU_TYPE_INSTRUCTIONS: iMenuAlign_ = TEXT_ANCHOR_HCENTER; break;
+    case MENU_TYPE_INSTRUCTIONS: game_.iMenuAlign_ = TEXT_ANCHOR_HCENTER; break;
     default: break;
     }
     game_.tchLayoutMenu();

@@ -300,8 +300,8 @@ void FRONTEND::menuDrawList(CANVAS* canvas) {
     game_.txtSelectFont(0);
     const i32 n = menuLastWord();
     if (n <= 3) return;
-    if (iMenuAlign_ == TEXT_ANCHOR_HCENTER) iMenuTextX_ = game_.iScreenW_ / 2;
-    else if (iMenuAlign_ == TEXT_ANCHOR_LEFT) iMenuTextX_ = iMenuPanelX_;
+    if (game_.iMenuAlign_ == TEXT_ANCHOR_HCENTER) iMenuTextX_ = game_.iScreenW_ / 2;
+    else if (game_.iMenuAlign_ == TEXT_ANCHOR_LEFT) iMenuTextX_ = iMenuPanelX_;
     i32 y = menuFirstRowY(menuGetType(iMenu_) == MENU_TYPE_CONFIRM);
     menuSyncDrawTop();
     i32 selectedY = 0;
@@ -314,7 +314,7 @@ void FRONTEND::menuDrawList(CANVAS* canvas) {
             selectedY = y;
             selectedShown = true;
         } else {
-            menuDrawItem(canvas, i, iMenuTextX_, y, iMenuAlign_);
+            menuDrawItem(canvas, i, iMenuTextX_, y, game_.iMenuAlign_);
         }
         y += MENU_ROW_PITCH;
     }
@@ -322,7 +322,7 @@ void FRONTEND::menuDrawList(CANVAS* canvas) {
     // has no row to frame.
     if (!selectedShown) return;
     const i32 w0 = menuDrawSelection(canvas, selectedY);
-    menuDrawItem(canvas, iMenuSelection_, iMenuTextX_, selectedY, iMenuAlign_);
+    menuDrawItem(canvas, iMenuSelection_, iMenuTextX_, selectedY, game_.iMenuAlign_);
     if (pMenuCursor_) {
         pMenuCursor_->actSetPos((game_.iScreenW_ - w0) / 2, selectedY + game_.iMenuLineH_ / 2);
         pMenuCursor_->actDraw(canvas);
@@ -411,17 +411,17 @@ void FRONTEND::menuDrawScrollArrows(CANVAS* canvas) {
                         iMenu_ == MENU_GAME_MODE || iMenu_ == MENU_BOARD_SELECT;
     const i32 shift = nearer ? game_.iArrowH_ * 3 / 4 : 0;
     game_.iArrowUpY_ = y0 + game_.iMenuLineH_ / 2 - MENU_ROW_PITCH + game_.iArrowH_ / 2 + (game_.iMenuLineH_ % 2 ? 1 : 0);
-    if (pArrowUp_) {
-        pArrowUp_->actSetPos(cx, game_.iArrowUpY_ + shift);
-        pArrowUp_->actDraw(canvas);
-        pArrowUp_->actSetPos(cx, game_.iArrowUpY_);
-        pArrowUp_->actUpdate();
+    if (game_.pArrowUp_) {
+        game_.pArrowUp_->actSetPos(cx, game_.iArrowUpY_ + shift);
+        game_.pArrowUp_->actDraw(canvas);
+        game_.pArrowUp_->actSetPos(cx, game_.iArrowUpY_);
+        game_.pArrowUp_->actUpdate();
     }
     game_.iArrowDownY_ = y0 + block - game_.iMenuLineH_ / 2 + MENU_ROW_PITCH - game_.iArrowH_ / 2 + 1;
-    if (pArrowDown_) {
-        pArrowDown_->actSetPos(cx, game_.iArrowDownY_ - shift);
-        pArrowDown_->actDraw(canvas);
-        pArrowDown_->actSetPos(cx, game_.iArrowDownY_);
-        pArrowDown_->actUpdate();
+    if (game_.pArrowDown_) {
+        game_.pArrowDown_->actSetPos(cx, game_.iArrowDownY_ - shift);
+        game_.pArrowDown_->actDraw(canvas);
+        game_.pArrowDown_->actSetPos(cx, game_.iArrowDownY_);
+        game_.pArrowDown_->actUpdate();
     }
 }

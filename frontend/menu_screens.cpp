@@ -12,11 +12,11 @@ void FRONTEND::menuFreeData() {
 }
 
 void FRONTEND::menuFreeActors() {
-    pArrowUp_.reset();
-    pArrowDown_.reset();
+    game_.pArrowUp_.reset();
+    game_.pArrowDown_.reset();
     pArrowLeft_.reset();
     pArrowRight_.reset();
     pMenuCursor_.reset();
-    pSoftkeyCentre_.reset();
+    game_.pSoftkeyCentre_.reset();
     game_.piTextIds_.clear();
 }

@@ -34,10 +34,10 @@ void FRONTEND::menuUpdate() {
         }
         menuNavigate();
         break;
-    case MENU_TYPE_TEXT_PAGE: menuScrollTextPage(); break;
+    case MENU_TYPE_TEXT_PAGE: game_.menuScrollTextPage(); break;
     case MENU_TYPE_INSTRUCTIONS:
         menuFlipInstructions();
-        menuScrollTextPage();
+        game_.menuScrollTextPage();
         break;
     case MENU_TYPE_ACHIEVEMENTS: menuScrollAchievements(); break;
     case MENU_TYPE_RESULTS: menuAnimateResults(); break;
@@ -187,20 +187,6 @@ i32 FRONTEND::menuLastShownItem() {
         if (++count == iMaxSubitemsOnScreen_) return i;
     }
     return lastSeen;
-}
-
-void FRONTEND::menuScrollTextPage() {
-    game_.iTextScroll_ += game_.iTouchScrollSteps_;
-    game_.iTouchScrollSteps_ = 0;
-    game_.iTextScroll_ += game_.iTouchScrollSpeed_ / 3;
-    if (game_.iTouchScrollSpeed_ > 0) --game_.iTouchScrollSpeed_;
-    else if (game_.iTouchScrollSpeed_ < 0) ++game_.iTouchScrollSpeed_;
-    if (game_.inpIsPressed(KEY_UP) || game_.inpIsRepeated(KEY_UP)) game_.iTextScroll_ -= 1;
-    else if (game_.inpIsPressed(KEY_DOWN) || game_.inpIsRepeated(KEY_DOWN)) game_.iTextScroll_ += 1;
-    i32 maxScroll = game_.iTextLines_ - game_.iTextLinesPerPage_;
-    if (maxScroll < 0) maxScroll = 0;
-    if (game_.iTextScroll_ > maxScroll) game_.iTextScroll_ = maxScroll;
-    if (game_.iTextScroll_ < 0) game_.iTextScroll_ = 0;
 }
 
 void FRONTEND::menuMeasureSelected() {

@@ -96,5 +96,5 @@ void FRONTEND::menuDrawResults(CANVAS* canvas) {
     }
     if (!messageDrawn) drawMessage(0);
     menuDrawParticles(canvas);
-    menuDrawSoftkey(canvas, 0, 3);
+    game_.menuDrawSoftkey(canvas, 0, 3);
 }

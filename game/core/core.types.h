@@ -86,13 +86,6 @@ struct GAMEHOOKS {
     void (*releaseMenuBackground)(GAME& game) = nullptr;
     void (*layoutAchievements)(GAME& game) = nullptr; // the list whose icon heights the pop-up uses
     bool (*menusNeverOpened)(const GAME& game) = nullptr; // no menu was opened over another yet (the first run)
-    // The text page shared by the menus and the message boxes.
-    void (*fillTextPage)(GAME& game, i32 count, const i32* textIds, i32 w, i32 h) = nullptr;
-    void (*scrollTextPage)(GAME& game) = nullptr;
-    void (*drawTextPage)(GAME& game, CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred) = nullptr;
-    // A step towards the page's kept picture, before the page is shown.
-    void (*keepTextPage)(GAME& game, i32 x, i32 y, i32 w, i32 h, bool centred) = nullptr;
-    void (*drawSoftkey)(GAME& game, CANVAS* canvas, i32 position, i32 icon) = nullptr;
     bool (*pcookiesHidden)(GAME& game) = nullptr;      // the running minigame shows no P-cookies
 };
 

@@ -130,10 +130,10 @@ i32 GAME::hudDrawTextPanelEx(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, i32 anc
     hudDrawPopupBox(canvas, x, y, w, hf, kPanelColours[panel]);
     // The page is not shown while the box grows: its picture is made then.
     if (hudIsBoxPoppingIn()) {
-        gameRun(gameHooks().keepTextPage, x + b, y + b, w - 2 * b, hf - 2 * b, fit);
+        menuKeepTextPage(x + b, y + b, w - 2 * b, hf - 2 * b, fit);
         return -1;
     }
-    gameRun(gameHooks().drawTextPage, canvas, x + b, y + b, w - 2 * b, hf - 2 * b, fit);
+    menuDrawTextPage(canvas, x + b, y + b, w - 2 * b, hf - 2 * b, fit);
     return y;
 }
 
@@ -161,12 +161,12 @@ void GAME::hudOpenMessage(i32 textId, i32 w, i32 h) {
 void GAME::hudOpenMessageList(i32 count, const i32* textIds, i32 w, i32 h) {
     const i32 b = hudGetBoxBorder();
     txtSelectFont(0);
-    gameRun(gameHooks().fillTextPage, count, textIds, w - 2 * b, h - 2 * b);
+    menuFillTextPage(count, textIds, w - 2 * b, h - 2 * b);
     hudPickPanelColour(false);
     hudEndBoxPopIn();
 }
 
-void GAME::hudUpdateMessage() { gameRun(gameHooks().scrollTextPage); }
+void GAME::hudUpdateMessage() { menuScrollTextPage(); }
 
 void GAME::hudFillScreen(CANVAS* canvas, u32 colour, u32) { fill(canvas, colour, 0, 0, iScreenW_, iScreenH_); }
 

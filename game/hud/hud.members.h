@@ -57,3 +57,7 @@ void hudDrawAchievementPopup(CANVAS* canvas);
 // HUD icon.
 void hudFreeDigitWidths();
 void hudFreePlayer(i32 player);
+
+// --- the soft keys ------------------------------------------------------------
+GAMEPTR<ACTOR> pSoftkeyCentre_;        // the centre key's animated icon (bank 17), made with the menus
+void menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon);

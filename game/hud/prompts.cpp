@@ -68,5 +68,5 @@ void GAME::hudDrawAchievementPopup(CANVAS* canvas) {
         pAchIcon_->actDraw(canvas);
     }
     txtDrawTextWrapped(canvas, a, m + b, y + ih + iAchPopupTextH_, pw - 2 * b, th, 0, DRAW_HCENTER | DRAW_VCENTER);
-    gameRun(gameHooks().drawSoftkey, canvas, kSoftKeyCentre, kAchSoftKeyIcon);
+    menuDrawSoftkey(canvas, kSoftKeyCentre, kAchSoftKeyIcon);
 }

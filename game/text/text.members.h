@@ -164,3 +164,31 @@ i32 iMenuRowGap_ = 0;
 TEXTPAGEPICTURE aTextPagePicture_;
 GAMEPTR<IMAGE> pTextPageImage_;
 void menuMakeTextPagePicture();
+i32 iMenuAlign_ = 0;                   // text anchor of items and text pages
+GAMEPTR<ACTOR> pArrowUp_;              // the page's (and the menus' lists') arrows: bank 15 animations 12, 13, 10, 11
+GAMEPTR<ACTOR> pArrowDown_;
+void menuFillTextPage(i32 count, const i32* textIds, i32 width, i32 height);
+void menuSetTextPage(i32 id, i32 width, i32 height);
+i32 menuTextHeight(i32 id, i32 width, i32 font);
+void menuScrollTextPage();
+void menuDrawTextPage(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool centred);
+// The y of the page's first line: below the up arrow's room when the page
+// scrolls, the lines' block centred when asked.
+i32 menuTextPageLinesY(i32 y, i32 h, bool centred);
+// The page's lines k .. from its scroll, first <= k < last, from (x, y),
+// each wrapped to w.
+void menuDrawTextPageRange(CANVAS* canvas, i32 x, i32 y, i32 w, i32 first, i32 last);
+// The page's lines drawn from the kept picture once it is made for them,
+// drawn one by one (and a step of the picture's making taken) before.
+void menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w);
+// A step of the kept picture's making for the page drawn at (x, y, w, h), as
+// a box that pops in takes before it shows its page.
+void menuKeepTextPage(i32 x, i32 y, i32 w, i32 h, bool centred);
+// A step towards the kept picture of the page's lines from (x, y), each
+// wrapped to w; true when it is made for what they are drawn from now. A
+// making for lines that changed begins in this call when asked, else in the
+// next call for the same lines.
+bool menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin);
+void menuDrawTextPageCentred(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
+    menuDrawTextPage(canvas, x, y, w, h, true);
+}

@@ -183,5 +183,5 @@ void SESSION::mgDrawResults(CANVAS* canvas) {
         }
     }
     if (iMgRevealRow_ >= 3) game_.frontend().menuDrawParticles(canvas);
-    game_.frontend().menuDrawSoftkey(canvas, 1, 9);
+    game_.menuDrawSoftkey(canvas, 1, 9);
 }

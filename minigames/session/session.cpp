@@ -201,7 +201,7 @@ void SESSION::mgRender(CANVAS* canvas) {
         game_.txtSelectFont(0);
         const i32 x = game_.iScreenW_ / 30;
         game_.hudDrawTextPanel(canvas, x, 80, game_.iScreenW_ - 2 * x, game_.iScreenH_ - 160, DRAW_VCENTER);
-        if (!game_.hudIsBoxPoppingIn()) game_.frontend().menuDrawSoftkey(canvas, 1, 9);
+        if (!game_.hudIsBoxPoppingIn()) game_.menuDrawSoftkey(canvas, 1, 9);
         break;
     }
     case MG_PHASE_ACHIEVEMENTS:

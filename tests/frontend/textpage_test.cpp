@@ -17,7 +17,7 @@ protected:
     // A page of n blank texts: one line each.
     void fill(i32 n, i32 height) {
         std::vector<i32> ids(size_t(n), MENU_TEXT_NONE);
-        g()->frontend().menuFillTextPage(n, ids.data(), 400, height);
+        g()->menuFillTextPage(n, ids.data(), 400, height);
     }
 };
 
@@ -46,31 +46,31 @@ TEST_F(TextPageTest, ScrollsByKeysDragsAndFlings) {
     std::vector<i32> steps;
     for (int i = 0; i < 7; ++i) {
         const i32 before = g()->iTextScroll_;
-        g()->frontend().menuScrollTextPage();
+        g()->menuScrollTextPage();
         steps.push_back(g()->iTextScroll_ - before);
     }
     EXPECT_EQ(steps, (std::vector<i32>{2, 2, 1, 1, 1, 0, 0}));
     EXPECT_EQ(g()->iTouchScrollSpeed_, 0);
     // Dragged lines, then keys; never past either end.
     g()->iTouchScrollSteps_ = 100;
-    g()->frontend().menuScrollTextPage();
+    g()->menuScrollTextPage();
     EXPECT_EQ(g()->iTextScroll_, 43);
     EXPECT_EQ(g()->iTouchScrollSteps_, 0);
     press(KEY_DOWN);
-    g()->frontend().menuScrollTextPage();
+    g()->menuScrollTextPage();
     EXPECT_EQ(g()->iTextScroll_, 43);
     g()->aKeysPressed_ = KEY_UP;
-    g()->frontend().menuScrollTextPage();
+    g()->menuScrollTextPage();
     EXPECT_EQ(g()->iTextScroll_, 42);
     g()->aKeysPressed_ = 0;
     g()->iTouchScrollSpeed_ = -300;
-    g()->frontend().menuScrollTextPage();
+    g()->menuScrollTextPage();
     EXPECT_EQ(g()->iTextScroll_, 0);
     EXPECT_EQ(g()->iTouchScrollSpeed_, -299);
     // A page that fits never scrolls.
     fill(3, 200);
     g()->iTouchScrollSteps_ = 5;
-    g()->frontend().menuScrollTextPage();
+    g()->menuScrollTextPage();
     EXPECT_EQ(g()->iTextScroll_, 0);
 }
 
@@ -93,20 +93,20 @@ TEST_F(TextPageTest, ArrowsShowOnlyWhereThePageCanScroll) {
     fill(50, 200);
     CANVAS* measure = g()->pTouchMeasureCanvas_;
     ASSERT_NE(measure, nullptr);
-    g()->frontend().menuDrawTextPage(measure, 40, 100, 400, 200, false);
+    g()->menuDrawTextPage(measure, 40, 100, 400, 200, false);
     // The recorded places are those of both arrows wherever the page is.
     EXPECT_EQ(g()->iArrowUpY_, 100 + 24);
     EXPECT_EQ(g()->iArrowDownY_, 100 + 24 + 7 * 20);
     // At the top only the down arrow is drawn (and animated), at the end
     // only the up arrow.
-    auto ticks = [this] { return std::pair{g()->frontend().pArrowUp_->iAnimTicks_, g()->frontend().pArrowDown_->iAnimTicks_}; };
+    auto ticks = [this] { return std::pair{g()->pArrowUp_->iAnimTicks_, g()->pArrowDown_->iAnimTicks_}; };
     auto before = ticks();
-    g()->frontend().menuDrawTextPage(measure, 40, 100, 400, 200, false);
+    g()->menuDrawTextPage(measure, 40, 100, 400, 200, false);
     EXPECT_EQ(ticks().first, before.first);
     EXPECT_NE(ticks().second, before.second);
     g()->iTextScroll_ = 43;
     before = ticks();
-    g()->frontend().menuDrawTextPage(measure, 40, 100, 400, 200, false);
+    g()->menuDrawTextPage(measure, 40, 100, 400, 200, false);
     EXPECT_NE(ticks().first, before.first);
     EXPECT_EQ(ticks().second, before.second);
 }

@@ -130,7 +130,7 @@ TEST_F(MGTEST, TheInstructionsStandInTheirPanelWithTheConfirmKeyOnceItHasPoppedI
         game->session().mgRenderMinigame(screen);
         game->txtSelectFont(0);
         game->hudDrawTextPanel(screen, x, 80, w - 2 * x, hh - 160, DRAW_VCENTER);
-        if (!popping) game->frontend().menuDrawSoftkey(screen, 1, 9);
+        if (!popping) game->menuDrawSoftkey(screen, 1, 9);
         EXPECT_TRUE(h().backBuffer() == shown);
     }
 }

@@ -60,7 +60,7 @@ TEST(MatchupsDrawPins, TheListsBoxHeadsAndSeparators) {
                 for (i32 m = 0; m + 1 < n; ++m) separator->sprDrawStep(cv, 21, 0, left + 96 + 128 * m, y + r / 2, 0);
                 y += r;
             }
-            g->frontend().menuDrawSoftkey(cv, 1, 7);
+            g->menuDrawSoftkey(cv, 1, 7);
         });
     }
 }

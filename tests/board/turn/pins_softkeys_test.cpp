@@ -65,14 +65,14 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         if (c.atStart) b.token(0)->actSetState(TOKEN_STATE_AT_START);
         if (c.message) g->board().brdShowMessage(69);
         if (c.moving) g->board().aBoardCam_.fxCamPrevX_ = -1;
-        ACTOR* centre = g->frontend().pSoftkeyCentre_.get();
+        ACTOR* centre = g->pSoftkeyCentre_.get();
         ASSERT_NE(centre, nullptr);
         centre->actSetAnimation(-1);
         std::vector<u16> shown = drawnAlone(g, [&](CANVAS* canvas) { g->board().brdRender(canvas); });
         EXPECT_EQ(centre->actGetAnimation(), c.icon);
         // The left key: its plate and icon 3 at the board's end only.
         PICTURECANVAS again(g, shown);
-        g->frontend().menuDrawSoftkey(again.canvas(), 0, 3);
+        g->menuDrawSoftkey(again.canvas(), 0, 3);
         EXPECT_EQ(again.pixels() == shown, c.phase == BOARD_PHASE_BOARD_END);
     }
 }

@@ -83,7 +83,7 @@ TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
                 SCOPED_TRACE(testing::Message() << "key " << c.position << " lit " << int(lit) << " icon " << icon);
                 game->bSoftLeftLit_ = game->bSoftRightLit_ = lit;
                 clearScreen(kGreen);
-                game->frontend().menuDrawSoftkey(screen(), c.position, icon);
+                game->menuDrawSoftkey(screen(), c.position, icon);
                 expected.gfxSetClip(0, 0, w, h);
                 expected.gfxSetColor(kGreen);
                 expected.gfxFillRect(0, 0, w, h);
@@ -96,10 +96,10 @@ TEST_F(FIGURES, SoftKeysStandInTheirCornersWithTheirIcons) {
     game->bSoftLeftLit_ = game->bSoftRightLit_ = 0;
     // The centre key's icon is its actor, placed at the middle of the bottom
     // edge over the centre plate.
-    game->frontend().menuDrawSoftkey(screen(), 1, 3);
-    EXPECT_EQ(game->frontend().pSoftkeyCentre_->actGetX(), w / 2);
-    EXPECT_EQ(game->frontend().pSoftkeyCentre_->actGetY(), h);
-    EXPECT_EQ(game->frontend().pSoftkeyCentre_->actGetAnimation(), 3);
+    game->menuDrawSoftkey(screen(), 1, 3);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetX(), w / 2);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetY(), h);
+    EXPECT_EQ(game->pSoftkeyCentre_->actGetAnimation(), 3);
 }
 
 TEST_F(FIGURES, SoundItemReadsItsTextAColonAndTheMode) {

@@ -112,7 +112,7 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
             EXPECT_LE(up.y + up.h, game->iArrowUpY_ + shift) << c.menu;
             EXPECT_NEAR(down.y + down.h / 2, game->iArrowDownY_ - shift + arrowH / 2, 3) << c.menu;
             EXPECT_GE(down.y, game->iArrowDownY_ - shift) << c.menu;
-            EXPECT_EQ(game->frontend().pArrowUp_->actGetY(), game->iArrowUpY_);
+            EXPECT_EQ(game->pArrowUp_->actGetY(), game->iArrowUpY_);
         }
     }
 }

@@ -549,7 +549,7 @@ TEST_F(POSITIONS, TextPageLinesStandFromTheScrollOn) {
                 for (i32 k = scroll; k < scroll + game->iTextLinesShown_ && k < game->iTextLines_; ++k) {
                     const auto& rec = game->paTextLines_[size_t(k)];
                     game->txtDrawTextWrapped(expected.get(), rec.iTextId_, x, y + shift + (k - scroll) * font, bw, font,
-                                             rec.iLine_, game->frontend().iMenuAlign_);
+                                             rec.iLine_, game->iMenuAlign_);
                 }
                 bool same = true;
                 for (i32 j = y; j < y + block; ++j)

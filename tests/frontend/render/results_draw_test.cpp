@@ -66,7 +66,7 @@ TEST_F(RESULTSDRAW, LeftKeyCarriesTheConfirmIcon) {
         expected.gfxSetClip(0, 0, w, h);
         expected.gfxSetColor(0x74B611);
         expected.gfxFillRect(0, 0, w, h);
-        game->frontend().menuDrawSoftkey(&expected, 0, icon);
+        game->menuDrawSoftkey(&expected, 0, icon);
         bool same = true;
         for (i32 y = h - 60; y < h; ++y)
             for (i32 x = 0; x < w / 5; ++x) same = same && canvasPixel(screen(), x, y) == canvasPixel(&expected, x, y);

@@ -48,25 +48,25 @@ TEST_F(SOFTKEY, LitPlateShowsStepOne) {
     }
     // The left key's own flag lights the left plate.
     game->bSoftLeftLit_ = 1;
-    game->frontend().menuDrawSoftkey(screen(), 0, 3);
+    game->menuDrawSoftkey(screen(), 0, 3);
     EXPECT_EQ(canvasPixel(screen(), 90, y), rgb565(kPlateLit));
 }
 
 TEST_F(SOFTKEY, CentreIconKeepsItsPhaseUntilTheIconChanges) {
     GAME* game = g();
-    ACTOR* icon = game->frontend().pSoftkeyCentre_.get();
+    ACTOR* icon = game->pSoftkeyCentre_.get();
     ASSERT_NE(icon, nullptr);
     const i32 ticks = icon->actGetBank() ? icon->actGetBank()->sprGetStepTime(9, 0) : 0;
     ASSERT_GT(ticks, 0);
-    for (i32 i = 0; i < ticks; ++i) game->frontend().menuDrawSoftkey(screen(), 1, 9);
+    for (i32 i = 0; i < ticks; ++i) game->menuDrawSoftkey(screen(), 1, 9);
     EXPECT_EQ(icon->actGetAnimation(), 9);
     EXPECT_EQ(icon->actGetStep(), 1);
-    game->frontend().menuDrawSoftkey(screen(), 1, 3);
+    game->menuDrawSoftkey(screen(), 1, 3);
     EXPECT_EQ(icon->actGetAnimation(), 3);
     EXPECT_EQ(icon->actGetStep(), 0);
     // No icon: nothing drawn, the plate neither.
     clearScreen(kGreen);
-    game->frontend().menuDrawSoftkey(screen(), 1, -1);
+    game->menuDrawSoftkey(screen(), 1, -1);
     EXPECT_EQ(colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_),
               game->iScreenW_ * game->iScreenH_);
 }

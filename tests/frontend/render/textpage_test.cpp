@@ -51,12 +51,12 @@ TEST_F(TEXTPAGE, BlankEntryGivesABlankRowAndAShortPageIsCentred) {
     game->txtSelectFont(0);
     const i32 ids[] = {MENU_TEXT_YES, MENU_TEXT_NONE, MENU_TEXT_NO};
     const i32 x = 40, y = 100, w = 400, h = 400;
-    game->frontend().menuFillTextPage(3, ids, w, h);
+    game->menuFillTextPage(3, ids, w, h);
     ASSERT_EQ(game->iTextLines_, 3);
     ASSERT_LE(game->iTextLines_, game->iTextLinesPerPage_);
     clearScreen(kGreen);
-    game->frontend().iMenuAlign_ = TEXT_ANCHOR_HCENTER;
-    game->frontend().menuDrawTextPageCentred(screen(), x, y, w, h);
+    game->iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+    game->menuDrawTextPageCentred(screen(), x, y, w, h);
     const i32 line = game->iFontHeight_;
     const i32 top = y + (h - 3 * line) / 2;
     const std::vector<bool> rows = inkedRows(screen(), y, h);
@@ -99,10 +99,10 @@ TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
     i32 x = 40, w = 400;
     const i32 y = 100;
     // A page of three lines, shorter than its texts, so that it can scroll.
-    game->frontend().menuFillTextPage(4, ids, w, 2 * game->iArrowH_ + 3 * (game->iFontHeight_ + game->txtGetLineGap()));
+    game->menuFillTextPage(4, ids, w, 2 * game->iArrowH_ + 3 * (game->iFontHeight_ + game->txtGetLineGap()));
     ASSERT_EQ(game->iTextLinesShown_, 3);
     ASSERT_GT(game->iTextLines_, game->iTextLinesShown_ + 1);
-    game->frontend().iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+    game->iMenuAlign_ = TEXT_ANCHOR_HCENTER;
     IMAGE* sheet = game->pFontSheet_->pImage_.get();
     ASSERT_NE(sheet->pPalettes_, nullptr);
     OWNCOLOURS colours(sheet);
@@ -117,14 +117,14 @@ TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
          },
          true},
         {"the font's colours, at the same address", [&] { colours.change(); }, true},
-        {"the alignment", [&] { game->frontend().iMenuAlign_ = TEXT_ANCHOR_LEFT; }, true},
+        {"the alignment", [&] { game->iMenuAlign_ = TEXT_ANCHOR_LEFT; }, true},
         {"the page's left", [&] { x += 3; }, true},
         {"the page's width", [&] { w -= 150; }, true},
         {"the screen turned", [&] { turn(800, 480), game->txtSelectFont(0); }, true},
     };
     const auto draw = [&] {
         clearScreen(kGreen);
-        game->frontend().menuDrawTextPageLines(screen(), x, y, w);
+        game->menuDrawTextPageLines(screen(), x, y, w);
         return screenShot();
     };
     // Frames enough for the picture to be made and used.
@@ -135,7 +135,7 @@ TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
         change.apply();
         std::vector<std::vector<u16>> kept;
         for (int f = 0; f < kFrames; ++f) kept.push_back(draw());
-        ASSERT_TRUE(game->frontend().menuStepTextPagePicture(x, y, w, false)) << change.what << ": the picture is made";
+        ASSERT_TRUE(game->menuStepTextPagePicture(x, y, w, false)) << change.what << ": the picture is made";
         game->pTextPageImage_.reset();
         game->aTextPagePicture_ = TEXTPAGEPICTURE{};
         const auto fresh = draw();
