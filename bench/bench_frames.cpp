@@ -103,7 +103,7 @@ bool FRAMEBENCH::toMainMenu() {
     for (int i = 0; i < 8 && !(g->iGameState_ == STATE_MENU && g->frontend().iMenu_ == MENU_MAIN); ++i) {
         if (g->session().pMgRunning_) {
             g->session().mgFree();
-            g->session().iMinigame_ = MINIGAME_NONE;
+            g->iMinigame_ = MINIGAME_NONE;
             g->gameRequestState(STATE_MENU);
             harness_->tickUntilState(STATE_MENU, 100);
         } else if (g->iGameState_ == STATE_BOARD) {
@@ -143,8 +143,8 @@ bool FRAMEBENCH::toMenu(std::initializer_list<i32> words, i32 menu) {
 bool FRAMEBENCH::startMinigame(i32 id) {
     if (!toMainMenu()) return false;
     GAME* g = game();
-    g->session().iMinigame_ = id;
-    g->session().iMgVariant_ = MG_VARIANT_NORMAL;
+    g->iMinigame_ = id;
+    g->iMgVariant_ = MG_VARIANT_NORMAL;
     g->bBoardGame_ = 0;
     g->iMgIntroSeenMask_ &= ~(1u << id);
     g->gameRequestState(STATE_MINIGAME_LOADING);
@@ -167,7 +167,7 @@ bool minigameRun(FRAMEBENCH& b, i32 id, const char* name, MGBUSY busy) {
     if (!b.startMinigame(id)) return false;
     GAME* g = b.game();
     const std::string screen = name;
-    auto running = [&] { return g->iGameState_ == STATE_MINIGAME && g->session().iMinigame_ == id && g->session().pMgRunning_; };
+    auto running = [&] { return g->iGameState_ == STATE_MINIGAME && g->iMinigame_ == id && g->session().pMgRunning_; };
     // The instructions a while, then confirmed.
     for (int i = 0; i < 120 && running() && g->session().iMgPhase_ == MG_PHASE_INSTRUCTIONS; ++i) {
         if (i >= 40 && i % 3 == 0) b.tapZone(1);

@@ -265,7 +265,7 @@ void BOARD::diceReelsDrawReel(CANVAS* canvas, i32 p) {
 
 void BOARD::diceReelsDraw(CANVAS* canvas) {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsDrawReel(canvas, p);
-    game_.session().mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     diceDrawPlayers(canvas);
     diceDrawMessage(canvas, aDice_.iReelPanelY_ + aDice_.iReelPanelH_ + 2);
 }
@@ -468,7 +468,7 @@ void BOARD::diceCatchDrawShaft(CANVAS* canvas) {
 }
 
 void BOARD::diceCatchDrawBalls(CANVAS* canvas) {
-    game_.session().mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     SPRITEBANK* digits = game_.gameGetBank(kDigitBank);
     for (const auto& ball : aDice_.papDiceBalls_) {
         if (ball->actGetState() == BALL_WAITING) continue;

@@ -138,7 +138,7 @@ void BOARD::brdDrawWorld(CANVAS* canvas) {
     if (!aBoardCam_.bScrollValid_) brdUpdateCamera();
     brdDrawMap(canvas);
     if (iBoardPhase_ == BOARD_PHASE_DICE) return;
-    game_.session().mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     if (iBoardPhase_ == BOARD_PHASE_TUTORIAL && !moving)
         for (i32 i = 2; i >= 0; --i) brdDrawActorAt(canvas, apTutorialMarks_[i].get());
     if (iBoardPhase_ != BOARD_PHASE_INTRO && iBoardPhase_ != BOARD_PHASE_TUTORIAL)
@@ -204,7 +204,7 @@ void BOARD::brdDrawYesNo(CANVAS* canvas) {
     const i32 x = 69 + (w - 138) / 2;
     game_.txtDrawText(canvas, 123, x, iYesRowY_, DRAW_HCENTER | DRAW_VCENTER);
     game_.txtDrawText(canvas, 124, x, iNoRowY_, DRAW_HCENTER | DRAW_VCENTER);
-    if (ACTOR* cursor = game_.frontend().pMenuCursor_.get()) {
+    if (ACTOR* cursor = game_.pMenuCursor_.get()) {
         const i32 tw = game_.txtGetTextWidth(iConfirmChoice_ == 1 ? 123 : 124);
         cursor->actSetPos((w - 10) / 2 + 5 - tw / 2 - 8, iConfirmChoice_ == 1 ? iYesRowY_ : iNoRowY_);
         cursor->actDraw(canvas);

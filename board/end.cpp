@@ -76,5 +76,5 @@ void BOARD::brdConfirmUpdate() {
         if (game_.inpIsPressed(KEY_UP)) iConfirmChoice_ = iConfirmChoice_ <= 1 ? 2 : iConfirmChoice_ - 1;
         if (game_.inpIsPressed(KEY_DOWN)) iConfirmChoice_ = iConfirmChoice_ >= 2 ? 1 : iConfirmChoice_ + 1;
     }
-    if (game_.frontend().pMenuCursor_) game_.frontend().pMenuCursor_->actUpdate();
+    if (game_.pMenuCursor_) game_.pMenuCursor_->actUpdate();
 }

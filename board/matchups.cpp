@@ -141,8 +141,8 @@ void BOARD::brdMatchupsHandler() {
         brdSetPhase(BOARD_PHASE_RESULTS);
         return;
     }
-    game_.session().iMgVariant_ = MG_VARIANT_NORMAL;
-    game_.session().iMinigame_ = brdChooseMatchupMinigame();
+    game_.iMgVariant_ = MG_VARIANT_NORMAL;
+    game_.iMinigame_ = brdChooseMatchupMinigame();
     game_.iBoardReturn_ = BOARD_RETURN_MATCHUP;
     brdLeaveForMinigame();
 }
@@ -180,15 +180,15 @@ void BOARD::brdBossHandler() {
 // --- leaving for a minigame and coming back ----------------------------------------------
 
 void BOARD::brdLeaveForEventMinigame() {
-    game_.session().iMgVariant_ = MG_VARIANT_EVENT;
-    game_.session().iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
+    game_.iMgVariant_ = MG_VARIANT_EVENT;
+    game_.iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
     game_.iBoardReturn_ = BOARD_RETURN_EVENT;
     brdLeaveForMinigame();
 }
 
 void BOARD::brdLeaveForBoss() {
-    game_.session().iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
-    game_.session().iMinigame_ = MINIGAME_HOLE_WHACK;
+    game_.iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
+    game_.iMinigame_ = MINIGAME_HOLE_WHACK;
     game_.iBoardReturn_ = BOARD_RETURN_BOSS;
     brdLeaveForMinigame();
 }

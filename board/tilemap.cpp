@@ -271,7 +271,7 @@ void BOARD::brdDrawMap(CANVAS* canvas) {
         brdBlitBuffer(canvas);
         return;
     }
-    game_.session().mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
 }
 
@@ -311,7 +311,7 @@ void BOARD::brdBlitPiece(i32 x, i32 y, i32 w, i32 h, i32 ix, i32 iy, CANVAS* can
 }
 
 void BOARD::brdClipRect(i32 x, i32 y, i32 w, i32 h, CANVAS* canvas) {
-    game_.session().mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     canvas->gfxIntersectClip(x, y, w, h);
 }
 

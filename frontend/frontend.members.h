@@ -113,7 +113,6 @@ GAMEPTR<ACTOR> pMenuBack_;     // the two background actors (bank 14)
 GAMEPTR<ACTOR> pMenuBack2_;
 GAMEPTR<ACTOR> pArrowLeft_;
 GAMEPTR<ACTOR> pArrowRight_;
-GAMEPTR<ACTOR> pMenuCursor_;   // bank 15 animation 9; the board's prompt draws it too
 i32 iSideArrowH_ = 0;
 i32 iConfirmTextW_ = 0;
 i32 iConfirmTextH_ = 0;
@@ -225,8 +224,6 @@ void menuFreeParticles();
 void menuFreeAchievements();
 
 // --- the menus' touch zones and touch rules ----------------------------------------------------
-u8 bTouchOnArrow_ = 0;                 // the touch went down on a scroll arrow: no drag until released
-i32 iTouchAnchorY_ = 0;                // y from which whole text lines are dragged
 // The zones of the current menu by its type (after the zones were reset).
 void tchLayoutMenuZones();
 // The menu rules of the touch-to-key translation (state 50).

@@ -239,8 +239,8 @@ void FRONTEND::menuStartMinigame() {
     const bool open = entry < 10 ? game_.session().mgIsUnlocked(entry, 0) : game_.session().mgIsUnlocked(10, entry - 10);
     if (!open) return;
     game_.byMinigameChoice_ = s8(entry);
-    game_.session().iMinigame_ = entry < 10 ? entry : 10;
-    game_.session().iMgVariant_ = entry < 10 ? 0 : entry - 10;
+    game_.iMinigame_ = entry < 10 ? entry : 10;
+    game_.iMgVariant_ = entry < 10 ? 0 : entry - 10;
     game_.savWriteRecord(SAVE_RECORD_SETTINGS);
     game_.savWriteRecord(SAVE_RECORD_PROGRESS);
     game_.bBoardGame_ = 0;

@@ -54,7 +54,7 @@ void FRONTEND::menuCreate() {
     game_.pArrowDown_ = menuNewActor(ACTOR_KIND_MENU, 15, 13);
     pArrowLeft_ = menuNewActor(ACTOR_KIND_MENU, 15, 10);
     pArrowRight_ = menuNewActor(ACTOR_KIND_MENU, 15, 11);
-    pMenuCursor_ = menuNewActor(ACTOR_KIND_MENU, 15, 9);
+    game_.pMenuCursor_ = menuNewActor(ACTOR_KIND_MENU, 15, 9);
     game_.pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, TOUCH_SOFTKEY_BANK, ACTOR_ANIM_NONE);
     menuLoadBackground(-1);
 }

@@ -323,9 +323,9 @@ void FRONTEND::menuDrawList(CANVAS* canvas) {
     if (!selectedShown) return;
     const i32 w0 = menuDrawSelection(canvas, selectedY);
     menuDrawItem(canvas, iMenuSelection_, iMenuTextX_, selectedY, game_.iMenuAlign_);
-    if (pMenuCursor_) {
-        pMenuCursor_->actSetPos((game_.iScreenW_ - w0) / 2, selectedY + game_.iMenuLineH_ / 2);
-        pMenuCursor_->actDraw(canvas);
+    if (game_.pMenuCursor_) {
+        game_.pMenuCursor_->actSetPos((game_.iScreenW_ - w0) / 2, selectedY + game_.iMenuLineH_ / 2);
+        game_.pMenuCursor_->actDraw(canvas);
     }
 }
 

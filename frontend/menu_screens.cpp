@@ -16,7 +16,7 @@ void FRONTEND::menuFreeActors() {
     game_.pArrowDown_.reset();
     pArrowLeft_.reset();
     pArrowRight_.reset();
-    pMenuCursor_.reset();
+    game_.pMenuCursor_.reset();
     game_.pSoftkeyCentre_.reset();
     game_.piTextIds_.clear();
 }

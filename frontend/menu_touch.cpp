@@ -142,18 +142,18 @@ void FRONTEND::tchUpdateMenu() {
             if (game_.tchHitZone(slot)) {
                 if (kind == TOUCH_ZONE_DRAG) {
                     if (game_.iTouchPhase_ == TOUCH_PRESSED) {
-                        iTouchAnchorY_ = y;
+                        game_.iTouchAnchorY_ = y;
                         game_.iTouchScrollSpeed_ = 0;
-                    } else if (game_.iTouchPhase_ == TOUCH_HELD && !bTouchOnArrow_) {
+                    } else if (game_.iTouchPhase_ == TOUCH_HELD && !game_.bTouchOnArrow_) {
                         game_.session().tchDragLines(y);
-                    } else if (released && !bTouchOnArrow_) {
-                        game_.iTouchScrollSpeed_ = (3 * (iTouchAnchorY_ - y)) / line;
+                    } else if (released && !game_.bTouchOnArrow_) {
+                        game_.iTouchScrollSpeed_ = (3 * (game_.iTouchAnchorY_ - y)) / line;
                     }
                 } else if ((kind == TOUCH_ZONE_UP || kind == TOUCH_ZONE_DOWN) && game_.iTouchPhase_ == TOUCH_PRESSED) {
                     const KEYMASK key = kind == TOUCH_ZONE_UP ? KEY_UP : KEY_DOWN;
                     game_.inpPressKeys(key);
                     game_.inpHoldKeys(key);
-                    bTouchOnArrow_ = 1;
+                    game_.bTouchOnArrow_ = 1;
                 } else if (kind == TOUCH_ZONE_BUTTON && released && instructions) {
                     if (slot == 1) game_.inpPressKeys(KEY_LEFT);
                     else if (slot == 2) game_.inpPressKeys(KEY_RIGHT);
@@ -164,13 +164,13 @@ void FRONTEND::tchUpdateMenu() {
                 game_.inpReleaseKeys(KEY_DOWN);
             } else if (kind == TOUCH_ZONE_DRAG && touching) {
                 // Outside the drag area the anchor follows the stylus.
-                iTouchAnchorY_ = y;
+                game_.iTouchAnchorY_ = y;
                 game_.iTouchScrollSpeed_ = 0;
             }
         }
         if (released) {
             game_.inpReleaseKeys(KEY_UP | KEY_DOWN);
-            bTouchOnArrow_ = 0;
+            game_.bTouchOnArrow_ = 0;
         }
         break;
     }
@@ -179,17 +179,17 @@ void FRONTEND::tchUpdateMenu() {
             const i32 kind = kindOf(slot);
             const bool hit = game_.tchHitZone(slot);
             if (game_.iTouchPhase_ == TOUCH_PRESSED) {
-                if (hit && (kind == TOUCH_ZONE_UP || kind == TOUCH_ZONE_DOWN)) bTouchOnArrow_ = 1;
+                if (hit && (kind == TOUCH_ZONE_UP || kind == TOUCH_ZONE_DOWN)) game_.bTouchOnArrow_ = 1;
             } else if (game_.iTouchPhase_ == TOUCH_HELD) {
                 if (hit) {
-                    if (kind == TOUCH_ZONE_UP && bTouchOnArrow_) {
+                    if (kind == TOUCH_ZONE_UP && game_.bTouchOnArrow_) {
                         game_.inpHoldKeys(KEY_UP);
                         game_.bTouchUpHeld_ = 1;
-                    } else if (kind == TOUCH_ZONE_DOWN && bTouchOnArrow_) {
+                    } else if (kind == TOUCH_ZONE_DOWN && game_.bTouchOnArrow_) {
                         game_.inpHoldKeys(KEY_DOWN);
                         game_.bTouchDownHeld_ = 1;
                     } else if (kind == TOUCH_ZONE_DRAG && game_.pAchListScroll_) {
-                        if (!bTouchOnArrow_) game_.pAchListScroll_->actMoveY(y - game_.iTouchPrevY_);
+                        if (!game_.bTouchOnArrow_) game_.pAchListScroll_->actMoveY(y - game_.iTouchPrevY_);
                         if (game_.pAchListScroll_->actGetY() > iAchScrollMax_) game_.pAchListScroll_->actSetY(iAchScrollMax_);
                         if (game_.pAchListScroll_->actGetY() < iAchScrollMin_) game_.pAchListScroll_->actSetY(iAchScrollMin_);
                     }
@@ -206,7 +206,7 @@ void FRONTEND::tchUpdateMenu() {
             game_.inpReleaseKeys(KEY_UP | KEY_DOWN);
             game_.bTouchUpHeld_ = 0;
             game_.bTouchDownHeld_ = 0;
-            bTouchOnArrow_ = 0;
+            game_.bTouchOnArrow_ = 0;
         }
         break;
     default: break; // the results screen has only its soft key

@@ -21,7 +21,7 @@ void FRONTEND::menuAnimateBackground() {
 
 void FRONTEND::menuUpdate() {
     if (!bMenuInGame_) menuAnimateBackground();
-    if (pMenuCursor_) pMenuCursor_->actUpdate();
+    if (game_.pMenuCursor_) game_.pMenuCursor_->actUpdate();
     if (iMenu_ < 0 || iMenu_ >= MENU_COUNT || !pMenuItems_) return;
     const i32 n = menuLastWord();
     switch (menuGetType(iMenu_)) {

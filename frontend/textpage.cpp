@@ -10,8 +10,8 @@
 void FRONTEND::menuBuildInstructions(i32 w, i32 h, bool inGame) {
     i32 n = byInstructionPage_;
     if (inGame) {
-        n = game_.session().iMinigame_ >= 0 ? game_.session().iMinigame_ : game_.byMinigameChoice_;
-        if (game_.session().iMinigame_ == 10) n += game_.session().iMgVariant_ == 1 ? 1 : game_.session().iMgVariant_ == 2 ? 2 : 0;
+        n = game_.iMinigame_ >= 0 ? game_.iMinigame_ : game_.byMinigameChoice_;
+        if (game_.iMinigame_ == 10) n += game_.iMgVariant_ == 1 ? 1 : game_.iMgVariant_ == 2 ? 2 : 0;
     }
     // Pages 0-12 only: the texts of other numbers do not exist.
     if (n < 0 || n > 12) n = 0;

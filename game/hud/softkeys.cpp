@@ -36,3 +36,4 @@ void GAME::menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon) {
     }
 }
 
+void GAME::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_); }

@@ -27,3 +27,8 @@ u8 abMgBoost_[PLAYER_COUNT] = {};
 i32 aMgPCookieSnapshot_[PLAYER_COUNT] = {};
 // The running minigame is played from a board game.
 u8 bBoardGame_ = 0;
+// The minigame the session plays next or plays now (MINIGAME_NONE none), and
+// its variant (MG_VARIANT_*; for minigame 10 its boss look): chosen by the
+// board's match-ups and events and by the minigame menu.
+i32 iMinigame_ = 0;
+i32 iMgVariant_ = 0;

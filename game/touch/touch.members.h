@@ -47,3 +47,7 @@ void tchSoftKeyPass();
 // touch layer's soft-key pass).
 u8 bSoftLeftLit_ = 0;
 u8 bSoftRightLit_ = 0;
+// Dragging a text page: the touch went down on a scroll arrow (no drag until
+// released), and the y from which whole text lines are dragged.
+u8 bTouchOnArrow_ = 0;
+i32 iTouchAnchorY_ = 0;

@@ -75,7 +75,7 @@ i32 BLOCKDODGE::cellY(i32 slotYPixels, i32 r) const {
 
 void BLOCKDODGE::create() {
     session_.iMgBankCount_ = 0;
-    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
     session_.iMgBank_ = event ? kEventBank : kBank;
     session_.mgRegisterBank(session_.iMgBank_, event ? kEventPicture : kPicture);
 }
@@ -165,7 +165,7 @@ void BLOCKDODGE::free() {
 // --- the frame step -------------------------------------------------------------------
 
 void BLOCKDODGE::update(i32) {
-    if (session_.iMgVariant_ == MG_VARIANT_EVENT && session_.iMgTimeLeft_ < 1000 && !session_.mgIsResultsPhase()) {
+    if (game_.iMgVariant_ == MG_VARIANT_EVENT && session_.iMgTimeLeft_ < 1000 && !session_.mgIsResultsPhase()) {
         bool anyIn = false;
         for (u8 s : pbyMg7State_) anyIn = anyIn || s != MG7_STATE_CRASHED;
         session_.mgFinish();
@@ -433,7 +433,7 @@ void BLOCKDODGE::render(CANVAS* canvas) {
     const bool over = session_.mgIsResultsPhase() || session_.mgIsAchievementsPhase();
     if (!over)
         for (i32 i = 0; i < PLAYER_COUNT; ++i) session_.mgDrawAvatar(canvas, session_.paMgDrawOrder_[i]);
-    if (session_.iMgVariant_ == MG_VARIANT_EVENT && !over && !session_.mgIsInstructionsPhase() && !session_.mgIsDemo())
+    if (game_.iMgVariant_ == MG_VARIANT_EVENT && !over && !session_.mgIsInstructionsPhase() && !session_.mgIsDemo())
         session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};
     game_.hudDrawPlayerPanels(canvas, none);

@@ -285,7 +285,7 @@ void HOLEWHACK::mg10DrawGrid(CANVAS* canvas) {
     const i32 rowX = look1 && !bMg10Portrait_ ? iMg10RowStartX_ : x0;
     for (i32 k = 1; k <= 2; ++k) mg10DrawRow(canvas, MG10_ANIM_ROW_INNER, rowX, y0 + k * (h / 3 - y0 / 3));
     for (i32 k = 1; k <= 2; ++k) mg10DrawColumn(canvas, MG10_ANIM_COLUMN_INNER, x0 + k * (w / 3 - x0 / 3));
-    if (look1) session_.mgClipFullScreen(canvas);
+    if (look1) game_.mgClipFullScreen(canvas);
     mg10DrawColumn(canvas, MG10_ANIM_COLUMN_LEFT, x0);
     mg10DrawColumn(canvas, MG10_ANIM_COLUMN_RIGHT, w);
     mg10DrawRow(canvas, MG10_ANIM_ROW_TOP, x0, y0);

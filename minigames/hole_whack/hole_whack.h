@@ -167,7 +167,7 @@ public:
     ACTOR* mg10Hammer(i32 p) const { return papMg10Hammers_[size_t(p)].get(); }
     ACTOR* mg10Target(i32 i) const { return papMg10Targets_[size_t(i)].get(); }
     i32 mg10Hits(i32 p) const;
-    i32 mg10Look() const { return session_.iMgVariant_ >= 0 && session_.iMgVariant_ < MG10_LOOKS ? session_.iMgVariant_ : 0; }
+    i32 mg10Look() const { return game_.iMgVariant_ >= 0 && game_.iMgVariant_ < MG10_LOOKS ? game_.iMgVariant_ : 0; }
 
     // --- members ---------------------------------------------------------------------
     std::array<GAMEPTR<ACTOR>, 3> papMg10Hammers_;

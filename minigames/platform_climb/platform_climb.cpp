@@ -56,7 +56,7 @@ i32 PLATFORMCLIMB::halfWidthRaw(const ACTOR* platform) { return (platform->actGe
 
 void PLATFORMCLIMB::create() {
     session_.iMgBankCount_ = 0;
-    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
     session_.iMgBank_ = event ? kEventBank : kBank;
     session_.mgRegisterBank(session_.iMgBank_, event ? kEventPicture : kPicture);
     mgRegisterKind(ACTOR_KIND_MG8_PLAYER, {mgKindUpdate<PLATFORMCLIMB, &PLATFORMCLIMB::mg8UpdateAvatar>});
@@ -94,7 +94,7 @@ void PLATFORMCLIMB::drawBackground() {
     if (!c) return;
     const i32 w = iMg8LoadW_, h = iMg8LoadH_;
     c->gfxSetClip(0, 0, w, h);
-    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
     game_.hudFillRect(c, event ? kSandColour : kSkyColour, 0, 0, 0, w, h);
     if (!b) return;
     b->sSkin_ = 0;
@@ -206,7 +206,7 @@ void PLATFORMCLIMB::readKeys(ACTOR* a) {
 void PLATFORMCLIMB::update(i32) {
     const i32 h = iMg8LoadH_;
     auto avatar = [this](i32 p) { return session_.papMgAvatars_[p].get(); };
-    if (session_.iMgVariant_ == MG_VARIANT_EVENT && session_.iMgTimeLeft_ < 1000 && !session_.mgIsResultsPhase()) {
+    if (game_.iMgVariant_ == MG_VARIANT_EVENT && session_.iMgTimeLeft_ < 1000 && !session_.mgIsResultsPhase()) {
         if (avatar(0)->bOut_ && avatar(1)->bOut_ && avatar(2)->bOut_) session_.iMgTimeLeft_ = MG_EVENT_LOST_MS;
         session_.mgFinish();
         return;
@@ -248,7 +248,7 @@ void PLATFORMCLIMB::update(i32) {
         const i32 period = speed == top ? 15 : speed >= top / 2 ? 7 : 60;
         if (game_.iFrameCounter_ % period == 0) mg8LaunchHazard();
         session_.fxMgScrollSpeed_ =
-            std::min(speed + mg8SpeedGain(h, session_.iMgVariant_ == MG_VARIANT_EVENT), top);
+            std::min(speed + mg8SpeedGain(h, game_.iMgVariant_ == MG_VARIANT_EVENT), top);
     }
     mg8FlyHazard();
     if (out == 3 && !session_.mgIsDemo()) {
@@ -261,7 +261,7 @@ void PLATFORMCLIMB::update(i32) {
 // --- drawing --------------------------------------------------------------------------------
 
 void PLATFORMCLIMB::render(CANVAS* canvas) {
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     if (const IMAGE* back = session_.pMgBackImage_.get()) canvas->gfxDrawImage(back, 0, 0, DRAW_TOP | DRAW_LEFT);
     for (auto& row : papMg8Rows_)
         for (auto& p : row) p->actDraw(canvas);
@@ -270,8 +270,8 @@ void PLATFORMCLIMB::render(CANVAS* canvas) {
         if (a && !a->bOut_) session_.mgDrawAvatar(canvas, p);
     }
     if (pMg8Hazard_) pMg8Hazard_->actDraw(canvas);
-    session_.mgClipFullScreen(canvas);
-    if (session_.iMgVariant_ == MG_VARIANT_EVENT && !session_.mgIsResultsPhase() && !session_.mgIsInstructionsPhase() &&
+    game_.mgClipFullScreen(canvas);
+    if (game_.iMgVariant_ == MG_VARIANT_EVENT && !session_.mgIsResultsPhase() && !session_.mgIsInstructionsPhase() &&
         !session_.mgIsDemo())
         session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};

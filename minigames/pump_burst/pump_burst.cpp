@@ -376,7 +376,7 @@ void PUMPBURST::mg5FinishBurst() {
 // --- drawing -----------------------------------------------------------------------
 
 void PUMPBURST::render(CANVAS* canvas) {
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     if (session_.pMgBackImage_) canvas->gfxDrawImage(session_.pMgBackImage_.get(), 0, 0, DRAW_LEFT | DRAW_TOP);
     pMg5Stroke_->actDraw(canvas);
     pMg5Pump_->actDraw(canvas);

@@ -156,7 +156,7 @@ void RINGTHROW::mg4DrawRingPoints(CANVAS* canvas, i32 r) {
         const i32 frame = (r == 3 ? MG4_FRAME_DECORATION_INNER : MG4_FRAME_DECORATION) + ((pos >> 10) % 2);
         bank->sprDrawFrame(canvas, frame, x0 + p.x, y0 + p.y, 0);
     }
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
 }
 
 void RINGTHROW::mg4DrawMarkers(CANVAS* canvas, i32 r, bool back) {
@@ -172,7 +172,7 @@ void RINGTHROW::mg4DrawMarkers(CANVAS* canvas, i32 r, bool back) {
         const MG4POINT p = mg4MarkerPoint(r, m.pos);
         bank->sprDrawFrame(canvas, MG4_FRAME_MARKER + m.owner, x0 + p.x, y0 + p.y, 0);
     }
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
 }
 
 void RINGTHROW::mg4DrawActors(CANVAS* canvas) {
@@ -198,14 +198,14 @@ void RINGTHROW::mg4DrawMeter(CANVAS* canvas) {
     const i32 xm = game_.iScreenW_ - iMg4MeterFrameW_ - 1;
     canvas->gfxSetClip(xm, 240 - iMg4MeterFillH_, iMg4MeterFill_, 240);
     bank->sprDrawFrame(canvas, MG4_FRAME_METER_FILL, xm, 240, 0);
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     bank->sprDrawFrame(canvas, MG4_FRAME_METER, xm, 240, 0);
 }
 
 void RINGTHROW::render(CANVAS* canvas) {
     SPRITEBANK* bank = mg4Bank();
     const i32 w = game_.iScreenW_;
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     const IMAGE* back = session_.pMgBackImage_.get();
     if (back && back->imgGetWidth() == w && back->imgGetHeight() == game_.iScreenH_)
         canvas->gfxDrawImage(back, 0, 0, DRAW_TOP | DRAW_LEFT);

@@ -61,7 +61,7 @@ i32 ROWDROP::mg0CharacterBank(i32 player) const {
 // --- the contract ---------------------------------------------------------------------
 
 void ROWDROP::create() {
-    const bool event = session_.iMgVariant_ == MG_VARIANT_EVENT;
+    const bool event = game_.iMgVariant_ == MG_VARIANT_EVENT;
     session_.iMgBankCount_ = 0;
     session_.iMgBank_ = event ? kBankEvent : kBankNormal;
     session_.mgRegisterBank(session_.iMgBank_, event ? kPictureEvent : kPictureNormal);
@@ -283,7 +283,7 @@ void ROWDROP::update(i32 ms) {
 
     if (!demo) {
         const i32 q = i32((i64(game_.iScreenH_) << 20) / 49152000);
-        session_.fxMgScrollSpeed_ += session_.iMgVariant_ == MG_VARIANT_NORMAL ? q : (q * 3072) / 4096;
+        session_.fxMgScrollSpeed_ += game_.iMgVariant_ == MG_VARIANT_NORMAL ? q : (q * 3072) / 4096;
         session_.fxMgScrollSpeed_ = std::min(session_.fxMgScrollSpeed_, mg0SpeedCap());
     }
 }
@@ -292,15 +292,15 @@ void ROWDROP::update(i32 ms) {
 
 void ROWDROP::render(CANVAS* canvas) {
     const i32 w = game_.iScreenW_;
-    session_.mgClipFullScreen(canvas);
-    game_.hudFillScreen(canvas, session_.iMgVariant_ == MG_VARIANT_NORMAL ? kColourNormal : kColourEvent, 0);
+    game_.mgClipFullScreen(canvas);
+    game_.hudFillScreen(canvas, game_.iMgVariant_ == MG_VARIANT_NORMAL ? kColourNormal : kColourEvent, 0);
     const i32 topH = pMg0Bank_->sprGetStepHeight(kTopStripAnim, 0);
     drawTiled(pMg0BackStrip_.get(), canvas, pMg0Bank_->sprGetStepWidth(kBackStripAnim, 0), topH / 2, w);
     for (auto& row : papMg0Rows_)
         for (auto& platform : row) platform->actDraw(canvas);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) session_.mgDrawAvatar(canvas, p);
     drawTiled(pMg0TopStrip_.get(), canvas, pMg0Bank_->sprGetStepWidth(kTopStripAnim, 0) - kStripOverlap, 0, w);
-    session_.mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     if (session_.mgIsEventVariant() && !session_.mgIsInstructionsPhase() && !session_.mgIsDemo())
         session_.mgDrawTimeBox(canvas, DRAW_TOP);
     const i32 none[3] = {-1, -1, -1};

@@ -64,10 +64,10 @@ void SESSION::mgRenderMinigame(CANVAS* canvas) {
         mgDrawResults(canvas);
         return;
     }
-    mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     if (pMgRunning_) pMgRunning_->render(canvas);
     if (iMgCountdown_ > 0) {
-        mgClipFullScreen(canvas);
+        game_.mgClipFullScreen(canvas);
         if (iMgCountdown_ != MG_COUNTDOWN_MS) {
             const i32 s = iMgCountdown_ / 1000;
             if (SPRITEBANK* bank = game_.gameGetBank(MG_DIGIT_BANK))
@@ -125,8 +125,6 @@ void SESSION::mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift) {
     const std::u16string text = label + (iMgTimeLeft_ < 10000 ? u": " : u":") + widen(std::to_string(seconds));
     game_.hudDrawTextBox(canvas, 0, kTimeBoxColour, text.c_str(), x, y, anchor, width);
 }
-
-void SESSION::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_); }
 
 // --- the rotate notice -----------------------------------------------------------
 

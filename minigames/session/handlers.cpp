@@ -55,5 +55,5 @@ void mgFillHandlers(GAMEHANDLERS* handlers) {
     GAMEHOOKS& h = handlers->aHooks_;
     h.leaveMinigame = [](GAME& g, i32 step) { g.session().mgExit(step); };
     h.releaseMinigame = [](GAME& g) { g.session().mgFreeSession(); };
-    h.pcookiesHidden = [](GAME& g) { return g.session().iMinigame_ == MINIGAME_HOLE_WHACK; };
+    h.pcookiesHidden = [](GAME& g) { return g.iMinigame_ == MINIGAME_HOLE_WHACK; };
 }

@@ -22,15 +22,15 @@ void SESSION::mgCreate() {
     if (game_.bBoardGame_) mgRestorePCookies();
     iMgBankCount_ = 0;
     bMgDataError_ = 0;
-    pMgRunning_.reset(mgMakeMinigame(iMinigame_, game_).release());
+    pMgRunning_.reset(mgMakeMinigame(game_.iMinigame_, game_).release());
     if (pMgRunning_) pMgRunning_->create();
-    else sysDebugPrint("Minigame %d is not there: the session leaves at once", iMinigame_);
+    else sysDebugPrint("Minigame %d is not there: the session leaves at once", game_.iMinigame_);
     if (!game_.bBoardGame_) mgSetAllPCookies(1);
 }
 
 void SESSION::mgRegisterBank(i32 slot, i32 picture) {
     if (iMgBankCount_ >= MG_MAX_BANKS) {
-        sysDebugPrint("Minigame %d: bank %d is one more than %d, not loaded", iMinigame_, slot, MG_MAX_BANKS);
+        sysDebugPrint("Minigame %d: bank %d is one more than %d, not loaded", game_.iMinigame_, slot, MG_MAX_BANKS);
         return;
     }
     aMgBankIds_[iMgBankCount_] = slot;
@@ -68,7 +68,7 @@ bool SESSION::mgBanksLoaded() {
     for (i32 i = 0; i < iMgBankCount_; ++i) {
         const SPRITEBANK* bank = game_.gameGetBank(aMgBankIds_[i]);
         if (!bank || !bank->pSheet_ || !bank->pSheet_->pImage_) {
-            sysDebugPrint("Minigame %d: bank %d or its sheet %d is missing", iMinigame_, aMgBankIds_[i],
+            sysDebugPrint("Minigame %d: bank %d or its sheet %d is missing", game_.iMinigame_, aMgBankIds_[i],
                           aMgImageIds_[i]);
             return false;
         }
@@ -99,7 +99,7 @@ void SESSION::mgStart(bool restart) {
 }
 
 void SESSION::mgDataError(const char* why) {
-    sysDebugPrint("Minigame %d cannot be played: %s", iMinigame_, why);
+    sysDebugPrint("Minigame %d cannot be played: %s", game_.iMinigame_, why);
     bMgDataError_ = 1;
 }
 
@@ -157,7 +157,7 @@ void SESSION::mgExit(i32 step) {
     switch (step) {
     case 0:
         mgFree();
-        iMinigame_ = MINIGAME_NONE;
+        game_.iMinigame_ = MINIGAME_NONE;
         iMgPhase_ = 0;
         break;
     case 1: game_.gameLoadCharacterBanks(true); break;
@@ -176,13 +176,13 @@ void SESSION::mgLeave() {
 void SESSION::mgPlayMusic() {
     game_.sndStop();
     if (iMgPhase_ == MG_PHASE_COUNTDOWN || iMgPhase_ == MG_PHASE_RESULTS || iMgPhase_ == MG_PHASE_ACHIEVEMENTS) return;
-    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) game_.sndPlay(row->iMusic_, SOUND_LOOP);
+    if (const MGREGISTRYROW* row = mgRegistryRow(game_.iMinigame_)) game_.sndPlay(row->iMusic_, SOUND_LOOP);
 }
 
 void SESSION::mgPreloadSounds() {
     game_.sndStop();
     game_.sndStopAll(true);
-    if (const MGREGISTRYROW* row = mgRegistryRow(iMinigame_)) game_.sndRefresh(row->iMusic_);
+    if (const MGREGISTRYROW* row = mgRegistryRow(game_.iMinigame_)) game_.sndRefresh(row->iMusic_);
     game_.pPack_->pakClose();
 }
 
@@ -194,7 +194,7 @@ i32 unlockBit(i32 id, i32 look) { return id == MINIGAME_HOLE_WHACK ? 10 + look :
 } // namespace
 
 void SESSION::mgUnlock(i32 id) {
-    const i32 bit = unlockBit(id, iMgVariant_);
+    const i32 bit = unlockBit(id, game_.iMgVariant_);
     if (bit >= 0 && bit < 32) game_.iMgUnlockedMask_ |= 1u << bit;
 }
 

@@ -15,9 +15,9 @@
 //   session_.mgUsePCookie(p), session_.mgClearBoost(p), session_.mgIsBoosted(p),
 //   session_.mgVibrate(p, ms), session_.mgIsDemo(), session_.mgIsEventVariant(),
 //   session_.mgDrawAvatar(canvas, p), session_.mgSortAvatarsByY(),
-//   session_.mgDrawTimeBox(canvas, flags), session_.mgClipFullScreen(canvas),
+//   session_.mgDrawTimeBox(canvas, flags), game_.mgClipFullScreen(canvas),
 //   session_.mgRegisterBank(slot, picture),
-//   session_.iMgTimeLeft_, session_.iMgVariant_, session_.iMgBank_, session_.bMgDecided_,
+//   session_.iMgTimeLeft_, game_.iMgVariant_, session_.iMgBank_, session_.bMgDecided_,
 //   session_.fxMgScrollSpeed_, session_.papMgAvatars_[p], session_.paMgDrawOrder_,
 //   session_.pMgBackImage_ / session_.pMgBackCanvas_,
 // and the rest of the game through game_ (game_.iScreenW_ / iScreenH_, the

@@ -37,7 +37,7 @@ void SESSION::mgPlaceLast(i32 player) {
     game_.g_aPlaces[iMgPlacesFromLast_] = player;
     if (player == 0 && !mgIsDemo()) {
         bMgDecided_ = 1;
-        if (iMgPlacesFromLast_ > 0 && iMgVariant_ != MG_VARIANT_EVENT) mgStartEndDelay();
+        if (iMgPlacesFromLast_ > 0 && game_.iMgVariant_ != MG_VARIANT_EVENT) mgStartEndDelay();
     }
 }
 
@@ -159,7 +159,7 @@ i32 SESSION::mgBossGrade() {
 
 void SESSION::mgGiveAwards() {
     if (!game_.bBoardGame_) return;
-    if (iMinigame_ == MINIGAME_HOLE_WHACK) {
+    if (game_.iMinigame_ == MINIGAME_HOLE_WHACK) {
         const MGBOSSREWARD& reward = MG_BOSS_REWARDS[mgBossGrade()];
         for (i32 place = 0; place < PLAYER_COUNT; ++place) {
             ACTOR* token = mgToken(game_.g_aPlaces[place]);
@@ -180,7 +180,7 @@ void SESSION::mgGiveAwards() {
 
 void SESSION::mgStartResultAnimations() {
     const i32 set = game_.bBoardCharacters_ ? 1 : 0;
-    if (game_.bBoardGame_ && iMinigame_ == MINIGAME_HOLE_WHACK) {
+    if (game_.bBoardGame_ && game_.iMinigame_ == MINIGAME_HOLE_WHACK) {
         const i32 anim = MG_BOSS_RESULT_ANIMS[mgBossGrade()][set];
         for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (ACTOR* token = mgToken(p)) token->actSetAnimation(anim);

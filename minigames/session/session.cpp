@@ -64,16 +64,16 @@ void SESSION::mgEnterPhase(i32 phase) {
 }
 
 void SESSION::mgEnterResults() {
-    mgUnlock(iMinigame_);
-    if (iMinigame_ == MINIGAME_HOLE_WHACK) {
-        game_.achMarkBossVariant(iMgVariant_);
+    mgUnlock(game_.iMinigame_);
+    if (game_.iMinigame_ == MINIGAME_HOLE_WHACK) {
+        game_.achMarkBossVariant(game_.iMgVariant_);
     } else {
-        game_.achMarkMinigamePlayed(iMinigame_);
+        game_.achMarkMinigamePlayed(game_.iMinigame_);
         const bool won = game_.g_aPlaces[0] == 0;
         game_.achCountWinStreak(won);
         game_.achCountLossStreak(!won);
         if (won) {
-            game_.achMarkMinigameWon(iMinigame_);
+            game_.achMarkMinigameWon(game_.iMinigame_);
             game_.achCountMinigameWin();
         }
     }
@@ -87,8 +87,8 @@ void SESSION::mgEnterResults() {
 }
 
 i32 SESSION::mgIntroBit() const {
-    if (iMinigame_ < 0 || iMinigame_ >= MINIGAME_COUNT) return -1;
-    return iMinigame_;
+    if (game_.iMinigame_ < 0 || game_.iMinigame_ >= MINIGAME_COUNT) return -1;
+    return game_.iMinigame_;
 }
 
 bool SESSION::mgNeedsIntro() {
@@ -113,7 +113,7 @@ void SESSION::mgUpdate(i32 ms) {
         return;
     }
     if (game_.iCheatWinMinigame_ != -1 && game_.inpIsPressed(KEY_9)) mgFinishRanked(0, 1, 2);
-    if (iMinigame_ == MINIGAME_NONE) return; // the win cheat left an event minigame
+    if (game_.iMinigame_ == MINIGAME_NONE) return; // the win cheat left an event minigame
     bool skip = false;
     if ((game_.gameIsPortrait() ? 1 : 0) != bMgPortrait_ && iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
         game_.frontend().menuRememberReturnState();
@@ -158,7 +158,7 @@ void SESSION::mgUpdatePhase(i32 ms) {
         break;
     case MG_PHASE_COUNTDOWN:
         mgUpdateCountdown(ms);
-        iMgStartDelay_ = playStartDelay(iMinigame_);
+        iMgStartDelay_ = playStartDelay(game_.iMinigame_);
         break;
     case MG_PHASE_PLAY:
         game_.hudUpdateIcons();
@@ -169,7 +169,7 @@ void SESSION::mgUpdatePhase(i32 ms) {
         mgUpdateMinigame(ms);
         // A minigame that finished (or left) in its update stops the clock
         // there: the board reads the clock an event minigame left.
-        if (iMgPhase_ != MG_PHASE_PLAY || iMinigame_ == MINIGAME_NONE) break;
+        if (iMgPhase_ != MG_PHASE_PLAY || game_.iMinigame_ == MINIGAME_NONE) break;
         iMgTimeLeft_ -= ms;
         mgUpdateEndDelay(ms);
         break;
@@ -197,7 +197,7 @@ void SESSION::mgRender(CANVAS* canvas) {
     switch (iMgPhase_) {
     case MG_PHASE_DEMO: mgDrawDemoCaption(canvas); break;
     case MG_PHASE_INSTRUCTIONS: {
-        mgClipFullScreen(canvas);
+        game_.mgClipFullScreen(canvas);
         game_.txtSelectFont(0);
         const i32 x = game_.iScreenW_ / 30;
         game_.hudDrawTextPanel(canvas, x, 80, game_.iScreenW_ - 2 * x, game_.iScreenH_ - 160, DRAW_VCENTER);
@@ -205,7 +205,7 @@ void SESSION::mgRender(CANVAS* canvas) {
         break;
     }
     case MG_PHASE_ACHIEVEMENTS:
-        mgClipFullScreen(canvas);
+        game_.mgClipFullScreen(canvas);
         if (turned) game_.hudFillScreen(canvas, kResultsBackground, 0);
         game_.achDrawPopup(canvas);
         break;
@@ -216,10 +216,10 @@ void SESSION::mgRender(CANVAS* canvas) {
 void SESSION::mgDrawDemoCaption(CANVAS* canvas) {
     constexpr i32 kDemoText = 194;
     constexpr i32 kTimeText = 193;
-    mgClipFullScreen(canvas);
+    game_.mgClipFullScreen(canvas);
     game_.txtSelectFont(0);
     const i32 x = game_.iScreenW_ / 5;
-    const i32 y = iMinigame_ == MINIGAME_PAD_RACE ? 0 : game_.iScreenH_ / 2 - game_.iFontHeight_;
+    const i32 y = game_.iMinigame_ == MINIGAME_PAD_RACE ? 0 : game_.iScreenH_ / 2 - game_.iFontHeight_;
     const i32 w = game_.iScreenW_ - 2 * x;
     const bool twoLines = game_.txtCountLines(kDemoText, w) > 1;
     const i32 lines = twoLines ? 4 : 3;

@@ -11,7 +11,6 @@
 i32 iMgPlacesFromLast_ = 3;      // places still open from the back
 i32 iMgPlacesFromFirst_ = 0;     // places given from the front
 i32 iMgStartDelay_ = 0;          // frames the minigame (play) or the clock (demo) is held
-i32 iMinigame_ = 0;              // the current minigame, MINIGAME_NONE none
 i32 iMgPhase_ = 0;               // MG_PHASE_*
 i32 iMgBankCount_ = 0;           // banks the minigame registered, at most MG_MAX_BANKS
 i32 aMgBankIds_[MG_MAX_BANKS] = {};  // bank slots to load (entries of pack "s")
@@ -20,7 +19,6 @@ GAMEPTR<ACTOR> papMgAvatars_[PLAYER_COUNT]; // the players' avatars, made by the
 GAMEPTR<ACTOR> papMgBoostGlows_[PLAYER_COUNT]; // one glow per player (bank 11), from mgCreate to mgFree
 i32 paMgDrawOrder_[PLAYER_COUNT] = {0, 1, 2}; // player indices in drawing order
 u8 pbyMgSortMarks_[PLAYER_COUNT] = {};      // scratch marks of the sort
-i32 iMgVariant_ = 0;             // MG_VARIANT_*; for minigame 10 its boss look
 i32 iMgBank_ = 0;                // the bank slot picked by variant (minigames 0, 7, 8, 10)
 i32 iMgTimeLeft_ = 0;            // the minigame clock in ms; may go below 0
 i32 iMgEndDelay_ = -1;           // end delay in ms, -1 off
@@ -55,7 +53,7 @@ bool mgIsInstructionsPhase() const { return iMgPhase_ == MG_PHASE_INSTRUCTIONS; 
 bool mgIsResultsPhase() const { return iMgPhase_ == MG_PHASE_RESULTS; }
 bool mgIsAchievementsPhase() const { return iMgPhase_ == MG_PHASE_ACHIEVEMENTS; }
 // The board's event minigame: minigames 0, 7 and 8 in MG_VARIANT_EVENT.
-bool mgIsEventVariant() const { return iMinigame_ != MINIGAME_HOLE_WHACK && iMgVariant_ == MG_VARIANT_EVENT; }
+bool mgIsEventVariant() const { return game_.iMinigame_ != MINIGAME_HOLE_WHACK && game_.iMgVariant_ == MG_VARIANT_EVENT; }
 bool mgNeedsIntro();
 void mgMarkIntroSeen();
 // The bit of the current minigame in the intro-seen and unlock masks (-1 none).
@@ -135,7 +133,6 @@ void mgRenderMinigame(CANVAS* canvas);
 void mgDrawEndDelay(CANVAS* canvas);
 void mgDrawTimeBox(CANVAS* canvas, i32 flags) { mgDrawTimeBoxEx(canvas, flags, false); }
 void mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift);
-void mgClipFullScreen(CANVAS* canvas);
 void mgUpdateRotated();
 void mgRenderRotated(CANVAS* canvas);
 

@@ -173,9 +173,9 @@ void SESSION::tchUpdateMinigameIcons() {
 void SESSION::tchDragLines(i32 y) {
     // Moving the stylus up by a line scrolls the text one line on.
     const i32 line = game_.iMenuLineH_ > 0 ? game_.iMenuLineH_ : 1;
-    const i32 rows = (game_.frontend().iTouchAnchorY_ - y) / line;
+    const i32 rows = (game_.iTouchAnchorY_ - y) / line;
     game_.iTouchScrollSteps_ += rows;
-    game_.frontend().iTouchAnchorY_ -= rows * line;
+    game_.iTouchAnchorY_ -= rows * line;
 }
 
 void SESSION::tchUpdateMinigame() {
@@ -188,7 +188,7 @@ void SESSION::tchUpdateMinigame() {
         return z ? z->iKind_ : TOUCH_ZONE_OFF;
     };
     auto followDrag = [this, y]() {
-        game_.frontend().iTouchAnchorY_ = y;
+        game_.iTouchAnchorY_ = y;
         game_.iTouchScrollSpeed_ = 0;
     };
 
@@ -209,7 +209,7 @@ void SESSION::tchUpdateMinigame() {
                     const KEYMASK key = slot == 3 ? KEY_UP : KEY_DOWN;
                     game_.inpPressKeys(key);
                     game_.inpHoldKeys(key);
-                    game_.frontend().bTouchOnArrow_ = 1;
+                    game_.bTouchOnArrow_ = 1;
                 }
             } else if (slot != kSlotPause) {
                 // The win zone acts on release only; a minigame whose own
@@ -226,7 +226,7 @@ void SESSION::tchUpdateMinigame() {
                 if (kind == TOUCH_ZONE_DRAG) followDrag();
             } else if (instructions) {
                 if (slot == 1 && kind == TOUCH_ZONE_BUTTON) game_.bCentreKeyLit_ = 1;
-                if (kind == TOUCH_ZONE_DRAG && !game_.frontend().bTouchOnArrow_) tchDragLines(y);
+                if (kind == TOUCH_ZONE_DRAG && !game_.bTouchOnArrow_) tchDragLines(y);
             } else if ((iMgPhase_ == MG_PHASE_RESULTS && slot == 0) ||
                        (iMgPhase_ == MG_PHASE_ACHIEVEMENTS && slot == 1)) {
                 game_.bCentreKeyLit_ = 1;
@@ -246,7 +246,7 @@ void SESSION::tchUpdateMinigame() {
                 (iMgPhase_ == MG_PHASE_RESULTS && slot == 0) || (iMgPhase_ == MG_PHASE_ACHIEVEMENTS && slot == 1))
                 game_.inpPressKeys(KEY_CONFIRM);
         }
-        game_.frontend().bTouchOnArrow_ = 0;
+        game_.bTouchOnArrow_ = 0;
         game_.bCentreKeyLit_ = 0;
     }
 }

@@ -219,8 +219,8 @@ TEST_F(MG7TEST, EventVariantLeavesWithoutResultsAndTheClockTellsTheBoard) {
             mg->mg7CheckEnd();
         }
         EXPECT_EQ(g()->session().iMgEndDelay_, -1) << "no end delay in the event variant";
-        for (int i = 0; i < 40 && g()->session().iMinigame_ != MINIGAME_NONE; ++i) frames(1);
-        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+        for (int i = 0; i < 40 && g()->iMinigame_ != MINIGAME_NONE; ++i) frames(1);
+        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
         EXPECT_NE(g()->session().iMgPhase_, MG_PHASE_RESULTS);
         EXPECT_EQ(g()->session().iMgTimeLeft_, c.leftClock);
         EXPECT_FALSE(g()->session().mgEventSurvived());
@@ -231,7 +231,7 @@ TEST_F(MG7TEST, TheClockRunningOutWithAPlayerInIsSurvived) {
     start(MG_VARIANT_EVENT);
     g()->session().iMgTimeLeft_ = 1040;
     frames(2);
-    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
     EXPECT_TRUE(g()->session().mgEventSurvived());
 }
 

@@ -149,20 +149,20 @@ TEST_F(ActionTest, GamesStartOnlyWhenOpen) {
     g()->frontend().menuRunAction(MENU_ACTION_SET_BOARD);
     EXPECT_EQ(g()->frontend().iMenuAction_, 99);
     EXPECT_NE(g()->iNextGameState_, STATE_BOARD_LOADING);
-    g()->session().iMinigame_ = -1;
+    g()->iMinigame_ = -1;
     g()->iMgUnlockedMask_ = 1u << (10 + 1);
     g()->frontend().menuOpenAt(MENU_MINIGAME_SELECT, 2);
     EXPECT_TRUE(g()->frontend().menuWord(2) & MENU_ITEM_LOCKED);
     EXPECT_FALSE(g()->frontend().menuWord(12 + 1) & MENU_ITEM_LOCKED);
     g()->frontend().menuRunAction(MENU_ACTION_START_MINIGAME);
-    EXPECT_EQ(g()->session().iMinigame_, -1);
+    EXPECT_EQ(g()->iMinigame_, -1);
     EXPECT_NE(g()->iNextGameState_, STATE_MINIGAME_LOADING);
     // Entry 11 is minigame 10 in its second look.
     g()->frontend().iMenuSelection_ = 13;
     g()->bBoardGame_ = 1;
     g()->frontend().menuRunAction(MENU_ACTION_START_MINIGAME);
-    EXPECT_EQ(g()->session().iMinigame_, 10);
-    EXPECT_EQ(g()->session().iMgVariant_, 1);
+    EXPECT_EQ(g()->iMinigame_, 10);
+    EXPECT_EQ(g()->iMgVariant_, 1);
     EXPECT_EQ(g()->byMinigameChoice_, 11);
     EXPECT_EQ(g()->bBoardGame_, 0);
     EXPECT_EQ(g()->iNextGameState_, STATE_MINIGAME_LOADING);

@@ -309,8 +309,8 @@ TEST_F(OpeningTest, EachMinigameEntryByItsOwnBit) {
             EXPECT_EQ(game->iNextGameState_, alone ? STATE_MINIGAME_LOADING : STATE_MENU);
             EXPECT_EQ(game->byMinigameChoice_, alone ? open : -1);
             if (alone) {
-                EXPECT_EQ(game->session().iMinigame_, std::min(open, 10));
-                EXPECT_EQ(game->session().iMgVariant_, std::max(open - 10, 0));
+                EXPECT_EQ(game->iMinigame_, std::min(open, 10));
+                EXPECT_EQ(game->iMgVariant_, std::max(open - 10, 0));
             }
         }
     }

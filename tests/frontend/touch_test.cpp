@@ -109,7 +109,7 @@ TEST_F(MenuTouchTest, TextPagesDragFlingAndHoldTheArrows) {
     touch(TOUCH_PRESSED, 240, 400);
     touch(TOUCH_HELD, 240, 400 - 75);
     EXPECT_EQ(g()->iTouchScrollSteps_, 2);
-    EXPECT_EQ(g()->frontend().iTouchAnchorY_, 400 - 60);
+    EXPECT_EQ(g()->iTouchAnchorY_, 400 - 60);
     touch(TOUCH_RELEASED, 240, 400 - 75);
     EXPECT_EQ(g()->iTouchScrollSpeed_, 1);
     // A press on the down arrow presses and holds the key; leaving it lets
@@ -118,13 +118,13 @@ TEST_F(MenuTouchTest, TextPagesDragFlingAndHoldTheArrows) {
     touchZone(TOUCH_PRESSED, 2);
     EXPECT_EQ(g()->aKeysNew_ & KEY_DOWN, KEY_DOWN);
     EXPECT_EQ(g()->aKeysHeld_ & KEY_DOWN, KEY_DOWN);
-    EXPECT_EQ(g()->frontend().bTouchOnArrow_, 1);
+    EXPECT_EQ(g()->bTouchOnArrow_, 1);
     touch(TOUCH_HELD, 240, 300);
     EXPECT_EQ(g()->aKeysHeld_ & KEY_DOWN, 0u);
     touch(TOUCH_HELD, 240, 200);
     EXPECT_EQ(g()->iTouchScrollSteps_, 0);
     touch(TOUCH_RELEASED, 240, 200);
-    EXPECT_EQ(g()->frontend().bTouchOnArrow_, 0);
+    EXPECT_EQ(g()->bTouchOnArrow_, 0);
 }
 
 TEST_F(MenuTouchTest, InstructionsTurnPages) {

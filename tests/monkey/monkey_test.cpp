@@ -58,13 +58,13 @@ TEST_P(MinigameMonkey, RandomInputInsideAMinigameNeverBreaksIt) {
     HARNESS h(install.path());
     hlSeedRandom(GetParam().seed);
     ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
-    h->session().iMinigame_ = GetParam().id;
-    h->session().iMgVariant_ = GetParam().variant;
+    h->iMinigame_ = GetParam().id;
+    h->iMgVariant_ = GetParam().variant;
     h->bBoardGame_ = 0;
     h->gameRequestState(STATE_MINIGAME_LOADING);
     ASSERT_TRUE(h.tickUntilState(STATE_MINIGAME, 100));
     MONKEY m{&h, std::mt19937(GetParam().seed)};
-    for (int i = 0; i < 400 && !h->bQuit_ && h->session().iMinigame_ == GetParam().id; ++i) m.step();
+    for (int i = 0; i < 400 && !h->bQuit_ && h->iMinigame_ == GetParam().id; ++i) m.step();
 }
 
 INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,

@@ -306,7 +306,7 @@ TEST_F(MG8TEST, EventVariantEndsOnTheClockAndAllOutLeavesALoss) {
             }
         g()->session().iMgTimeLeft_ = c.clock;
         frames(1);
-        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
         EXPECT_EQ(g()->session().iMgTimeLeft_, c.leftClock);
         EXPECT_EQ(g()->session().mgEventSurvived(), !c.allOut);
     }

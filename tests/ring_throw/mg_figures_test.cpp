@@ -33,7 +33,7 @@ protected:
         const i32 xm = g()->iScreenW_ - bank->sprGetFrameWidth(27) - 1;
         c->gfxSetClip(xm, 240 - bank->sprGetFrameHeight(28), fill, 240);
         bank->sprDrawFrame(c, 28, xm, 240, 0);
-        g()->session().mgClipFullScreen(c);
+        g()->mgClipFullScreen(c);
         bank->sprDrawFrame(c, 27, xm, 240, 0);
     }
     RINGTHROW* m_ = nullptr;

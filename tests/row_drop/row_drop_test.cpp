@@ -304,7 +304,7 @@ TEST_F(ROWDROPTEST, InTheEventVariantAllOutIsALossWhateverTheClock) {
         g()->session().iMgTimeLeft_ = c.clock;
         if (c.allOut) allOut(g());
         frames(1);
-        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE) << c.clock;
+        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE) << c.clock;
         EXPECT_EQ(g()->session().pMgRunning_, nullptr);
         EXPECT_EQ(g()->session().iMgTimeLeft_, c.after) << c.clock;
         EXPECT_EQ(g()->session().mgEventSurvived(), !c.allOut) << c.clock;
@@ -354,8 +354,8 @@ std::vector<u8> flatBank() {
 
 TEST_F(ROWDROPTEST, PacksThatCannotPlayItLeaveToTheMenuWithADebugLine) {
     for (int fault = 0; fault < 3; ++fault) {
-        g()->session().iMinigame_ = MINIGAME_ROW_DROP;
-        g()->session().iMgVariant_ = MG_VARIANT_NORMAL;
+        g()->iMinigame_ = MINIGAME_ROW_DROP;
+        g()->iMgVariant_ = MG_VARIANT_NORMAL;
         g()->bBoardGame_ = 0;
         g()->iMgIntroSeenMask_ |= 1;
         g()->gameRequestState(STATE_MINIGAME_LOADING);

@@ -15,7 +15,7 @@ TEST_F(MGTEST, PanelsShowThePCookiesInEveryMinigameButTheHoleWhack) {
     const std::array<i32, 3> values = {5, 5, 5};
     for (i32 id = MINIGAME_ROW_DROP; id <= MINIGAME_HOLE_WHACK; ++id) {
         SCOPED_TRACE(id);
-        game->session().iMinigame_ = id;
+        game->iMinigame_ = id;
         for (i32 p = 0; p < 3; ++p) {
             SCOPED_TRACE(p);
             game->apTokens_[p]->actSetProperty(PLAYER_PCOOKIES, 1);
@@ -25,7 +25,7 @@ TEST_F(MGTEST, PanelsShowThePCookiesInEveryMinigameButTheHoleWhack) {
             EXPECT_EQ(one != seven, id != MINIGAME_HOLE_WHACK);
         }
     }
-    game->session().iMinigame_ = MINIGAME_ROW_DROP;
+    game->iMinigame_ = MINIGAME_ROW_DROP;
 }
 
 // A value or a P-cookie count is drawn from 0 up: 0 shows, -1 and below

@@ -25,12 +25,12 @@ TEST_F(MGTEST, AnEventMinigameThatFinishesInItsUpdateIsLeftAfterIt) {
         game.session().mgFinish();
         // Still there for the rest of the update.
         auto* self = dynamic_cast<STANDIN*>(game.session().pMgRunning_.get());
-        g_aliveAfterFinish = self && game.session().iMinigame_ == MINIGAME_BLOCK_DODGE && self->iUpdates_ >= 1;
+        g_aliveAfterFinish = self && game.iMinigame_ == MINIGAME_BLOCK_DODGE && self->iUpdates_ >= 1;
     };
     frames(1);
     EXPECT_TRUE(g_aliveAfterFinish);
     EXPECT_EQ(g()->session().pMgRunning_, nullptr);
-    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
     EXPECT_EQ(g()->session().iMgPhase_, 0);
     EXPECT_EQ(g()->session().iMgTimeLeft_, 1030); // the clock stops with the finish
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);

@@ -20,8 +20,8 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         GAME* game = g();
-        game->session().iMinigame_ = c.id;
-        game->session().iMgVariant_ = MG_VARIANT_NORMAL;
+        game->iMinigame_ = c.id;
+        game->iMgVariant_ = MG_VARIANT_NORMAL;
         game->bBoardGame_ = 0;
         game->iMgIntroSeenMask_ |= 1u << c.id;
         game->gameRequestState(STATE_MINIGAME_LOADING);
@@ -58,7 +58,7 @@ TEST_F(MGTEST, LeavingStepByStepFreesLoadsTheBoardsCharactersAndAsksForTheBoard)
         ASSERT_EQ(game->bBoardCharacters_, 0);
         const i32 next = game->iNextGameState_;
         game->session().mgExit(0);
-        EXPECT_EQ(game->session().iMinigame_, MINIGAME_NONE);
+        EXPECT_EQ(game->iMinigame_, MINIGAME_NONE);
         EXPECT_EQ(game->session().papMgBoostGlows_[0], nullptr); // the session's own actors are freed
         EXPECT_EQ(game->bBoardCharacters_, 0);
         game->session().mgExit(1);

@@ -16,7 +16,7 @@ namespace {
 
 void clear(GAME* g) {
     CANVAS* c = g->pScreen_.get();
-    g->session().mgClipFullScreen(c);
+    g->mgClipFullScreen(c);
     g->hudFillScreen(c, 0x000000, 0);
 }
 

@@ -38,8 +38,8 @@ TEST_P(MINIGAMEMONKEY, RandomInputInTheSessionNeverBreaksTheGameOrItsSave) {
             // Not over a paused game: a player starts minigames from the menus.
             if (g->iGameState_ == STATE_MENU && g->iNextGameState_ == STATE_MENU && !g->frontend().bMenuInGame_ && m.coin(8) == 0) {
                 const int how = m.coin(4);
-                g->session().iMinigame_ = MINIGAME_ROW_DROP;
-                g->session().iMgVariant_ = how == 2 ? MG_VARIANT_EVENT : MG_VARIANT_NORMAL;
+                g->iMinigame_ = MINIGAME_ROW_DROP;
+                g->iMgVariant_ = how == 2 ? MG_VARIANT_EVENT : MG_VARIANT_NORMAL;
                 g->bBoardGame_ = how >= 1 ? 1 : 0;
                 if (how == 3) g->iMgIntroSeenMask_ &= ~1u;
                 else g->iMgIntroSeenMask_ |= 1u;

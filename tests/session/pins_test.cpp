@@ -26,7 +26,7 @@ std::array<i32, 3> places() { return {gameInstance()->g_aPlaces[0], gameInstance
 
 void clearScreen(GAME* g) {
     CANVAS* c = g->pScreen_.get();
-    g->session().mgClipFullScreen(c);
+    g->mgClipFullScreen(c);
     g->hudFillScreen(c, 0x000000, 0);
 }
 

@@ -21,8 +21,8 @@ TEST_F(MGTEST, ScoresFinishInOrderTiesToTheLowerPlayer) {
         {{5, 5, 5}, {0, 1, 2}},    {{0, 9, 9}, {1, 2, 0}},    {{1, 2, 3}, {2, 1, 0}},
     };
     for (const CASE& c : cases) {
-        g()->session().iMinigame_ = MINIGAME_FLOOR_PAINT;
-        g()->session().iMgVariant_ = MG_VARIANT_NORMAL;
+        g()->iMinigame_ = MINIGAME_FLOOR_PAINT;
+        g()->iMgVariant_ = MG_VARIANT_NORMAL;
         g()->session().iMgPhase_ = MG_PHASE_PLAY;
         g()->session().mgFinishByScores(c.scores[0], c.scores[1], c.scores[2]);
         EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
@@ -73,7 +73,7 @@ TEST_F(MGTEST, AMinigameWithoutItsClassGoesBackAtOnce) {
     EXPECT_EQ(g()->iGameState_, STATE_LOADER);
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
     EXPECT_EQ(g()->frontend().iMenu_, MENU_MINIGAME_SELECT);
-    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
 }
 
 namespace {
@@ -170,14 +170,14 @@ TEST_F(PLACES, TheHumanFirstFromTheFrontPlacesTheOthersInRandomOrder) {
 
 TEST_F(PLACES, InTheEventVariantTheHumanOutStartsNoDelayAndFinishingLeavesAtOnce) {
     start(MG_VARIANT_EVENT);
-    g()->session().iMinigame_ = MINIGAME_BLOCK_DODGE;
+    g()->iMinigame_ = MINIGAME_BLOCK_DODGE;
     g()->bBoardGame_ = 1;
     const i32 cookies = g()->board().brdTokenGetCookies(g()->apTokens_[1].get());
     g()->session().mgPlaceLast(0);
     EXPECT_EQ(g()->session().bMgDecided_, 1);
     EXPECT_EQ(g()->session().iMgEndDelay_, -1);
     g()->session().mgFinishRanked(1, 2, 0);
-    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
     EXPECT_EQ(g()->session().pMgRunning_, nullptr);
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
     EXPECT_EQ(g()->board().brdTokenGetCookies(g()->apTokens_[1].get()), cookies);

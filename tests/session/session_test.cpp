@@ -224,13 +224,13 @@ TEST_F(MGTEST, FreePlayResultsUnlockCountAndSave) {
     }
     ASSERT_TRUE(h().tickUntilState(STATE_MENU, 100));
     EXPECT_EQ(g()->frontend().iMenu_, MENU_MINIGAME_SELECT);
-    EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
     EXPECT_EQ(g()->session().pMgRunning_, nullptr);
 }
 
 TEST_F(MGTEST, MinigameTenUnlocksEachLookByItself) {
     g()->iMgUnlockedMask_ = 0;
-    g()->session().iMgVariant_ = 2;
+    g()->iMgVariant_ = 2;
     g()->session().mgUnlock(MINIGAME_HOLE_WHACK);
     EXPECT_EQ(g()->iMgUnlockedMask_, 1u << 12);
     EXPECT_TRUE(g()->session().mgIsUnlocked(MINIGAME_HOLE_WHACK, 2));

@@ -308,7 +308,7 @@ TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
             game->tchUpdate();
             EXPECT_EQ(game->aKeysHeld_, 0u);
             EXPECT_EQ(game->bCentreKeyLit_, 0);
-            EXPECT_EQ(game->frontend().bTouchOnArrow_, 0);
+            EXPECT_EQ(game->bTouchOnArrow_, 0);
         }
     }
     game->iCheatWinMinigame_ = -1;

@@ -20,8 +20,8 @@ void BOARDWATCH::watch(HARNESS* h) {
     if (state == STATE_MINIGAME_LOADING && iLastState_ == STATE_BOARD) {
         MINIGAMEPLAY m;
         m.board = iBoard_;
-        m.id = game->session().iMinigame_;
-        m.variant = game->session().iMgVariant_;
+        m.id = game->iMinigame_;
+        m.variant = game->iMgVariant_;
         m.reason = game->iBoardReturn_;
         m.unlockedBefore = game->iMgUnlockedMask_;
         m.matchupsBefore = log_.count(BOARD_RETURN_MATCHUP);

@@ -160,10 +160,10 @@ public:
         choose(entry_ + 2);
         ASSERT_TRUE(untilPhase(MG_PHASE_DEMO, 200)) << g()->iGameState_ << " menu " << g()->frontend().iMenu_ << " selection "
                                                     << g()->frontend().iMenuSelection_ << " top " << g()->frontend().iMenuTop_;
-        EXPECT_EQ(g()->session().iMinigame_, id_);
+        EXPECT_EQ(g()->iMinigame_, id_);
         EXPECT_EQ(g()->bBoardGame_, 0);
         if (id_ == MINIGAME_HOLE_WHACK) {
-            EXPECT_EQ(g()->session().iMgVariant_, look_);
+            EXPECT_EQ(g()->iMgVariant_, look_);
         }
         harness_->tick(40);
         shot("1_demo");
@@ -206,7 +206,7 @@ public:
             tapZone(1);
         }
         ASSERT_TRUE(untilMenu(MENU_MINIGAME_SELECT)) << g()->iGameState_ << " phase " << g()->session().iMgPhase_;
-        EXPECT_EQ(g()->session().iMinigame_, MINIGAME_NONE);
+        EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
         EXPECT_TRUE((g()->iMgIntroSeenMask_ >> id_) & 1u);
         shot("6_back");
     }

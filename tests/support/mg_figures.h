@@ -63,7 +63,7 @@ void expectStandsWhereDrawn(HARNESS& harness, DRAW draw, bool across = true) {
     for (const auto& o : offsets) {
         if (o.dx != 0 && !across) continue;
         game->session().mgRenderMinigame(screen);
-        game->session().mgClipFullScreen(screen);
+        game->mgClipFullScreen(screen);
         draw(screen, o.dx, o.dy);
         EXPECT_EQ(harness.backBuffer() == shown, o.dx == 0 && o.dy == 0) << o.dx << "," << o.dy;
     }

@@ -24,8 +24,8 @@ void MGTEST::TearDown() {
 namespace {
 
 void prepare(GAME* game, i32 id, i32 variant, bool board, bool intro) {
-    game->session().iMinigame_ = id;
-    game->session().iMgVariant_ = variant;
+    game->iMinigame_ = id;
+    game->iMgVariant_ = variant;
     game->bBoardGame_ = board ? 1 : 0;
     if (intro) game->iMgIntroSeenMask_ &= ~(1u << id);
     else game->iMgIntroSeenMask_ |= 1u << id;

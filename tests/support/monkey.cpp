@@ -129,7 +129,7 @@ std::string screenOf(const GAME* g) {
     case STATE_MENU:
     case STATE_MENU_TRANSITION: return name("menu", g->frontend().iMenu_);
     case STATE_BOARD: return name("board", g->board().iBoardIndex_);
-    case STATE_MINIGAME: return name("minigame", g->session().iMinigame_);
+    case STATE_MINIGAME: return name("minigame", g->iMinigame_);
     default: return name("state", g->iGameState_);
     }
 }

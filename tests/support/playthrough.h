@@ -41,7 +41,7 @@ protected:
         int play = 0;
         KEYMASK held = 0;
         for (; out.frames < maxFrames; ++out.frames) {
-            if (g()->session().iMgPhase_ == MG_PHASE_RESULTS || g()->session().iMinigame_ == MINIGAME_NONE) {
+            if (g()->session().iMgPhase_ == MG_PHASE_RESULTS || g()->iMinigame_ == MINIGAME_NONE) {
                 out.finished = true;
                 break;
             }
@@ -64,8 +64,8 @@ protected:
     }
     // Frees the running minigame and goes back to the menus.
     void leave() {
-        if (g()->session().iMinigame_ != MINIGAME_NONE) g()->session().mgFree();
-        g()->session().iMinigame_ = MINIGAME_NONE;
+        if (g()->iMinigame_ != MINIGAME_NONE) g()->session().mgFree();
+        g()->iMinigame_ = MINIGAME_NONE;
         g()->gameRequestState(STATE_MENU);
         frames(2);
     }

@@ -235,8 +235,8 @@ TEST(Matchups, TheMinigameIsPlayedAndTheBoardComesBackAsItWas) {
         hlQueueRandom({0}); // minigame 0
         b.press(KEY_CONFIRM);
         EXPECT_EQ(g->board().iBoardIndex_, -1);
-        EXPECT_EQ(g->session().iMinigame_, 0);
-        EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_NORMAL);
+        EXPECT_EQ(g->iMinigame_, 0);
+        EXPECT_EQ(g->iMgVariant_, MG_VARIANT_NORMAL);
         EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_MATCHUP);
         EXPECT_EQ(g->board().aBoardSnapshot_ ? g->board().aBoardSnapshot_->properties.size() : 0u, 6u);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
@@ -302,8 +302,8 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         g->optSetSoundMode(SOUND_MODE_BOTH);
         g->board().bEventDone_ = 1;
         g->board().brdLeaveForEventMinigame();
-        EXPECT_EQ(g->session().iMinigame_, c.eventMinigame);
-        EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_EVENT);
+        EXPECT_EQ(g->iMinigame_, c.eventMinigame);
+        EXPECT_EQ(g->iMgVariant_, MG_VARIANT_EVENT);
         EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
         ASSERT_TRUE(until(b, STATE_MINIGAME));
         // The win cheat ends the event at once, its clock still running: lost.
@@ -317,8 +317,8 @@ TEST(Matchups, TheEventMinigameAndTheBossOfEachBoard) {
         EXPECT_EQ(g->iSoundId_, 0x801C); // the boss's announcement, not the board's music
         for (int i = 0; i < 30 && g->board().brdIsCameraMoving(); ++i) b.h().tick();
         b.press(KEY_CONFIRM);
-        EXPECT_EQ(g->session().iMinigame_, MINIGAME_HOLE_WHACK);
-        EXPECT_EQ(g->session().iMgVariant_, c.look);
+        EXPECT_EQ(g->iMinigame_, MINIGAME_HOLE_WHACK);
+        EXPECT_EQ(g->iMgVariant_, c.look);
         EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_BOSS);
         ASSERT_TRUE(playToTheBoard(b));
         EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);

@@ -48,7 +48,7 @@ TEST(MatchupsPins, AMatchUpSettledOnTheBoardShowsTheBoardsTitleAndPlaces) {
     const i32 y = (h - total) / 2;
     for (const auto& [text, drawn] : {std::pair{103, true}, std::pair{181, false}}) {
         g->board().brdRender(screen);
-        g->session().mgClipFullScreen(screen);
+        g->mgClipFullScreen(screen);
         g->txtDrawText(screen, text, w / 2, y, DRAW_TOP | DRAW_HCENTER);
         EXPECT_EQ(b.h().backBuffer() == shown, drawn) << text;
     }

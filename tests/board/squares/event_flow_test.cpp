@@ -22,7 +22,7 @@ TEST(BoardSquaresEventFlow, TheEventMinigameLeadsBackToTheChangedBoard) {
     ASSERT_TRUE(b.h().tapZone(1));
     // The event minigame runs to its end with the human idle.
     ASSERT_TRUE(b.h().tickUntilState(STATE_MINIGAME, 200));
-    EXPECT_EQ(g->session().iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
+    EXPECT_EQ(g->iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
     for (int i = 0; i < 4000 && g->iGameState_ != STATE_BOARD; ++i) {
         if (i % 40 == 39) g->inpPressKeys(KEY_CONFIRM); // past the instructions and the results
         b.h().tick();

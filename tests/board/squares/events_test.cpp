@@ -67,8 +67,8 @@ TEST(BoardSquaresEvent, TheSeventhArrivalStartsTheEventOnceAGame) {
     g->board().iBoardPhase_ = BOARD_PHASE_EVENT;
     b.press(KEY_CONFIRM);
     EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
-    EXPECT_EQ(g->session().iMgVariant_, MG_VARIANT_EVENT);
-    EXPECT_EQ(g->session().iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
+    EXPECT_EQ(g->iMgVariant_, MG_VARIANT_EVENT);
+    EXPECT_EQ(g->iMinigame_, BOARD_TABLE[0][BOARD_COL_EVENT_MINIGAME]);
     EXPECT_NE(g->iGameState_, STATE_BOARD);
 }
 

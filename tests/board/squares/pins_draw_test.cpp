@@ -32,7 +32,7 @@ TEST(BoardSquaresDrawPins, TheQuestionsPanelRowsAndCursor) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     ASSERT_TRUE(askTheHumanToBuy(b));
-    ACTOR* cursor = g->frontend().pMenuCursor_.get();
+    ACTOR* cursor = g->pMenuCursor_.get();
     ASSERT_NE(cursor, nullptr);
     g->txtSelectFont(0);
     const i32 w = g->iScreenW_, h = g->iScreenH_, fh = g->iFontHeight_;

@@ -27,7 +27,7 @@ bool shows(TURNBOARD& b, i32 value, i32 x, i32 y, bool sign, i32 flags) {
     CANVAS* screen = g->pScreen_.get();
     g->board().brdRender(screen);
     const std::vector<u16> shown = b.h().backBuffer();
-    g->session().mgClipFullScreen(screen);
+    g->mgClipFullScreen(screen);
     g->hudDrawNumber(screen, value, x, y, sign, flags, 0);
     return b.h().backBuffer() == shown;
 }

@@ -34,8 +34,8 @@ TEST_F(LIST, SelectionFillFollowsTheSelectedRow) {
     // The text of the selected row lies over the fill: drawn after it.
     EXPECT_LT(colourCount(screen(), rgb565(kSelectionFill), first.x, first.y, first.w, first.h), first.w * first.h);
     // The cursor stands on the frame's left edge, at the middle of the line.
-    EXPECT_NEAR(game->frontend().pMenuCursor_->actGetX(), first.x, game->frontend().menuStepWidth(15, 26) + 1);
-    EXPECT_NEAR(game->frontend().pMenuCursor_->actGetY(), first.y + first.h / 2, 2);
+    EXPECT_NEAR(game->pMenuCursor_->actGetX(), first.x, game->frontend().menuStepWidth(15, 26) + 1);
+    EXPECT_NEAR(game->pMenuCursor_->actGetY(), first.y + first.h / 2, 2);
     game->frontend().iMenuSelection_ = 4;
     game->frontend().menuMeasureSelected();
     const BOX third = drawFill();

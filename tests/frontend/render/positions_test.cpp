@@ -252,8 +252,8 @@ TEST_F(POSITIONS, CursorStandsOnTheFrameLeftEdgeAtMidLine) {
                 // The frame is the text's width and half a line, widened by
                 // the lock and 2 on a locked item.
                 const i32 frame = game->frontend().iMenuItemWidth_ + line / 2 + (locked ? lock + 2 : 0);
-                EXPECT_EQ(game->frontend().pMenuCursor_->actGetX(), (w - frame) / 2);
-                EXPECT_EQ(game->frontend().pMenuCursor_->actGetY(), firstRowY() + row * MENU_ROW_PITCH + line / 2);
+                EXPECT_EQ(game->pMenuCursor_->actGetX(), (w - frame) / 2);
+                EXPECT_EQ(game->pMenuCursor_->actGetY(), firstRowY() + row * MENU_ROW_PITCH + line / 2);
             }
         }
     }

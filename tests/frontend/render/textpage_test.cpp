@@ -33,8 +33,8 @@ TEST_F(TEXTPAGE, InGameInstructionsPickThePageOfTheMinigame) {
         i32 minigame, variant, choice, page;
     } cases[] = {{10, 2, 0, 12}, {10, 1, 0, 11}, {10, 0, 0, 10}, {10, 5, 0, 10}, {3, 2, 0, 3}, {-1, 0, 7, 7}};
     for (const auto& c : cases) {
-        game->session().iMinigame_ = c.minigame;
-        game->session().iMgVariant_ = c.variant;
+        game->iMinigame_ = c.minigame;
+        game->iMgVariant_ = c.variant;
         game->byMinigameChoice_ = s8(c.choice);
         game->frontend().menuBuildInstructions(game->iScreenW_ - 32, game->iScreenH_ - 160, true);
         std::vector<i32> ids;
