@@ -3,7 +3,7 @@
 // numbered balls rising through a shaft. The human stops with a tap, the
 // computer players at random; the event ends 21 frames after the last
 // number.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 #include "engine/actor.h"
@@ -211,7 +211,7 @@ void BOARD::diceReelsUpdate() {
             d.aReelOffset_[p] -= d.aReelSnap_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
             game_.sndPlay(SOUND_COOKIE, SOUND_ONCE);
-            game_.session().mgVibrate(p, 300);
+            game_.sessionService().mgVibrate(p, 300);
         } else {
             d.aReelOffset_[p] -= d.aReelSpeed_[p];
             if (d.aReelOffset_[p] < 0) d.aReelOffset_[p] += d.iReelCycle_;
@@ -403,7 +403,7 @@ void BOARD::diceCatchUpdate() {
         ball->actSetState(BALL_CAUGHT);
         ball->actSetAnimation(1);
         game_.sndPlay(SOUND_POP, SOUND_ONCE);
-        game_.session().mgVibrate(p, 300);
+        game_.sessionService().mgVibrate(p, 300);
     }
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
 }

@@ -1,7 +1,7 @@
 // The board screen: the world (tile map, cookies, actors, effects, path
 // object, taunt), the player panels, and the overlay of the phase.
-#include "frontend/frontend.h"
-#include "minigames/session/session.h"
+#include "frontend/frontend.types.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -89,7 +89,7 @@ void BOARD::brdRender(CANVAS* canvas) {
     case BOARD_PHASE_CONFIRM:
         if (!moving) brdDrawYesNo(canvas);
         break;
-    case BOARD_PHASE_RESULTS: game_.session().mgDrawResults(canvas); break;
+    case BOARD_PHASE_RESULTS: game_.sessionService().mgDrawResults(canvas); break;
     default: break; // match-ups, properties, wheels and the event draw in their own files
     }
 }

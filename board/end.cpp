@@ -1,7 +1,7 @@
 // Closing a board and the small operations around the turn: the end of a
 // board in the story and single-board progress, the tutorial's camera and
 // text place, and the human's answer to the board's yes/no question.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "board/board.h"
 
 #include "engine/actor.h"

@@ -5,8 +5,8 @@
 // the board event, the boss) keeps the board in a snapshot, unloads it and
 // loads the minigame; the board loaded again afterwards puts the snapshot
 // back and goes on by the reason it was left.
-#include "frontend/frontend.h"
-#include "minigames/session/session.h"
+#include "frontend/frontend.types.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -88,7 +88,7 @@ void BOARD::brdAfterMatchups() {
     if (game_.byMinigameOption_ == 2 && !bHumanInMatchup_) {
         brdSimulateRanking();
         brdResolveProperties();
-        game_.session().mgGiveAwards();
+        game_.sessionService().mgGiveAwards();
         return;
     }
     brdSetPhase(BOARD_PHASE_MATCHUPS);
@@ -122,7 +122,7 @@ i32 BOARD::brdChooseMatchupMinigame() {
     const i32 event = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
     i32 plays = 0;
     for (i32 n : aMinigamePlays_) plays += n;
-    if (!game_.session().mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
+    if (!game_.sessionService().mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
     ++aMinigamePlays_[id];
     return id;
 }
@@ -134,10 +134,10 @@ void BOARD::brdMatchupsHandler() {
     if (game_.byMinigameOption_ == 1 && !bHumanInMatchup_) {
         // Settled on the board: the results show over it.
         brdSimulateRanking();
-        game_.session().mgStartResultAnimations();
+        game_.sessionService().mgStartResultAnimations();
         for (const auto& token : game_.apTokens_)
             if (token) token->actSetPos(kOffView, kOffView);
-        game_.session().mgGiveAwards();
+        game_.sessionService().mgGiveAwards();
         brdSetPhase(BOARD_PHASE_RESULTS);
         return;
     }
@@ -151,7 +151,7 @@ void BOARD::brdResultsHandler() {
     game_.hudTickBoxPopIn();
     // The first confirm completes the reveal (and takes the key); the next
     // one goes on.
-    game_.session().mgUpdateResults();
+    game_.sessionService().mgUpdateResults();
     if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     brdSetPhase(BOARD_PHASE_ROUND_START);
     brdCountPropertyVisits();

@@ -4,8 +4,8 @@
 // runs round start -> dice -> moves -> end of the moves -> round start; the
 // story intro, the tutorial, the square tips and the end of a board are
 // phases of their own.
-#include "frontend/frontend.h"
-#include "minigames/session/session.h"
+#include "frontend/frontend.types.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 #include "board/tokens.h"
@@ -43,7 +43,7 @@ void BOARD::brdUpdate() {
     if (game_.inpIsPressed(KEY_SOFT_RIGHT) || game_.inpIsPressed(KEY_BACK)) {
         bFastMove_ = 0;
         iMoveStep_ = 16;
-        game_.frontend().menuOpen(MENU_PAUSE);
+        game_.menuService().menuOpen(MENU_PAUSE);
         return;
     }
     if (iTauntText_ != -1 && i32(platTickCount() - u32(iTauntTick_)) > kTauntMs) iTauntText_ = -1;
@@ -178,7 +178,7 @@ void BOARD::brdEnterPhase(i32 phase) {
         break;
     case BOARD_PHASE_BOSS: {
         const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        game_.bBossAltText_ = game_.session().iMgTimeLeft_ > 1000 ? 0 : 1;
+        game_.bBossAltText_ = game_.sessionService().mgTimeLeft() > 1000 ? 0 : 1;
         brdShowMessage(BOARD_TABLE[board][game_.bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
         brdCameraFollow(pPathObject_ ? pPathObject_.get() : game_.apTokens_[0].get());
         break;

@@ -1,6 +1,6 @@
 // The tile map and the tileset as loaded, the scroll buffer that keeps the
 // map around the view as a ring of tiles, and its copy to the screen.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 
 #include "engine/image.h"

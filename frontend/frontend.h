@@ -5,7 +5,7 @@
 #include "frontend/frontend.types.h"
 #include "game/game.h"
 
-class FRONTEND final : public GAMEMODULE {
+class FRONTEND final : public GAMEMODULE, public MENUSERVICE {
 public:
     explicit FRONTEND(GAME& game) : game_(game) {}
     FRONTEND(const FRONTEND&) = delete;

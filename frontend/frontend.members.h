@@ -37,9 +37,9 @@ i32 iMenuLastPageTop_ = 0;             // visible item at which the last screenf
 u8 bMenuInGame_ = 0;                   // menus over a running board game or minigame
 u8 bMenuOpening_ = 0;                  // an opening is running (its set-up lays out itself)
 
-void menuOpen(i32 menu);
+void menuOpen(i32 menu) override;
 void menuOpenAt(i32 menu, i32 selection);
-void menuOpenDefault(i32 menu, bool push);
+void menuOpenDefault(i32 menu, bool push) override;
 void menuOpenEx(i32 menu, i32 selection, bool push);
 void menuSetupMenu(i32 menu);
 void menuCountVisible();
@@ -61,7 +61,7 @@ i32 iMenuReturnState_ = 0;             // STATE_BOARD or STATE_MINIGAME under th
 void menuRunAction(i32 action);
 void menuRunActionBody(i32 action);
 void menuStartNewGame();
-void menuRememberReturnState();
+void menuRememberReturnState() override;
 void menuGoBack();
 void menuActionYes();
 void menuQuitGame();
@@ -179,7 +179,7 @@ void menuReloadLanguage(i32 position);
 // --- text pages ----------------------------------------------------------------------------
 u8 byInstructionPage_ = 0;             // 0-12
 
-void menuBuildInstructions(i32 w, i32 h, bool inGame);
+void menuBuildInstructions(i32 w, i32 h, bool inGame) override;
 void menuLayoutInstructions();
 void menuFlipInstructions();
 void menuBuildHelpPage4();
@@ -217,8 +217,8 @@ void menuScrollAchievements();
 i32 iAchScrollMin_ = 0;
 i32 iAchScrollMax_ = 0;
 void menuLayoutAchievements();
-void menuStartParticles();
-void menuDrawParticles(CANVAS* canvas);
+void menuStartParticles() override;
+void menuDrawParticles(CANVAS* canvas) override;
 void menuFreePlayerSelect();
 void menuFreeParticles();
 void menuFreeAchievements();

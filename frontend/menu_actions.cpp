@@ -1,7 +1,7 @@
 // The one dispatcher of menu actions, quitting a game and the state the
 // pause menu returns to.
 #include "board/board.types.h"
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 
 void FRONTEND::menuRunAction(i32 action) {
@@ -113,8 +113,8 @@ void FRONTEND::menuRunActionBody(i32 action) {
             game_.inpBlock(1);
             game_.inpReset();
             game_.gameRequestState(STATE_MINIGAME);
-            if (game_.session().mgIsInstructionsPhase()) game_.session().mgOpenInstructions();
-            game_.session().mgPlayMusic();
+            if (game_.sessionService().mgIsInstructionsPhase()) game_.sessionService().mgOpenInstructions();
+            game_.sessionService().mgPlayMusic();
         } else {
             game_.inpReset();
             game_.gameRequestState(STATE_BOARD);
@@ -197,8 +197,8 @@ void FRONTEND::menuActionYes() {
         menuRunAction(MENU_ACTION_BACK);
         break;
     case MENU_RESTART_MINIGAME_CONFIRM:
-        game_.session().mgRestorePCookies();
-        game_.session().mgFree();
+        game_.sessionService().mgRestorePCookies();
+        game_.sessionService().mgFree();
         game_.gameRequestState(STATE_MINIGAME_LOADING);
         break;
     case MENU_RESTART_BOARD_CONFIRM:
@@ -216,7 +216,7 @@ void FRONTEND::menuQuitGame() {
     i32 target = MENU_MINIGAME_SELECT;
     if (game_.bBoardGame_) {
         if (iMenuReturnState_ != STATE_MINIGAME) leaveMinigame = false;
-        else game_.session().mgRestorePCookies();
+        else game_.sessionService().mgRestorePCookies();
         unloadBoard = true;
         if (game_.bStoryMode_ ? game_.brdHasSavedStory() : game_.brdHasSavedSingle()) {
             target = game_.bStoryMode_ ? MENU_STORY_CONTINUE : MENU_SINGLE_CONTINUE;
@@ -236,7 +236,7 @@ void FRONTEND::menuQuitGame() {
 void FRONTEND::menuStartMinigame() {
     const i32 entry = iMenuSelection_ - MENU_FIRST_ITEM;
     if (entry < 0 || entry > 12) return;
-    const bool open = entry < 10 ? game_.session().mgIsUnlocked(entry, 0) : game_.session().mgIsUnlocked(10, entry - 10);
+    const bool open = entry < 10 ? game_.sessionService().mgIsUnlocked(entry, 0) : game_.sessionService().mgIsUnlocked(10, entry - 10);
     if (!open) return;
     game_.byMinigameChoice_ = s8(entry);
     game_.iMinigame_ = entry < 10 ? entry : 10;

@@ -2,7 +2,7 @@
 // set-up, the two history stacks and the way into the menus from another
 // screen.
 #include "board/board.types.h"
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 
 #include "engine/pack.h"
@@ -66,7 +66,7 @@ void FRONTEND::menuSetupMenu(i32 menu) {
             break;
         case MENU_MINIGAME_SELECT:
             for (i32 k = 0; k <= 12; ++k) {
-                bool open = k < 10 ? game_.session().mgIsUnlocked(k, -1) : game_.session().mgIsUnlocked(10, k - 10);
+                bool open = k < 10 ? game_.sessionService().mgIsUnlocked(k, -1) : game_.sessionService().mgIsUnlocked(10, k - 10);
                 menuSetItemFlags(!open, menu, k + 2, MENU_ITEM_LOCKED);
             }
             break;

@@ -1,7 +1,7 @@
 // The menus' touch zones and what a touch on them does: list rows that
 // select and act on release, scroll arrows, drags and flings on text pages,
 // page turns on the instructions and the soft keys.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 
 #include "engine/actor.h"
@@ -145,7 +145,7 @@ void FRONTEND::tchUpdateMenu() {
                         game_.iTouchAnchorY_ = y;
                         game_.iTouchScrollSpeed_ = 0;
                     } else if (game_.iTouchPhase_ == TOUCH_HELD && !game_.bTouchOnArrow_) {
-                        game_.session().tchDragLines(y);
+                        game_.sessionService().tchDragLines(y);
                     } else if (released && !game_.bTouchOnArrow_) {
                         game_.iTouchScrollSpeed_ = (3 * (game_.iTouchAnchorY_ - y)) / line;
                     }

@@ -1,7 +1,7 @@
 // The menus every frame: the update of the menu state and of the menu
 // transition, navigation over the visible items, the list window, text-page
 // scrolling, the selected item's width and the pause items.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 
 #include "engine/actor.h"
@@ -211,8 +211,8 @@ bool FRONTEND::menuApplyPauseItems() {
     auto& words = aMenuItems[MENU_PAUSE];
     const i32 before = words[size_t(resume)] | (words[size_t(restart)] << 16);
     const bool showResume =
-        iMenuReturnState_ == STATE_BOARD || (game_.gameIsPortrait() ? 1 : 0) == (game_.session().bMgPortrait_ ? 1 : 0);
-    const bool hideRestart = iMenuReturnState_ == STATE_MINIGAME && game_.session().bMgDecided_;
+        iMenuReturnState_ == STATE_BOARD || (game_.gameIsPortrait() ? 1 : 0) == (game_.sessionService().mgStartedPortrait() ? 1 : 0);
+    const bool hideRestart = iMenuReturnState_ == STATE_MINIGAME && game_.sessionService().mgIsDecided();
     menuSetItemFlags(!showResume, MENU_PAUSE, resume, MENU_ITEM_HIDDEN);
     menuSetItemFlags(hideRestart, MENU_PAUSE, restart, MENU_ITEM_HIDDEN);
     return (words[size_t(resume)] | (words[size_t(restart)] << 16)) != before;

@@ -1,7 +1,7 @@
 // The results screen of a board game: the three tokens on the podium by
 // their final places, the human's place in a framed message below, the star
 // particles, the jingle, and the left soft key back to the main menu.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 
 #include "engine/actor.h"
@@ -34,7 +34,7 @@ void FRONTEND::menuShowResults(i32 first, i32 second, i32 third) {
     menuLayoutResults();
     menuStartParticles();
     menuOpen(MENU_RESULTS);
-    game_.session().mgPlayJingle(kJingle);
+    game_.sessionService().mgPlayJingle(kJingle);
 }
 
 void FRONTEND::menuLayoutResults() {

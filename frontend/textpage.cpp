@@ -1,6 +1,6 @@
 // The help pages and the instruction pages, built on the shared text page
 // (game/text/page.cpp).
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "frontend/frontend.h"
 
 #include "engine/strings.h"

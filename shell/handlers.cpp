@@ -23,6 +23,8 @@ std::unique_ptr<GAME> sysNewGame(i32 width, i32 height) {
     game->pPlayers_ = game->pBoard_;
     game->pBoardService_ = game->pBoard_;
     game->gameAttach(std::make_unique<SESSION>(*game), game->pSession_);
+    game->pSessionService_ = game->pSession_;
     game->gameAttach(std::make_unique<FRONTEND>(*game), game->pFrontend_);
+    game->pMenuService_ = game->pFrontend_;
     return game;
 }

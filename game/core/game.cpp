@@ -38,6 +38,8 @@ void GAME::gameReleaseModules() {
     pBoard_ = nullptr;
     pPlayers_ = nullptr;
     pBoardService_ = nullptr;
+    pSessionService_ = nullptr;
+    pMenuService_ = nullptr;
     pSession_ = nullptr;
     pFrontend_ = nullptr;
 }

@@ -13,6 +13,11 @@ PLAYERRECORDS* pPlayers_ = nullptr;
 // The board game's services (the board's).
 BOARDSERVICE& boardService() { return *pBoardService_; }
 BOARDSERVICE* pBoardService_ = nullptr;
+// The minigame session's and the menus' services.
+SESSIONSERVICE& sessionService() { return *pSessionService_; }
+SESSIONSERVICE* pSessionService_ = nullptr;
+MENUSERVICE& menuService() { return *pMenuService_; }
+MENUSERVICE* pMenuService_ = nullptr;
 // The boss minigame was won with at most a second left: the board shows the
 // boss's other text and the awards grade up.
 u8 bBossAltText_ = 0;

@@ -8,7 +8,7 @@
 // colours) by the variant; the rules are the same in all of them.
 #pragma once
 
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "minigames/session/minigame.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The 3-2-1 countdown with its start signal, the end-delay digits, the
 // render dispatch of the minigame screen, the clock box and the notice shown
 // while the device is turned.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/canvas.h"
@@ -131,7 +131,7 @@ void SESSION::mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift) {
 void SESSION::mgUpdateRotated() {
     if (!game_.tchWasReleased()) return;
     game_.inpReset();
-    game_.frontend().menuOpen(MENU_PAUSE);
+    game_.menuService().menuOpen(MENU_PAUSE);
     game_.tchLayoutMenu();
     game_.inpReset();
     game_.inpBlock(3);

@@ -1,6 +1,6 @@
 // The results screen: its reveal row by row, its keys, and its drawing (also
 // used by the board for the match-ups it settles without playing).
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/canvas.h"
@@ -45,7 +45,7 @@ void SESSION::mgUpdateResults() {
         if (iMgRevealTick_ == kRowTicks) {
             ++iMgRevealRow_;
             if (iMgRevealRow_ < 3) iMgRevealTick_ = 0;
-            else game_.frontend().menuStartParticles();
+            else game_.menuService().menuStartParticles();
         }
     }
     if (iMgRevealTick_ == kBarTicks) {
@@ -182,6 +182,6 @@ void SESSION::mgDrawResults(CANVAS* canvas) {
             game_.txtDrawString(canvas, withNumber(times, pcookies).c_str(), numX, cy, DRAW_LEFT | DRAW_VCENTER);
         }
     }
-    if (iMgRevealRow_ >= 3) game_.frontend().menuDrawParticles(canvas);
+    if (iMgRevealRow_ >= 3) game_.menuService().menuDrawParticles(canvas);
     game_.menuDrawSoftkey(canvas, 1, 9);
 }

@@ -1,7 +1,7 @@
 // The minigame session: its phases with their entry actions, the per-frame
 // update and render of STATE_MINIGAME, the demo caption, the introduction
 // mask and the instructions box.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "minigames/session/minigame.h"
 
 #include "engine/canvas.h"
@@ -101,7 +101,7 @@ void SESSION::mgMarkIntroSeen() {
     if (bit >= 0) game_.iMgIntroSeenMask_ |= 1u << bit;
 }
 
-void SESSION::mgOpenInstructions() { game_.frontend().menuBuildInstructions(game_.iScreenW_ - 2 * (game_.iScreenW_ / 30), game_.iScreenH_ - 160, true); }
+void SESSION::mgOpenInstructions() { game_.menuService().menuBuildInstructions(game_.iScreenW_ - 2 * (game_.iScreenW_ / 30), game_.iScreenH_ - 160, true); }
 
 // --- update ------------------------------------------------------------------------
 
@@ -116,12 +116,12 @@ void SESSION::mgUpdate(i32 ms) {
     if (game_.iMinigame_ == MINIGAME_NONE) return; // the win cheat left an event minigame
     bool skip = false;
     if ((game_.gameIsPortrait() ? 1 : 0) != bMgPortrait_ && iMgPhase_ != MG_PHASE_ACHIEVEMENTS) {
-        game_.frontend().menuRememberReturnState();
+        game_.menuService().menuRememberReturnState();
         game_.gameRequestState(STATE_ROTATE);
         skip = true;
     }
     if ((game_.inpIsPressed(KEY_SOFT_RIGHT) || game_.inpIsPressed(KEY_BACK)) && iMgPhase_ != MG_PHASE_RESULTS) {
-        game_.frontend().menuOpenDefault(MENU_PAUSE, false);
+        game_.menuService().menuOpenDefault(MENU_PAUSE, false);
         skip = true;
     }
     if (skip) return;

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "minigames/session/session.types.h"
 
-class SESSION final : public GAMEMODULE {
+class SESSION final : public GAMEMODULE, public SESSIONSERVICE {
 public:
     explicit SESSION(GAME& game) : game_(game) {}
     SESSION(const SESSION&) = delete;

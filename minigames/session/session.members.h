@@ -49,7 +49,7 @@ void mgEnterResults();
 void mgUpdatePhase(i32 ms);
 void mgDrawDemoCaption(CANVAS* canvas);
 bool mgIsDemo() const { return iMgPhase_ == MG_PHASE_DEMO; }
-bool mgIsInstructionsPhase() const { return iMgPhase_ == MG_PHASE_INSTRUCTIONS; }
+bool mgIsInstructionsPhase() const override { return iMgPhase_ == MG_PHASE_INSTRUCTIONS; }
 bool mgIsResultsPhase() const { return iMgPhase_ == MG_PHASE_RESULTS; }
 bool mgIsAchievementsPhase() const { return iMgPhase_ == MG_PHASE_ACHIEVEMENTS; }
 // The board's event minigame: minigames 0, 7 and 8 in MG_VARIANT_EVENT.
@@ -58,7 +58,7 @@ bool mgNeedsIntro();
 void mgMarkIntroSeen();
 // The bit of the current minigame in the intro-seen and unlock masks (-1 none).
 i32 mgIntroBit() const;
-void mgOpenInstructions();
+void mgOpenInstructions() override;
 void mgLeave();
 
 // --- registry and lifecycle ----------------------------------------------------
@@ -78,14 +78,14 @@ void mgDataError(const char* why);
 bool mgPlayable() const { return pMgRunning_ && !bMgDataError_; }
 void mgStart(bool restart);
 void mgUpdateMinigame(i32 ms);
-void mgFree();
+void mgFree() override;
 // Deletes the running minigame after its free.
 void mgFreeMinigame();
 void mgExit(i32 step);
-void mgPlayMusic();
+void mgPlayMusic() override;
 void mgPreloadSounds();
 void mgUnlock(i32 id);
-bool mgIsUnlocked(i32 id, i32 look);
+bool mgIsUnlocked(i32 id, i32 look) override;
 // After the board's event minigame: the clock says it was survived.
 bool mgEventSurvived() const { return iMgTimeLeft_ <= 1000; }
 // Release of the shutdown: the running minigame and the session's actors.
@@ -103,9 +103,9 @@ void mgFinishByScores(i32 s0, i32 s1, i32 s2);
 void mgFinishWithPlaces();
 void mgPlayResultsJingle();
 // Stops all sound and plays a jingle once with sound forced on.
-void mgPlayJingle(i32 id);
-void mgGiveAwards();
-void mgStartResultAnimations();
+void mgPlayJingle(i32 id) override;
+void mgGiveAwards() override;
+void mgStartResultAnimations() override;
 // The boss's grade 0 .. 4 from its steal count.
 i32 mgBossGrade();
 // The token of a player 0 .. 2, or null.
@@ -115,16 +115,16 @@ bool mgUsePCookie(i32 player);
 bool mgIsBoosted(i32 player) const { return player >= 0 && player < 3 && game_.abMgBoost_[player]; }
 void mgClearBoost(i32 player);
 void mgSetAllPCookies(i32 n);
-void mgRestorePCookies();
-void mgVibrate(i32 player, i32 milliseconds);
+void mgRestorePCookies() override;
+void mgVibrate(i32 player, i32 milliseconds) override;
 
 // --- results -------------------------------------------------------------------
-void mgUpdateResults();
+void mgUpdateResults() override;
 // Shows every row at once (a key during the reveal).
 void mgCompleteReveal();
 bool mgIsRevealComplete() const;
 void mgLeaveResults();
-void mgDrawResults(CANVAS* canvas);
+void mgDrawResults(CANVAS* canvas) override;
 
 // --- countdown, clock box, rotate notice -----------------------------------------
 void mgStartCountdown();
@@ -161,5 +161,9 @@ void tchUpdateMinigame();
 void tchHighlightMinigameKeys();
 // A drag held on a text: whole lines moved since the anchor go to the
 // text page's scroll.
-void tchDragLines(i32 y);
+void tchDragLines(i32 y) override;
 void tchUpdateMinigameIcons();
+// The session's state the others read (SESSIONSERVICE).
+i32 mgTimeLeft() const override { return iMgTimeLeft_; }
+bool mgStartedPortrait() const override { return bMgPortrait_ != 0; }
+bool mgIsDecided() const override { return bMgDecided_ != 0; }

@@ -1,7 +1,7 @@
 // The touch zones of the minigame phases and the minigame rules of the
 // touch-to-key translator. Each minigame says its own play zones through
 // MINIGAME::touchLayout(); the defaults below apply them.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "minigames/session/minigame.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // new games, continues and overwrites by what is saved, and the states the
 // openings ask for.
 #include "frontend/frontend.h"
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.types.h"
 #include "tests/frontend/frontend_fixture.h"
 

@@ -1,6 +1,6 @@
 // The shared text page: filling, the arrow room, scrolling by keys, drags
 // and flings, and its 200 lines.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "platform/headless/headless.h"

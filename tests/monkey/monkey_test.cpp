@@ -3,7 +3,7 @@
 // crash or a sanitizer report (the sanitizer build runs it too), on a frame
 // that never returns (the test's time limit), and on a save file that the
 // next start cannot read.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "game/save/savefile.h"
 #include "tests/support/monkey.h"
 #include "tests/support/harness.h"

@@ -1,7 +1,7 @@
 // The players' panels in a minigame: each player's P-cookies, in every
 // minigame but the number pad's, and the values drawn from 0 up.
 #include "board/tokens.h"
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "tests/support/mgsession.h"
 #include "tests/support/panels.h"
 

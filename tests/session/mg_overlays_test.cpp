@@ -2,7 +2,7 @@
 // the demo's blinking caption with the seconds left, the instructions panel
 // and the rotate notice with its blinking prompt, each compared with the
 // same text drawn alone where its box lies.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 

@@ -2,7 +2,7 @@
 // press on each slot presses or holds, and which slots light for each key
 // held, with minigame 8's jumps to a side lighting only their diagonal zone.
 #include "board/tokens.h"
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 #include "minigames/platform_climb/platform_climb.h"

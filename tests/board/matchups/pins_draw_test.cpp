@@ -1,7 +1,7 @@
 // Where the match-up list stands, read back from its picture: the box above
 // the soft-key bar, a row of heads with separators between them for each
 // group, and the line that tells a match-up will be settled on the board.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"

@@ -1,7 +1,7 @@
 // The board event played through: the event's confirm leaves for the
 // board's event minigame, and the board that comes back after it is the
 // changed board, announcing the boss.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 

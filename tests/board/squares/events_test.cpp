@@ -2,7 +2,7 @@
 // game; its announcement after the popup; the path change on the loaded
 // board and on every load after it; the ferry's patrol; and the rides on the
 // three kinds of path object.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 

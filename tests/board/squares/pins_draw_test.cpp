@@ -1,7 +1,7 @@
 // Where the squares' overlays stand on the screen, read back from their
 // pictures: the wheel's box with its outcome's text, and the yes/no
 // question's panel, answer rows and cursor for each answer.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_question.h"

@@ -1,7 +1,7 @@
 // The players' panels on the board, read back from the back buffer: each
 // player's cookies and P-cookies in its slot (the human in the middle), the
 // blinking change, both orientations, and the phases that show no panels.
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
 

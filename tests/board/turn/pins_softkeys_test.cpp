@@ -2,7 +2,7 @@
 // to read on, 10 or 11 while the tokens walk slowly or fast, 7 to go on
 // from a list or an announcement), the left key's 3 at the board's end, and
 // none where the phase waits for no key or for the camera.
-#include "frontend/frontend.h"
+#include "frontend/frontend.types.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"

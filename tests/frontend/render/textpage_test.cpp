@@ -1,6 +1,6 @@
 // The text page, the confirmation question and the instruction pages.
 #include "frontend/frontend.h"
-#include "minigames/session/session.h"
+#include "minigames/session/session.types.h"
 #include "tests/frontend/render/render_fixture.h"
 
 #include "engine/canvas.h"
