@@ -47,7 +47,7 @@ void menuSetupType();
 void menuHistoryPush(i32 value, std::vector<i32>& stack);
 i32 menuHistoryPop(std::vector<i32>& stack);
 // The history's top menu id (-1: no menu was opened over another yet).
-i32 menuHistoryTop() const;
+i32 menuHistoryTop() const override;
 void menuLeaveScreen();
 // The visible-item bounds and counts of the current record, the selection
 // moved onto a visible item, and the last page's top; no debug lines.
@@ -216,7 +216,7 @@ void menuScrollAchievements();
 // Limits of the achievements list's scroll actor.
 i32 iAchScrollMin_ = 0;
 i32 iAchScrollMax_ = 0;
-void menuLayoutAchievements();
+void menuLayoutAchievements() override;
 void menuStartParticles() override;
 void menuDrawParticles(CANVAS* canvas) override;
 void menuFreePlayerSelect();

@@ -123,7 +123,5 @@ void menuFillHandlers(GAMEHANDLERS* handlers) {
         g.frontend().menuFreeParticles();
     };
     h.releaseTitles = [](GAME& g) { g.frontend().ttlFreeAll(); };
-    h.menusNeverOpened = [](const GAME& g) { return g.frontend().menuHistoryTop() == -1; };
     h.releaseMenuBackground = [](GAME& g) { g.frontend().menuFreeBackground(); };
-    h.layoutAchievements = [](GAME& g) { g.frontend().menuLayoutAchievements(); };
 }

@@ -84,7 +84,7 @@ void GAME::achOpenPopup(i32 achievement) {
     byAchPopup_ = static_cast<s8>(achievement);
     if (pAchIcon_) pAchIcon_->actSetAnimation(aAchMedals[achievement]);
     bAchSoundPending_ = 1;
-    gameRun(gameHooks().layoutAchievements);
+    menuService().menuLayoutAchievements();
     txtSelectFont(0);
     const i32 width = iScreenW_ - iScreenW_ / 3 - 2 * hudGetBoxBorder();
     iAchPopupTextH_ = txtCountLines(ACH_POPUP_TITLE_TEXT, width) * (iFontHeight_ + txtGetLineGap());

@@ -84,9 +84,6 @@ struct GAMEHOOKS {
     void (*releaseTitles)(GAME& game) = nullptr;      // splash, anniversary splash and title
     void (*releaseMinigame)(GAME& game) = nullptr;    // the session and the running minigame
     void (*releaseMenuBackground)(GAME& game) = nullptr;
-    void (*layoutAchievements)(GAME& game) = nullptr; // the list whose icon heights the pop-up uses
-    bool (*menusNeverOpened)(const GAME& game) = nullptr; // no menu was opened over another yet (the first run)
-    bool (*pcookiesHidden)(GAME& game) = nullptr;      // the running minigame shows no P-cookies
 };
 
 // Every handler: one record per top-level state (0 .. STATE_QUIT) and the hooks.

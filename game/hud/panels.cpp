@@ -152,7 +152,7 @@ void GAME::hudDrawPlayerPanelsAt(CANVAS* canvas, const i32* values, i32 flags) {
     const i32 w = iScreenW_, h = iScreenH_;
     const i32 pw = w / 3 + 1;
     const i32 ph = iCharHeight_ + 2;
-    const bool showPCookies = !gameRun(gameHooks().pcookiesHidden);
+    const bool showPCookies = !sessionService().mgHidesPCookies();
     i32 px[PLAYER_COUNT] = {}, py[PLAYER_COUNT] = {};
     for (i32 i = 0; i < PLAYER_COUNT; ++i) hudPanelPosition(kPanelSlot[i], flags, 0, 0, pw, ph, w, h, &px[i], &py[i]);
     for (i32 i = PLAYER_COUNT - 1; i >= 0; --i) {

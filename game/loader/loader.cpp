@@ -138,7 +138,7 @@ bool GAME::gameTextPackStep(i32 offset) {
         savWriteRecord(SAVE_RECORD_SETTINGS);
         // With no menu history yet (the first run) progress and
         // achievements are written too.
-        if (gameHooks().menusNeverOpened && gameHooks().menusNeverOpened(*this)) {
+        if (menuService().menuHistoryTop() == -1) {
             savWriteRecord(SAVE_RECORD_PROGRESS);
             savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
         }

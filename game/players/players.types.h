@@ -66,6 +66,8 @@ public:
     virtual i32 mgTimeLeft() const = 0;
     virtual bool mgStartedPortrait() const = 0;
     virtual bool mgIsDecided() const = 0;
+    // The running minigame shows no P-cookies in the HUD.
+    virtual bool mgHidesPCookies() const = 0;
 
 protected:
     ~SESSIONSERVICE() = default;
@@ -81,6 +83,10 @@ public:
     virtual void menuBuildInstructions(i32 w, i32 h, bool inGame) = 0;
     virtual void menuStartParticles() = 0;
     virtual void menuDrawParticles(CANVAS* canvas) = 0;
+    // The achievements list, whose icon heights the pop-up uses, laid out.
+    virtual void menuLayoutAchievements() = 0;
+    // The history's top menu id (-1: no menu was opened over another yet).
+    virtual i32 menuHistoryTop() const = 0;
 
 protected:
     ~MENUSERVICE() = default;

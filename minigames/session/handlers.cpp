@@ -55,5 +55,4 @@ void mgFillHandlers(GAMEHANDLERS* handlers) {
     GAMEHOOKS& h = handlers->aHooks_;
     h.leaveMinigame = [](GAME& g, i32 step) { g.session().mgExit(step); };
     h.releaseMinigame = [](GAME& g) { g.session().mgFreeSession(); };
-    h.pcookiesHidden = [](GAME& g) { return g.iMinigame_ == MINIGAME_HOLE_WHACK; };
 }

@@ -167,3 +167,4 @@ void tchUpdateMinigameIcons();
 i32 mgTimeLeft() const override { return iMgTimeLeft_; }
 bool mgStartedPortrait() const override { return bMgPortrait_ != 0; }
 bool mgIsDecided() const override { return bMgDecided_ != 0; }
+bool mgHidesPCookies() const override { return game_.iMinigame_ == MINIGAME_HOLE_WHACK; }
