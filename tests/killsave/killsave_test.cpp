@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -172,7 +173,12 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
 
         // kKills kills, and more (up to four times as many) while fewer than
         // half of them have come before the child's last write finished.
+        // The kills fall at random times inside a window as long as the
+        // reference run; on a loaded machine the children's writes can take
+        // far less than that run did, so a kill that came after the last write
+        // narrows the window and one inside the writes widens it again.
         std::mt19937 rng(25);
+        double windowMs = runMs;
         int cut = 0; // kills that came before the child's last write had finished
         int kills = 0;
         for (; kills < kKills || (cut <= kKills / 2 && kills < 4 * kKills); ++kills) {
@@ -181,7 +187,7 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
             pid = fork(false, &fd);
             ASSERT_GT(pid, 0);
             ASSERT_TRUE(awaitReady(fd));
-            std::this_thread::sleep_for(std::chrono::microseconds(rng() % u32(runMs * 1000 + 1)));
+            std::this_thread::sleep_for(std::chrono::microseconds(rng() % u32(windowMs * 1000 + 1)));
             ::kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             const std::vector<u8> done = drain(fd);
@@ -190,6 +196,7 @@ TEST(KillSave, AKilledWriteLeavesTheOldSaveOrTheNew) {
             if (done.size() >= 4) std::memcpy(&last, done.data() + done.size() / 4 * 4 - 4, 4);
             ASSERT_LE(last, u32(kWrites));
             cut += last < u32(kWrites) ? 1 : 0;
+            windowMs = last < u32(kWrites) ? std::min(runMs, windowMs * 1.05) : windowMs * 0.8;
             const std::vector<u8> left = readAll(save);
             ASSERT_EQ(left.size(), size_t(SAVE_FILE_SIZE)) << "kill " << kill << " after write " << last;
             const u64 hash = hashOf(left);
