@@ -15,4 +15,8 @@ private:
 
 public:
 #include "board/board.members.h"
+
+private:
+    friend void brdFillHandlers(GAMEHANDLERS* handlers);
+#include "board/board.private.h"
 };

@@ -16,4 +16,8 @@ private:
 
 public:
 #include "frontend/frontend.members.h"
+
+private:
+    friend void menuFillHandlers(GAMEHANDLERS* handlers);
+#include "frontend/frontend.private.h"
 };

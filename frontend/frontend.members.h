@@ -1,6 +1,7 @@
-// Members of FRONTEND, the front end: splash, title and menus. Included
-// inside the class body of FRONTEND (no #pragma once: this fragment is part
-// of frontend/frontend.h).
+// Public members of FRONTEND, the front end (what the rest of the game, the
+// shell and the tests reach; its own members are in frontend.private.h):
+// splash, title and menus. Included inside the class body of FRONTEND (no
+// #pragma once: this fragment is part of frontend/frontend.h).
 
 // --- the menu records ------------------------------------------------------
 // Every new game starts from the catalogue; a few operations rewrite words
@@ -32,18 +33,13 @@ i32 iMenuFirstItem_ = 0;               // first of them, -1 none
 i32 iMenuLastItem_ = 0;                // last of them, -1 none
 i32 iMaxSubitemsOnScreen_ = 0;         // list rows that fit (at least 1)
 i32 iMenuRowsShown_ = 0;
-i32 iMenuRowsShownPrev_ = 0;
 i32 iMenuLastPageTop_ = 0;             // visible item at which the last screenful starts
 u8 bMenuInGame_ = 0;                   // menus over a running board game or minigame
-u8 bMenuOpening_ = 0;                  // an opening is running (its set-up lays out itself)
 
 void menuOpen(i32 menu) override;
 void menuOpenAt(i32 menu, i32 selection);
 void menuOpenDefault(i32 menu, bool push) override;
 void menuOpenEx(i32 menu, i32 selection, bool push);
-void menuSetupMenu(i32 menu);
-void menuCountVisible();
-void menuSetupType();
 void menuHistoryPush(i32 value, std::vector<i32>& stack);
 i32 menuHistoryPop(std::vector<i32>& stack);
 // The history's top menu id (-1: no menu was opened over another yet).
@@ -59,33 +55,20 @@ i32 iMenuActionPrev_ = 0;
 i32 iMenuReturnState_ = 0;             // STATE_BOARD or STATE_MINIGAME under the pause menu
 
 void menuRunAction(i32 action);
-void menuRunActionBody(i32 action);
-void menuStartNewGame();
 void menuRememberReturnState() override;
-void menuGoBack();
-void menuActionYes();
-void menuQuitGame();
-void menuStartMinigame();
 
 // --- update, navigation, list window -------------------------------------------------
 i32 iMenuHighlight_ = 0;
-i32 iMenuDrawTop_ = 0;
 i32 iMenuItemWidth_ = 0;
 i32 iMenuTop_ = 0;
 i32 iMenuTransition_ = 0;
-i32 iMenuTransitionFrames_ = 0;        // updates of the running full-screen transition
 
 void menuUpdate();
 void menuUpdateTransition();
 void menuNavigate();
 void menuPlaceWindow();
 i32 menuLastShownItem();
-void menuSyncDrawTop() { iMenuDrawTop_ = iMenuTop_; }
 void menuMeasureSelected();
-void menuUpdatePauseItems();
-// The pause items' flags for the current situation; true when one changed.
-bool menuApplyPauseItems();
-void menuAnimateBackground();
 // Entry of a transition between two full-screen menus: the background actor
 // switches to its current animation + 2.
 void menuStartBackTransition();
@@ -113,7 +96,6 @@ GAMEPTR<ACTOR> pMenuBack_;     // the two background actors (bank 14)
 GAMEPTR<ACTOR> pMenuBack2_;
 GAMEPTR<ACTOR> pArrowLeft_;
 GAMEPTR<ACTOR> pArrowRight_;
-i32 iSideArrowH_ = 0;
 i32 iConfirmTextW_ = 0;
 i32 iConfirmTextH_ = 0;
 
@@ -125,10 +107,6 @@ void menuLayout();
 i32 menuListTop();
 i32 menuListHeight();
 i32 menuRowsOnScreen();
-void menuLayoutConfirm(i32 menu);
-// The menu on screen laid out for a new screen size as an opening in it would
-// lay it out, keeping its selection, its scroll position and the history.
-void menuRelayout();
 // The bank in a slot, or null.
 SPRITEBANK* menuBank(i32 slot) const { return game_.gameGetBank(slot); }
 // Width and height of the frame at step 0 of an animation of a bank (0 when
@@ -147,56 +125,36 @@ i32 iTitleBlink_ = 0;
 
 void ttlSplashEnter();
 void ttlSplashUpdate(i32 dt);
-void ttlSplashRender(CANVAS* canvas);
 void ttlAnniversaryEnter();
 void ttlAnniversaryUpdate(i32 dt);
 void ttlAnniversaryRender(CANVAS* canvas);
 void ttlTitleEnter();
 void ttlTitleUpdate();
 void ttlTitleRender(CANVAS* canvas);
-void ttlSplashFree();
 void ttlAnniversaryFree();
 void ttlTitleFree();
-void ttlTitleResetBlink() { iTitleBlink_ = 0; }
-void ttlTitleTickBlink();
-void ttlTitleDrawPrompt(CANVAS* canvas);
-// Whether "vqaset.bar" asks for the anniversary picture.
-bool ttlWantsAnniversary();
 
 // --- languages ---------------------------------------------------------------------------
-void menuStartAfterLoading();
 void menuOpenSoundMenu();
-// Reads the availability file; true when it preset the language position.
-bool menuReadLangBar();
 // The same for the file's bytes: presets the position or hides menu items.
 bool menuReadLangBarData(const u8* data, size_t size);
 void menuBuildLanguageMenu();
-void menuChooseLanguage(i32 position);
-// Unloads the texts, sets the language of the position and saves, as a
-// language choice does; the text reload follows.
-void menuReloadLanguage(i32 position);
 
 // --- text pages ----------------------------------------------------------------------------
 u8 byInstructionPage_ = 0;             // 0-12
 
 void menuBuildInstructions(i32 w, i32 h, bool inGame) override;
-void menuLayoutInstructions();
 void menuFlipInstructions();
-void menuBuildHelpPage4();
-void menuBuildHelpOptions();
 
 // --- drawing -------------------------------------------------------------------------------
-i32 iMenuTextX_ = 0;
 
 void menuRender(CANVAS* canvas);
 void menuDrawBackground(CANVAS* canvas);
 void menuDrawList(CANVAS* canvas);
-void menuDrawItem(CANVAS* canvas, i32 item, i32 x, i32 y, i32 flags);
 void menuDrawScrollArrows(CANVAS* canvas);
 void menuDrawMenuTextPage(CANVAS* canvas);
 void menuDrawConfirm(CANVAS* canvas);
 void menuDrawInstructions(CANVAS* canvas);
-void menuDrawSideArrows(CANVAS* canvas, i32 y);
 void menuDrawAchievements(CANVAS* canvas);
 void menuDrawSoftkeys(CANVAS* canvas);
 // The y of the first list row (confirm menus below their question).
@@ -204,12 +162,6 @@ i32 menuFirstRowY(bool confirmRows);
 
 // --- results, achievements list, particles ---------------------------------------------------
 void menuShowResults(i32 first, i32 second, i32 third);
-// The human's place in the message, fitted to the current screen; again at
-// every change of the screen.
-void menuLayoutResults();
-void menuLoadResults();
-void menuFreeResults();
-void menuAnimateResults();
 void menuDrawResults(CANVAS* canvas);
 i32 iResultsTextW_ = 0;                // width of the results screen's message panel
 void menuScrollAchievements();
@@ -219,9 +171,7 @@ i32 iAchScrollMax_ = 0;
 void menuLayoutAchievements() override;
 void menuStartParticles() override;
 void menuDrawParticles(CANVAS* canvas) override;
-void menuFreePlayerSelect();
 void menuFreeParticles();
-void menuFreeAchievements();
 
 // --- the menus' touch zones and touch rules ----------------------------------------------------
 // The zones of the current menu by its type (after the zones were reset).
@@ -230,10 +180,4 @@ void tchLayoutMenuZones();
 void tchUpdateMenu();
 void tchSelectMenuRow(i32 row);
 
-// Releases of the shutdown: the text-page lines and the history stacks; the
-// menu actors and the text-id buffer; the splash, anniversary and title
-// pictures and actors.
-void menuFreeData();
-void menuFreeActors();
-void ttlFreeAll();
 #include "frontend/render.members.h"

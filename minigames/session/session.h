@@ -17,4 +17,8 @@ private:
 
 public:
 #include "minigames/session/session.members.h"
+
+private:
+    friend void mgFillHandlers(GAMEHANDLERS* handlers);
+#include "minigames/session/session.private.h"
 };

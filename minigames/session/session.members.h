@@ -1,7 +1,9 @@
-// Members of SESSION, the minigame session: phases, registry and lifecycle,
-// places and awards, results, countdown and clock, avatars and glows, and the
-// touch layouts and rules of the minigame phases. Included inside the class
-// body of SESSION (no #pragma once: this fragment is part of
+// Public members of SESSION, the minigame session (what the minigames, the
+// rest of the game, the shell and the tests reach; the session's own members
+// are in session.private.h): phases, registry and lifecycle, places and
+// awards, results, countdown and clock, avatars and glows, and the touch
+// layouts and rules of the minigame phases. Included inside the class body of
+// SESSION (no #pragma once: this fragment is part of
 // minigames/session/session.h).
 //
 // The minigames themselves are classes of their own behind MINIGAME
@@ -18,7 +20,6 @@ i32 aMgImageIds_[MG_MAX_BANKS] = {}; // their sheets (entries of pack "i")
 GAMEPTR<ACTOR> papMgAvatars_[PLAYER_COUNT]; // the players' avatars, made by the minigame's load (may stay empty)
 GAMEPTR<ACTOR> papMgBoostGlows_[PLAYER_COUNT]; // one glow per player (bank 11), from mgCreate to mgFree
 i32 paMgDrawOrder_[PLAYER_COUNT] = {0, 1, 2}; // player indices in drawing order
-u8 pbyMgSortMarks_[PLAYER_COUNT] = {};      // scratch marks of the sort
 i32 iMgBank_ = 0;                // the bank slot picked by variant (minigames 0, 7, 8, 10)
 i32 iMgTimeLeft_ = 0;            // the minigame clock in ms; may go below 0
 i32 iMgEndDelay_ = -1;           // end delay in ms, -1 off
@@ -32,22 +33,15 @@ i32 fxMgScrollSpeed_ = 0;        // 22.10 scroll speed a tick (minigames 0 and 8
 i32 iMgRevealRow_ = 0;           // results rows revealed, 0 .. 3
 i32 iMgRevealTick_ = 0;          // ticks into the row being revealed, 0 .. 15
 i32 aMgRevealEffects_[4] = {-1, -1, -1, -1}; // overlay slots of the sparkles, -1 none
-i32 aMgBossCookies_[PLAYER_COUNT] = {};     // by place: the cookies the boss's award gave or took
 u8 bMgPortrait_ = 0;             // orientation taken at the session's (re)start
 MINIGAMEPTR pMgRunning_;         // the running minigame, from mgCreate to mgFree
-u8 bMgInMinigameUpdate_ = 0;     // the minigame's update is on the stack
-u8 bMgExitPending_ = 0;          // a finish asked to leave while that update ran
 u8 bMgDataError_ = 0;            // the packs cannot play the minigame: the session leaves
 
 // --- phases ------------------------------------------------------------------
-void mgUpdate(i32 ms);
 void mgRender(CANVAS* canvas);
 // Stores the phase, runs its entry action and lays out its touch zones.
 void mgSetPhase(i32 phase);
-void mgEnterPhase(i32 phase);
-void mgEnterResults();
 void mgUpdatePhase(i32 ms);
-void mgDrawDemoCaption(CANVAS* canvas);
 bool mgIsDemo() const { return iMgPhase_ == MG_PHASE_DEMO; }
 bool mgIsInstructionsPhase() const override { return iMgPhase_ == MG_PHASE_INSTRUCTIONS; }
 bool mgIsResultsPhase() const { return iMgPhase_ == MG_PHASE_RESULTS; }
@@ -55,59 +49,34 @@ bool mgIsAchievementsPhase() const { return iMgPhase_ == MG_PHASE_ACHIEVEMENTS; 
 // The board's event minigame: minigames 0, 7 and 8 in MG_VARIANT_EVENT.
 bool mgIsEventVariant() const { return game_.iMinigame_ != MINIGAME_HOLE_WHACK && game_.iMgVariant_ == MG_VARIANT_EVENT; }
 bool mgNeedsIntro();
-void mgMarkIntroSeen();
-// The bit of the current minigame in the intro-seen and unlock masks (-1 none).
-i32 mgIntroBit() const;
 void mgOpenInstructions() override;
-void mgLeave();
 
 // --- registry and lifecycle ----------------------------------------------------
-void mgCreate();
 // Registers a bank slot and its sheet to load (a minigame's create).
 void mgRegisterBank(i32 slot, i32 picture);
-void mgLoadStep(i32 step);
-// Makes the RGB565 copies of rows part/MG_WARM_STEPS .. (part+1)/MG_WARM_STEPS
-// of every registered sheet under its current bank.
-void mgWarmSheets(i32 part);
-// Every registered bank is loaded and has a sheet.
-bool mgBanksLoaded();
 // A minigame's load found its data unfit to play (a debug line says why):
 // the session leaves at its next update, back where it came from.
 void mgDataError(const char* why);
-// A minigame runs and its data is fit to play.
-bool mgPlayable() const { return pMgRunning_ && !bMgDataError_; }
 void mgStart(bool restart);
-void mgUpdateMinigame(i32 ms);
 void mgFree() override;
-// Deletes the running minigame after its free.
-void mgFreeMinigame();
 void mgExit(i32 step);
 void mgPlayMusic() override;
-void mgPreloadSounds();
 void mgUnlock(i32 id);
 bool mgIsUnlocked(i32 id, i32 look) override;
 // After the board's event minigame: the clock says it was survived.
 bool mgEventSurvived() const { return iMgTimeLeft_ <= 1000; }
-// Release of the shutdown: the running minigame and the session's actors.
-void mgFreeSession();
 
 // --- places, finishing and awards ------------------------------------------------
 void mgPlaceFirst(i32 player);
 void mgPlaceLast(i32 player);
 void mgStartEndDelay();
-void mgUpdateEndDelay(i32 ms);
 void mgFinish();
 void mgFinishRanked(i32 first, i32 second, i32 third);
 void mgFinishByScores(i32 s0, i32 s1, i32 s2);
-// The results (or, in the event variant, leaving) once the places are given.
-void mgFinishWithPlaces();
-void mgPlayResultsJingle();
 // Stops all sound and plays a jingle once with sound forced on.
 void mgPlayJingle(i32 id) override;
 void mgGiveAwards() override;
 void mgStartResultAnimations() override;
-// The boss's grade 0 .. 4 from its steal count.
-i32 mgBossGrade();
 // The token of a player 0 .. 2, or null.
 ACTOR* mgToken(i32 player) const;
 bool mgHasPCookie(i32 player);
@@ -123,39 +92,24 @@ void mgUpdateResults() override;
 // Shows every row at once (a key during the reveal).
 void mgCompleteReveal();
 bool mgIsRevealComplete() const;
-void mgLeaveResults();
 void mgDrawResults(CANVAS* canvas) override;
 
 // --- countdown, clock box, rotate notice -----------------------------------------
-void mgStartCountdown();
 void mgUpdateCountdown(i32 ms);
 void mgRenderMinigame(CANVAS* canvas);
-void mgDrawEndDelay(CANVAS* canvas);
 void mgDrawTimeBox(CANVAS* canvas, i32 flags) { mgDrawTimeBoxEx(canvas, flags, false); }
 void mgDrawTimeBoxEx(CANVAS* canvas, i32 flags, bool lift);
-void mgUpdateRotated();
 void mgRenderRotated(CANVAS* canvas);
 
 // --- avatars, draw order, glows -----------------------------------------------------
 void mgSortAvatarsByY();
 void mgDrawAvatar(CANVAS* canvas, i32 player);
-void hudUpdateBoostGlows();
 
 // --- touch layouts and rules of the minigame phases --------------------------------
-// The zones of STATE_MINIGAME by phase (after tchReset).
-void tchLayoutMinigameState();
-void tchLayoutMinigamePhase1();
-void tchLayoutMinigamePhase2();
-void tchLayoutMinigamePhase5();
-void tchLayoutMinigamePhase6();
 void tchLayoutMinigame(i32 px, i32 py);
 void tchLayoutMinigameZones(i32 x0, i32 y0, i32 px, i32 py);
-// The play layout of the running minigame (tchLayoutMg0 .. tchLayoutMg10).
-void tchLayoutMgPlay();
 // Places a zone of the current layout: rectangle, kind and icon, unlit.
 void tchPlaceZone(i32 slot, i32 x, i32 y, i32 w, i32 h, i32 kind, i32 icon);
-// Both cheat values are set: the win zone exists.
-bool tchWinZoneOn() const;
 // The minigame rules of the translator (STATE_MINIGAME).
 void tchUpdateMinigame();
 void tchHighlightMinigameKeys();
