@@ -31,6 +31,7 @@ class SESSION;
 class FRONTEND;
 
 #include "game/core/core.types.h"
+#include "game/core/modules.types.h"
 #include "game/input/input.types.h"
 #include "game/loader/loader.types.h"
 #include "game/banks/banks.types.h"

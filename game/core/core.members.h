@@ -27,7 +27,7 @@ GAME& operator=(const GAME&) = delete;
 
 // --- the modules above the core ---------------------------------------------
 // Each is an object of its own that the shell makes and attaches
-// (sysAttachModules); the game releases them first, newest first, before its
+// (sysNewGame); the game releases them first, newest first, before its
 // own state.
 BOARD& board() { return *pBoard_; }
 const BOARD& board() const { return *pBoard_; }
@@ -45,6 +45,25 @@ BOARD* pBoard_ = nullptr;
 SESSION* pSession_ = nullptr;
 FRONTEND* pFrontend_ = nullptr;
 std::vector<std::unique_ptr<GAMEMODULE>> apModules_;
+// The interfaces they offer each other (game/core/modules.types.h).
+BOARDSERVICE& boardService() { return *pBoardService_; }
+BOARDSERVICE* pBoardService_ = nullptr;
+SESSIONSERVICE& sessionService() { return *pSessionService_; }
+SESSIONSERVICE* pSessionService_ = nullptr;
+MENUSERVICE& menuService() { return *pMenuService_; }
+MENUSERVICE* pMenuService_ = nullptr;
+
+// --- between the board game and its minigames -------------------------------
+// The running minigame is played from a board game.
+u8 bBoardGame_ = 0;
+// The minigame the session plays next or plays now (MINIGAME_NONE none), and
+// its variant (MG_VARIANT_*; for minigame 10 its boss look): chosen by the
+// board's match-ups and events and by the minigame menu.
+i32 iMinigame_ = 0;
+i32 iMgVariant_ = 0;
+// The boss minigame was won with at most a second left: the board shows the
+// boss's other text and the awards grade up.
+u8 bBossAltText_ = 0;
 
 void gameResetLoadFlags();
 bool gameInit();

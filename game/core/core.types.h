@@ -66,13 +66,6 @@ struct STATEHANDLER {
 
 // What the core's start-up, generic loader, release, HUD and achievements
 // ask of the modules above it.
-// A module above the core (the board, the session, the menus): an object of
-// its own that the game owns and releases.
-class GAMEMODULE {
-public:
-    virtual ~GAMEMODULE() = default;
-};
-
 struct GAMEHOOKS {
     void (*createMenus)(GAME& game) = nullptr;        // start-up step 11
     void (*createPlayers)(GAME& game) = nullptr;      // start-up step 12, once the records are read

@@ -1,6 +1,4 @@
-// The interfaces through which the modules above the game call each other:
-// the players' records and what the board game, the minigame session and
-// the menus each offer the others. Each module implements its own.
+// Types of the players: the interface of their records.
 #pragma once
 
 #include "engine/types.h"
@@ -24,70 +22,4 @@ public:
 
 protected:
     ~PLAYERRECORDS() = default;
-};
-
-// What the board game offers the other modules besides the records; the
-// board implements it.
-class BOARDSERVICE {
-public:
-    // The board's event and its boss keep the music they play.
-    virtual bool brdKeepsItsMusic() const = 0;
-    // The pause menu's resume and restart of the board game.
-    virtual void brdResume() = 0;
-    virtual void brdRestart() = 0;
-
-protected:
-    ~BOARDSERVICE() = default;
-};
-
-class CANVAS;
-
-// What the minigame session offers the board game and the menus; the session
-// implements it.
-class SESSIONSERVICE {
-public:
-    // The results of a board game's minigame, shown by the board.
-    virtual void mgGiveAwards() = 0;
-    virtual void mgStartResultAnimations() = 0;
-    virtual void mgUpdateResults() = 0;
-    virtual void mgDrawResults(CANVAS* canvas) = 0;
-    virtual bool mgIsUnlocked(i32 id, i32 look) = 0;
-    virtual void mgVibrate(i32 player, i32 milliseconds) = 0;
-    virtual void mgPlayJingle(i32 id) = 0;
-    virtual void mgPlayMusic() = 0;
-    // The pause menu over a minigame: its instructions, its restart, its end.
-    virtual bool mgIsInstructionsPhase() const = 0;
-    virtual void mgOpenInstructions() = 0;
-    virtual void mgRestorePCookies() = 0;
-    virtual void mgFree() = 0;
-    virtual void tchDragLines(i32 y) = 0;
-    // The clock in ms, the orientation the session was (re)started in, and
-    // whether the human's outcome is decided.
-    virtual i32 mgTimeLeft() const = 0;
-    virtual bool mgStartedPortrait() const = 0;
-    virtual bool mgIsDecided() const = 0;
-    // The running minigame shows no P-cookies in the HUD.
-    virtual bool mgHidesPCookies() const = 0;
-
-protected:
-    ~SESSIONSERVICE() = default;
-};
-
-// What the menus offer the board game and the minigame session; the front
-// end implements it.
-class MENUSERVICE {
-public:
-    virtual void menuOpen(i32 menu) = 0;
-    virtual void menuOpenDefault(i32 menu, bool push) = 0;
-    virtual void menuRememberReturnState() = 0;
-    virtual void menuBuildInstructions(i32 w, i32 h, bool inGame) = 0;
-    virtual void menuStartParticles() = 0;
-    virtual void menuDrawParticles(CANVAS* canvas) = 0;
-    // The achievements list, whose icon heights the pop-up uses, laid out.
-    virtual void menuLayoutAchievements() = 0;
-    // The history's top menu id (-1: no menu was opened over another yet).
-    virtual i32 menuHistoryTop() const = 0;
-
-protected:
-    ~MENUSERVICE() = default;
 };

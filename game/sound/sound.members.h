@@ -54,3 +54,7 @@ void optStepSoundMode(bool forward);
 void optCycleSoundMode(bool forward);
 void optForceSoundOn();
 void optRestoreSound();
+// The board's music, played while the board is shown and around its
+// minigames.
+void mgPlayBoardMusic();
+void mgPreloadBoardSounds();
