@@ -1,8 +1,10 @@
 // The store of decoded art: with it on, every decode gives what decoding
-// gives (the failures too), and an entry whose bytes changed is decoded anew.
+// gives (the failures too), draws the same in each bank, and an entry whose
+// bytes changed is decoded anew.
 #include "engine/artcache.h"
 #include "engine/palimage.h"
 #include "engine/spritebank.h"
+#include "gfx_fixture.h"
 #include "tools/writers/palimage.h"
 #include "tools/writers/pngfile.h"
 #include "tools/writers/spritebank.h"
@@ -69,6 +71,26 @@ TEST(ArtCache, PicturesAreThoseDecoded) {
         EXPECT_EQ(lookOf(c.entry), decoded) << c.name << ", first";
         EXPECT_EQ(lookOf(c.entry), decoded) << c.name << ", from the store";
     }
+}
+
+// The picture of an entry drawn in bank 0, and below it in bank 1 (each
+// bank's colours kept apart by the entries the index bytes reach).
+std::vector<u16> drawn(const std::vector<u8>& entry) {
+    PALIMAGE p;
+    p.sprPalLoad(entry.data(), entry.size());
+    TestCanvas canvas(4, 4, 0x1234);
+    p.sprPalDraw(&canvas.c, 0, 0, 0);
+    p.sprPalSelectPalette(1);
+    p.sprPalDraw(&canvas.c, 0, 2, 0);
+    return canvas.pixels();
+}
+
+TEST(ArtCache, DrawsAsDecoded) {
+    const std::vector<u8> entry = rawEntry(1);
+    const std::vector<u16> decoded = drawn(entry);
+    StoreOn on;
+    drawn(entry);
+    EXPECT_EQ(drawn(entry), decoded);
 }
 
 TEST(ArtCache, AChangedEntryIsDecodedAgain) {
