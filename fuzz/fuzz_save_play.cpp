@@ -190,11 +190,11 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool p
     sysResetShell();
     hlReset();
     hlKeepPictures(picture);
-    DIGEST shown;
-    s_shown = picture ? &shown : nullptr;
     hlSetProgramPath(dir + "/glimbo");
     hlSeedRandom(size);
     if (!sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT)) return 0;
+    DIGEST shown;
+    s_shown = picture ? &shown : nullptr;
     s_drawAll = drawAll;
     s_drawChoice = DRAWCHOICE();
     g_pGame->pfnDrawFrame_ = drawFrame;
