@@ -1,6 +1,7 @@
 // IMAGE: pixel storage, palette banks and the image's own canvas.
 #include "engine/image.h"
 
+#include "engine/artcache.h"
 #include "engine/png.h"
 
 #include <algorithm>
@@ -77,7 +78,26 @@ std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels, st
     return img;
 }
 
-std::unique_ptr<IMAGE> imgCreateFromPng(const u8* data, size_t size) {
+std::unique_ptr<IMAGE> imgCopy(const IMAGE& image) {
+    auto img = std::make_unique<IMAGE>();
+    img->aPixels16_ = image.aPixels16_;
+    img->aPixels8_ = image.aPixels8_;
+    img->aPaletteStore_ = image.aPaletteStore_;
+    u8* pixels = image.bIndexed_ ? img->aPixels8_.data() : reinterpret_cast<u8*>(img->aPixels16_.data());
+    img->imgInit(image.wWidth_, image.wHeight_, pixels, image.bIndexed_ != 0, image.bIndexed_ ? 8 : 16);
+    img->bColorKey_ = image.bColorKey_;
+    img->wPaletteSize_ = image.wPaletteSize_;
+    img->iPaletteCount_ = image.iPaletteCount_;
+    img->iBank_ = image.iBank_;
+    img->imgRestorePalettes();
+    if (image.bIndexed_)
+        img->aRgbCache_.rgbKnowUsedEntries(image.aRgbCache_.rgbUsedEntries(image.pPixels_, image.wWidth_, image.wHeight_));
+    return img;
+}
+
+namespace {
+
+ARTDECODE decodePngFile(const u8* data, size_t size) {
     PNGSTATE png;
     png.pngConstruct();
     u32 w = 0, h = 0;
@@ -85,10 +105,18 @@ std::unique_ptr<IMAGE> imgCreateFromPng(const u8* data, size_t size) {
     std::vector<u8> rgba;
     const bool ok = png.pngDecode(&w, &h, &trns, data, size, &rgba);
     png.pngDestroy();
-    if (!ok || w > u32(IMAGE_MAX_SIDE) || h > u32(IMAGE_MAX_SIDE)) return nullptr;
+    if (!ok || w > u32(IMAGE_MAX_SIDE) || h > u32(IMAGE_MAX_SIDE)) return {};
     auto img = imgCreate(i32(w), i32(h));
-    if (!img) return nullptr;
+    if (!img) return {};
     img->imgSetRGBA(rgba.data(), rgba.size());
     img->bColorKey_ = trns ? 1 : 0;
-    return img;
+    ARTDECODE made;
+    made.pImage_ = std::move(img);
+    return made;
+}
+
+} // namespace
+
+std::unique_ptr<IMAGE> imgCreateFromPng(const u8* data, size_t size) {
+    return artCacheDecode<ARTDECODE>(ARTKIND::PNG, data, size, decodePngFile).pImage_;
 }

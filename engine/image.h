@@ -79,6 +79,7 @@ public:
 
 private:
     friend std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h);
+    friend std::unique_ptr<IMAGE> imgCopy(const IMAGE& image);
     friend std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels,
                                                    std::vector<u16> palettes, i32 paletteSize,
                                                    i32 paletteCount, bool colorKey);
@@ -103,6 +104,11 @@ std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h);
 std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels,
                                         std::vector<u16> palettes, i32 paletteSize,
                                         i32 paletteCount, bool colorKey);
+// A new image with the pixels, the own banks, the current bank and the
+// colour key of another: its own banks in use (whatever the other had
+// swapped in), no canvas yet and no RGB565 copies (what the other's index
+// bytes reach is carried over).
+std::unique_ptr<IMAGE> imgCopy(const IMAGE& image);
 // Decodes the PNG file in (data, size) into an RGB565 image whose colour key
 // is on when the PNG carries a tRNS chunk; null when it does not decode.
 std::unique_ptr<IMAGE> imgCreateFromPng(const u8* data, size_t size);

@@ -1,6 +1,7 @@
 // PALIMAGE: loading the two picture kinds, bank selection and drawing.
 #include "engine/palimage.h"
 
+#include "engine/artcache.h"
 #include "engine/bytereader.h"
 #include "engine/png.h"
 
@@ -91,28 +92,41 @@ std::unique_ptr<IMAGE> decodePng(const u8* data, size_t size, i32 banks, i32* co
     return imgCreateIndexed(*w, *h, std::move(indexes), std::move(pal), k, banks, true);
 }
 
+// The picture and the numbers of one entry; a kind that makes no picture
+// still gives its bank count.
+ARTDECODE decodeEntry(const u8* data, size_t size) {
+    ARTDECODE made;
+    BYTEREADER r(data, size);
+    const u8 e = r.u8v();
+    if (!r.ok()) return made;
+    const i32 banks = e & 0x0F;
+    const u8 kind = e & PAL_KIND_MASK;
+    if (kind != PAL_KIND_RAW && kind != PAL_KIND_PNG) {
+        made.iPaletteCount_ = banks;
+        return made;
+    }
+    if (banks == 0) return made;
+    i32 k = 0, w = 0, h = 0;
+    made.pImage_ = kind == PAL_KIND_RAW ? decodeRaw(r, banks, &k, &w, &h) : decodePng(data, size, banks, &k, &w, &h);
+    if (!made.pImage_) return made;
+    made.iPaletteCount_ = banks;
+    made.iPaletteSize_ = k;
+    made.iWidth_ = w;
+    made.iHeight_ = h;
+    return made;
+}
+
 } // namespace
 
 bool PALIMAGE::sprPalDecode(const u8* data, size_t size) {
     sprPalRelease();
-    iPaletteCount_ = iPaletteSize_ = iWidth_ = iHeight_ = 0;
-    BYTEREADER r(data, size);
-    const u8 e = r.u8v();
-    if (!r.ok()) return false;
-    const i32 banks = e & 0x0F;
-    const u8 kind = e & PAL_KIND_MASK;
-    if (kind != PAL_KIND_RAW && kind != PAL_KIND_PNG) {
-        iPaletteCount_ = banks; // a kind that makes no picture and no banks
-        return false;
-    }
-    if (banks == 0) return false;
-    i32 k = 0, w = 0, h = 0;
-    pImage_ = kind == PAL_KIND_RAW ? decodeRaw(r, banks, &k, &w, &h) : decodePng(data, size, banks, &k, &w, &h);
+    ARTDECODE made = artCacheDecode<ARTDECODE>(ARTKIND::PALETTED, data, size, decodeEntry);
+    pImage_ = std::move(made.pImage_);
+    iPaletteCount_ = made.iPaletteCount_;
+    iPaletteSize_ = made.iPaletteSize_;
+    iWidth_ = made.iWidth_;
+    iHeight_ = made.iHeight_;
     if (!pImage_) return false;
-    iPaletteCount_ = banks;
-    iPaletteSize_ = k;
-    iWidth_ = w;
-    iHeight_ = h;
     pPalettes_ = pImage_->imgOwnPalettes();
     return true;
 }

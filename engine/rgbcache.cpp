@@ -21,6 +21,11 @@ u8 largestIndex(const u8* indexes, size_t n) {
 
 } // namespace
 
+i32 RGBCACHE::rgbUsedEntries(const u8* indexes, i32 w, i32 h) {
+    if (iUsed_ < 0) iUsed_ = i32(largestIndex(indexes, size_t(w) * size_t(h))) + 1;
+    return iUsed_;
+}
+
 RGBCACHE::COPY* RGBCACHE::copyFor(const u16* palette, i32 w, i32 h) {
     ++uUses_;
     const size_t used = size_t(iUsed_) * sizeof(u16);
@@ -57,7 +62,7 @@ const u16* RGBCACHE::rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette
                              i32 rows) {
     if (!indexes || !palette || w <= 0 || h <= 0 || i64(w) * h > RGB_CACHE_MAX_PIXELS) return nullptr;
     if (cols <= 0 || rows <= 0 || col < 0 || row < 0 || col + cols > w || row + rows > h) return nullptr;
-    if (iUsed_ < 0) iUsed_ = i32(largestIndex(indexes, size_t(w) * size_t(h))) + 1;
+    rgbUsedEntries(indexes, w, h);
     COPY* c = copyFor(palette, w, h);
     const u16* at = c->pPixels.get() + size_t(row) * size_t(w) + size_t(col);
     // A copy converted whole has nothing left to look at.

@@ -35,6 +35,11 @@ public:
         aCopies_.clear();
         iUsed_ = -1;
     }
+    // The palette entries the w x h index bytes reach, found now when not
+    // yet known; a cache of another image with the same index bytes may be
+    // told it, so that its first draw need not look through them.
+    i32 rgbUsedEntries(const u8* indexes, i32 w, i32 h);
+    void rgbKnowUsedEntries(i32 used) { iUsed_ = used; }
     // The copies held (for tests).
     size_t rgbCopyCount() const { return aCopies_.size(); }
 

@@ -1,6 +1,7 @@
 // SPRITEBANK: loading, checking and the accessors.
 #include "engine/spritebank.h"
 
+#include "engine/artcache.h"
 #include "engine/bytereader.h"
 
 #include <utility>
@@ -60,7 +61,7 @@ struct BANKREADER {
 // Frame f's nested pieces are checked without recursion: a frame met again
 // while its own pieces are being walked is a cycle; depth and the pieces a
 // draw would visit are bounded.
-bool framesDrawable(const SPRITEBANK& b) {
+bool framesDrawable(const SPRITETABLES& b) {
     const size_t F = b.pPieceCount_.size();
     std::vector<i32> cost(F, -1), depth(F, 0);
     std::vector<u8> open(F, 0);
@@ -109,7 +110,7 @@ bool framesDrawable(const SPRITEBANK& b) {
     return true;
 }
 
-bool parseBank(SPRITEBANK& b, const u8* data, size_t size) {
+bool parseBank(SPRITETABLES& b, const u8* data, size_t size) {
     BANKREADER in{BYTEREADER(data, size)};
     BYTEREADER& r = in.r;
     b.wFlags_ = r.u16le();
@@ -256,11 +257,41 @@ bool parseBank(SPRITEBANK& b, const u8* data, size_t size) {
 
 } // namespace
 
+namespace {
+
+// The tables an entry gives, empty when it is refused.
+struct BANKPARSE {
+    bool ok = false;
+    SPRITETABLES tables;
+    // Roughly: each row's own storage and its values, and the flat tables.
+    size_t artBytes() const {
+        const SPRITETABLES& t = tables;
+        size_t n = 0;
+        for (const auto* rows : {&t.pPieceModule_, &t.pPieceX_, &t.pPieceY_, &t.pStepFrame_, &t.pStepX_, &t.pStepY_,
+                                 &t.pStepTime_, &t.pSkins_})
+            for (const auto& row : *rows) n += sizeof row + 2 * row.size();
+        for (const auto* rows : {&t.pPieceX8_, &t.pPieceY8_})
+            for (const auto& row : *rows) n += sizeof row + row.size();
+        for (const auto* rows : {&t.pPieceFlags_, &t.pStepFlags_})
+            for (const auto& row : *rows) n += sizeof row + row.size();
+        return n + 16 * size_t(t.sModuleCount_ + t.sFrameCount_ + t.sAnimCount_);
+    }
+};
+
+BANKPARSE parseEntry(const u8* data, size_t size) {
+    BANKPARSE parsed;
+    parsed.ok = parseBank(parsed.tables, data, size);
+    if (!parsed.ok) parsed.tables = SPRITETABLES();
+    return parsed;
+}
+
+} // namespace
+
 bool SPRITEBANK::sprLoad(const u8* data, size_t size) {
     sprFreeTables();
-    if (parseBank(*this, data, size)) return true;
-    sprFreeTables();
-    return false;
+    BANKPARSE parsed = artCacheDecode<BANKPARSE>(ARTKIND::BANK, data, size, parseEntry);
+    static_cast<SPRITETABLES&>(*this) = std::move(parsed.tables);
+    return parsed.ok;
 }
 
 // ---------------------------------------------------------------------------

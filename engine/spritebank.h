@@ -51,9 +51,8 @@ constexpr u8 SPR_PIECE_SUBFRAME = 0x04;
 constexpr i32 SPR_MAX_NESTING = 32;
 constexpr i32 SPR_MAX_FRAME_PIECES = 1 << 16; // pieces of one frame, nested ones counted
 
-class SPRITEBANK {
-public:
-    u8 bOwnsImage_ = 0;
+// The tables of a bank, as its entry gives them.
+struct SPRITETABLES {
     u16 wFlags_ = 0;
     s16 sModuleCount_ = 0;
     std::vector<s16> pModuleX_, pModuleY_, pModuleW_, pModuleH_;
@@ -76,6 +75,11 @@ public:
     std::vector<std::vector<u8>> pStepFlags_;
     s16 sSkinCount_ = 0;
     std::vector<std::vector<s16>> pSkins_; // R + 1 tables; table 0 is the identity
+};
+
+class SPRITEBANK : public SPRITETABLES {
+public:
+    u8 bOwnsImage_ = 0;
     s16 sSkin_ = 0;                         // skin to draw with, set by the caller
     i32 iPalette_ = 0;                      // sheet bank to draw with, set by the caller
     PALIMAGE* pSheet_ = nullptr;            // the sheet; shared unless bOwnsImage_

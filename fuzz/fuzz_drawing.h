@@ -27,15 +27,21 @@ inline bool drawingMovesStars(const GAME& g) {
     }
 }
 
+// What tells one screen from another: the top-level state, the menu, the
+// board's and the minigame's phase.
+using SCREEN = std::array<i32, 4>;
+inline SCREEN screenOf(const GAME& g) {
+    return {g.iGameState_, g.frontend().iMenu_, g.board().iBoardPhase_, g.session().iMgPhase_};
+}
+
 struct DRAWCHOICE {
     static constexpr int kEvery = 32;
-    using SCREEN = std::array<i32, 4>;
     SCREEN screen = {-1, -1, -1, -1}; // the screen of the last frame drawn
     int undrawn = 0;                  // frames since
 
     // Whether the frame whose logic has just run is drawn.
     bool choose(const GAME& g) {
-        const SCREEN now = {g.iGameState_, g.frontend().iMenu_, g.board().iBoardPhase_, g.session().iMgPhase_};
+        const SCREEN now = screenOf(g);
         if (!drawingMovesStars(g) && now == screen && undrawn < kEvery - 1) {
             ++undrawn;
             return false;

@@ -6,17 +6,21 @@
 // few hundred frames by a fixed script of taps: confirm and yes on the
 // board (held while the tokens walk, so they walk fast; the catching dice
 // tapped in their shaft), in a minigame through its instructions and
-// results and its own zones in turn. Nothing reads the pictures, so the
+// results and its own zones in turn, until a screen outside a minigame's
+// play stays the same too long. Nothing reads the pictures, so the
 // game draws only the frames fuzz/fuzz_drawing.h picks. Nothing may crash or
 // overflow; a record the game took up must come back as one it takes up
 // again, so continuing never loses a board game the game itself saved; and
 // the same save must give the same game: the first input is played twice,
 // and again every few hundred inputs, with the same end, and the first and
 // every few hundredth input are played again drawing every frame, with the
-// same end.
+// same end. The games of a process share the art decoded for the first
+// (engine/artcache.h); the first input is played once more with the art
+// decoded anew and must end the same, through the same pictures.
 #include "board/save_record.h"
 #include "board/tokens.h"
 #include "engine/actor.h"
+#include "engine/artcache.h"
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_drawing.h"
 #include "fuzz/fuzz_folder.h"
@@ -30,12 +34,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kFrames = 400;
+// A screen outside a minigame's play that stays the same this many frames
+// is one the script does not get past (a walk or a dice roll takes a few
+// dozen): the frames after it run the same code again, and the play ends.
+constexpr int kStillFrames = 128;
 constexpr size_t kSettingsAt = 13; // slot 0
 constexpr uint8_t kSettings[6] = {0, 0, 0, 1, 0, 0};
 // The first input is played again after this many others, and the last of
@@ -63,9 +73,27 @@ DRAWCHOICE s_drawChoice;
 
 bool drawFrame(const GAME& g) { return s_drawAll || s_drawChoice.choose(g); }
 
+struct DIGEST {
+    uint64_t h = 1469598103934665603ull;
+    void add(const uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    void add(uint64_t v) {
+        for (int b = 0; b < 8; ++b) add(reinterpret_cast<const uint8_t*>(&v) + b, 1);
+    }
+};
+
+// With pictures asked for, each frame's picture goes into this digest.
+DIGEST* s_shown = nullptr;
+
 void tick(uint32_t ms = SHELL_FRAME_MS) {
     hlAdvance(ms);
     sysTick();
+    if (s_shown) {
+        const std::vector<uint16_t>& shown = hlLastPicture();
+        s_shown->add(std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(shown.data()), shown.size() * sizeof(uint16_t))));
+    }
 }
 
 // The clock's step for the next frame: a minigame's demo and countdown run
@@ -144,19 +172,10 @@ void scriptStep(GAME* g, int i, bool* holding) {
     }
 }
 
-struct DIGEST {
-    uint64_t h = 1469598103934665603ull;
-    void add(const uint8_t* p, size_t n) {
-        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    }
-    void add(uint64_t v) {
-        for (int b = 0; b < 8; ++b) add(reinterpret_cast<const uint8_t*>(&v) + b, 1);
-    }
-};
 
 // Plays one save, drawing the frames DRAWCHOICE picks or all of them; a
-// digest of where the game ended.
-uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
+// digest of where the game ended, with the picture of every frame when asked.
+uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool picture = false) {
     std::vector<uint8_t> file(data, data + size);
     if (file.size() < size_t(SAVE_FILE_SIZE)) file.resize(size_t(SAVE_FILE_SIZE), 0);
     file[0] = 1;
@@ -170,10 +189,12 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
 
     sysResetShell();
     hlReset();
-    hlKeepPictures(false); // nothing here looks at them
+    hlKeepPictures(picture);
     hlSetProgramPath(dir + "/glimbo");
     hlSeedRandom(size);
     if (!sysCreateGame(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT)) return 0;
+    DIGEST shown;
+    s_shown = picture ? &shown : nullptr;
     s_drawAll = drawAll;
     s_drawChoice = DRAWCHOICE();
     g_pGame->pfnDrawFrame_ = drawFrame;
@@ -192,9 +213,14 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
     const bool continued = g->iGameState_ == STATE_BOARD && !refused();
 
     bool holding = false;
-    for (int i = 0; i < kFrames; ++i) {
+    SCREEN screen = screenOf(*g);
+    for (int i = 0, still = 0; i < kFrames && still < kStillFrames; ++i) {
         scriptStep(g, i, &holding);
         tick(frameStep(g));
+        const SCREEN now = screenOf(*g);
+        const bool playing = g->iGameState_ == STATE_MINIGAME && g->session().iMgPhase_ == MG_PHASE_PLAY;
+        still = now == screen && !playing ? still + 1 : 0;
+        screen = now;
     }
 
     DIGEST d;
@@ -215,6 +241,8 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
             check(brdCheckRecord(r, g->board().aBoardPath_.iSquareCount_) == nullptr);
         }
     }
+    s_shown = nullptr;
+    d.add(shown.h);
     sysShutdownGame();
     sysResetShell();
     hlReset();
@@ -228,21 +256,53 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false) {
 
 } // namespace
 
+// The address checks' defaults for this target (ASAN_OPTIONS still rules):
+// every input makes a game and frees it, so the allocator's bookkeeping
+// weighs. Freed blocks are held back from reuse for 16 MB of frees, not the
+// default 256, which still spans a game's frees of a few frames, so a use
+// after free is caught, and keeps the process at a third of the memory;
+// allocation stacks are kept 8 calls deep instead of 30.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=8"; }
+
+// libFuzzer's own defaults for this target, before the command line's
+// flags (a later flag wins): every input runs a whole game and reaches ten
+// thousand features, and weighing each of them for the entropic schedule
+// took a sixth of the time, with no more edges found in equal-time runs
+// than without it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static char noEntropic[] = "-entropic=0";
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + (args.empty() ? 0 : 1), noEntropic);
+    args.push_back(nullptr);
+    *argc = int(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first input, kept to be played again: a game left over from an
     // earlier input (a member not reset, the shell's or the backend's state)
     // would end it differently. Logic that depends on what is drawn would
     // end an input drawn every frame differently: the first and every
-    // few hundredth are.
+    // few hundredth are. The games share the decoded art: the first input
+    // also ends the same, through the same pictures, with the art decoded
+    // anew.
     static std::vector<uint8_t> first;
     static uint64_t firstDigest = 0;
     static uint64_t runs = 0;
+    if (runs == 0) artCacheSwitch(true);
     const uint64_t digest = playSave(data, size);
     if (runs++ == 0) {
         first.assign(data, data + size);
         firstDigest = digest;
         check(playSave(first.data(), first.size()) == firstDigest);
         check(playSave(data, size, true) == digest);
+        const uint64_t shared = playSave(data, size, true, true);
+        artCacheSwitch(false);
+        const uint64_t decoded = playSave(data, size, true, true);
+        artCacheSwitch(true);
+        check(shared == decoded);
     } else if (runs % kReplayEvery == 0) {
         check(playSave(first.data(), first.size()) == firstDigest);
         check(playSave(data, size, true) == digest);
