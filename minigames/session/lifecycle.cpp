@@ -48,6 +48,9 @@ void SESSION::mgLoadStep(i32 step) {
         game_.gameLoadBankImage(aMgBankIds_[k], aMgImageIds_[k], step == n, step == 2 * n - 1);
     } else if (step >= 2 * n && step < 2 * n + MG_WARM_STEPS) {
         mgWarmSheets(step - 2 * n);
+        // The jingles' files are read here, not in the frames that play them.
+        if (step == 2 * n) game_.sndPreload(MG_JINGLE_COUNTDOWN);
+        if (step == 2 * n + 1) game_.sndPreload(MG_JINGLE_RESULTS);
     }
 }
 

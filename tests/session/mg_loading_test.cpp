@@ -1,10 +1,11 @@
 // The minigame loading step by step: the character set and each registered
 // bank first, then each bank's sheet, one a step, then the steps that only
-// show the loading screen and make the sheets' RGB565 copies, 2n + 11 steps
-// in all for n banks.
+// show the loading screen, make the sheets' RGB565 copies and read the
+// jingles' files, 2n + 11 steps in all for n banks.
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
+#include "engine/sound.h"
 #include "engine/spritebank.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
         game->session().iMgVariant_ = MG_VARIANT_NORMAL;
         game->bBoardGame_ = 0;
         game->iMgIntroSeenMask_ |= 1u << c.id;
+        game->sndSetSwitches(true, true); // the countdown's jingle is heard
         game->gameRequestState(STATE_MINIGAME_LOADING);
         const i32 n = i32(c.slots.size());
         for (int frame = 0; frame < 60 && game->iGameState_ != STATE_MINIGAME; ++frame) {
@@ -41,8 +43,16 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
                     EXPECT_EQ(bank->pSheet_->pImage_->imgRgbCopyCount(), 1u) << "step " << k << " sheet " << i;
                 }
             }
+            // So do they read the jingles' files, for the countdown and the results.
+            EXPECT_EQ(!game->sndPlayerOf(MG_JINGLE_COUNTDOWN)->aPreloaded_.empty(), k >= 2 * n) << "step " << k;
+            if (k >= 2 * n + 1) {
+                EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty()) << "step " << k;
+            }
         }
         ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
+        // The countdown's jingle played from what was read; the results' waits.
+        EXPECT_TRUE(game->sndPlayerOf(MG_JINGLE_COUNTDOWN)->aPreloaded_.empty());
+        EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty());
         EXPECT_EQ(game->iLoadStep_, 2 * n + 11);
         game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
