@@ -242,7 +242,6 @@ std::string loadAverage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    platMemorySetUp(); // as the program's start-up does
     std::vector<FRAMESCENE> scenes = frameScenes();
     std::stable_sort(scenes.begin(), scenes.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());

@@ -77,11 +77,6 @@ void platDebugOutput(const char* text);
 // that end it.
 void platFatalMessage(const char* text);
 
-// Once at start: the screen-sized pictures that each screen makes and frees
-// come again from memory the process keeps, instead of pages the system has
-// to hand over and clear anew in the frame that makes them.
-void platMemorySetUp();
-
 // ---------------------------------------------------------------------------
 // Install folder and paths
 // ---------------------------------------------------------------------------

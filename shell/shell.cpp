@@ -113,7 +113,6 @@ void clampPoint(const PLATEVENT& ev, i32* x, i32* y) {
 bool sysInitInstance(int* exitCode) {
     *exitCode = 0;
     platFileSetUp();
-    platMemorySetUp();
     std::string installDir = sysGetInstallDir();
     readConfig();
     if (!platSingleInstanceLock(installDir.c_str())) {

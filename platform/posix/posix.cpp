@@ -10,9 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -83,15 +80,6 @@ uint64_t posixRandomSeed() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return uint64_t(ts.tv_sec) * 1000000007ULL ^ uint64_t(ts.tv_nsec) ^ uint64_t(getpid());
-}
-
-void platMemorySetUp() {
-#ifdef __GLIBC__
-    // Blocks below 32 MiB from the heap, and up to 64 MiB of freed heap kept:
-    // a fresh 768,000-byte picture otherwise costs some 190 page faults.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
 }
 
 // ---------------------------------------------------------------------------
