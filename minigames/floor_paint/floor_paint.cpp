@@ -97,12 +97,10 @@ void FLOORPAINT::load() {
     }
     paMg2DrawOrder_ = {0, 1, 2};
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
-    session_.pMgBackImage_.reset(imgCreate(w, h).release());
-    if (!session_.pMgBackImage_) {
+    if (!session_.mgMakeBackImage(w, h)) {
         session_.mgDataError("no floor picture of the screen's size");
         return;
     }
-    session_.pMgBackCanvas_ = session_.pMgBackImage_->imgGetCanvas();
     g_pMg2OwnerMap.mg2Make(w, h);
 }
 

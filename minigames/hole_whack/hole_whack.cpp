@@ -65,8 +65,7 @@ void HOLEWHACK::load() {
     iMg10H_ = game_.iScreenH_;
     bMg10Portrait_ = game_.gameIsPortrait() ? 1 : 0;
     if (kLooks[mg10Look()].iBackBank_ >= 0) {
-        session_.pMgBackImage_.reset(imgCreate(iMg10W_, iMg10H_).release());
-        session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+        session_.mgMakeBackImage(iMg10W_, iMg10H_);
     }
     for (auto& hammer : papMg10Hammers_) hammer = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
     for (auto& target : papMg10Targets_) target = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
