@@ -51,9 +51,12 @@ void SESSION::mgLoadStep(i32 step) {
     } else if (step >= 2 * n && step < 2 * n + MG_WARM_STEPS) {
         mgWarmSheets(step - 2 * n);
         mgWarmBackStore(step - 2 * n);
-        // The jingles' files are read here, not in the frames that play them.
+        // The jingles' files and the music's are read here, not in the
+        // frames that play them (the music's only while music is on).
         if (step == 2 * n) game_.sndPreload(MG_JINGLE_COUNTDOWN);
         if (step == 2 * n + 1) game_.sndPreload(MG_JINGLE_RESULTS);
+        const MGREGISTRYROW* row = mgRegistryRow(iMinigame_);
+        if (step == 2 * n + 2 && row && game_.sndGetMusicSwitch()) game_.sndPreload(row->iMusic_);
     }
 }
 

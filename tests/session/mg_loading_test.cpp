@@ -57,6 +57,9 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
             if (k >= 2 * n + 1) {
                 EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty()) << "step " << k;
             }
+            // And the music's, which plays after the countdown.
+            EXPECT_EQ(!game->sndPlayerOf(mgRegistryRow(c.id)->iMusic_)->aPreloaded_.empty(), k >= 2 * n + 2)
+                << "step " << k;
         }
         ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
         // Floor paint's picture (the screen's size) is made in that memory;
