@@ -51,9 +51,12 @@ CANVAS* IMAGE::imgGetCanvas() {
 
 static bool sizeOk(i32 w, i32 h) { return w >= 0 && h >= 0 && w <= IMAGE_MAX_SIDE && h <= IMAGE_MAX_SIDE; }
 
-std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h) {
+std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h) { return imgCreate(w, h, {}); }
+
+std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h, std::vector<u16> store) {
     if (!sizeOk(w, h)) return nullptr;
     auto img = std::make_unique<IMAGE>();
+    img->aPixels16_ = std::move(store);
     img->aPixels16_.assign(size_t(w) * size_t(h), 0);
     img->imgInit(w, h, reinterpret_cast<u8*>(img->aPixels16_.data()), false, 16);
     return img;

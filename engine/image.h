@@ -78,7 +78,7 @@ public:
     const u16* imgPixels16() const { return bIndexed_ ? nullptr : aPixels16_.data(); }
 
 private:
-    friend std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h);
+    friend std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h, std::vector<u16> store);
     friend std::unique_ptr<IMAGE> imgCopy(const IMAGE& image);
     friend std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels,
                                                    std::vector<u16> palettes, i32 paletteSize,
@@ -96,6 +96,9 @@ constexpr i32 IMAGE_MAX_SIDE = 0xFFFF;
 // A new black RGB565 image of w x h, colour key off; null for a size outside
 // 0..65535.
 std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h);
+// The same, its pixels in the store's memory when that holds w x h (memory
+// whose pages were touched before costs no page faults here).
+std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h, std::vector<u16> store);
 // A new indexed image that takes the w x h index bytes and the paletteCount
 // banks of paletteSize colours (bank b, colour n at b * paletteSize + n), bank
 // 0 current. The bank array is padded with COLOR_KEY so that every index

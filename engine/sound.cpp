@@ -129,23 +129,36 @@ void WAVEPLAYER::sndWaveCallback(void* instance) {
     }
 }
 
-bool WAVEPLAYER::sndWaveOpen() {
+void WAVEPLAYER::Preload() {
+    if (iState_.load() != SOUND_STATE_IDLE || !aPreloaded_.empty()) return;
+    // A file that cannot be read now is read (and reported) when it plays.
+    if (!sndWaveRead(&aPreloaded_)) aPreloaded_.clear();
+}
+
+bool WAVEPLAYER::sndWaveRead(std::vector<u8>* bytes) const {
     FILESTREAM file;
-    if (!file.filOpen(pPath_.c_str())) {
-        sysDebugPrint("Sound file missing: %s", pPath_.c_str());
-        return false;
-    }
+    if (!file.filOpen(pPath_.c_str())) return false;
     // The file is read whole; its real size bounds every buffer, whatever
     // the header claims.
-    std::vector<u8> bytes(size_t(file.iSize_));
+    bytes->resize(size_t(file.iSize_));
     size_t got = 0;
-    while (got < bytes.size()) {
-        const i32 n = file.filRead(bytes.data(), i32(got), i32(bytes.size() - got));
+    while (got < bytes->size()) {
+        const i32 n = file.filRead(bytes->data(), i32(got), i32(bytes->size() - got));
         if (n <= 0) break;
         got += size_t(n);
     }
     file.filClose();
-    bytes.resize(got);
+    bytes->resize(got);
+    return true;
+}
+
+bool WAVEPLAYER::sndWaveOpen() {
+    std::vector<u8> bytes = std::move(aPreloaded_);
+    aPreloaded_.clear();
+    if (bytes.empty() && !sndWaveRead(&bytes)) {
+        sysDebugPrint("Sound file missing: %s", pPath_.c_str());
+        return false;
+    }
 
     WAVEINFO info;
     if (!sndReadWaveHeader(bytes.data(), bytes.size(), &info)) {

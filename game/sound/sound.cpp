@@ -61,11 +61,29 @@ void GAME::sndPlay(i32 id, i32 playArg) {
     }
 }
 
+namespace {
+
+// The sound number n of an id: its file is "a<n>.wav".
+i32 soundNumber(i32 id) { return id & ~(SOUND_ID_EFFECT | SOUND_ID_MUSIC | SOUND_ID_ALT_NAME); }
+
+} // namespace
+
+WAVEPLAYER* GAME::sndPlayerOf(i32 id) const {
+    const i32 n = soundNumber(id);
+    if (n < 0 || n >= i32(papSoundPlayers_.size())) return nullptr;
+    return papSoundPlayers_[size_t(n)].get();
+}
+
+void GAME::sndPreload(i32 id) {
+    if (WAVEPLAYER* player = sndPlayerOf(id)) player->Preload();
+}
+
 bool GAME::sndStart(i32 id, i32 playArg) {
     if (papSoundPlayers_.empty()) return false;
     if (sndIsBusy() || id == -1) return false;
-    const i32 n = id & ~(SOUND_ID_EFFECT | SOUND_ID_MUSIC | SOUND_ID_ALT_NAME);
-    if (n < 0 || n >= SOUND_COUNT || !papSoundPlayers_[size_t(n)]) return false;
+    WAVEPLAYER* player = sndPlayerOf(id);
+    if (!player) return false;
+    const i32 n = soundNumber(id);
     if (iSoundPlayer_ != -1) {
         // An idle player (a sound already closed) counts as none.
         WAVEPLAYER* current = papSoundPlayers_[size_t(iSoundPlayer_)].get();
@@ -73,7 +91,7 @@ bool GAME::sndStart(i32 id, i32 playArg) {
     }
     iSoundPlayer_ = n;
     iSoundId_ = id;
-    if (!papSoundPlayers_[size_t(n)]->Play(playArg == SOUND_LOOP)) {
+    if (!player->Play(playArg == SOUND_LOOP)) {
         iSoundPlayer_ = -1;
         iSoundId_ = -1;
     }

@@ -52,8 +52,7 @@ void ARENACATCH::create() {
 }
 
 void ARENACATCH::load() {
-    session_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(game_.iScreenW_, game_.iScreenH_);
     for (GAMEPTR<ACTOR>& e : papMg6Effects_) e = gameNew<ACTOR>(ACTOR_KIND_EFFECT, kBank);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
         session_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG6_HUMAN, kHumanBank)

@@ -109,8 +109,7 @@ void BLOCKDODGE::load() {
     iMg7StripW_ = w;
     iMg7StripH_ = ch * ((h + 6 * ch) / ch + 1);
     resetSegments();
-    session_.pMgBackImage_.reset(imgCreate(iMg7StripW_, iMg7StripH_).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(iMg7StripW_, iMg7StripH_);
     if (!session_.pMgBackCanvas_) sysDebugPrint("Block dodge: no floor strip of %d x %d", iMg7StripW_, iMg7StripH_);
 }
 

@@ -29,16 +29,29 @@ void MG2OWNERMAP::mg2Make(i32 w, i32 h) {
     iW_ = std::max(w, 0);
     iH_ = std::max(h, 0);
     aBytes_.assign(size_t(iW_) * size_t(iH_), 0);
+    aCounts_ = {};
+    aCounts_[0] = i64(aBytes_.size());
 }
 
-void MG2OWNERMAP::mg2Clear() { std::fill(aBytes_.begin(), aBytes_.end(), u8(0)); }
+void MG2OWNERMAP::mg2Clear() {
+    std::fill(aBytes_.begin(), aBytes_.end(), u8(0));
+    aCounts_ = {};
+    aCounts_[0] = i64(aBytes_.size());
+}
 
 void MG2OWNERMAP::mg2Fill(i32 x0, i32 y0, i32 x1, i32 y1, u8 value) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, iW_);
     y1 = std::min(y1, iH_);
-    for (i32 y = y0; y < y1; ++y) std::fill_n(aBytes_.begin() + i64(y) * iW_ + x0, std::max(x1 - x0, 0), value);
+    for (i32 y = y0; y < y1; ++y) {
+        u8* row = aBytes_.data() + i64(y) * iW_;
+        for (i32 x = x0; x < x1; ++x) {
+            --aCounts_[row[x]];
+            ++aCounts_[value];
+            row[x] = value;
+        }
+    }
 }
 
 // --- the contract ---------------------------------------------------------------------
@@ -97,12 +110,10 @@ void FLOORPAINT::load() {
     }
     paMg2DrawOrder_ = {0, 1, 2};
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
-    session_.pMgBackImage_.reset(imgCreate(w, h).release());
-    if (!session_.pMgBackImage_) {
+    if (!session_.mgMakeBackImage(w, h)) {
         session_.mgDataError("no floor picture of the screen's size");
         return;
     }
-    session_.pMgBackCanvas_ = session_.pMgBackImage_->imgGetCanvas();
     g_pMg2OwnerMap.mg2Make(w, h);
 }
 
@@ -172,12 +183,11 @@ void FLOORPAINT::mg2Score() {
     i64 counts[3] = {};
     const u8 paint[3] = {u8(mover(0)->actGetProperty(MG2_PROP_PAINT)), u8(mover(1)->actGetProperty(MG2_PROP_PAINT)),
                          u8(mover(2)->actGetProperty(MG2_PROP_PAINT))};
-    for (auto it = g_pMg2OwnerMap.aBytes_.rbegin(); it != g_pMg2OwnerMap.aBytes_.rend(); ++it) {
-        for (i32 m = 0; m < PLAYER_COUNT; ++m) {
-            if (*it != paint[m]) continue;
-            ++counts[mover(m)->actGetProperty(MG2_PROP_PLAYER)];
-            break;
-        }
+    // A byte counts for the first mover whose paint it is.
+    for (i32 m = 0; m < PLAYER_COUNT; ++m) {
+        bool earlier = false;
+        for (i32 j = 0; j < m; ++j) earlier = earlier || paint[j] == paint[m];
+        if (!earlier) counts[mover(m)->actGetProperty(MG2_PROP_PLAYER)] += g_pMg2OwnerMap.mg2Count(paint[m]);
     }
     const i64 area = std::max<i64>(i64(mg2FloorW()) * mg2FloorH(), 1);
     for (i32 m = 0; m < PLAYER_COUNT; ++m) mover(m)->actSetProperty(MG2_PROP_SCORE, i32(counts[m] * 100 / area));

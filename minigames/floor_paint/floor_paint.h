@@ -66,11 +66,15 @@ i32 mg2StepY(i32 d);
 i32 mg2OctantOfDirection(i32 d);
 
 // The owner map: one byte per pixel of the floor, 0 unpainted, else the
-// paint index laid there last. It keeps the size it was made with.
+// paint index laid there last. It keeps the size it was made with, and the
+// number of its bytes of each value as they are written (the score reads
+// those, not the 384,000 bytes, in the frame the play ends).
 struct MG2OWNERMAP {
     i32 iW_ = 0;
     i32 iH_ = 0;
     std::vector<u8> aBytes_;
+    std::array<i64, 256> aCounts_ = {};
+    i64 mg2Count(u8 value) const { return aCounts_[value]; }
     void mg2Make(i32 w, i32 h);
     void mg2Clear();
     // Sets the bytes of columns x0 .. x1 - 1 of rows y0 .. y1 - 1, cut to the map.

@@ -63,10 +63,10 @@ void HOLEWHACK::create() {
 void HOLEWHACK::load() {
     iMg10W_ = game_.iScreenW_;
     iMg10H_ = game_.iScreenH_;
+    aMg10Drawn_ = {};
     bMg10Portrait_ = game_.gameIsPortrait() ? 1 : 0;
     if (kLooks[mg10Look()].iBackBank_ >= 0) {
-        session_.pMgBackImage_.reset(imgCreate(iMg10W_, iMg10H_).release());
-        session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+        session_.mgMakeBackImage(iMg10W_, iMg10H_);
     }
     for (auto& hammer : papMg10Hammers_) hammer = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
     for (auto& target : papMg10Targets_) target = gameNew<ACTOR>(ACTOR_KIND_MG10_PIECE, session_.iMgBank_);
@@ -114,6 +114,7 @@ void HOLEWHACK::reset() {
 }
 
 void HOLEWHACK::free() {
+    aMg10Drawn_ = {};
     session_.pMgBackImage_.reset();
     session_.pMgBackCanvas_ = nullptr;
     paMg10BandColours_ = {};
@@ -210,15 +211,42 @@ void HOLEWHACK::mg10ResolveHits() {
 
 // --- drawing -------------------------------------------------------------------------------
 
+MG10BACKDROP HOLEWHACK::mg10Backdrop() const {
+    const LOOK& look = kLooks[mg10Look()];
+    MG10BACKDROP b;
+    b.pCanvas_ = session_.pMgBackCanvas_;
+    b.iLook_ = mg10Look();
+    b.iScreenW_ = game_.iScreenW_;
+    b.iScreenH_ = game_.iScreenH_;
+    b.iX_ = mg10Look() == 0 && !bMg10Portrait_ ? game_.iCharWidth_ : 0;
+    b.iY_ = iMg10H_;
+    const SPRITEBANK* back = look.iBackBank_ >= 0 ? game_.gameGetBank(look.iBackBank_) : nullptr;
+    if (!back) return b;
+    b.pBank_ = back;
+    b.pSheet_ = back->pSheet_;
+    b.iPalette_ = back->iPalette_;
+    b.iSkin_ = back->sSkin_;
+    if (const IMAGE* image = back->pSheet_ ? back->pSheet_->pImage_.get() : nullptr) {
+        // The bank the draw selects, or the one selected before when it names none.
+        const bool named = back->iPalette_ >= 0 && back->iPalette_ < image->iPaletteCount_ && image->pPalettes_;
+        const u16* colours = named ? image->pPalettes_ + size_t(back->iPalette_) * image->wPaletteSize_ : image->pPalette_;
+        if (colours) b.aColours_.assign(colours, colours + image->wPaletteSize_);
+    }
+    return b;
+}
+
 void HOLEWHACK::mg10DrawBackground() {
     CANVAS* canvas = session_.pMgBackCanvas_;
     const LOOK& look = kLooks[mg10Look()];
     if (!canvas || look.iBackBank_ < 0) return;
+    MG10BACKDROP from = mg10Backdrop();
+    if (from == aMg10Drawn_) return;
+    aMg10Drawn_ = std::move(from);
     game_.hudFillScreen(canvas, look.iField_, 0);
     SPRITEBANK* back = game_.gameGetBank(look.iBackBank_);
     if (!back) return;
     if (mg10Look() == 0) {
-        back->sprDrawStep(canvas, MG10_ANIM_BACKDROP, 0, bMg10Portrait_ ? 0 : game_.iCharWidth_, iMg10H_, 0);
+        back->sprDrawStep(canvas, MG10_ANIM_BACKDROP, 0, aMg10Drawn_.iX_, iMg10H_, 0);
     } else {
         back->sprDrawStep(canvas, MG10_ANIM_BACKDROP, 0, 0, 0, 0);
         back->sprDrawStep(canvas, MG10_ANIM_BACKDROP, 1, 0, iMg10H_, 0);

@@ -12,6 +12,7 @@
 #include "minigames/session/minigame.h"
 
 #include <array>
+#include <vector>
 
 // The kind of every piece (hammers, targets, the centre), with a per-tick
 // update (mg10UpdateActor).
@@ -105,6 +106,25 @@ constexpr i32 MG10_ANIM_BACKDROP = 1;
 
 constexpr i32 MG10_SOUND_STRIKE = SOUND_SWISH;
 
+// What the background picture is drawn from: the picture, the look, the
+// screen's size (the field's fill), the backdrop's place, the backdrop's
+// bank with its palette and skin selection, and the colours of the palette
+// it draws with.
+struct MG10BACKDROP {
+    const CANVAS* pCanvas_ = nullptr;
+    i32 iLook_ = -1;
+    i32 iScreenW_ = 0;
+    i32 iScreenH_ = 0;
+    i32 iX_ = 0;
+    i32 iY_ = 0;
+    const SPRITEBANK* pBank_ = nullptr;
+    const PALIMAGE* pSheet_ = nullptr;
+    i32 iPalette_ = 0;
+    i32 iSkin_ = 0;
+    std::vector<u16> aColours_;
+    bool operator==(const MG10BACKDROP&) const = default;
+};
+
 // A point of the tables, in pixels.
 struct MG10POINT {
     i32 iX_ = 0;
@@ -143,8 +163,11 @@ public:
     void mg10DrawRow(CANVAS* canvas, i32 anim, i32 x0, i32 y);
     // The same down from y = Y0 while y < H.
     void mg10DrawColumn(CANVAS* canvas, i32 anim, i32 x);
-    // The look's background into the offscreen picture (looks 0 and 2).
+    // The look's background into the offscreen picture (looks 0 and 2),
+    // unless it is there already from the same things (a reset keeps it).
     void mg10DrawBackground();
+    MG10BACKDROP mg10Backdrop() const;
+    MG10BACKDROP aMg10Drawn_; // what the picture holds; none after a load
 
     // --- targets, centre piece, computer hammers ----------------------------------------
     void mg10BuildPoints();

@@ -69,8 +69,7 @@ void PADRACE::create() {
 void PADRACE::load() {
     iMg9BackW_ = game_.iScreenW_;
     iMg9BackH_ = game_.iScreenH_;
-    session_.pMgBackImage_.reset(imgCreate(iMg9BackW_, iMg9BackH_).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(iMg9BackW_, iMg9BackH_);
     for (i32 p = 0; p < PLAYER_COUNT; ++p)
         session_.papMgAvatars_[p] = p == 0 ? gameNew<ACTOR>(ACTOR_KIND_MG9_HUMAN, BANK_MG_CHARS) : gameNew<ACTOR>(ACTOR_KIND_MG9_CPU, BANK_MG_CHARS_OTHERS);
     pMg9BoostMarker_ = gameNew<ACTOR>(ACTOR_KIND_EFFECT, MG_GLOW_BANK);

@@ -67,8 +67,7 @@ void PLATFORMCLIMB::load() {
     iMg8LoadW_ = w;
     iMg8LoadH_ = h;
     iMg8RowCount_ = std::max(2, (h + 143) / MG8_ROW_GAP + 1);
-    session_.pMgBackImage_.reset(imgCreate(w, h).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(w, h);
     papMg8Rows_.resize(size_t(iMg8RowCount_));
     for (auto& row : papMg8Rows_)
         for (auto& p : row) p = gameNew<ACTOR>(ACTOR_KIND_PLAIN, session_.iMgBank_);

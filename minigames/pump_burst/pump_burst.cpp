@@ -75,8 +75,7 @@ void PUMPBURST::create() { session_.mgRegisterBank(kBank, kPicture); }
 
 void PUMPBURST::load() {
     mg5CheckData();
-    session_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(game_.iScreenW_, game_.iScreenH_);
     pMg5Stroke_ = gameNew<ACTOR>(ACTOR_KIND_MG5_METER, kBank);
     pMg5Pump_ = gameNew<ACTOR>(ACTOR_KIND_MG5_METER, kBank);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {

@@ -21,8 +21,7 @@ void RINGTHROW::create() {
 }
 
 void RINGTHROW::load() {
-    session_.pMgBackImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(game_.iScreenW_, game_.iScreenH_);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMg4Stations_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, game_.gamePlayerCharacterRow(p)[CHAR_BANK]);
         papMg4Bases_[p] = gameNew<ACTOR>(ACTOR_KIND_MG4_PIECE, MG4_BANK);

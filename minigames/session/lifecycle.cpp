@@ -12,6 +12,8 @@
 #include "engine/strings.h"
 #include "engine/sysmath.h"
 
+#include <algorithm>
+
 void SESSION::mgCreate() {
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         papMgAvatars_[p].reset();
@@ -48,6 +50,13 @@ void SESSION::mgLoadStep(i32 step) {
         game_.gameLoadBankImage(aMgBankIds_[k], aMgImageIds_[k], step == n, step == 2 * n - 1);
     } else if (step >= 2 * n && step < 2 * n + MG_WARM_STEPS) {
         mgWarmSheets(step - 2 * n);
+        mgWarmBackStore(step - 2 * n);
+        // The jingles' files and the music's are read here, not in the
+        // frames that play them (the music's only while music is on).
+        if (step == 2 * n) game_.sndPreload(MG_JINGLE_COUNTDOWN);
+        if (step == 2 * n + 1) game_.sndPreload(MG_JINGLE_RESULTS);
+        const MGREGISTRYROW* row = mgRegistryRow(game_.iMinigame_);
+        if (step == 2 * n + 2 && row && game_.sndGetMusicSwitch()) game_.sndPreload(row->iMusic_);
     }
 }
 
@@ -62,6 +71,22 @@ void SESSION::mgWarmSheets(i32 part) {
         const i32 from = i32(i64(h) * part / MG_WARM_STEPS), to = i32(i64(h) * (part + 1) / MG_WARM_STEPS);
         if (w > 0 && to > from) image->imgRgbRows(0, w, from, to - from);
     }
+}
+
+void SESSION::mgWarmBackStore(i32 part) {
+    const size_t all = size_t(std::max(game_.iScreenW_, 0)) * size_t(std::max(game_.iScreenH_, 0));
+    if (part == 0) {
+        aMgBackStore_.clear();
+        aMgBackStore_.reserve(all);
+    }
+    if (aMgBackStore_.capacity() >= all) aMgBackStore_.resize(all * size_t(part + 1) / MG_WARM_STEPS);
+}
+
+bool SESSION::mgMakeBackImage(i32 w, i32 h) {
+    pMgBackImage_.reset(imgCreate(w, h, std::move(aMgBackStore_)).release());
+    aMgBackStore_ = std::vector<u16>();
+    pMgBackCanvas_ = pMgBackImage_ ? pMgBackImage_->imgGetCanvas() : nullptr;
+    return pMgBackImage_ != nullptr;
 }
 
 bool SESSION::mgBanksLoaded() {
@@ -94,6 +119,7 @@ void SESSION::mgStart(bool restart) {
     if (!restart) {
         if (mgBanksLoaded()) pMgRunning_->load();
         else bMgDataError_ = 1;
+        aMgBackStore_ = std::vector<u16>();
     }
     if (!bMgDataError_) pMgRunning_->reset();
 }
@@ -136,6 +162,7 @@ void SESSION::mgFree() {
     mgFreeMinigame();
     pMgBackImage_.reset();
     pMgBackCanvas_ = nullptr;
+    aMgBackStore_ = std::vector<u16>();
 }
 
 void SESSION::mgFreeSession() {
@@ -147,6 +174,7 @@ void SESSION::mgFreeSession() {
     }
     pMgBackImage_.reset();
     pMgBackCanvas_ = nullptr;
+    aMgBackStore_ = std::vector<u16>();
 }
 
 void SESSION::mgExit(i32 step) {

@@ -29,6 +29,10 @@ GAMEPTR<ACTOR> pMgCountdownActor_; // the start signal
 i32 iMgCountdownY_ = 0;          // y of the falling countdown digit
 GAMEPTR<IMAGE> pMgBackImage_;    // a minigame's offscreen picture, made by its load
 CANVAS* pMgBackCanvas_ = nullptr; // that picture's own canvas (owned by the image)
+// Memory of the screen's size touched a tenth a step in the loading's last
+// steps, for that picture: made from it, the picture costs no page faults in
+// the minigame's first frame. Released after the load when not taken.
+std::vector<u16> aMgBackStore_;
 i32 fxMgScrollSpeed_ = 0;        // 22.10 scroll speed a tick (minigames 0 and 8)
 i32 iMgRevealRow_ = 0;           // results rows revealed, 0 .. 3
 i32 iMgRevealTick_ = 0;          // ticks into the row being revealed, 0 .. 15
@@ -54,6 +58,9 @@ void mgOpenInstructions() override;
 // --- registry and lifecycle ----------------------------------------------------
 // Registers a bank slot and its sheet to load (a minigame's create).
 void mgRegisterBank(i32 slot, i32 picture);
+// The minigame's offscreen picture of w x h (black), with its canvas; false
+// when no picture of that size can be made.
+bool mgMakeBackImage(i32 w, i32 h);
 // A minigame's load found its data unfit to play (a debug line says why):
 // the session leaves at its next update, back where it came from.
 void mgDataError(const char* why);

@@ -24,6 +24,8 @@ void mgLoadStep(i32 step);
 // Makes the RGB565 copies of rows part/MG_WARM_STEPS .. (part+1)/MG_WARM_STEPS
 // of every registered sheet under its current bank.
 void mgWarmSheets(i32 part);
+// Touches part/MG_WARM_STEPS .. (part+1)/MG_WARM_STEPS of aMgBackStore_.
+void mgWarmBackStore(i32 part);
 // Every registered bank is loaded and has a sheet.
 bool mgBanksLoaded();
 // A minigame runs and its data is fit to play.

@@ -292,8 +292,7 @@ void WHEELGRAB::create() {
 void WHEELGRAB::load() {
     iMg3BackW_ = game_.iScreenW_;
     iMg3BackH_ = game_.iScreenH_;
-    session_.pMgBackImage_.reset(imgCreate(iMg3BackW_, iMg3BackH_).release());
-    session_.pMgBackCanvas_ = session_.pMgBackImage_ ? session_.pMgBackImage_->imgGetCanvas() : nullptr;
+    session_.mgMakeBackImage(iMg3BackW_, iMg3BackH_);
     for (auto& actor : papMg3SymbolActors_) actor = gameNew<ACTOR>(ACTOR_KIND_MG3_SYMBOL, MG3_BANK);
     pMg3Hub_ = gameNew<ACTOR>(ACTOR_KIND_MG3_WHEEL_HUB, MG3_BANK);
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {

@@ -233,7 +233,7 @@ TEST_F(MG2TEST, ABoostPaintsWideFor75TicksAndTheEdgesRowAndColumnStayBare) {
     const auto& map = fp->g_pMg2OwnerMap;
     const i32 w = fp->mg2FloorW(), h = fp->mg2FloorH();
     // One tick of the normal brush: a 24 x 24 square of paint index 1.
-    std::fill(fp->g_pMg2OwnerMap.aBytes_.begin(), fp->g_pMg2OwnerMap.aBytes_.end(), u8(0));
+    fp->g_pMg2OwnerMap.mg2Clear();
     place(0, {240, 400, 4});
     mover(0)->actSetProperty(MG2_PROP_WOBBLE, 3); // the next phase wobbles 0
     mover(0)->actUpdate();
@@ -244,7 +244,7 @@ TEST_F(MG2TEST, ABoostPaintsWideFor75TicksAndTheEdgesRowAndColumnStayBare) {
     mover(0)->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_BOOST);
     int boosted = 0;
     for (int i = 0; i < 100; ++i) {
-        std::fill(fp->g_pMg2OwnerMap.aBytes_.begin(), fp->g_pMg2OwnerMap.aBytes_.end(), u8(0));
+        fp->g_pMg2OwnerMap.mg2Clear();
         place(0, {240, 400, 4, prop(0, MG2_PROP_BOOST)});
         if (i == 0) mover(0)->actSetProperty(MG2_PROP_INPUT, MG2_INPUT_BOOST);
         mover(0)->actUpdate();
@@ -264,11 +264,34 @@ TEST_F(MG2TEST, ABoostPaintsWideFor75TicksAndTheEdgesRowAndColumnStayBare) {
     EXPECT_EQ(map.aBytes_[size_t((h - 2) * w + w - 2)], 1);
 }
 
+// The owner map's counts follow its bytes through fills over other paint,
+// fills cut at the edges, a clear and a new size.
+TEST(MG2OwnerMap, CountsFollowTheBytes) {
+    MG2OWNERMAP map;
+    map.mg2Make(10, 6);
+    auto expectCounts = [&](const char* after) {
+        for (i32 v = 0; v < 256; ++v)
+            EXPECT_EQ(map.mg2Count(u8(v)), std::count(map.aBytes_.begin(), map.aBytes_.end(), u8(v))) << after << " value " << v;
+    };
+    expectCounts("make");
+    map.mg2Fill(1, 1, 5, 4, 2);
+    map.mg2Fill(3, 0, 8, 3, 7);
+    map.mg2Fill(-4, 4, 40, 40, 2);
+    map.mg2Fill(6, 2, 6, 5, 9); // empty
+    expectCounts("fills");
+    EXPECT_EQ(map.mg2Count(7), 15);
+    map.mg2Clear();
+    expectCounts("clear");
+    map.mg2Fill(0, 0, 10, 6, 3);
+    map.mg2Make(4, 4);
+    expectCounts("new size");
+    EXPECT_EQ(map.mg2Count(0), 16);
+}
+
 TEST_F(MG2TEST, ScoresAreTruncatedPerCentsOfTheWholeFloorTiesToTheLowerIndex) {
     FLOORPAINT* fp = start();
     ASSERT_TRUE(fp);
-    auto& bytes = fp->g_pMg2OwnerMap.aBytes_;
-    const size_t area = bytes.size();
+    const size_t area = fp->g_pMg2OwnerMap.aBytes_.size();
     ASSERT_EQ(area, size_t(480 * 800));
     const u8 p0 = u8(prop(0, MG2_PROP_PAINT)), p1 = u8(prop(1, MG2_PROP_PAINT)), p2 = u8(prop(2, MG2_PROP_PAINT));
     struct CASE {
@@ -284,11 +307,21 @@ TEST_F(MG2TEST, ScoresAreTruncatedPerCentsOfTheWholeFloorTiesToTheLowerIndex) {
         {0, 0, 0, 0, 0, 0, 0, 1, 2},
         {10 * pc, 20 * pc, 5 * pc, 10, 20, 5, 1, 0, 2},
     };
+    // Paint on n bytes from one, row by row, as the brushes lay it.
+    MG2OWNERMAP& map = fp->g_pMg2OwnerMap;
+    auto lay = [&](size_t from, size_t n, u8 v) {
+        const size_t w = size_t(map.iW_);
+        for (size_t at = from; at < from + n;) {
+            const size_t x = at % w, run = std::min(w - x, from + n - at);
+            map.mg2Fill(i32(x), i32(at / w), i32(x + run), i32(at / w + 1), v);
+            at += run;
+        }
+    };
     for (const CASE& c : cases) {
-        std::fill(bytes.begin(), bytes.end(), u8(0));
-        std::fill_n(bytes.begin(), c.n0, p0);
-        std::fill_n(bytes.begin() + i64(c.n0), c.n1, p1);
-        std::fill_n(bytes.begin() + i64(c.n0 + c.n1), c.n2, p2);
+        map.mg2Clear();
+        lay(0, c.n0, p0);
+        lay(c.n0, c.n1, p1);
+        lay(c.n0 + c.n1, c.n2, p2);
         g()->session().iMgPhase_ = MG_PHASE_PLAY;
         fp->mg2Score();
         EXPECT_EQ(prop(0, MG2_PROP_SCORE), c.s0);

@@ -1,10 +1,13 @@
 // The minigame loading step by step: the character set and each registered
 // bank first, then each bank's sheet, one a step, then the steps that only
-// show the loading screen and make the sheets' RGB565 copies, 2n + 11 steps
-// in all for n banks.
+// show the loading screen, make the sheets' RGB565 copies, touch the memory
+// of the offscreen picture and read the jingles' files, 2n + 11 steps in all
+// for n banks.
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
+#include "engine/image.h"
+#include "engine/sound.h"
 #include "engine/spritebank.h"
 
 #include <vector>
@@ -24,8 +27,10 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
         game->iMgVariant_ = MG_VARIANT_NORMAL;
         game->bBoardGame_ = 0;
         game->iMgIntroSeenMask_ |= 1u << c.id;
+        game->sndSetSwitches(true, true); // the countdown's jingle is heard
         game->gameRequestState(STATE_MINIGAME_LOADING);
         const i32 n = i32(c.slots.size());
+        const u16* store = nullptr;
         for (int frame = 0; frame < 60 && game->iGameState_ != STATE_MINIGAME; ++frame) {
             frames(1);
             if (game->iGameState_ != STATE_MINIGAME_LOADING) continue;
@@ -41,8 +46,30 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
                     EXPECT_EQ(bank->pSheet_->pImage_->imgRgbCopyCount(), 1u) << "step " << k << " sheet " << i;
                 }
             }
+            // The last one leaves the memory of the screen's size touched for
+            // the minigame's offscreen picture.
+            if (k == 2 * n + MG_WARM_STEPS - 1) {
+                EXPECT_EQ(game->session().aMgBackStore_.size(), size_t(game->iScreenW_) * size_t(game->iScreenH_));
+                store = game->session().aMgBackStore_.data();
+            }
+            // So do they read the jingles' files, for the countdown and the results.
+            EXPECT_EQ(!game->sndPlayerOf(MG_JINGLE_COUNTDOWN)->aPreloaded_.empty(), k >= 2 * n) << "step " << k;
+            if (k >= 2 * n + 1) {
+                EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty()) << "step " << k;
+            }
+            // And the music's, which plays after the countdown.
+            EXPECT_EQ(!game->sndPlayerOf(mgRegistryRow(c.id)->iMusic_)->aPreloaded_.empty(), k >= 2 * n + 2)
+                << "step " << k;
         }
         ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
+        // Floor paint's picture (the screen's size) is made in that memory;
+        // block tower, which has none, leaves it to be released.
+        const IMAGE* back = game->session().pMgBackImage_.get();
+        EXPECT_EQ(back ? back->imgPixels16() : nullptr, c.id == MINIGAME_FLOOR_PAINT ? store : nullptr);
+        EXPECT_EQ(game->session().aMgBackStore_.capacity(), 0u);
+        // The countdown's jingle played from what was read; the results' waits.
+        EXPECT_TRUE(game->sndPlayerOf(MG_JINGLE_COUNTDOWN)->aPreloaded_.empty());
+        EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty());
         EXPECT_EQ(game->iLoadStep_, 2 * n + 11);
         game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;

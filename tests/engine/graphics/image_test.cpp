@@ -61,6 +61,21 @@ TEST(Image, PaletteViewSwapAndRestore) {
     EXPECT_EQ(t.at(0, 0), 0x0004);
 }
 
+// A picture made in a store takes the store's memory when it holds the
+// picture, and is black whatever the store held; a smaller store is not used.
+TEST(Image, CreateInAStore) {
+    std::vector<u16> store(12, 0x1234);
+    const u16* memory = store.data();
+    auto img = imgCreate(3, 2, std::move(store));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->imgPixels16(), memory);
+    for (i32 i = 0; i < 6; ++i) EXPECT_EQ(img->imgPixels16()[i], 0);
+    auto wide = imgCreate(4, 4, std::vector<u16>(3, 0x1234));
+    ASSERT_TRUE(wide);
+    for (i32 i = 0; i < 16; ++i) EXPECT_EQ(wide->imgPixels16()[i], 0);
+    EXPECT_FALSE(imgCreate(-1, 4, std::vector<u16>(4)));
+}
+
 TEST(Image, RgbaAndPngTransparency) {
     auto img = imgCreate(3, 1);
     const u8 rgba[] = {255, 0, 255, 0, 255, 255, 255, 255, 7, 3, 7, 255};
