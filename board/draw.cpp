@@ -220,10 +220,13 @@ void BOARD::brdShowCookieFx(i32 square) {
 
 CANVAS* BOARD::brdFrozenCanvas() {
     BOARDCAMERA& c = aBoardCam_;
+    // As wide as the scroll buffer, so that the view comes out of it in whole
+    // blocks of rows; only the screen's part of each row is ever shown.
+    const i32 w = c.pScrollImage_ ? c.pScrollImage_->imgGetWidth() : game_.iScreenW_;
     const IMAGE* image = c.pFrozenImage_.get();
-    if (!image || image->imgGetWidth() != game_.iScreenW_ || image->imgGetHeight() != game_.iScreenH_) {
+    if (!image || image->imgGetWidth() != w || image->imgGetHeight() != game_.iScreenH_) {
         c.pFrozenCanvas_ = nullptr;
-        c.pFrozenImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
+        c.pFrozenImage_.reset(imgCreate(w, game_.iScreenH_).release());
         if (c.pFrozenImage_) c.pFrozenCanvas_ = c.pFrozenImage_->imgGetCanvas();
     }
     return c.pFrozenCanvas_;

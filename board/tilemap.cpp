@@ -8,6 +8,7 @@
 #include "engine/strings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -275,6 +276,32 @@ void BOARD::brdDrawMap(CANVAS* canvas) {
     canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
 }
 
+namespace {
+
+// The view out of the ring into a canvas laid out as the ring (the same
+// pitch, no origin), when the view does not wrap across: the first rows from
+// row sy down, then the rest from the ring's top. Rows of the same pitch lie
+// back to back, so each part is one copy, the ring's columns beside the view
+// coming along into the columns past the screen. False when the canvas is
+// not laid out so.
+bool copyRowBlocks(const CANVAS& ring, CANVAS* to, i32 sx, i32 sy, i32 first, i32 w, i32 h) {
+    if (to->iPitch_ != ring.iPitch_ || to->iOriginX_ != 0 || to->iOriginY_ != 0 || to->iHeight_ < h ||
+        ring.iWidth_ < sx + w || ring.iHeight_ < sy + first || ring.iHeight_ < h - first || w < 1)
+        return false;
+    const size_t pitch = size_t(ring.iPitch_);
+    const auto copy = [&](i32 fromRow, i32 toRow, i32 rows) {
+        if (rows < 1) return;
+        const u8* src = reinterpret_cast<const u8*>(ring.pPixels_) + size_t(fromRow) * pitch + size_t(sx) * 2;
+        u8* dst = reinterpret_cast<u8*>(to->pPixels_) + size_t(toRow) * pitch;
+        std::memcpy(dst, src, size_t(rows - 1) * pitch + size_t(w) * 2);
+    };
+    copy(sy, 0, first);
+    copy(0, first, h - first);
+    return true;
+}
+
+} // namespace
+
 void BOARD::brdBlitBuffer(CANVAS* canvas) {
     const BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollImage_) return;
@@ -287,6 +314,10 @@ void BOARD::brdBlitBuffer(CANVAS* canvas) {
     const bool splitX = !(sx < c.iScrollRingX_ * TILE_SIZE || sx <= bw - w);
     const bool splitY = !(sy < c.iScrollRingY_ * TILE_SIZE || sy <= bh - h);
     const i32 v = bw - sx, u = bh - sy;
+    if (!splitX && canvas == c.pFrozenCanvas_ && copyRowBlocks(*c.pScrollCanvas_, canvas, sx, sy, splitY ? u : h, w, h)) {
+        brdClipRect(0, 0, game_.iScreenW_, game_.iScreenH_, canvas);
+        return;
+    }
     if (!splitX && !splitY) {
         brdBlitPiece(0, 0, w, h, -sx, -sy, canvas);
     } else if (!splitX) {

@@ -312,6 +312,59 @@ TEST(BoardDraw, TheDiceEventShowsTheBoardFrozenInTheBuffer) {
     g->board().iBoardPhase_ = BOARD_PHASE_ROUND_START;
 }
 
+// The view comes out of the ring the same way into the screen and into the
+// frozen picture, wherever the ring's seam falls: screen pixel (x, y) is ring
+// pixel ((x + view x - first tile x + ring x) mod width, likewise for y).
+TEST(BoardDraw, TheViewComesOutOfTheRingWhereverItsSeamFalls) {
+    BOARDLOAD load(plainMap(64, 64), {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop)});
+    GAME* g = load.g();
+    ASSERT_TRUE(load.start());
+    load.h().tick(2);
+    BOARDCAMERA& c = g->board().aBoardCam_;
+    CANVAS* ring = c.pScrollCanvas_;
+    ASSERT_TRUE(ring && c.pFrozenCanvas_);
+    const i32 w = g->iScreenW_, h = g->iScreenH_, bw = ring->iWidth_, bh = ring->iHeight_;
+    const i32 stride = ring->iPitch_ / 2;
+    // Every ring pixel different from its neighbours and from the rows and
+    // columns near it.
+    for (i32 y = 0; y < bh; ++y)
+        for (i32 x = 0; x < bw; ++x) ring->pPixels_[size_t(y) * size_t(stride) + size_t(x)] = u16(x * 7 + y * 1031);
+    struct VIEW {
+        const char* name;
+        i32 ringX, ringY, offsetX, offsetY; // ring start tiles, view offset in the first tile
+    };
+    const i32 lastX = bw / TILE_SIZE - 1, lastY = bh / TILE_SIZE - 1;
+    const VIEW views[] = {
+        {"no seam", 0, 0, 5, 7},
+        {"seam across", 0, lastY - 3, 5, 7},
+        {"seam down", 3, 0, 5, 7},
+        {"both seams", 3, lastY - 3, 5, 7},
+        {"the view starting at the bottom edge", 0, lastY, 0, TILE_SIZE},
+        {"the view starting at the right edge", lastX, 0, TILE_SIZE, 0},
+        {"past both edges", 1, 2, TILE_SIZE, TILE_SIZE},
+    };
+    for (const VIEW& v : views) {
+        c.iScrollTileX_ = 4;
+        c.iScrollTileY_ = 6;
+        c.iScrollRingX_ = v.ringX;
+        c.iScrollRingY_ = v.ringY;
+        c.iCamPixelX_ = 4 * TILE_SIZE + v.offsetX;
+        c.iCamPixelY_ = 6 * TILE_SIZE + v.offsetY;
+        for (CANVAS* to : {g->pScreen_.get(), c.pFrozenCanvas_}) {
+            g->board().brdBlitBuffer(to);
+            i32 wrong = 0;
+            for (i32 y = 0; y < h; ++y)
+                for (i32 x = 0; x < w; ++x) {
+                    const i32 rx = (x + v.offsetX + v.ringX * TILE_SIZE) % bw;
+                    const i32 ry = (y + v.offsetY + v.ringY * TILE_SIZE) % bh;
+                    const u16 want = ring->pPixels_[size_t(ry) * size_t(stride) + size_t(rx)];
+                    if (to->pPixels_[size_t(y) * size_t(to->iPitch_ / 2) + size_t(x)] != want) ++wrong;
+                }
+            EXPECT_EQ(wrong, 0) << v.name << (to == c.pFrozenCanvas_ ? ", frozen picture" : ", screen");
+        }
+    }
+}
+
 TEST(BoardLoad, BanksThatAreMissingLeaveTheirObjectsUnseen) {
     std::vector<LAYOUTOBJECT> layout = {object(ACTOR_KIND_BOARD_START, 100, 100, kLoop),
                                         object(ACTOR_KIND_BOARD_BONUS, 240, 150, {{256, 128}}, 2)};
