@@ -314,7 +314,8 @@ void BOARD::brdBlitBuffer(CANVAS* canvas) {
     const bool splitX = !(sx < c.iScrollRingX_ * TILE_SIZE || sx <= bw - w);
     const bool splitY = !(sy < c.iScrollRingY_ * TILE_SIZE || sy <= bh - h);
     const i32 v = bw - sx, u = bh - sy;
-    if (!splitX && canvas == c.pFrozenCanvas_ && copyRowBlocks(*c.pScrollCanvas_, canvas, sx, sy, splitY ? u : h, w, h)) {
+    if (!splitX && c.pScrollCanvas_ && canvas == c.pFrozenCanvas_ &&
+        copyRowBlocks(*c.pScrollCanvas_, canvas, sx, sy, splitY ? u : h, w, h)) {
         brdClipRect(0, 0, game_.iScreenW_, game_.iScreenH_, canvas);
         return;
     }
