@@ -83,6 +83,8 @@ void gameReleaseAll();
 // The back buffer: (re)made at the screen size; a new buffer is black.
 void gfxCreateScreen();
 std::vector<u16> gfxAllocScreenPixels();
+// The clip on the whole screen.
+void mgClipFullScreen(CANVAS* canvas);
 
 // Clips to the whole screen and fills it black: the picture of a state that
 // has no screen of its own.

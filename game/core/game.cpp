@@ -27,7 +27,8 @@ GAME::GAME(i32 width, i32 height) {
     gameResetLoadFlags();
 }
 
-// The actor kinds whose hooks run on this game go with it.
+// The modules go first, before the core's state they use; then the actor
+// kinds whose hooks run on this game.
 GAME::~GAME() {
     gameReleaseModules();
     actForgetContext(this);
@@ -87,6 +88,8 @@ void GAME::gfxCreateScreen() {
     pScreen_ = std::move(screen);
     menuMakeTextPagePicture();
 }
+
+void GAME::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_); }
 
 void GAME::gameRenderBlack(CANVAS* canvas) {
     canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_);

@@ -62,5 +62,3 @@ void hudFreePlayer(i32 player);
 GAMEPTR<ACTOR> pMenuCursor_;           // bank 15 animation 9: the menus' cursor, drawn by the board's prompt too
 GAMEPTR<ACTOR> pSoftkeyCentre_;        // the centre key's animated icon (bank 17), made with the menus
 void menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon);
-// The clip on the whole screen.
-void mgClipFullScreen(CANVAS* canvas);

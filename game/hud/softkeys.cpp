@@ -35,5 +35,3 @@ void GAME::menuDrawSoftkey(CANVAS* canvas, i32 position, i32 icon) {
         bank->sprDrawStep(canvas, icon, 0, x + dx, y, 0);
     }
 }
-
-void GAME::mgClipFullScreen(CANVAS* canvas) { canvas->gfxSetClip(0, 0, iScreenW_, iScreenH_); }

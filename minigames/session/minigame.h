@@ -105,7 +105,7 @@ public:
     virtual MGTOUCH touchLayout() const { return {}; }
     // The icons of its own zones and of the power zone are hidden (the right
     // column of the icon table); they show only in play by default.
-    virtual bool touchIconsHidden() const { return game_.session().iMgPhase_ != MG_PHASE_PLAY; }
+    virtual bool touchIconsHidden() const { return session_.iMgPhase_ != MG_PHASE_PLAY; }
     // Hooks for rules a table row cannot say (sliding holds, number pads,
     // icons shown by turn: minigames 2, 5, 8, 9 and 10); the defaults apply
     // touchLayout()'s rows.

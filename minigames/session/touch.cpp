@@ -101,11 +101,11 @@ void MINIGAME::touchPlaceZones() {
     i32 last = kSlotWin;
     for (const MGZONE& zone : layout.aZones_) last = std::max(last, zone.iSlot_);
     game_.iTouchZoneCount_ = std::min(last + 1, TOUCH_ZONE_COUNT);
-    game_.session().tchLayoutMinigame(0, h - Z - 100 * layout.iPowerRow_);
+    session_.tchLayoutMinigame(0, h - Z - 100 * layout.iPowerRow_);
     for (const MGZONE& zone : layout.aZones_) {
         i32 x = 0, y = 0;
         zoneOrigin(zone, w, h, &x, &y);
-        game_.session().tchPlaceZone(zone.iSlot_, x, y, Z, Z, TOUCH_ZONE_BUTTON, zone.iIcon_);
+        session_.tchPlaceZone(zone.iSlot_, x, y, Z, Z, TOUCH_ZONE_BUTTON, zone.iIcon_);
     }
 }
 
@@ -145,7 +145,7 @@ void MINIGAME::touchHighlight() {
 
 void MINIGAME::touchPowerIcon() {
     if (TOUCHZONE* z = game_.tchZone(kSlotPower))
-        z->iIcon_ = !game_.session().mgIsBoosted(0) && game_.session().mgHasPCookie(0) && game_.session().iMgPhase_ == MG_PHASE_PLAY ? kPowerIcon : -1;
+        z->iIcon_ = !session_.mgIsBoosted(0) && session_.mgHasPCookie(0) && session_.iMgPhase_ == MG_PHASE_PLAY ? kPowerIcon : -1;
 }
 
 void MINIGAME::touchIcons() {
