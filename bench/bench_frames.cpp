@@ -3,11 +3,15 @@
 // on board 2 by taps (its round starts, both dice, the walks, wheels, the
 // event, the match-ups and the saving frames, each counted apart). Each frame's
 // thread CPU time is divided by one memcpy of the back buffer timed right
-// after it; each screen prints the median, the 99th percentile and the
-// largest of these ratios (the goal: p99 at most 10, none above 12), the
-// saving frames their wall time and fsyncs too. The last line names the worst
-// p99 and the worst largest over every screen.
-//   bench_frames [NAME...]   only the scenes whose names contain a NAME
+// after it. The scenes are played several times over (rounds); each screen
+// prints the median over the rounds of each round's median, 99th percentile
+// and largest of these ratios, so that a frame slow in every round shows and
+// one slowed once by other work on the machine does not (the goal: p99 at
+// most 10, largest at most 12). The frames that save print their wall time
+// and their fsyncs too, and the frames that load pictures (the loading
+// screens) are shown apart. The last line names the worst p99 and the worst
+// largest over the screens that draw.
+//   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.types.h"
@@ -19,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -31,6 +36,7 @@
 namespace {
 
 int g_fsyncs = 0;
+int g_folderFsyncs = 0;
 
 double threadSeconds() {
     timespec t{};
@@ -40,11 +46,14 @@ double threadSeconds() {
 
 } // namespace
 
-// The saves' fsyncs are counted on their way to the C library's.
+// The saves' fsyncs are counted on their way to the C library's, a
+// folder's apart.
 extern "C" int fsync(int fd) {
     using FSYNC = int (*)(int);
     static const FSYNC real = reinterpret_cast<FSYNC>(dlsym(RTLD_NEXT, "fsync"));
-    ++g_fsyncs;
+    struct stat st{};
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) ++g_folderFsyncs;
+    else ++g_fsyncs;
     return real ? real(fd) : -1;
 }
 
@@ -66,7 +75,7 @@ FRAMEBENCH::FRAMEBENCH() {
 FRAMESAMPLE FRAMEBENCH::frame() {
     hlAdvance(63);
     GAME* g = game();
-    const int fsyncs = g_fsyncs;
+    const int fsyncs = g_fsyncs, folderFsyncs = g_folderFsyncs;
     const auto wall = std::chrono::steady_clock::now();
     const double start = threadSeconds();
     g->gameFrame();
@@ -74,6 +83,7 @@ FRAMESAMPLE FRAMEBENCH::frame() {
     FRAMESAMPLE s;
     s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
     s.fsyncs = g_fsyncs - fsyncs;
+    s.folderFsyncs = g_folderFsyncs - folderFsyncs;
     const CANVAS* screen = g->pScreen_.get();
     const size_t bytes = size_t(screen->iPitch_) * size_t(screen->iHeight_);
     copy_.resize(bytes);
@@ -197,13 +207,21 @@ bool minigameRun(FRAMEBENCH& b, i32 id, const char* name, MGBUSY busy) {
 
 namespace {
 
+// One screen's figures in one round.
 struct RESULT {
+    double median, p99, max;
+};
+
+// A screen over every round: its figures per round, and its saving frames'
+// wall times and most fsyncs in one frame.
+struct SCREENRUNS {
     std::string screen;
     i32 w, h;
-    size_t frames;
-    double median, p99, max;
-    double wallMedian, wallMax;
-    int fsyncs;
+    size_t frames = 0;
+    std::vector<RESULT> rounds;
+    std::vector<double> walls;
+    int fsyncs = 0, folderFsyncs = 0;
+    double median = 0, p99 = 0, max = 0;
 };
 
 double nearestRank(const std::vector<double>& sorted, double q) {
@@ -211,24 +229,23 @@ double nearestRank(const std::vector<double>& sorted, double q) {
     return sorted[std::min(sorted.size(), std::max<size_t>(rank, 1)) - 1];
 }
 
-RESULT summarise(const std::string& screen, i32 w, i32 h, const std::vector<FRAMESAMPLE>& samples) {
-    std::vector<double> ratios, walls;
-    int fsyncs = 0;
-    for (const FRAMESAMPLE& s : samples) {
-        ratios.push_back(s.ratio);
-        walls.push_back(s.wallMs);
-        fsyncs += s.fsyncs;
-    }
-    std::sort(ratios.begin(), ratios.end());
-    std::sort(walls.begin(), walls.end());
-    return {screen, w, h, samples.size(), nearestRank(ratios, 0.5), nearestRank(ratios, 0.99), ratios.back(),
-            nearestRank(walls, 0.5), walls.back(), fsyncs};
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-bool wanted(const std::string& name, int argc, char** argv) {
-    if (argc <= 1) return true;
-    for (int i = 1; i < argc; ++i)
-        if (name.find(argv[i]) != std::string::npos) return true;
+RESULT summarise(const std::vector<FRAMESAMPLE>& samples) {
+    std::vector<double> ratios;
+    for (const FRAMESAMPLE& s : samples) ratios.push_back(s.ratio);
+    std::sort(ratios.begin(), ratios.end());
+    return {nearestRank(ratios, 0.5), nearestRank(ratios, 0.99), ratios.back()};
+}
+
+bool wanted(const std::string& name, const std::vector<std::string>& names) {
+    if (names.empty()) return true;
+    for (const std::string& n : names)
+        if (name.find(n) != std::string::npos) return true;
     return false;
 }
 
@@ -239,58 +256,108 @@ std::string loadAverage() {
     return a + " " + b + " " + c;
 }
 
+bool saving(const SCREENRUNS& r) { return r.fsyncs + r.folderFsyncs > 0; }
+bool loading(const SCREENRUNS& r) { return r.screen.find("loading") != std::string::npos; }
+
+void printWorst(const char* head, const std::vector<const SCREENRUNS*>& list) {
+    if (list.empty()) return;
+    const auto by = [](double SCREENRUNS::*field) {
+        return [field](const SCREENRUNS* a, const SCREENRUNS* b) { return a->*field < b->*field; };
+    };
+    const SCREENRUNS& p99 = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::p99));
+    const SCREENRUNS& max = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::max));
+    std::printf("%sworst p99 %.1f (%s, %d x %d), worst max %.1f (%s, %d x %d)\n", head, p99.p99, p99.screen.c_str(),
+                p99.w, p99.h, max.max, max.screen.c_str(), max.w, max.h);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    int rounds = 5;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        else names.push_back(a);
+    }
     std::vector<FRAMESCENE> scenes = frameScenes();
     std::stable_sort(scenes.begin(), scenes.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());
     FRAMEBENCH b;
-    std::vector<RESULT> results;
+    // The screens in the order they first came.
+    std::vector<SCREENRUNS> screens;
+    auto screenRuns = [&](const std::string& screen, i32 w, i32 h) -> SCREENRUNS& {
+        for (SCREENRUNS& r : screens)
+            if (r.screen == screen && r.w == w && r.h == h) return r;
+        screens.push_back(SCREENRUNS{screen, w, h, 0, {}, {}, 0, 0, 0, 0, 0});
+        return screens.back();
+    };
     int failed = 0;
+    for (int round = 0; round < rounds; ++round)
+        for (const FRAMESCENE& scene : scenes) {
+            if (!wanted(scene.name, names)) continue;
+            for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
+                b.game()->gameResize(w, h);
+                b.takeSamples();
+                const bool reached = scene.run(b);
+                const auto samples = b.takeSamples();
+                if (!reached || samples.empty()) {
+                    std::printf("%-30s %4d x %-4d could not be reached\n", scene.name.c_str(), w, h);
+                    ++failed;
+                    continue;
+                }
+                for (const auto& [screen, list] : samples) {
+                    SCREENRUNS& r = screenRuns(screen, w, h);
+                    r.frames += list.size();
+                    r.rounds.push_back(summarise(list));
+                    for (const FRAMESAMPLE& s : list) {
+                        r.walls.push_back(s.wallMs);
+                        r.fsyncs = std::max(r.fsyncs, s.fsyncs);
+                        r.folderFsyncs = std::max(r.folderFsyncs, s.folderFsyncs);
+                    }
+                }
+            }
+        }
+    std::printf("%d rounds; per screen the median over the rounds of each round's median, p99 and max\n", rounds);
     std::printf("%-30s %9s %6s %7s %7s %7s   (memcpys of the back buffer)\n", "screen", "size", "frames", "median",
                 "p99", "max");
-    for (const FRAMESCENE& scene : scenes) {
-        if (!wanted(scene.name, argc, argv)) continue;
-        for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
-            b.game()->gameResize(w, h);
-            b.takeSamples();
-            const bool reached = scene.run(b);
-            const auto samples = b.takeSamples();
-            if (!reached || samples.empty()) {
-                std::printf("%-30s %4d x %-4d could not be reached\n", scene.name.c_str(), w, h);
-                ++failed;
-                continue;
-            }
-            for (const auto& [screen, list] : samples) {
-                const RESULT r = summarise(screen, w, h, list);
-                results.push_back(r);
-                std::printf("%-30s %4d x %-4d %6zu %7.1f %7.1f %7.1f", screen.c_str(), w, h, r.frames, r.median, r.p99,
-                            r.max);
-                if (r.fsyncs > 0) std::printf("   wall ms median %.1f max %.1f, %d fsyncs", r.wallMedian, r.wallMax, r.fsyncs);
-                std::printf("\n");
-            }
-            std::fflush(stdout);
+    std::vector<const SCREENRUNS*> drawing, loads, saves;
+    for (SCREENRUNS& r : screens) {
+        std::vector<double> medians, p99s, maxes;
+        for (const RESULT& x : r.rounds) {
+            medians.push_back(x.median);
+            p99s.push_back(x.p99);
+            maxes.push_back(x.max);
         }
+        r.median = medianOf(medians);
+        r.p99 = medianOf(p99s);
+        r.max = medianOf(maxes);
+        std::printf("%-30s %4d x %-4d %6zu %7.1f %7.1f %7.1f", r.screen.c_str(), r.w, r.h, r.frames, r.median, r.p99,
+                    r.max);
+        if (saving(r)) {
+            std::sort(r.walls.begin(), r.walls.end());
+            std::printf("   wall ms median %.1f p99 %.1f max %.1f; fsyncs a frame: %d of the file, %d of the folder",
+                        nearestRank(r.walls, 0.5), nearestRank(r.walls, 0.99), r.walls.back(), r.fsyncs,
+                        r.folderFsyncs);
+        }
+        std::printf("\n");
+        (saving(r) ? saves : loading(r) ? loads : drawing).push_back(&r);
     }
     std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());
-    if (!results.empty()) {
-        const auto by = [](double RESULT::*field) {
-            return [field](const RESULT& a, const RESULT& b) { return a.*field < b.*field; };
-        };
-        const auto worst = [&](const char* head, const std::vector<RESULT>& list) {
-            if (list.empty()) return;
-            const RESULT& p99 = *std::max_element(list.begin(), list.end(), by(&RESULT::p99));
-            const RESULT& max = *std::max_element(list.begin(), list.end(), by(&RESULT::max));
-            std::printf("%sworst p99 %.1f (%s, %d x %d), worst max %.1f (%s, %d x %d)\n", head, p99.p99,
-                        p99.screen.c_str(), p99.w, p99.h, max.max, max.screen.c_str(), max.w, max.h);
-        };
-        // The frames that save or load pictures beside the others first.
-        std::vector<RESULT> drawing;
-        for (const RESULT& r : results)
-            if (r.fsyncs == 0 && r.screen.find("loading") == std::string::npos) drawing.push_back(r);
-        worst("without the saving and loading frames: ", drawing);
-        worst("", results);
+    if (!saves.empty()) {
+        std::vector<double> walls;
+        int most = 0;
+        for (const SCREENRUNS* r : saves) {
+            walls.insert(walls.end(), r->walls.begin(), r->walls.end());
+            most = std::max(most, r->fsyncs);
+        }
+        std::sort(walls.begin(), walls.end());
+        std::printf("saving frames (%zu): wall ms p99 %.1f, max %.1f (the frame is 63 ms); at most %d fsync of the file "
+                    "a frame\n",
+                    walls.size(), nearestRank(walls, 0.99), walls.back(), most);
+        printWorst("saving frames' CPU: ", saves);
     }
+    printWorst("loading frames: ", loads);
+    printWorst("", drawing);
     return failed ? 1 : 0;
 }

@@ -17,11 +17,12 @@
 #include <vector>
 
 // One timed frame: its thread CPU time in memcpys of the back buffer, its
-// wall time and the fsyncs made during it.
+// wall time and the fsyncs made during it (of files, and of folders).
 struct FRAMESAMPLE {
     double ratio = 0;
     double wallMs = 0;
     int fsyncs = 0;
+    int folderFsyncs = 0;
 };
 
 // The game the scenes share: an install folder of its own (the sample RES,
@@ -40,7 +41,7 @@ public:
     // saves is counted apart, as the screen's saving frames.
     void frame(const std::string& screen) { record(screen, frame()); }
     void record(const std::string& screen, const FRAMESAMPLE& sample) {
-        const bool apart = sample.fsyncs > 0 && screen.find("saving") == std::string::npos;
+        const bool apart = sample.fsyncs + sample.folderFsyncs > 0 && screen.find("saving") == std::string::npos;
         samples_[apart ? screen + ", saving" : screen].push_back(sample);
     }
     // The samples of every screen since the last call, emptied.

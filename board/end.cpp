@@ -34,7 +34,7 @@ void BOARD::brdEndBoard() {
         game_.bSingleSaved_ = 0;
     }
     brdResetPlayers();
-    for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
+    game_.savWriteAllRecords();
 }
 
 void BOARD::brdTutorialCamera() {

@@ -47,9 +47,7 @@ bool BOARD::brdLoadStep() {
         break;
     case 1:
         if (!brdLoadTileMap(map)) return false;
-        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
-        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
-        game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
         break;
     case 13:
         if (!brdLoadLayout(map)) return false;
@@ -194,7 +192,7 @@ void BOARD::brdStartOrRestore() {
             brdCentreCameraOn(pPathObject_ ? pPathObject_.get() : token0);
         if (game_.iBoardReturn_ == BOARD_RETURN_EVENT) brdSetPhase(BOARD_PHASE_BOSS);
         if (game_.iBoardReturn_ == BOARD_RETURN_BOSS)
-            for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
+            game_.savWriteAllRecords();
         if (game_.iBoardReturn_ == BOARD_RETURN_MATCHUP) {
             brdCountPropertyVisits();
             brdResolveProperties();
@@ -213,13 +211,11 @@ void BOARD::brdStartOrRestore() {
             brdResetPlayers();
             brdPlaceTokens();
             game_.achResetPCookieUses();
-            for (i32 r = SAVE_RECORD_SETTINGS; r <= SAVE_RECORD_BOARD_GAME; ++r) game_.savWriteRecord(r);
+            game_.savWriteAllRecords();
             game_.bNewGame_ = 0;
             if (game_.bStoryMode_ && game_.iStartBoard_ == 0) brdSetPhase(BOARD_PHASE_INTRO);
         } else {
-            game_.savWriteRecord(SAVE_RECORD_SETTINGS);
-            game_.savWriteRecord(SAVE_RECORD_PROGRESS);
-            game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+            game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
             game_.savReadRecord(SAVE_RECORD_BOARD_GAME);
             if (game_.bStoryMode_ && game_.iStartBoard_ == 0 && !bTutorialDone_) brdSetPhase(BOARD_PHASE_INTRO);
         }

@@ -162,9 +162,7 @@ void BOARD::brdMatchupTipHandler() {
     game_.hudUpdateMessage();
     if (!game_.inpIsPressed(KEY_CONFIRM)) return;
     bMatchupTipShown_ = 1;
-    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
-    game_.savWriteRecord(SAVE_RECORD_PROGRESS);
-    game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+    game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
     brdAfterMatchups();
 }
 

@@ -111,11 +111,8 @@ void FRONTEND::menuChooseLanguage(i32 position) {
 void FRONTEND::menuReloadLanguage(i32 position) {
     game_.txtUnloadAllPacks();
     game_.txtSetLanguage(game_.txtGetLanguageAt(position));
-    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
     // At the first start this makes the other records.
-    if (menuHistoryTop() == -1) {
-        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
-        game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
-    }
+    if (menuHistoryTop() == -1) game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
+    else game_.savWriteRecord(SAVE_RECORD_SETTINGS);
     game_.gameRequestState(STATE_TEXT_RELOAD);
 }

@@ -191,9 +191,7 @@ void FRONTEND::menuActionYes() {
         break;
     case MENU_ERASE_CONFIRM:
         game_.savResetProgress();
-        game_.savWriteRecord(SAVE_RECORD_SETTINGS);
-        game_.savWriteRecord(SAVE_RECORD_PROGRESS);
-        game_.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
         menuRunAction(MENU_ACTION_BACK);
         break;
     case MENU_RESTART_MINIGAME_CONFIRM:
@@ -241,8 +239,7 @@ void FRONTEND::menuStartMinigame() {
     game_.byMinigameChoice_ = s8(entry);
     game_.iMinigame_ = entry < 10 ? entry : 10;
     game_.iMgVariant_ = entry < 10 ? 0 : entry - 10;
-    game_.savWriteRecord(SAVE_RECORD_SETTINGS);
-    game_.savWriteRecord(SAVE_RECORD_PROGRESS);
+    game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS});
     game_.bBoardGame_ = 0;
     game_.gameFreeCharacterBanks();
     game_.gameRequestState(STATE_MINIGAME_LOADING);

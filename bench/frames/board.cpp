@@ -22,7 +22,7 @@ constexpr int kBoardFrames = 3000;
 // the phase it left and the fsyncs it made.
 std::string boardScreen(const GAME* g, i32 state, i32 phase, i32 variant, const FRAMESAMPLE& s) {
     if (state == STATE_MINIGAME) return "board's minigames";
-    if (s.fsyncs > 0) return "board saving";
+    if (s.fsyncs + s.folderFsyncs > 0) return "board saving";
     if (state != STATE_BOARD) return "board's loading";
     switch (phase) {
     case BOARD_PHASE_ROUND_START:

@@ -115,8 +115,11 @@ void GAME::gameFrame() {
     aKeysNew_ = 0;
     inpDetectDoublePresses();
 
+    // Whatever the frame saves replaces the file once, at its end.
+    savBeginBatch();
     if (bySavePrompt_ != 0) savUpdatePrompt();
     else if (!(iFlags_ & GAME_FLAG_PAUSED)) gameUpdateState(dt);
+    savEndBatch();
     inpEndFrame();
 
     if (!pfnDrawFrame_ || pfnDrawFrame_(*this)) gameDrawFrame();

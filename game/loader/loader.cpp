@@ -135,13 +135,12 @@ bool GAME::gameTextPackStep(i32 offset) {
     case 6: txtLoadPack(4); break;
     case 7: txtLoadPack(5); break;
     case 19:
-        savWriteRecord(SAVE_RECORD_SETTINGS);
         // With no menu history yet (the first run) progress and
         // achievements are written too.
-        if (menuService().menuHistoryTop() == -1) {
-            savWriteRecord(SAVE_RECORD_PROGRESS);
-            savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
-        }
+        if (menuService().menuHistoryTop() == -1)
+            savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
+        else
+            savWriteRecord(SAVE_RECORD_SETTINGS);
         break;
     default: break;
     }

@@ -11,6 +11,11 @@
 #include <cstring>
 
 void GAME::savInit() {
+    // The file is made or checked anew: what an open batch holds is written first.
+    if (iSaveBatchWrites_ > 1) {
+        savEndBatch();
+        savBeginBatch();
+    }
     bSaveDisabled_ = 0;
     iSaveSlotCount_ = SAVE_SLOT_COUNT;
     paSaveSlotSizes_.assign(SAVE_SLOT_COUNT, SAVE_SLOT_SIZE);
@@ -96,7 +101,12 @@ std::unique_ptr<BYTESTREAM> GAME::savLoadSlot(i32 slot) {
     }
     bool writable = false;
     size_t fileSize = 0;
-    const SAVEFILEREAD read = savRefreshImage(&writable, &fileSize);
+    // Slots patched in an open batch that will replace the file are read
+    // from the image, as the file will hold them: reading the file again
+    // would drop them.
+    const bool pending = iSaveBatchWrites_ > 1 && bSaveWritable_;
+    if (pending) fileSize = aSaveImage_.size();
+    const SAVEFILEREAD read = pending ? SAVEFILE_READ : savRefreshImage(&writable, &fileSize);
     if (read != SAVEFILE_READ && read != SAVEFILE_TOO_LONG) return nullptr;
     // Nothing was ever saved while the written flag is 0.
     if (fileSize < 1 || aSaveImage_[0] == 0) return nullptr;
@@ -166,13 +176,22 @@ bool GAME::savWriteImage() {
 }
 
 void GAME::savWriteRecords(std::initializer_list<i32> types) {
+    const bool own = iSaveBatchWrites_ == 0;
+    if (own) savBeginBatch();
+    for (i32 type : types) savWriteRecord(type);
+    if (own) savEndBatch();
+}
+
+void GAME::savBeginBatch() {
     // iSaveBatchWrites_ counts the slots patched, plus one while the batch
     // is open.
     iSaveBatchWrites_ = 1;
-    for (i32 type : types) savWriteRecord(type);
+}
+
+void GAME::savEndBatch() {
     const i32 patched = iSaveBatchWrites_ - 1;
     iSaveBatchWrites_ = 0;
-    if (patched == 0) return;
+    if (patched <= 0) return;
     if (savWriteImage() || patched < 2) return;
     // Written one by one, the second record would have followed this failed
     // write: saving goes off and the prompt is raised, as it would have been.

@@ -27,8 +27,18 @@ bool savSaveSlot(i32 slot, const BYTESTREAM* stream);
 bool savPatchSlot(i32 slot, const BYTESTREAM* stream);
 // aSaveImage_ written over the file; sets iSaveStatus_.
 bool savWriteImage();
-// Writes these records, in this order, with one replacement of the file.
+// Writes these records, in this order, with one replacement of the file
+// (inside an open batch, with the batch's).
 void savWriteRecords(std::initializer_list<i32> types);
+// A batch: the records written from its beginning to its end go into the
+// image and replace the file once, at its end; a record read meanwhile is
+// read as the file will hold it. The game's frame is one.
+void savBeginBatch();
+void savEndBatch();
+// The settings, progress, achievements and board game records, so.
+void savWriteAllRecords() {
+    savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS, SAVE_RECORD_BOARD_GAME});
+}
 i32 iSaveBatchWrites_ = 0;           // 0, or 1 + the slots patched in the open batch
 u8 bSaveWritable_ = 0;               // the file read for this replacement may be replaced
 u8 bSaveShort_ = 0;                  // a slot of this replacement was given fewer bytes than its size

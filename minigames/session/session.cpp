@@ -81,8 +81,7 @@ void SESSION::mgEnterResults() {
     bMgDecided_ = 1;
     game_.inpBlock(3);
     if (!game_.bBoardGame_) {
-        game_.savWriteRecord(2);
-        game_.savWriteRecord(1);
+        game_.savWriteRecords({SAVE_RECORD_ACHIEVEMENTS, SAVE_RECORD_PROGRESS});
     }
 }
 

@@ -336,6 +336,39 @@ TEST_F(SaveTest, RecordsWrittenTogetherReplaceTheFileOnce) {
     EXPECT_EQ(slotBytes(together, 2)[1], 0x2C);
 }
 
+// In a batch (a frame's saves) a record read after others were written is
+// read as the file will hold it, and the batch replaces the file once, at
+// its end, with every record written in it.
+TEST_F(SaveTest, ARecordReadInABatchSeesTheRecordsWrittenBefore) {
+    GAME& g = start();
+    g.byBoardsUnlocked_ = 3;
+    g.psStats_[STAT_BOARD_WINS] = 300;
+    const POSIXFILESYNCS s0 = hlFileSyncs();
+    g.savBeginBatch();
+    g.savWriteRecord(SAVE_RECORD_PROGRESS);
+    g.byBoardsUnlocked_ = 1;
+    g.savReadRecord(SAVE_RECORD_PROGRESS);
+    EXPECT_EQ(g.byBoardsUnlocked_, 3);
+    g.savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+    EXPECT_EQ(hlFileSyncs().renames - s0.renames, 0u);
+    g.savEndBatch();
+    const POSIXFILESYNCS s1 = hlFileSyncs();
+    EXPECT_EQ(s1.files - s0.files, 1u);
+    EXPECT_EQ(s1.renames - s0.renames, 1u);
+    const std::vector<u8> file = fileBytes();
+    EXPECT_EQ(slotBytes(file, 1)[20], 3);
+    EXPECT_EQ(slotBytes(file, 2)[1], 0x2C);
+    // Records written together inside the batch wait for its end too.
+    g.iSoundMode_ = SOUND_MODE_EFFECTS;
+    g.savBeginBatch();
+    g.savWriteRecords({SAVE_RECORD_SETTINGS});
+    g.savWriteRecord(SAVE_RECORD_PROGRESS);
+    EXPECT_EQ(hlFileSyncs().renames, s1.renames);
+    g.savEndBatch();
+    EXPECT_EQ(hlFileSyncs().renames - s1.renames, 1u);
+    EXPECT_EQ(slotBytes(fileBytes(), 0)[0], SOUND_MODE_EFFECTS);
+}
+
 // A failure of records written together is reported and prompted for as
 // when they are written one by one: after a good start-up (the first write
 // fails, the second raises the prompt) and after a failed one (the first

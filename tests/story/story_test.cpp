@@ -100,6 +100,10 @@ TEST(Story, AWholeStoryGameFromTheFirstStartToTheFinalResults) {
         h.savePng("story_final_results");
         ASSERT_TRUE(story.human().ok());
         ASSERT_TRUE(story.human().untilMenu(MENU_MAIN));
+        // The first start, each board's start, continue, match-up tip, boss
+        // and end write several records in one frame: each such frame
+        // replaces the file once.
+        EXPECT_EQ(h.mostFileSyncsInATick(), 1u);
     }
     std::printf("story: %d, %d and %d rounds, %zu minigames\n", log.rounds[0], log.rounds[1], log.rounds[2],
                 log.minigames.size());

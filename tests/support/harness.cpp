@@ -55,7 +55,10 @@ void HARNESS::tick(int n, u32 ms) {
         qwSeedSeen_ = hlRandomSeed();
         aRecording_.frameMs.push_back(ms);
         hlAdvance(ms);
+        const u64 synced = hlFileSyncs().files;
         sysTick();
+        const u64 now = hlFileSyncs().files;
+        if (now >= synced) qwMostFileSyncs_ = std::max(qwMostFileSyncs_, now - synced);
     }
 }
 

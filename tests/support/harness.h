@@ -35,6 +35,9 @@ public:
     // n shell ticks, each after ms of the fake clock (the limiter waits for
     // the rest of 63 ms by itself).
     void tick(int n = 1, u32 ms = 63);
+    // The most fsyncs of files that one tick made (one per replacement of
+    // the save file).
+    u64 mostFileSyncsInATick() const { return qwMostFileSyncs_; }
     // Ticks until the state is reached, at most maxTicks; true when reached.
     bool tickUntilState(i32 state, int maxTicks = 1000);
 
@@ -80,4 +83,5 @@ private:
     std::string sDir_;
     RECORDING aRecording_;
     u64 qwSeedSeen_ = 1;
+    u64 qwMostFileSyncs_ = 0;
 };
