@@ -28,6 +28,8 @@ constexpr i32 kCatcherAnim = 10;
 constexpr i32 kPictureAnim = 11;
 constexpr i32 kPictureAnimMinigameSet = 57;
 constexpr i32 kEndFrames = 20;
+// The frozen picture is drawn in this many bands of rows, one a frame.
+constexpr i32 kFrozenBands = 8;
 constexpr u32 kPanelColour = 0x005411;
 constexpr u32 kWindowColour = 0x06BCFF;
 constexpr i32 kReelsText = 347;
@@ -106,6 +108,32 @@ void BOARD::diceFitScreen(i32 oldW, i32 oldH) {
     }
     diceReelsLayout();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsSymbols(p);
+}
+
+void BOARD::diceDrawBackground(CANVAS* canvas) {
+    BOARDCAMERA& c = aBoardCam_;
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    CANVAS* frozen = brdFrozenCanvas();
+    const i32 drawn = frozen ? std::clamp(c.iFrozenRows_, 0, h) : 0;
+    // The rows the frozen picture has come out of it, the others are drawn.
+    if (drawn > 0) {
+        brdClipRect(0, 0, w, drawn, canvas);
+        canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
+    }
+    if (drawn < h) diceDrawBackgroundRows(canvas, drawn, h);
+    game_.mgClipFullScreen(canvas);
+    if (!frozen || drawn >= h) return;
+    const i32 to = std::min(h, drawn + (h + kFrozenBands - 1) / kFrozenBands);
+    diceDrawBackgroundRows(frozen, drawn, to);
+    c.iFrozenRows_ = to;
+}
+
+void BOARD::diceDrawBackgroundRows(CANVAS* canvas, i32 from, i32 to) {
+    brdCacheBoard(canvas, from, to);
+    brdClipRect(0, from, game_.iScreenW_, to - from, canvas);
+    if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchDrawShaft(canvas);
+    else diceReelsDrawFrame(canvas);
+    game_.mgClipFullScreen(canvas);
 }
 
 void BOARD::diceDraw(CANVAS* canvas) {
@@ -189,7 +217,6 @@ void BOARD::diceReelsLayout() {
         d.aDiceCharX_[p] = d.aReelX_[p] + 2;
         d.aDiceCharY_[p] = d.iReelWindowY_ - 5;
     }
-    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceReelsDrawFrame(frozen);
 }
 
 void BOARD::diceReelsDrawFrame(CANVAS* canvas) {
@@ -334,7 +361,6 @@ void BOARD::diceCatchLayout() {
         ball->actAllocProperties(3);
         diceCatchRespawnBall(ball.get());
     }
-    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
     if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 
@@ -355,7 +381,6 @@ void BOARD::diceCatchFitScreen(i32 oldW, i32 oldH) {
     for (auto& ball : d.papDiceBalls_)
         ball->actSetPos(across(ball->actGetX()),
                         ball->actGetState() == BALL_WAITING ? h + d.iBallH_ : down(ball->actGetY()));
-    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
     if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 

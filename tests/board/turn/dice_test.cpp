@@ -237,8 +237,6 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
         const std::vector<u16> shown = b->h().backBuffer();
         b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
         g->board().brdFreezeBoard();
-        if (variant == DICE_VARIANT_REELS) g->board().diceReelsLayout();
-        else g->board().diceCatchDrawShaft(g->board().aBoardCam_.pFrozenCanvas_);
         g->board().brdRender(g->pScreen_.get());
         // (The pause button is drawn over it after the board.)
         const std::vector<u16> again = b->h().backBuffer();
