@@ -14,6 +14,7 @@
 #include "engine/sysmath.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +41,18 @@ constexpr i32 kWindowPlayer[3] = {1, 0, 2};
 struct SIZE {
     i32 w = 0, h = 0;
 };
+
+// Rows y0 .. y1 - 1 of the first w pixels of one canvas into another, as
+// they are; false when the two are not laid out alike (the same pixel size,
+// no origin, both that large).
+bool copyRows(const CANVAS& from, CANVAS* to, i32 w, i32 y0, i32 y1) {
+    if (from.iPixelShift_ != to->iPixelShift_ || from.iOriginX_ != 0 || from.iOriginY_ != 0 || to->iOriginX_ != 0 ||
+        to->iOriginY_ != 0 || from.iWidth_ < w || to->iWidth_ < w || from.iHeight_ < y1 || to->iHeight_ < y1 || y0 < 0)
+        return false;
+    const size_t bytes = size_t(std::max(w, 0)) << from.iPixelShift_;
+    for (i32 y = y0; y < y1; ++y) std::memcpy(to->gfxPixelAddress(0, y), from.gfxPixelAddress(0, y), bytes);
+    return true;
+}
 
 SIZE stepSize(const SPRITEBANK* bank, i32 anim, i32 step) {
     if (!bank || !bank->sprHasStep(anim, step)) return {};
@@ -123,8 +136,9 @@ void BOARD::diceDrawBackground(CANVAS* canvas) {
     if (drawn < h) diceDrawBackgroundRows(canvas, drawn, h);
     game_.mgClipFullScreen(canvas);
     if (!frozen || drawn >= h) return;
+    // The next band comes from the rows just drawn, or is drawn again.
     const i32 to = std::min(h, drawn + (h + kFrozenBands - 1) / kFrozenBands);
-    diceDrawBackgroundRows(frozen, drawn, to);
+    if (!copyRows(*canvas, frozen, w, drawn, to)) diceDrawBackgroundRows(frozen, drawn, to);
     c.iFrozenRows_ = to;
 }
 
