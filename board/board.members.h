@@ -101,12 +101,14 @@ void brdCreateScrollBuffer();
 // the screen's size is no longer the one the buffer was made for.
 void brdFitScreen();
 void brdDrawMap(CANVAS* canvas);
-// The view out of the ring, rows from .. to - 1 of the screen only.
-void brdBlitBuffer(CANVAS* canvas, i32 from = 0, i32 to = INT32_MAX);
+// The view out of the ring, rows from .. to - 1 of the screen only; onto
+// the screen, columns skipFrom .. skipTo - 1 may be left out (the caller
+// paints them over).
+void brdBlitBuffer(CANVAS* canvas, i32 from = 0, i32 to = INT32_MAX, i32 skipFrom = 0, i32 skipTo = 0);
 void brdPastePatch();
 // The frozen board, rows from .. to - 1 of the screen: the view, the cookies
 // and the actors as the camera shows them (the dice event's background).
-void brdCacheBoard(CANVAS* canvas, i32 from, i32 to);
+void brdCacheBoard(CANVAS* canvas, i32 from, i32 to, i32 skipFrom = 0, i32 skipTo = 0);
 // The camera placed afresh at its focus (the ring scrolled there); the
 // board's picture is drawn from it from now on, until the next freeze.
 void brdFreezeBoard();

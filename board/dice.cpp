@@ -143,7 +143,11 @@ void BOARD::diceDrawBackground(CANVAS* canvas) {
 }
 
 void BOARD::diceDrawBackgroundRows(CANVAS* canvas, i32 from, i32 to) {
-    brdCacheBoard(canvas, from, to);
+    // The shaft is filled from the top of the screen to its bottom: the
+    // board is not drawn under it.
+    const BOARDDICE& d = aDice_;
+    if (d.iDiceVariant_ == DICE_VARIANT_CATCH) brdCacheBoard(canvas, from, to, d.iShaftLeft_, d.iShaftRight_);
+    else brdCacheBoard(canvas, from, to);
     brdClipRect(0, from, game_.iScreenW_, to - from, canvas);
     if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchDrawShaft(canvas);
     else diceReelsDrawFrame(canvas);

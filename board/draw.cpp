@@ -233,12 +233,12 @@ CANVAS* BOARD::brdFrozenCanvas() {
     return c.pFrozenCanvas_;
 }
 
-void BOARD::brdCacheBoard(CANVAS* canvas, i32 from, i32 to) {
+void BOARD::brdCacheBoard(CANVAS* canvas, i32 from, i32 to, i32 skipFrom, i32 skipTo) {
     const BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollCanvas_ || from >= to) return;
     fxCamShownX_ = c.fxCamX_;
     fxCamShownY_ = c.fxCamY_;
-    brdBlitBuffer(canvas, from, to);
+    brdBlitBuffer(canvas, from, to, skipFrom, skipTo);
     brdClipRect(0, from, game_.iScreenW_, to - from, canvas);
     brdDrawCookies(canvas, c.iFrozenCookieFx_);
     ACTOR* path = pPathObject_.get();

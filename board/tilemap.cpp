@@ -303,7 +303,7 @@ bool copyRowBlocks(const CANVAS& ring, CANVAS* to, i32 sx, i32 sy, i32 first, i3
 
 } // namespace
 
-void BOARD::brdBlitBuffer(CANVAS* canvas, i32 from, i32 to) {
+void BOARD::brdBlitBuffer(CANVAS* canvas, i32 from, i32 to, i32 skipFrom, i32 skipTo) {
     const BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollImage_) return;
     const i32 w = c.iScrollW_, h = c.iScrollH_;
@@ -321,10 +321,16 @@ void BOARD::brdBlitBuffer(CANVAS* canvas, i32 from, i32 to) {
         return;
     }
     // A piece of the screen (x, y, pw, ph) shows the ring placed at (ix, iy);
-    // only its rows inside from .. to - 1 are drawn.
+    // only its rows inside from .. to - 1 are drawn, beside the skipped
+    // columns.
     const auto piece = [&](i32 x, i32 y, i32 pw, i32 ph, i32 ix, i32 iy) {
         const i32 top = std::max(y, from), bottom = i32(std::min<i64>(i64(y) + ph, to));
-        brdBlitPiece(x, top, pw, bottom - top, ix, iy, canvas);
+        if (skipTo <= skipFrom || skipTo <= x || x + pw <= skipFrom) {
+            brdBlitPiece(x, top, pw, bottom - top, ix, iy, canvas);
+            return;
+        }
+        if (skipFrom > x) brdBlitPiece(x, top, skipFrom - x, bottom - top, ix, iy, canvas);
+        if (skipTo < x + pw) brdBlitPiece(skipTo, top, x + pw - skipTo, bottom - top, ix, iy, canvas);
     };
     if (!splitX && !splitY) {
         piece(0, 0, w, h, -sx, -sy);

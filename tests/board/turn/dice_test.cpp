@@ -306,9 +306,10 @@ TEST(BoardDiceBackground, TheBoardStaysAsItFrozeWhileItsPictureIsDrawn) {
         c.pFrozenCanvas_->gfxSetColor(0xFF00FF);
         c.pFrozenCanvas_->gfxFillRect(0, 0, c.pFrozenCanvas_->iWidth_, h);
         board.brdFreezeBoard();
+        // Every pixel of it is drawn: none of the screen before shows.
         const auto background = [&] {
             screen->gfxSetClip(0, 0, w, h);
-            screen->gfxSetColor(0);
+            screen->gfxSetColor(0xFF00FF);
             screen->gfxFillRect(0, 0, w, h);
             board.brdDrawMap(screen);
             return b->h().backBuffer();
