@@ -101,11 +101,16 @@ void brdCreateScrollBuffer();
 // the screen's size is no longer the one the buffer was made for.
 void brdFitScreen();
 void brdDrawMap(CANVAS* canvas);
-void brdBlitBuffer(CANVAS* canvas);
+// The view out of the ring, rows from .. to - 1 of the screen only; onto
+// the screen, columns skipFrom .. skipTo - 1 may be left out (the caller
+// paints them over).
+void brdBlitBuffer(CANVAS* canvas, i32 from = 0, i32 to = INT32_MAX, i32 skipFrom = 0, i32 skipTo = 0);
 void brdPastePatch();
-void brdCacheBoard();
-// The camera placed afresh at its focus (the ring scrolled there) and the
-// board's picture cached from it (the dice event's background).
+// The frozen board, rows from .. to - 1 of the screen: the view, the cookies
+// and the actors as the camera shows them (the dice event's background).
+void brdCacheBoard(CANVAS* canvas, i32 from, i32 to, i32 skipFrom = 0, i32 skipTo = 0);
+// The camera placed afresh at its focus (the ring scrolled there); the
+// board's picture is drawn from it from now on, until the next freeze.
 void brdFreezeBoard();
 
 // Camera.
@@ -122,7 +127,9 @@ void brdSpreadTokens(i32 first);
 
 // Drawing.
 void brdDrawWorld(CANVAS* canvas);
-void brdDrawCookies(CANVAS* canvas);
+void brdDrawCookies(CANVAS* canvas) { brdDrawCookies(canvas, iCookieFxSquare_); }
+// The cookies but the one on square skip.
+void brdDrawCookies(CANVAS* canvas, i32 skip);
 void brdDrawYesNo(CANVAS* canvas);
 i32 brdDrawMessage(CANVAS* canvas);
 void brdDrawHead(CANVAS* canvas, i32 x, i32 y, i32 character);

@@ -157,6 +157,12 @@ void diceDrawPlayers(CANVAS* canvas);
 // Lays the running event out again after the screen changed from oldW x oldH,
 // on a fresh picture of the board, keeping where every player stands.
 void diceFitScreen(i32 oldW, i32 oldH);
+// The event's background: the frozen board with the variant's frame (the
+// shaft or the reels' panel) over it. The frozen picture shows it once it
+// is whole; until then it is drawn straight onto the screen, and a band of
+// the frozen picture with it.
+void diceDrawBackground(CANVAS* canvas);
+void diceDrawBackgroundRows(CANVAS* canvas, i32 from, i32 to);
 void diceReelsStart();
 void diceReelsSymbols(i32 p);
 void diceReelsDrawFrame(CANVAS* canvas);

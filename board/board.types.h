@@ -86,9 +86,13 @@ struct BOARDCAMERA {
     i32 iCamPixelX_ = 0, iCamPixelY_ = 0;
     // The board as the dice event shows it (screen sized): the view copied
     // out of the ring with the cookies, actors and the event's panels drawn
-    // over it, so that the ring itself keeps only tiles.
+    // over it, so that the ring itself keeps only tiles. It is drawn a band
+    // of rows a frame while the event's first frames draw the same straight
+    // onto the screen, so that no frame writes it all.
     GAMEPTR<IMAGE> pFrozenImage_;
     CANVAS* pFrozenCanvas_ = nullptr;
+    i32 iFrozenRows_ = 0;      // its rows drawn so far, from the top
+    i32 iFrozenCookieFx_ = -1; // the square whose cookie it leaves out (the pickup shown as the board froze)
 };
 
 // The layout's objects as actors: the draw list ordered by draw layer (the

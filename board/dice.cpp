@@ -14,6 +14,7 @@
 #include "engine/sysmath.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr i32 kCatcherAnim = 10;
 constexpr i32 kPictureAnim = 11;
 constexpr i32 kPictureAnimMinigameSet = 57;
 constexpr i32 kEndFrames = 20;
+// The frozen picture is drawn in this many bands of rows, one a frame.
+constexpr i32 kFrozenBands = 8;
 constexpr u32 kPanelColour = 0x005411;
 constexpr u32 kWindowColour = 0x06BCFF;
 constexpr i32 kReelsText = 347;
@@ -38,6 +41,18 @@ constexpr i32 kWindowPlayer[3] = {1, 0, 2};
 struct SIZE {
     i32 w = 0, h = 0;
 };
+
+// Rows y0 .. y1 - 1 of the first w pixels of one canvas into another, as
+// they are; false when the two are not laid out alike (the same pixel size,
+// no origin, both that large).
+bool copyRows(const CANVAS& from, CANVAS* to, i32 w, i32 y0, i32 y1) {
+    if (from.iPixelShift_ != to->iPixelShift_ || from.iOriginX_ != 0 || from.iOriginY_ != 0 || to->iOriginX_ != 0 ||
+        to->iOriginY_ != 0 || from.iWidth_ < w || to->iWidth_ < w || from.iHeight_ < y1 || to->iHeight_ < y1 || y0 < 0)
+        return false;
+    const size_t bytes = size_t(std::max(w, 0)) << from.iPixelShift_;
+    for (i32 y = y0; y < y1; ++y) std::memcpy(to->gfxPixelAddress(0, y), from.gfxPixelAddress(0, y), bytes);
+    return true;
+}
 
 SIZE stepSize(const SPRITEBANK* bank, i32 anim, i32 step) {
     if (!bank || !bank->sprHasStep(anim, step)) return {};
@@ -106,6 +121,37 @@ void BOARD::diceFitScreen(i32 oldW, i32 oldH) {
     }
     diceReelsLayout();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) diceReelsSymbols(p);
+}
+
+void BOARD::diceDrawBackground(CANVAS* canvas) {
+    BOARDCAMERA& c = aBoardCam_;
+    const i32 w = game_.iScreenW_, h = game_.iScreenH_;
+    CANVAS* frozen = brdFrozenCanvas();
+    const i32 drawn = frozen ? std::clamp(c.iFrozenRows_, 0, h) : 0;
+    // The rows the frozen picture has come out of it, the others are drawn.
+    if (drawn > 0) {
+        brdClipRect(0, 0, w, drawn, canvas);
+        canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
+    }
+    if (drawn < h) diceDrawBackgroundRows(canvas, drawn, h);
+    game_.mgClipFullScreen(canvas);
+    if (!frozen || drawn >= h) return;
+    // The next band comes from the rows just drawn, or is drawn again.
+    const i32 to = std::min(h, drawn + (h + kFrozenBands - 1) / kFrozenBands);
+    if (!copyRows(*canvas, frozen, w, drawn, to)) diceDrawBackgroundRows(frozen, drawn, to);
+    c.iFrozenRows_ = to;
+}
+
+void BOARD::diceDrawBackgroundRows(CANVAS* canvas, i32 from, i32 to) {
+    // The shaft is filled from the top of the screen to its bottom: the
+    // board is not drawn under it.
+    const BOARDDICE& d = aDice_;
+    if (d.iDiceVariant_ == DICE_VARIANT_CATCH) brdCacheBoard(canvas, from, to, d.iShaftLeft_, d.iShaftRight_);
+    else brdCacheBoard(canvas, from, to);
+    brdClipRect(0, from, game_.iScreenW_, to - from, canvas);
+    if (aDice_.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchDrawShaft(canvas);
+    else diceReelsDrawFrame(canvas);
+    game_.mgClipFullScreen(canvas);
 }
 
 void BOARD::diceDraw(CANVAS* canvas) {
@@ -189,7 +235,6 @@ void BOARD::diceReelsLayout() {
         d.aDiceCharX_[p] = d.aReelX_[p] + 2;
         d.aDiceCharY_[p] = d.iReelWindowY_ - 5;
     }
-    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceReelsDrawFrame(frozen);
 }
 
 void BOARD::diceReelsDrawFrame(CANVAS* canvas) {
@@ -334,7 +379,6 @@ void BOARD::diceCatchLayout() {
         ball->actAllocProperties(3);
         diceCatchRespawnBall(ball.get());
     }
-    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
     if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 
@@ -355,7 +399,6 @@ void BOARD::diceCatchFitScreen(i32 oldW, i32 oldH) {
     for (auto& ball : d.papDiceBalls_)
         ball->actSetPos(across(ball->actGetX()),
                         ball->actGetState() == BALL_WAITING ? h + d.iBallH_ : down(ball->actGetY()));
-    if (CANVAS* frozen = aBoardCam_.pFrozenCanvas_) diceCatchDrawShaft(frozen);
     if (game_.iGameState_ == STATE_BOARD || game_.iNextGameState_ == STATE_BOARD) brdShowMessage(kCatchText);
 }
 

@@ -169,7 +169,7 @@ void BOARD::brdDrawWorld(CANVAS* canvas) {
     brdDrawHud(canvas);
 }
 
-void BOARD::brdDrawCookies(CANVAS* canvas) {
+void BOARD::brdDrawCookies(CANVAS* canvas, i32 skip) {
     SPRITEBANK* bank = game_.gameGetBank(kEffectsBank);
     if (!bank || !bank->sprHasStep(kCookieAnim, 0)) return;
     const i32 f = bank->sprGetStepFrame(kCookieAnim, 0);
@@ -179,7 +179,7 @@ void BOARD::brdDrawCookies(CANVAS* canvas) {
     const BOARDCAMERA& c = aBoardCam_;
     const i32 ox = -(fxCamShownX_ >> 10), oy = -(fxCamShownY_ >> 10);
     for (i32 j = 0; j < path.iSquareCount_; ++j) {
-        if (!(path.paSquareFlags_[size_t(j)] & SQUARE_COOKIE) || j == iCookieFxSquare_) continue;
+        if (!(path.paSquareFlags_[size_t(j)] & SQUARE_COOKIE) || j == skip) continue;
         const i32 x = path.paSquareX_[size_t(j)], y = path.paSquareY_[size_t(j)];
         if (x + w - ax < c.iCamPixelX_ || c.iCamPixelX_ + game_.iScreenW_ < x - ax || y + h - ay < c.iCamPixelY_ ||
             c.iCamPixelY_ + game_.iScreenH_ < y - ay)
@@ -226,32 +226,36 @@ CANVAS* BOARD::brdFrozenCanvas() {
     const IMAGE* image = c.pFrozenImage_.get();
     if (!image || image->imgGetWidth() != w || image->imgGetHeight() != game_.iScreenH_) {
         c.pFrozenCanvas_ = nullptr;
+        c.iFrozenRows_ = 0;
         c.pFrozenImage_.reset(imgCreate(w, game_.iScreenH_).release());
         if (c.pFrozenImage_) c.pFrozenCanvas_ = c.pFrozenImage_->imgGetCanvas();
     }
     return c.pFrozenCanvas_;
 }
 
-void BOARD::brdCacheBoard() {
-    BOARDCAMERA& c = aBoardCam_;
-    if (!c.pScrollCanvas_) return;
+void BOARD::brdCacheBoard(CANVAS* canvas, i32 from, i32 to, i32 skipFrom, i32 skipTo) {
+    const BOARDCAMERA& c = aBoardCam_;
+    if (!c.pScrollCanvas_ || from >= to) return;
     fxCamShownX_ = c.fxCamX_;
     fxCamShownY_ = c.fxCamY_;
-    CANVAS* buffer = brdFrozenCanvas();
-    if (!buffer) return;
-    brdBlitBuffer(buffer);
-    brdDrawCookies(buffer);
+    brdBlitBuffer(canvas, from, to, skipFrom, skipTo);
+    brdClipRect(0, from, game_.iScreenW_, to - from, canvas);
+    brdDrawCookies(canvas, c.iFrozenCookieFx_);
     ACTOR* path = pPathObject_.get();
     const bool pathActive = path && path->actGetState() > 0;
-    if (pathActive && path->actGetKind() == ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(buffer, path);
-    brdDrawActors(buffer);
-    if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(buffer, path);
+    if (pathActive && path->actGetKind() == ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(canvas, path);
+    brdDrawActors(canvas);
+    if (pathActive && path->actGetKind() != ACTOR_KIND_BOARD_PATH_UNDERLAY) brdDrawActorAt(canvas, path);
 }
 
 void BOARD::brdFreezeBoard() {
-    aBoardCam_.bScrollValid_ = 0;
+    BOARDCAMERA& c = aBoardCam_;
+    c.bScrollValid_ = 0;
     brdUpdateCamera();
-    brdCacheBoard();
+    // Nothing moves on the board until the event ends: its picture is drawn
+    // from this camera, these actors and these cookies.
+    c.iFrozenRows_ = 0;
+    c.iFrozenCookieFx_ = iCookieFxSquare_;
 }
 
 size_t BOARD::brdLoadedBytes() const {

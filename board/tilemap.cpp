@@ -267,13 +267,11 @@ void BOARD::brdClipBuffer(i32 x, i32 y, i32 w, i32 h) {
 }
 
 void BOARD::brdDrawMap(CANVAS* canvas) {
-    const BOARDCAMERA& c = aBoardCam_;
-    if (iBoardPhase_ != BOARD_PHASE_DICE || !c.pFrozenImage_) {
+    if (iBoardPhase_ != BOARD_PHASE_DICE || !aBoardCam_.pFrozenImage_) {
         brdBlitBuffer(canvas);
         return;
     }
-    game_.mgClipFullScreen(canvas);
-    canvas->gfxDrawImage(c.pFrozenImage_.get(), 0, 0, DRAW_TOP | DRAW_LEFT);
+    diceDrawBackground(canvas);
 }
 
 namespace {
@@ -284,25 +282,28 @@ namespace {
 // back to back, so each part is one copy, the ring's columns beside the view
 // coming along into the columns past the screen. False when the canvas is
 // not laid out so.
-bool copyRowBlocks(const CANVAS& ring, CANVAS* to, i32 sx, i32 sy, i32 first, i32 w, i32 h) {
+bool copyRowBlocks(const CANVAS& ring, CANVAS* to, i32 sx, i32 sy, i32 first, i32 w, i32 h, i32 from, i32 end) {
     if (to->iPitch_ != ring.iPitch_ || to->iOriginX_ != 0 || to->iOriginY_ != 0 || to->iHeight_ < h ||
         ring.iWidth_ < sx + w || ring.iHeight_ < sy + first || ring.iHeight_ < h - first || w < 1)
         return false;
     const size_t pitch = size_t(ring.iPitch_);
-    const auto copy = [&](i32 fromRow, i32 toRow, i32 rows) {
-        if (rows < 1) return;
-        const u8* src = reinterpret_cast<const u8*>(ring.pPixels_) + size_t(fromRow) * pitch + size_t(sx) * 2;
-        u8* dst = reinterpret_cast<u8*>(to->pPixels_) + size_t(toRow) * pitch;
-        std::memcpy(dst, src, size_t(rows - 1) * pitch + size_t(w) * 2);
+    // Rows [a, b) of the view, the ring's rows fromRow on.
+    const auto copy = [&](i32 fromRow, i32 a, i32 b) {
+        a = std::max(a, from);
+        b = std::min(b, end);
+        if (b <= a) return;
+        const u8* src = reinterpret_cast<const u8*>(ring.pPixels_) + size_t(fromRow + a) * pitch + size_t(sx) * 2;
+        u8* dst = reinterpret_cast<u8*>(to->pPixels_) + size_t(a) * pitch;
+        std::memcpy(dst, src, size_t(b - a - 1) * pitch + size_t(w) * 2);
     };
     copy(sy, 0, first);
-    copy(0, first, h - first);
+    copy(-first, first, h);
     return true;
 }
 
 } // namespace
 
-void BOARD::brdBlitBuffer(CANVAS* canvas) {
+void BOARD::brdBlitBuffer(CANVAS* canvas, i32 from, i32 to, i32 skipFrom, i32 skipTo) {
     const BOARDCAMERA& c = aBoardCam_;
     if (!c.pScrollImage_) return;
     const i32 w = c.iScrollW_, h = c.iScrollH_;
@@ -315,23 +316,35 @@ void BOARD::brdBlitBuffer(CANVAS* canvas) {
     const bool splitY = !(sy < c.iScrollRingY_ * TILE_SIZE || sy <= bh - h);
     const i32 v = bw - sx, u = bh - sy;
     if (!splitX && c.pScrollCanvas_ && canvas == c.pFrozenCanvas_ &&
-        copyRowBlocks(*c.pScrollCanvas_, canvas, sx, sy, splitY ? u : h, w, h)) {
+        copyRowBlocks(*c.pScrollCanvas_, canvas, sx, sy, splitY ? u : h, w, h, from, to)) {
         brdClipRect(0, 0, game_.iScreenW_, game_.iScreenH_, canvas);
         return;
     }
+    // A piece of the screen (x, y, pw, ph) shows the ring placed at (ix, iy);
+    // only its rows inside from .. to - 1 are drawn, beside the skipped
+    // columns.
+    const auto piece = [&](i32 x, i32 y, i32 pw, i32 ph, i32 ix, i32 iy) {
+        const i32 top = std::max(y, from), bottom = i32(std::min<i64>(i64(y) + ph, to));
+        if (skipTo <= skipFrom || skipTo <= x || x + pw <= skipFrom) {
+            brdBlitPiece(x, top, pw, bottom - top, ix, iy, canvas);
+            return;
+        }
+        if (skipFrom > x) brdBlitPiece(x, top, skipFrom - x, bottom - top, ix, iy, canvas);
+        if (skipTo < x + pw) brdBlitPiece(skipTo, top, x + pw - skipTo, bottom - top, ix, iy, canvas);
+    };
     if (!splitX && !splitY) {
-        brdBlitPiece(0, 0, w, h, -sx, -sy, canvas);
+        piece(0, 0, w, h, -sx, -sy);
     } else if (!splitX) {
-        brdBlitPiece(0, 0, w, u, -sx, -sy, canvas);
-        brdBlitPiece(0, u, w, h - u, -sx, u, canvas);
+        piece(0, 0, w, u, -sx, -sy);
+        piece(0, u, w, h - u, -sx, u);
     } else if (!splitY) {
-        brdBlitPiece(0, 0, v, h, -sx, -sy, canvas);
-        brdBlitPiece(v, 0, w - v, h, v, -sy, canvas);
+        piece(0, 0, v, h, -sx, -sy);
+        piece(v, 0, w - v, h, v, -sy);
     } else {
-        brdBlitPiece(0, 0, v, u, -sx, -sy, canvas);
-        brdBlitPiece(v, 0, w - v, u, v, -sy, canvas);
-        brdBlitPiece(0, u, v, h - u, -sx, u, canvas);
-        brdBlitPiece(v, u, w - v, h - u, v, u, canvas);
+        piece(0, 0, v, u, -sx, -sy);
+        piece(v, 0, w - v, u, v, -sy);
+        piece(0, u, v, h - u, -sx, u);
+        piece(v, u, w - v, h - u, v, u);
     }
     brdClipRect(0, 0, game_.iScreenW_, game_.iScreenH_, canvas);
 }

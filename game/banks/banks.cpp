@@ -53,14 +53,16 @@ SPRITEBANK* GAME::gameGetBank(i32 slot) const {
     return papSpriteBanks_[size_t(slot)].get();
 }
 
-void GAME::gameFreeBank(i32 slot) {
-    if (slot < 0 || size_t(slot) >= papSpriteBanks_.size() || !papSpriteBanks_[size_t(slot)]) return;
+GAMEPTR<SPRITEBANK> GAME::gameTakeBank(i32 slot) {
+    if (slot < 0 || size_t(slot) >= papSpriteBanks_.size() || !papSpriteBanks_[size_t(slot)]) return nullptr;
     SPRITEBANK* bank = papSpriteBanks_[size_t(slot)].get();
     if (bank == pCharacterBank_) pCharacterBank_ = nullptr;
     // A sheet whose palette banks were pointed elsewhere gets its own back.
     if (bank->pSheet_ && bank->pSheet_->pImage_) bank->pSheet_->pImage_->imgRestorePalettes();
-    papSpriteBanks_[size_t(slot)].reset();
+    return std::move(papSpriteBanks_[size_t(slot)]);
 }
+
+void GAME::gameFreeBank(i32 slot) { gameTakeBank(slot); }
 
 void GAME::gameLoadBank(i32 slot, bool open, bool close) {
     if (open) pPack_->pakOpen("s", SPRITE_BANK_COUNT, PAK_LIST_S);
@@ -118,8 +120,21 @@ GAMEPTR<PALIMAGE> GAME::gameLoadPicture(i32 picture, bool open, bool close) {
 void GAME::gameLoadCharacterBanks(bool board) {
     const i32 b = board ? BANK_BOARD_CHARS_OTHERS : BANK_MG_CHARS_OTHERS;
     const i32 a = b - 1;
-    gameLoadBank(a, true, false);
-    gameLoadBank(b, false, true);
+    // A set read before comes back as it was read, as a fresh bank: no skin
+    // or palette of its last draw. Only the banks not kept are read, with
+    // one open and one close of the pack.
+    GAMEPTR<SPRITEBANK>* kept = apKeptCharBanks_[board ? 1 : 0];
+    const bool readA = !kept[0], readB = !kept[1];
+    for (i32 i = 0; i < 2; ++i) {
+        if (!kept[i]) continue;
+        kept[i]->sSkin_ = 0;
+        kept[i]->iPalette_ = 0;
+        gameFreeBank(a + i);
+        if (size_t(a + i) < papSpriteBanks_.size()) papSpriteBanks_[size_t(a + i)] = std::move(kept[i]);
+        kept[i].reset();
+    }
+    if (readA) gameLoadBank(a, true, !readB);
+    if (readB) gameLoadBank(b, !readA, true);
     if (SPRITEBANK* first = gameGetBank(a)) first->pSheet_ = pCharPicture_.get();
     if (SPRITEBANK* second = gameGetBank(b)) second->pSheet_ = pCharPicture2_.get();
     g_aCharacterTable[0][CHAR_BANK] = a;
@@ -134,8 +149,11 @@ void GAME::gameLoadCharacterBanks(bool board) {
 void GAME::gameFreeCharacterBanks() {
     const i32 b = bBoardCharacters_ ? BANK_BOARD_CHARS_OTHERS : BANK_MG_CHARS_OTHERS;
     if (!papSpriteBanks_.empty()) {
-        gameFreeBank(b - 1);
-        gameFreeBank(b);
+        // Their slots are emptied; the decoded banks wait for the set's next
+        // load, so that switching sets reads and decodes nothing again.
+        GAMEPTR<SPRITEBANK>* kept = apKeptCharBanks_[bBoardCharacters_ ? 1 : 0];
+        for (i32 i = 0; i < 2; ++i)
+            if (GAMEPTR<SPRITEBANK> bank = gameTakeBank(b - 1 + i)) kept[i] = std::move(bank);
     }
     pCharacterBank_ = nullptr;
 }
@@ -165,6 +183,8 @@ void GAME::gameInitCharacterMetrics() {
 }
 
 void GAME::gameFreeBanks() {
+    for (auto& set : apKeptCharBanks_)
+        for (auto& bank : set) bank.reset();
     for (i32 slot = 0; slot < i32(papSpriteBanks_.size()); ++slot) gameFreeBank(slot);
     papSpriteBanks_.clear();
     papSpriteBanks_.shrink_to_fit();

@@ -298,16 +298,14 @@ TEST(BoardDraw, TheDiceEventShowsTheBoardFrozenInTheBuffer) {
     g->board().brdDrawCookies(screen);
     g->board().brdDrawActors(screen);
     const std::vector<u16> live = load.h().backBuffer();
-    // The dice event: a fresh camera, the world drawn once into the buffer,
-    // and only the buffer shown.
+    // The dice event: a fresh camera, and the world drawn from it as the
+    // event's background shows it.
     g->board().iBoardPhase_ = BOARD_PHASE_DICE;
-    g->board().aBoardCam_.bScrollValid_ = 0;
-    g->board().brdUpdateCamera();
-    g->board().brdCacheBoard();
+    g->board().brdFreezeBoard();
     screen->gfxSetClip(0, 0, screen->iWidth_, screen->iHeight_);
     screen->gfxSetColor(0);
     screen->gfxFillRect(0, 0, screen->iWidth_, screen->iHeight_);
-    g->board().brdDrawWorld(screen);
+    g->board().brdCacheBoard(screen, 0, screen->iHeight_);
     EXPECT_TRUE(live == load.h().backBuffer());
     g->board().iBoardPhase_ = BOARD_PHASE_ROUND_START;
 }

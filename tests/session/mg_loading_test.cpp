@@ -7,9 +7,11 @@
 #include "tests/support/mgsession.h"
 
 #include "engine/image.h"
+#include "engine/pack.h"
 #include "engine/sound.h"
 #include "engine/spritebank.h"
 
+#include <memory>
 #include <vector>
 
 TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
@@ -99,5 +101,54 @@ TEST_F(MGTEST, LeavingStepByStepFreesLoadsTheBoardsCharactersAndAsksForTheBoard)
         game->session().mgExit(5);
         EXPECT_EQ(game->iNextGameState_, loader ? next : STATE_BOARD_LOADING);
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;
+    }
+}
+
+// Switching to the other character set and back gives each bank as the pack
+// has it: the same tables, its shared picture, and none of the skin or the
+// palette its last draw set.
+TEST_F(MGTEST, ACharacterSetComesBackAsReadAfterTheOtherSet) {
+    GAME* game = g();
+    const auto read = [&](i32 slot) {
+        std::vector<u8> entry;
+        game->pPack_->pakOpen("s", SPRITE_BANK_COUNT, PAK_LIST_S);
+        EXPECT_TRUE(game->pPack_->pakRead(slot, &entry));
+        game->pPack_->pakClose();
+        auto bank = std::make_unique<SPRITEBANK>();
+        EXPECT_TRUE(bank->sprLoad(entry.data(), entry.size()));
+        return bank;
+    };
+    for (const bool board : {true, false}) {
+        SCOPED_TRACE(board);
+        const i32 first = board ? BANK_BOARD_CHARS : BANK_MG_CHARS;
+        const i32 other = board ? BANK_MG_CHARS : BANK_BOARD_CHARS;
+        game->gameFreeCharacterBanks();
+        game->gameLoadCharacterBanks(board);
+        for (i32 slot : {first, first + 1}) {
+            ASSERT_NE(game->gameGetBank(slot), nullptr);
+            game->gameGetBank(slot)->sSkin_ = 2;
+            game->gameGetBank(slot)->iPalette_ = 1;
+        }
+        game->gameFreeCharacterBanks();
+        game->gameLoadCharacterBanks(!board);
+        EXPECT_EQ(game->gameGetBank(first), nullptr);
+        EXPECT_EQ(game->gameGetBank(first + 1), nullptr);
+        EXPECT_NE(game->gameGetBank(other), nullptr);
+        game->gameFreeCharacterBanks();
+        game->gameLoadCharacterBanks(board);
+        EXPECT_EQ(game->gameGetBank(other), nullptr);
+        EXPECT_EQ(game->pCharacterBank_, game->gameGetBank(first));
+        for (i32 i = 0; i < 2; ++i) {
+            const SPRITEBANK* bank = game->gameGetBank(first + i);
+            ASSERT_NE(bank, nullptr);
+            const auto fresh = read(first + i);
+            EXPECT_EQ(bank->sSkin_, 0);
+            EXPECT_EQ(bank->iPalette_, 0);
+            EXPECT_EQ(bank->pSheet_, i == 0 ? game->pCharPicture_.get() : game->pCharPicture2_.get());
+            EXPECT_EQ(bank->pModuleW_, fresh->pModuleW_);
+            EXPECT_EQ(bank->pPieceModule_, fresh->pPieceModule_);
+            EXPECT_EQ(bank->pStepFrame_, fresh->pStepFrame_);
+            EXPECT_EQ(bank->pSkins_, fresh->pSkins_);
+        }
     }
 }

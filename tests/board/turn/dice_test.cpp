@@ -237,8 +237,6 @@ TEST(BoardDiceTurn, TheTurnedEventStandsOnTheBoardWithItsPanelOrShaftOnScreen) {
         const std::vector<u16> shown = b->h().backBuffer();
         b->h().savePng(variant == DICE_VARIANT_REELS ? "dice_reels_turned" : "dice_catch_turned");
         g->board().brdFreezeBoard();
-        if (variant == DICE_VARIANT_REELS) g->board().diceReelsLayout();
-        else g->board().diceCatchDrawShaft(g->board().aBoardCam_.pFrozenCanvas_);
         g->board().brdRender(g->pScreen_.get());
         // (The pause button is drawn over it after the board.)
         const std::vector<u16> again = b->h().backBuffer();
@@ -275,5 +273,55 @@ TEST(BoardDiceCatch, TheComputerCatchersTakeTheirFirstPlacesBeforeTheEllipsesAre
         ASSERT_NE(bank, nullptr);
         EXPECT_EQ(d.iCatcherRadiusX_, (w / 2 - 80) - bank->sprGetStepWidth(10, 0));
         EXPECT_EQ(d.iCatcherRadiusY_, hgt >> 3);
+    }
+}
+
+// The board under the dice event stays as it froze in every frame while its
+// picture is drawn a band of rows at a time, straight from the ring before
+// that: the cookie whose pickup was showing stays out after the pickup ends,
+// and the picture is whole before the shortest event (21 frames) is over.
+TEST(BoardDiceBackground, TheBoardStaysAsItFrozeWhileItsPictureIsDrawn) {
+    for (const i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        auto b = diceIn(variant);
+        ASSERT_TRUE(b);
+        GAME* g = b->g();
+        BOARD& board = g->board();
+        BOARDCAMERA& c = board.aBoardCam_;
+        CANVAS* screen = g->pScreen_.get();
+        const i32 w = g->iScreenW_, h = g->iScreenH_;
+        // A cookie on a square moved into view beside the shaft or the reels'
+        // panel (the 80 columns left of the shaft), being picked up as the
+        // board freezes.
+        BOARDPATH& path = board.aBoardPath_;
+        ASSERT_GT(path.iSquareCount_, 0);
+        const i32 square = path.iSquareCount_ - 1;
+        path.paSquareX_[size_t(square)] = c.iCamPixelX_ + 40;
+        path.paSquareY_[size_t(square)] = c.iCamPixelY_ + h - 40;
+        path.paSquareFlags_[size_t(square)] |= SQUARE_COOKIE;
+        board.iCookieFxSquare_ = square;
+        // What the picture held before does not show.
+        ASSERT_TRUE(c.pFrozenCanvas_);
+        c.pFrozenCanvas_->gfxSetClip(0, 0, c.pFrozenCanvas_->iWidth_, h);
+        c.pFrozenCanvas_->gfxSetColor(0xFF00FF);
+        c.pFrozenCanvas_->gfxFillRect(0, 0, c.pFrozenCanvas_->iWidth_, h);
+        board.brdFreezeBoard();
+        // Every pixel of it is drawn: none of the screen before shows.
+        const auto background = [&] {
+            screen->gfxSetClip(0, 0, w, h);
+            screen->gfxSetColor(0xFF00FF);
+            screen->gfxFillRect(0, 0, w, h);
+            board.brdDrawMap(screen);
+            return b->h().backBuffer();
+        };
+        const std::vector<u16> frozen = background();
+        EXPECT_EQ(std::count(frozen.begin(), frozen.end(), rgb565(0xFF00FF)), 0);
+        board.iCookieFxSquare_ = -1;
+        for (int frame = 1; frame < 21; ++frame) EXPECT_TRUE(background() == frozen) << "frame " << frame;
+        EXPECT_EQ(c.iFrozenRows_, h);
+        // The cookie is in view: drawn, the picture is another.
+        c.iFrozenCookieFx_ = -1;
+        c.iFrozenRows_ = 0;
+        EXPECT_FALSE(background() == frozen);
     }
 }
