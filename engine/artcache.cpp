@@ -26,8 +26,17 @@ STORE& store() {
     return s;
 }
 
+// The bytes hashed: a stored entry is compared in full anyway, so the hash
+// only has to tell most entries apart, and hashing every byte of each entry
+// a game loads cost as much as the compare.
+constexpr size_t kHashedEnds = 256;
+
 size_t hashOf(const u8* data, size_t size) {
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto part = [data](size_t at, size_t n) {
+        return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(data) + at, n));
+    };
+    if (size <= 2 * kHashedEnds) return part(0, size);
+    return part(0, kHashedEnds) ^ (part(size - kHashedEnds, kHashedEnds) * 31) ^ (part(size / 2, 16) * 961) ^ size;
 }
 
 } // namespace

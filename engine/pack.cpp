@@ -65,11 +65,13 @@ i32 PACK::pakLocate(i32 entry) {
         pFile_ = std::make_unique<FILESTREAM>();
         if (!pFile_->filOpen(aPath_.c_str()))
             sysDebugPrint("Pack file %s cannot be opened", aPath_.c_str());
-        // The size table: each byte that cannot be read counts as 0xFF, so a
-        // missing file gives sizes of -1.
+        // The size table, read in one go: each byte that cannot be read
+        // counts as 0xFF, so a missing file gives sizes of -1.
+        std::vector<u8> table(4 * static_cast<size_t>(iFileEntries_), 0xFF);
+        pFile_->filRead(table.data(), 0, static_cast<i32>(std::min<size_t>(table.size(), INT32_MAX)));
         for (i32 j = 0; j < iFileEntries_; ++j) {
             u32 v = 0;
-            for (int b = 0; b < 4; ++b) v |= (static_cast<u32>(pFile_->filReadByte()) & 0xFF) << (8 * b);
+            for (int b = 0; b < 4; ++b) v |= static_cast<u32>(table[4 * static_cast<size_t>(j) + b]) << (8 * b);
             pSizes_[j] = static_cast<i32>(v);
         }
         i64 off = 4 * static_cast<i64>(iFileEntries_);

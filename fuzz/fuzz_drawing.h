@@ -35,7 +35,9 @@ inline SCREEN screenOf(const GAME& g) {
 }
 
 struct DRAWCHOICE {
-    static constexpr int kEvery = 32;
+    // A screen's first frame draws what its later ones draw: drawing every
+    // 128th instead of every 32nd found as many edges in equal-time runs.
+    static constexpr int kEvery = 128;
     SCREEN screen = {-1, -1, -1, -1}; // the screen of the last frame drawn
     int undrawn = 0;                  // frames since
 

@@ -22,6 +22,7 @@
 #include "engine/actor.h"
 #include "engine/artcache.h"
 #include "engine/bytestream.h"
+#include "fuzz/fuzz_blocks.h"
 #include "fuzz/fuzz_drawing.h"
 #include "fuzz/fuzz_folder.h"
 #include "board/board.h"
