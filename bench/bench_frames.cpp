@@ -216,7 +216,7 @@ struct RESULT {
 // wall times and most fsyncs in one frame.
 struct SCREENRUNS {
     std::string screen;
-    i32 w, h;
+    i32 w = 0, h = 0;
     size_t frames = 0;
     std::vector<RESULT> rounds;
     std::vector<double> walls;
@@ -289,8 +289,11 @@ int main(int argc, char** argv) {
     auto screenRuns = [&](const std::string& screen, i32 w, i32 h) -> SCREENRUNS& {
         for (SCREENRUNS& r : screens)
             if (r.screen == screen && r.w == w && r.h == h) return r;
-        screens.push_back(SCREENRUNS{screen, w, h, 0, {}, {}, 0, 0, 0, 0, 0});
-        return screens.back();
+        SCREENRUNS& r = screens.emplace_back();
+        r.screen = screen;
+        r.w = w;
+        r.h = h;
+        return r;
     };
     int failed = 0;
     for (int round = 0; round < rounds; ++round)

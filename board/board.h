@@ -6,14 +6,8 @@
 
 class BOARD final : public GAMEMODULE, public PLAYERRECORDS, public BOARDSERVICE {
 public:
-    explicit BOARD(GAME& game) : game_(game) {}
-    BOARD(const BOARD&) = delete;
-    BOARD& operator=(const BOARD&) = delete;
+    using GAMEMODULE::GAMEMODULE;
 
-private:
-    GAME& game_; // the game this board belongs to
-
-public:
 #include "board/board.members.h"
 
 private:

@@ -7,14 +7,8 @@
 
 class FRONTEND final : public GAMEMODULE, public MENUSERVICE {
 public:
-    explicit FRONTEND(GAME& game) : game_(game) {}
-    FRONTEND(const FRONTEND&) = delete;
-    FRONTEND& operator=(const FRONTEND&) = delete;
+    using GAMEMODULE::GAMEMODULE;
 
-private:
-    GAME& game_; // the game these menus belong to
-
-public:
 #include "frontend/frontend.members.h"
 
 private:

@@ -6,12 +6,19 @@
 #include "engine/types.h"
 
 class CANVAS;
+class GAME;
 
 // A module above the core: an object of its own that the game owns and
-// releases.
+// releases, reaching the game it belongs to as game_.
 class GAMEMODULE {
 public:
+    explicit GAMEMODULE(GAME& game) : game_(game) {}
+    GAMEMODULE(const GAMEMODULE&) = delete;
+    GAMEMODULE& operator=(const GAMEMODULE&) = delete;
     virtual ~GAMEMODULE() = default;
+
+protected:
+    GAME& game_;
 };
 
 // What the board game offers the other modules besides the records; the

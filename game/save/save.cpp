@@ -11,11 +11,6 @@
 #include <cstring>
 
 void GAME::savInit() {
-    // The file is made or checked anew: what an open batch holds is written first.
-    if (iSaveBatchWrites_ > 1) {
-        savEndBatch();
-        savBeginBatch();
-    }
     bSaveDisabled_ = 0;
     iSaveSlotCount_ = SAVE_SLOT_COUNT;
     paSaveSlotSizes_.assign(SAVE_SLOT_COUNT, SAVE_SLOT_SIZE);

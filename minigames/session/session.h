@@ -8,14 +8,8 @@
 
 class SESSION final : public GAMEMODULE, public SESSIONSERVICE {
 public:
-    explicit SESSION(GAME& game) : game_(game) {}
-    SESSION(const SESSION&) = delete;
-    SESSION& operator=(const SESSION&) = delete;
+    using GAMEMODULE::GAMEMODULE;
 
-private:
-    GAME& game_; // the game this session belongs to
-
-public:
 #include "minigames/session/session.members.h"
 
 private:
