@@ -21,7 +21,8 @@ protected:
         m_ = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
         ASSERT_NE(m_, nullptr);
     }
-    // The counter of a round as the Part words it, drawn alone.
+    // The counter the game shows for a round ("n/10", n the round being
+    // played and at most 10), drawn alone.
     void counter(CANVAS* c, i32 roundsLeft) {
         const std::string s = std::to_string(std::min(11 - roundsLeft, 10)) + "/10";
         g()->txtSelectFont(0);
