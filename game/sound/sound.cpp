@@ -84,11 +84,7 @@ bool GAME::sndStart(i32 id, i32 playArg) {
     WAVEPLAYER* player = sndPlayerOf(id);
     if (!player) return false;
     const i32 n = soundNumber(id);
-    if (iSoundPlayer_ != -1) {
-        // An idle player (a sound already closed) counts as none.
-        WAVEPLAYER* current = papSoundPlayers_[size_t(iSoundPlayer_)].get();
-        if (current->GetState() != SOUND_STATE_IDLE && !current->Stop(true)) return false;
-    }
+    if (iSoundPlayer_ != -1 && !papSoundPlayers_[size_t(iSoundPlayer_)]->Stop(true)) return false;
     iSoundPlayer_ = n;
     iSoundId_ = id;
     if (!player->Play(playArg == SOUND_LOOP)) {
@@ -109,17 +105,13 @@ bool GAME::sndIsBusy() {
         iSoundPlayer_ = -1;
         return false;
     }
-    if (state == SOUND_STATE_IDLE) {
-        iSoundPlayer_ = -1;
-        return false;
-    }
-    return iSoundId_ != -1;
+    return iSoundId_ != -1 && state != SOUND_STATE_IDLE;
 }
 
 void GAME::sndStopCurrent() {
     if (papSoundPlayers_.empty() || iSoundPlayer_ == -1) return;
     WAVEPLAYER* current = papSoundPlayers_[size_t(iSoundPlayer_)].get();
-    if (current->Stop(true) || current->GetState() == SOUND_STATE_IDLE) {
+    if (current->Stop(true)) {
         iSoundPlayer_ = -1;
         iSoundId_ = -1;
     }

@@ -75,18 +75,18 @@ public:
     MINIGAME& operator=(const MINIGAME&) = delete;
 
     // --- the contract -----------------------------------------------------
-    // Registers the sprite banks to load (game_.mgRegisterBank, at most 10)
+    // Registers the sprite banks to load (session_.mgRegisterBank, at most 10)
     // and its actor kinds' hooks (mgRegisterKind); nothing that needs
     // memory. Once per loading, before any bank is loaded.
     virtual void create() = 0;
     // Makes its members and actors, the three avatars into
-    // game_.papMgAvatars_ (player 0 the human), and may pre-render a
-    // background into game_.pMgBackImage_. Once per loading, not on a restart.
+    // session_.papMgAvatars_ (player 0 the human), and may pre-render a
+    // background into session_.pMgBackImage_. Once per loading, not on a restart.
     // Before it runs, the session has checked that every registered bank is
     // loaded with its sheet.
     virtual void load() = 0;
     // The starting position: layout, avatars, its own state and the clock
-    // game_.iMgTimeLeft_. At every start and restart.
+    // session_.iMgTimeLeft_. At every start and restart.
     virtual void reset() = 0;
     // One tick: in the demo every frame, in play after the start delay; ms is
     // the frame time. Reports places and ends the game through the session.

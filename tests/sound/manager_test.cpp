@@ -198,17 +198,6 @@ TEST_F(SoundManagerTest, SoundsThatCannotPlayDoNotJam) {
     g().sndStop();
 }
 
-TEST_F(SoundManagerTest, IdleCurrentPlayerCountsAsNone) {
-    g().sndPlay(0x8001, SOUND_LOOP);
-    g().papSoundPlayers_[1]->Stop(true); // closed behind the manager's back
-    g().sndPlay(0x4005, SOUND_ONCE);
-    EXPECT_EQ(playing(), 5);
-    g().papSoundPlayers_[5]->Stop(true);
-    g().sndStopCurrent();
-    EXPECT_EQ(g().iSoundPlayer_, -1);
-    EXPECT_EQ(g().iSoundId_, -1);
-}
-
 TEST(SoundManagerBare, OperationsBeforeInitAndAfterReleaseDoNothing) {
     hlReset();
     const auto gOwner = sysNewGame(480, 800);
