@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -412,22 +413,27 @@ TEST(BoardTouch, TheQuestionTakesItsAnswerOnlyFromATapOfItsOwnPhase) {
 
 TEST(BoardLoad, UnloadingStopsTheSoundWithOrWithoutABoardLoaded) {
     // The loader and the shutdown unload whatever is loaded, a board or none:
-    // the sound stops either way.
-    for (const bool loaded : {true, false}) {
-        SCOPED_TRACE(loaded ? "a board loaded" : "no board loaded");
-        BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
-        GAME* g = load.g();
-        if (loaded) {
-            ASSERT_TRUE(load.start());
+    // the sound stops either way, and one suspended while the window is
+    // inactive does not come back with the window.
+    for (const bool loaded : {true, false})
+        for (const bool suspended : {false, true}) {
+            SCOPED_TRACE(std::string(loaded ? "a board loaded" : "no board loaded") + (suspended ? ", suspended" : ""));
+            BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+            GAME* g = load.g();
+            if (loaded) {
+                ASSERT_TRUE(load.start());
+            }
+            ASSERT_EQ(g->board().iBoardIndex_ != -1, loaded);
+            ASSERT_FALSE(g->papSoundPlayers_.empty());
+            g->sndSetSwitches(true, true);
+            g->sndStopAll(true);
+            g->sndPlay(SOUND_BOARD_MUSIC, SOUND_LOOP);
+            ASSERT_EQ(g->iLastSound_, SOUND_BOARD_MUSIC);
+            if (suspended) g->sndSuspend();
+            g->board().brdUnload();
+            g->sndResume();
+            EXPECT_EQ(g->iLastSound_, -1);
+            EXPECT_FALSE(g->sndIsBusy());
+            EXPECT_EQ(g->board().iBoardIndex_, -1);
         }
-        ASSERT_EQ(g->board().iBoardIndex_ != -1, loaded);
-        ASSERT_FALSE(g->papSoundPlayers_.empty());
-        g->sndSetSwitches(true, true);
-        g->sndStopAll(true);
-        g->sndPlay(0x8001, SOUND_LOOP);
-        ASSERT_EQ(g->iLastSound_, 0x8001);
-        g->board().brdUnload();
-        EXPECT_EQ(g->iLastSound_, -1);
-        EXPECT_EQ(g->board().iBoardIndex_, -1);
-    }
 }

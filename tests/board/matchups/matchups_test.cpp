@@ -6,6 +6,7 @@
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
+#include "tests/support/savedgame.h"
 
 #include <gtest/gtest.h>
 
@@ -279,8 +280,11 @@ TEST(Matchups, TheTipComesBeforeTheFirstMatchUpOfAStory) {
     g->board().brdEndOfMoves();
     ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_MATCHUP_TIP);
     EXPECT_EQ(g->board().iBoardMsgText_, 69);
+    ASSERT_EQ(savedGame()->board().bMatchupTipShown_, 0);
     b.press(KEY_CONFIRM);
     EXPECT_EQ(g->board().bMatchupTipShown_, 1);
+    // The next start knows it was seen.
+    EXPECT_EQ(savedGame()->board().bMatchupTipShown_, 1);
     EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_MATCHUPS);
     // Once seen, the list comes at once.
     b.h().tick(2);

@@ -1,11 +1,13 @@
 // Saved board games at the ends of what a game reaches, continued and played
 // on: ten rounds (or to the board's end) go by without a fault, and the
-// record the game writes on the way is one the next continue takes up.
+// record the game writes on the way is one the next continue takes up. A new
+// game is saved as its board loads.
 #include "board/board.h"
 #include "board/save_record.h"
 #include "engine/bytestream.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/human.h"
+#include "tests/support/savedgame.h"
 #include "tools/writers/savefile.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,31 @@ TEST(BoardRecordPlay, GamesAtTheEndsOfTheirRangesPlayOn) {
         const BOARDSTATE saved = boardGameState(g);
         g->savReadRecord(SAVE_RECORD_BOARD_GAME);
         EXPECT_EQ(boardGameState(g), saved);
+    }
+}
+
+// The load of a new game saves it at once: the slot of its mode taken, its
+// board, and the P-cookie uses counted afresh from this game's start.
+TEST(BoardRecordPlay, ANewGameIsSavedAsItsBoardLoads) {
+    for (const bool story : {false, true}) {
+        SCOPED_TRACE(story ? "story" : "single board");
+        TURNBOARD b;
+        GAME* g = b.g();
+        g->psStats_[STAT_PCOOKIE_USES] = 4; // spent in the games before
+        g->savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
+        ASSERT_EQ(savedGame()->psStats_[STAT_PCOOKIE_USES], 4);
+        g->bStoryMode_ = story;
+        g->iStartBoard_ = 1;
+        g->bNewGame_ = 1;
+        g->iBoardReturn_ = BOARD_RETURN_NONE;
+        g->gameRequestState(STATE_BOARD_LOADING);
+        // Up to the frame of the load that starts the game.
+        for (int i = 0; i < 80 && g->bNewGame_; ++i) b.h().tick();
+        ASSERT_EQ(g->bNewGame_, 0);
+        const std::unique_ptr<GAME> saved = savedGame();
+        EXPECT_EQ(saved->psStats_[STAT_PCOOKIE_USES], 0);
+        EXPECT_EQ(story ? saved->bStorySaved_ : saved->bSingleSaved_, 1);
+        EXPECT_EQ(story ? saved->byStoryBoard_ : saved->bySingleBoard_, 1);
     }
 }
 

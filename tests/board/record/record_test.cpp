@@ -221,13 +221,18 @@ TEST_F(BoardRecord, EveryFieldComesBackThroughTheSaveFileOfItsMode) {
     }
 }
 
-// Every end of a board leaves a fresh game in the slot of its mode.
+// Every end of a board leaves a fresh game in the slot of its mode: the
+// game in progress saved before it would be read back whole.
 TEST_F(BoardRecord, TheEndOfABoardSavesAFreshGame) {
+    reachable_ = true;
     for (u8 story : {1, 0}) {
         SCOPED_TRACE(story);
         fillGame();
         g.bStoryMode_ = story;
         g.savWriteRecord(SAVE_RECORD_BOARD_GAME);
+        g.board().brdResetPlayers();
+        g.savReadRecord(SAVE_RECORD_BOARD_GAME);
+        ASSERT_EQ(g.board().iEventCount_, 5); // the game in progress is read back
         g.iBoardWinner_ = story ? 0 : 1;
         g.board().brdEndBoard();
         fillGame();

@@ -1,6 +1,7 @@
 // The right soft key and the back key open the pause menu from the board,
 // and the walk slows back to 16 pixels a frame; resuming opens the board's
-// message again, one text or two, and places the tutorial's text again.
+// message again, one text or two, places the tutorial's text again and
+// plays the board's music again.
 #include "frontend/frontend.h"
 #include "board/board.h"
 #include "tests/support/boardgame.h"
@@ -67,4 +68,22 @@ TEST(BoardPausePins, ResumingOpensTheMessageAgainAndPlacesTheTutorialText) {
     g->board().iTutorialTextY_ = 0;
     g->board().brdResume();
     EXPECT_EQ(g->board().iTutorialTextY_, 224);
+}
+
+TEST(BoardPausePins, ResumingPlaysTheBoardMusicAgain) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->optSetSoundMode(SOUND_MODE_MUSIC);
+    ASSERT_EQ(g->iSoundId_, SOUND_BOARD_MUSIC);
+    b.press(KEY_SOFT_RIGHT);
+    ASSERT_EQ(g->frontend().iMenu_, MENU_PAUSE);
+    EXPECT_FALSE(g->sndIsBusy()); // the pause menu is silent
+    ASSERT_EQ(g->frontend().iMenuSelection_, MENU_FIRST_ITEM); // on resume
+    b.press(KEY_SELECT);
+    b.h().tick(2);
+    ASSERT_EQ(g->iGameState_, STATE_BOARD);
+    EXPECT_TRUE(g->sndIsBusy());
+    EXPECT_EQ(g->iSoundId_, SOUND_BOARD_MUSIC);
 }
