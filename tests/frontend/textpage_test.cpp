@@ -1,6 +1,6 @@
 // The shared text page: filling, the arrow room, scrolling by keys, drags
-// and flings, and its 200 lines.
-#include "frontend/frontend.types.h"
+// and flings, its 200 lines, and the instruction pages' flips.
+#include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
 #include "platform/headless/headless.h"
@@ -109,4 +109,36 @@ TEST_F(TextPageTest, ArrowsShowOnlyWhereThePageCanScroll) {
     g()->menuDrawTextPage(measure, 40, 100, 400, 200, false);
     EXPECT_NE(ticks().first, before.first);
     EXPECT_EQ(ticks().second, before.second);
+}
+
+// A key pressed flips the instruction page one way, 12 round to 0 and 0
+// round to 12, and builds the page it comes to from its first line; a key
+// held on does not flip again.
+TEST_F(TextPageTest, InstructionPagesFlipRoundBothEnds) {
+    createMenus();
+    const struct {
+        s8 from;
+        KEYMASK key;
+        i32 to;
+    } cases[] = {{12, KEY_RIGHT, 0}, {0, KEY_LEFT, 12}, {11, KEY_RIGHT, 12}, {1, KEY_LEFT, 0}, {5, KEY_RIGHT, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << int(c.from) << (c.key == KEY_LEFT ? " left" : " right"));
+        g()->byMinigameChoice_ = c.from;
+        g()->frontend().menuOpen(MENU_INSTRUCTIONS);
+        ASSERT_EQ(g()->frontend().byInstructionPage_, c.from);
+        g()->iTextScroll_ = 1;
+        for (int frame = 0; frame < 3; ++frame) {
+            g()->aKeysPressed_ = frame == 0 ? c.key : 0;
+            g()->aKeysHeld_ = c.key;
+            g()->frontend().menuUpdate();
+            EXPECT_EQ(g()->frontend().byInstructionPage_, c.to) << "frame " << frame;
+        }
+        g()->aKeysHeld_ = 0;
+        std::vector<i32> ids;
+        for (i32 k = 0; k < g()->iTextLines_; ++k)
+            if (ids.empty() || ids.back() != g()->paTextLines_[size_t(k)].iTextId_)
+                ids.push_back(g()->paTextLines_[size_t(k)].iTextId_);
+        EXPECT_EQ(ids, (std::vector<i32>{191, 295 + 3 * c.to, MENU_TEXT_NONE, 192, 263, 334 + c.to}));
+        EXPECT_EQ(g()->iTextScroll_, 0);
+    }
 }

@@ -4,8 +4,11 @@
 #include "engine/image.h"
 #include "engine/spritebank.h"
 #include "tests/hole_whack/hole_whack_test.h"
+#include "tests/support/colours.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 TEST_F(MGTEST, AResetRedrawsTheBackgroundOnlyWhenWhatItIsDrawnFromChanged) {
     enter(MINIGAME_HOLE_WHACK, 2, true); // look 2: a backdrop bank of its own
@@ -33,14 +36,24 @@ TEST_F(MGTEST, AResetRedrawsTheBackgroundOnlyWhenWhatItIsDrawnFromChanged) {
         {"the screen's size", [&] { ++g()->iScreenH_; }, [&] { --g()->iScreenH_; }},
         {"the look", [&] { g()->iMgVariant_ = 0; }, [&] { g()->iMgVariant_ = 2; }},
     };
-    for (const auto& c : cases) {
+    const auto redrawn = [&](const std::function<void()>& change, const std::function<void()>& undo) {
         mg->reset(); // drawn from the things as they are
         back->imgPixels16()[5] = mark;
-        c.change();
+        change();
         mg->reset();
-        c.undo();
-        EXPECT_EQ(back->imgPixels16()[5] == mark, std::string(c.what) == "nothing") << c.what;
+        undo();
+        return back->imgPixels16()[5] != mark;
+    };
+    for (const auto& c : cases) EXPECT_EQ(redrawn(c.change, c.undo), std::string(c.what) != "nothing") << c.what;
+    // Each colour the backdrop's pixels use, changed alone in every bank.
+    const std::vector<i32> shades = usedColours(*sheet);
+    for (i32 n : shades) {
+        std::vector<u16> one(sheet->pPalettes_, sheet->pPalettes_ + sheet->imgPaletteLength());
+        for (i32 b = 0; b < sheet->iPaletteCount_; ++b) one[size_t(b) * sheet->wPaletteSize_ + size_t(n)] ^= 0x0821;
+        EXPECT_TRUE(redrawn([&] { sheet->pPalettes_ = one.data(); }, [&] { sheet->imgRestorePalettes(); }))
+            << "colour " << n << " alone";
     }
+    EXPECT_GE(shades.size(), 4u) << "a backdrop of many colours";
     // A new load draws afresh.
     mg->reset();
     back->imgPixels16()[5] = mark;

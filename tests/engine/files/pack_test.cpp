@@ -179,3 +179,23 @@ TEST_F(PackTest, LongInstallFolder) {
     EXPECT_EQ(got, (std::vector<u8>{3}));
     EXPECT_GT(pack.aPath_.size(), 360u);
 }
+
+// An entry whose size reads negative is refused and takes no room: the
+// entries after it are read from where the file holds them.
+TEST_F(PackTest, ARefusedEntryTakesNoRoom) {
+    const i32 list[] = {0, 3, -1};
+    for (u32 size : {0xFFFFFFFFu, 0x80000000u, 0xFFFFFFFCu}) {
+        SCOPED_TRACE(testing::Message() << "size " << std::hex << size);
+        std::vector<u8> f = packWrite({{1, 2, 3, 4}, {}, {5, 6, 7}});
+        for (int b = 0; b < 4; ++b) f[4 + b] = u8(size >> (8 * b));
+        dir.write("RES/r0.bar", f);
+        pack.pakOpen("r", 3, list);
+        std::vector<u8> got;
+        EXPECT_EQ(pack.pakGetSize(1), -1);
+        EXPECT_FALSE(pack.pakRead(1, &got));
+        ASSERT_TRUE(pack.pakRead(2, &got));
+        EXPECT_EQ(got, (std::vector<u8>{5, 6, 7}));
+        ASSERT_TRUE(pack.pakRead(0, &got));
+        EXPECT_EQ(got, (std::vector<u8>{1, 2, 3, 4}));
+    }
+}

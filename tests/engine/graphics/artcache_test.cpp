@@ -157,4 +157,47 @@ TEST(ArtCache, BanksAreThoseParsed) {
     EXPECT_EQ(b.sprGetModuleWidth(0), 5);
 }
 
+// A stored result that tells which decode made it.
+struct MADE {
+    int by = 0;
+    size_t artBytes() const { return 0; }
+};
+
+MADE decodeAs(ARTKIND kind, const std::vector<u8>& bytes, int by) {
+    return artCacheDecode<MADE>(kind, bytes.data(), bytes.size(), [by](const u8*, size_t) { return MADE{by}; });
+}
+
+TEST(ArtCache, TheSameBytesOfTwoKindsAreKeptApart) {
+    const std::vector<u8> bytes = rawEntry(0);
+    StoreOn on;
+    EXPECT_EQ(decodeAs(ARTKIND::PALETTED, bytes, 1).by, 1);
+    EXPECT_EQ(decodeAs(ARTKIND::BANK, bytes, 2).by, 2) << "decoded as a bank, not found as a picture";
+    EXPECT_EQ(decodeAs(ARTKIND::PNG, bytes, 3).by, 3);
+    // Each is found again under its own kind.
+    EXPECT_EQ(decodeAs(ARTKIND::PALETTED, bytes, 0).by, 1);
+    EXPECT_EQ(decodeAs(ARTKIND::BANK, bytes, 0).by, 2);
+    EXPECT_EQ(decodeAs(ARTKIND::PNG, bytes, 0).by, 3);
+}
+
+// Entries too long to be hashed whole that differ in one byte, at each end
+// of the runs of bytes a hash might leave out (after the first 256, before
+// and after the middle 16, before the last 256), are told apart.
+TEST(ArtCache, EntriesApartOnlyInOneByteAreToldApart) {
+    const size_t size = 2000;
+    std::vector<u8> base(size);
+    for (size_t i = 0; i < size; ++i) base[i] = u8(i * 7 + 3);
+    StoreOn on;
+    ASSERT_EQ(decodeAs(ARTKIND::PALETTED, base, 1).by, 1);
+    int by = 2;
+    for (size_t at : {size_t(0), size_t(255), size_t(256), size_t(999), size_t(1000), size_t(1015), size_t(1016),
+                      size_t(1743), size_t(1744), size - 1}) {
+        std::vector<u8> other = base;
+        other[at] ^= 0x5A;
+        EXPECT_EQ(decodeAs(ARTKIND::PALETTED, other, by).by, by) << "byte " << at;
+        EXPECT_EQ(decodeAs(ARTKIND::PALETTED, other, 0).by, by) << "byte " << at << ", found again";
+        ++by;
+    }
+    EXPECT_EQ(decodeAs(ARTKIND::PALETTED, base, 0).by, 1) << "the first is still found";
+}
+
 } // namespace

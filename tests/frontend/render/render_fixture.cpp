@@ -97,3 +97,5 @@ void OWNCOLOURS::change() {
     for (u16& c : aColours_)
         if (c != COLOR_KEY) c ^= 0x0841;
 }
+
+void OWNCOLOURS::change(i32 n) { aColours_[size_t(pSheet_->pPalette_ - pSheet_->pPalettes_) + size_t(n)] ^= 0x0841; }

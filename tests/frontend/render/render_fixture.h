@@ -38,6 +38,8 @@ public:
     OWNCOLOURS& operator=(const OWNCOLOURS&) = delete;
     // Every colour but the key changed, at the same address.
     void change();
+    // Colour n of the current bank alone changed, at the same address.
+    void change(i32 n);
 
 private:
     IMAGE* pSheet_;

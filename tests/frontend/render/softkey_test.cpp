@@ -17,22 +17,33 @@ constexpr u32 kPlateLit = 0xF080B0;
 
 using SOFTKEY = RENDERTEST;
 
-TEST_F(SOFTKEY, RightKeyDrawnOnlyForItsLabels) {
+// The menus' right key shows the confirm icon (3) for its yes, OK and
+// continue labels, the back icon (5) for no and back, and nothing at all for
+// the others: the screen is what the key draws alone with that icon.
+TEST_F(SOFTKEY, RightKeyShowsTheIconOfItsLabel) {
     open(MENU_OPTIONS);
     GAME* game = g();
+    const auto keyAlone = [&](i32 icon) {
+        clearScreen(kGreen);
+        game->menuDrawSoftkey(screen(), 2, icon);
+        return screenShot();
+    };
+    const std::vector<u16> ok = keyAlone(3), back = keyAlone(5);
+    clearScreen(kGreen);
+    const std::vector<u16> none = screenShot();
+    ASSERT_NE(ok, back) << "the two icons look different";
+    ASSERT_NE(ok, none);
     const i32 n = game->frontend().menuLastWord();
     const struct {
         i32 label;
-        bool drawn;
-    } cases[] = {{MENU_TEXT_NONE, false}, {210, false}, {128, false}, {MENU_TEXT_BACK, true}, {MENU_TEXT_NO, true},
-                 {MENU_TEXT_OK, true},    {MENU_TEXT_YES, true}, {153, true}, {212, true}};
+        const std::vector<u16>& shown;
+    } cases[] = {{MENU_TEXT_NONE, none}, {210, none},        {128, none}, {MENU_TEXT_BACK, back}, {MENU_TEXT_NO, back},
+                 {MENU_TEXT_OK, ok},     {MENU_TEXT_YES, ok}, {153, ok},   {212, ok}};
     for (const auto& c : cases) {
         game->frontend().pMenuItems_[n] = c.label;
         clearScreen(kGreen);
         game->frontend().menuDrawSoftkeys(screen());
-        const i32 changed = game->iScreenW_ * game->iScreenH_ -
-                            colourCount(screen(), rgb565(kGreen), 0, 0, game->iScreenW_, game->iScreenH_);
-        EXPECT_EQ(changed > 0, c.drawn) << c.label;
+        EXPECT_TRUE(screenShot() == c.shown) << c.label;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/frontend.h"
 #include "minigames/session/session.types.h"
 #include "tests/frontend/render/render_fixture.h"
+#include "tests/support/colours.h"
 
 #include "engine/canvas.h"
 #include "engine/glyphstring.h"
@@ -9,6 +10,7 @@
 #include "engine/palimage.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,22 +93,53 @@ TEST_F(TEXTPAGE, QuestionSitsHalfALineHigherOnTheFullScreen) {
 // The page's lines are kept from one frame to the next: in every frame after
 // whatever they are drawn from changed, while their picture is made again and
 // once it is, they show what a first drawing shows.
-TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
-    GAME* game = g();
-    game->txtSelectFont(0);
-    const i32 ids[] = {191, MENU_TEXT_NONE, 192, 263};
-    for (i32 id : {191, 192}) ASSERT_TRUE(game->papTxtTexts_[size_t(id)]) << id;
+class KEPTLINES : public RENDERTEST {
+protected:
+    void SetUp() override {
+        RENDERTEST::SetUp();
+        GAME* game = g();
+        game->txtSelectFont(0);
+        static const i32 ids[] = {191, MENU_TEXT_NONE, 192, 263};
+        for (i32 id : {191, 192}) ASSERT_TRUE(game->papTxtTexts_[size_t(id)]) << id;
+        // A page of three lines, shorter than its texts, so that it can scroll.
+        game->menuFillTextPage(4, ids, w, 2 * game->iArrowH_ + 3 * (game->iFontHeight_ + game->txtGetLineGap()));
+        ASSERT_EQ(game->iTextLinesShown_, 3);
+        ASSERT_GT(game->iTextLines_, game->iTextLinesShown_ + 1);
+        game->iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+    }
+    std::vector<u16> draw() {
+        clearScreen(kGreen);
+        g()->menuDrawTextPageLines(screen(), x, y, w);
+        return screenShot();
+    }
+    // The lines as a game that never drew them before shows them.
+    std::vector<u16> fresh() {
+        g()->pTextPageImage_.reset();
+        g()->aTextPagePicture_ = TEXTPAGEPICTURE{};
+        return draw();
+    }
+    // Draws kFrames frames and tells how many of them show the fresh lines
+    // before the first that does not; the picture is made by then.
+    int framesAsFresh(const char* what) {
+        std::vector<std::vector<u16>> kept;
+        for (int f = 0; f < kFrames; ++f) kept.push_back(draw());
+        EXPECT_TRUE(g()->menuStepTextPagePicture(x, y, w, false)) << what << ": the picture is made";
+        const auto now = fresh();
+        return int(std::find_if(kept.begin(), kept.end(), [&](const auto& shot) { return shot != now; }) - kept.begin());
+    }
+
+    // Frames enough for the picture to be made and used.
+    static constexpr int kFrames = 16;
     i32 x = 40, w = 400;
     const i32 y = 100;
-    // A page of three lines, shorter than its texts, so that it can scroll.
-    game->menuFillTextPage(4, ids, w, 2 * game->iArrowH_ + 3 * (game->iFontHeight_ + game->txtGetLineGap()));
-    ASSERT_EQ(game->iTextLinesShown_, 3);
-    ASSERT_GT(game->iTextLines_, game->iTextLinesShown_ + 1);
-    game->iMenuAlign_ = TEXT_ANCHOR_HCENTER;
+};
+
+TEST_F(KEPTLINES, DrawnAgainTheyShowWhatTheyAreDrawnFromNow) {
+    GAME* game = g();
     IMAGE* sheet = game->pFontSheet_->pImage_.get();
     ASSERT_NE(sheet->pPalettes_, nullptr);
     OWNCOLOURS colours(sheet);
-    const KEPTCHANGE changes[] = {
+    std::vector<KEPTCHANGE> changes = {
         {"nothing", [] {}, false},
         {"the scroll", [&] { game->iTextScroll_ += 1; }, true},
         {"a line's text", [&] { game->paTextLines_[size_t(game->iTextScroll_)].iTextId_ = 192; }, true},
@@ -120,27 +153,35 @@ TEST_F(TEXTPAGE, KeptLinesDrawnAgainShowWhatTheyAreDrawnFromNow) {
         {"the alignment", [&] { game->iMenuAlign_ = TEXT_ANCHOR_LEFT; }, true},
         {"the page's left", [&] { x += 3; }, true},
         {"the page's width", [&] { w -= 150; }, true},
-        {"the screen turned", [&] { turn(800, 480), game->txtSelectFont(0); }, true},
     };
-    const auto draw = [&] {
-        clearScreen(kGreen);
-        game->menuDrawTextPageLines(screen(), x, y, w);
-        return screenShot();
-    };
-    // Frames enough for the picture to be made and used.
-    constexpr int kFrames = 16;
+    // Each colour of the font's shades on its own.
+    const std::vector<i32> shades = usedColours(*sheet);
+    ASSERT_GE(shades.size(), 8u) << "a font of many colours";
+    std::vector<std::string> names;
+    for (i32 n : shades) names.push_back("the font's colour " + std::to_string(n) + " alone");
+    for (size_t i = 0; i < shades.size(); ++i)
+        changes.push_back({names[i].c_str(), [&colours, n = shades[i]] { colours.change(n); }, true});
+    changes.push_back({"the screen turned", [&] { turn(800, 480), game->txtSelectFont(0); }, true});
     for (const KEPTCHANGE& change : changes) {
         std::vector<u16> before;
         for (int f = 0; f < kFrames; ++f) before = draw();
         change.apply();
-        std::vector<std::vector<u16>> kept;
-        for (int f = 0; f < kFrames; ++f) kept.push_back(draw());
-        ASSERT_TRUE(game->menuStepTextPagePicture(x, y, w, false)) << change.what << ": the picture is made";
-        game->pTextPageImage_.reset();
-        game->aTextPagePicture_ = TEXTPAGEPICTURE{};
-        const auto fresh = draw();
-        const auto wrong = std::find_if(kept.begin(), kept.end(), [&](const auto& shot) { return shot != fresh; });
-        EXPECT_EQ(wrong - kept.begin(), kFrames) << change.what << ": the first frame that differs";
-        EXPECT_EQ(kept[0] != before, change.seen) << change.what;
+        const std::vector<u16> first = draw();
+        EXPECT_EQ(first != before, change.seen) << change.what;
+        EXPECT_EQ(framesAsFresh(change.what), kFrames) << change.what << ": the first frame that differs";
+    }
+}
+
+// A change while the picture is still being made, at each of its steps,
+// makes it again from the start: nothing of the lines half made stays.
+TEST_F(KEPTLINES, AChangeWhileThePictureIsMadeStartsItAgain) {
+    GAME* game = g();
+    for (int made = 1; made <= 6; ++made) {
+        SCOPED_TRACE(testing::Message() << made << " frames into the making");
+        for (int f = 0; f < kFrames; ++f) draw();
+        game->iTextScroll_ += 1;
+        for (int f = 0; f < made; ++f) draw();
+        game->iTextScroll_ -= 1;
+        EXPECT_EQ(framesAsFresh("back to the first lines"), kFrames) << "the first frame that differs";
     }
 }
