@@ -1,5 +1,5 @@
 // Ring throw's fixed figures, read back from the back buffer: the round
-// counter at the right edge, 160 px down, and the throw meter whose fill
+// counter 160 px down, ending where the meter below it ends, and the throw meter whose fill
 // shows only as far as it is filled, both hidden in the instructions.
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
@@ -21,12 +21,15 @@ protected:
         m_ = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
         ASSERT_NE(m_, nullptr);
     }
-    // The counter the game shows for a round ("n/10", n the round being
-    // played and at most 10), drawn alone.
+    // The counter of a round ("n/10", n the round being played and at most
+    // 10), drawn alone: right-aligned at the meter's right end, which its
+    // frame's margin keeps off the edge.
     void counter(CANVAS* c, i32 roundsLeft) {
         const std::string s = std::to_string(std::min(11 - roundsLeft, 10)) + "/10";
+        SPRITEBANK* bank = g()->gameGetBank(19);
+        const i32 right = g()->iScreenW_ - 1 - (bank->sprGetFrameWidth(27) - bank->sprGetFrameWidth(28));
         g()->txtSelectFont(0);
-        g()->txtDrawString(c, std::u16string(s.begin(), s.end()).c_str(), g()->iScreenW_ - 1, 160, DRAW_RIGHT | DRAW_TOP);
+        g()->txtDrawString(c, std::u16string(s.begin(), s.end()).c_str(), right, 160, DRAW_RIGHT | DRAW_TOP);
     }
     // The meter filled this far, drawn alone.
     void meter(CANVAS* c, i32 fill) {
@@ -42,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(RINGFIGURES, TheRoundCounterCountsUpToTenAtTheRightEdge) {
+TEST_F(RINGFIGURES, TheRoundCounterCountsUpToTenAboveTheMetersEnd) {
     auto set = [&](i32 left) { m_->iMg4RoundsLeft_ = left; };
     auto alone = [&](CANVAS* c, i32 left) { counter(c, left); };
     expectChangesWhereAlone(h(), set, alone, 10, 9);

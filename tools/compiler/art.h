@@ -71,6 +71,13 @@ int artRegisterAddon(const char* name, ARTFUNC fn);
 #define GLIMBO_ART_ADDON(name, fn) \
     static const int GLIMBO_GEN_CAT(s_artAddon_, __LINE__) = artRegisterAddon(name, fn)
 
+// The board panels' changes are drawn from their badge's point, left to
+// right: the badge, a gap that the gain's popup (a ring round the badge)
+// takes, then the signed number. The sign glyphs keep that room blank on their
+// left.
+constexpr i32 ART_PANEL_BADGE_W = 14;
+constexpr i32 ART_PANEL_GAP = 2;
+
 // --- building banks ---------------------------------------------------------------
 
 // A frame of pieces, w x h anchored at (ax, ay); its number.

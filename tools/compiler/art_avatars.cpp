@@ -41,7 +41,7 @@ enum POSE : int {
 // The small pieces after the poses.
 constexpr int kCookie = POSE_COUNT;
 constexpr int kBadge = POSE_COUNT + 1;   // the P-cookie badge
-constexpr int kCookiePlus = POSE_COUNT + 2;
+constexpr int kGainRing = POSE_COUNT + 2; // the popup of a gain on a board panel
 constexpr int kSetModules = POSE_COUNT + 3;
 
 struct LOOK {
@@ -166,27 +166,33 @@ void cookie(ART& a, i32 x, i32 y) {
     a.dot(x + 6, y + 9, PX_CHIP);
 }
 
-// One colour set: the poses, then the cookie, the badge and the cookie with
-// a plus.
+// One colour set: the poses, then the cookie, the badge and the ring of a
+// gain.
 void drawSet(ARTSHEET& s, const LOOK& look) {
     for (int p = 0; p < POSE_COUNT; ++p) s.add(32, 40, [=](ART& a, i32 x, i32 y) { figure(a, x, y, p, look); });
-    s.add(14, 14, cookie);
-    s.add(14, 14, [](ART& a, i32 x, i32 y) {
+    s.add(ART_PANEL_BADGE_W, ART_PANEL_BADGE_W, cookie);
+    s.add(ART_PANEL_BADGE_W, ART_PANEL_BADGE_W, [](ART& a, i32 x, i32 y) {
         a.disc(x + 7, y + 7, 6, PX_OUTLINE);
         a.disc(x + 7, y + 7, 5, PX_PURPLE);
         a.glyph('P', x + 5, y + 4, 1, PX_WHITE);
     });
-    s.add(20, 20, [](ART& a, i32 x, i32 y) {
-        cookie(a, x + 3, y + 3);
-        a.glyph('+', x + 13, y, 2, PX_GREEN);
+    // The ring round a badge that gains: one pixel wide on its left, where
+    // the number before the badge ends in its glyph's blank column, and the
+    // gap's width elsewhere; the badge inside stays clear.
+    constexpr i32 b = ART_PANEL_BADGE_W, g = ART_PANEL_GAP;
+    s.add(1 + b + g, 2 * g + b, [](ART& a, i32 x, i32 y) {
+        a.rect(x, y, 1 + b + g, g, PX_YELLOW);
+        a.rect(x, y + g + b, 1 + b + g, g, PX_YELLOW);
+        a.rect(x, y + g, 1, b, PX_YELLOW);
+        a.rect(x + 1 + b, y + g, g, b, PX_YELLOW);
     });
 }
 
 // The frames every character bank has: frame 0 the badge, then one frame
-// per pose, then the cookie, the cookie with a plus and the panels.
+// per pose, then the cookie, the ring of a gain and the panels.
 struct FRAMES {
     int pose[POSE_COUNT] = {};
-    int cookie = 0, plus = 0, panel = 0, boosted = 0, runner[2] = {};
+    int cookie = 0, gain = 0, panel = 0, boosted = 0, runner[2] = {};
     int lifted = 0; // the air pose one jump higher (drawn by the step offset)
     int head = 0;    // the standing figure centred, for the speaker boxes
     int picture = 0; // the standing figure on its bottom left, for the dice event
@@ -200,7 +206,8 @@ FRAMES makeFrames(SPRWBANK& b) {
     f.cookie = artModuleFrame(b, kCookie, 7, 7);
     f.head = artModuleFrame(b, POSE_STAND, 16, 20);
     f.picture = artModuleFrame(b, POSE_STAND, 0, 40);
-    f.plus = artModuleFrame(b, kCookiePlus, 10, 20);
+    // The ring of a gain is placed at its badge's point, round the badge.
+    f.gain = artModuleFrame(b, kGainRing, 1, ART_PANEL_GAP);
     // The panel frame: piece 0 the P-cookie badge, piece 1 the cookie badge,
     // the figure behind them; the numbers end at the badges. It stands on
     // its bottom left: a row of panels at the top fills the panel height
@@ -312,7 +319,7 @@ std::map<int, ANIMDEF> minigameAnims(const FRAMES& f) {
         {64, {{P(POSE_CHEER), P(POSE_THROW), P(POSE_STAND)}, 3, true}},
         {66, {{P(POSE_CHEER), P(POSE_STAND)}, 4}},                       // first place
         {67, {{f.cookie}, 0, true}},                                     // the cookie icon
-        {68, {{f.plus}, 0, true}},                                       // a cookie won
+        {68, {{f.gain}, 0, true}},                                       // a gain
     };
 }
 
@@ -340,7 +347,7 @@ std::map<int, ANIMDEF> boardAnims(const FRAMES& f) {
         {16, {{f.boosted}, 0, true}},
         {18, {{P(POSE_CHEER), P(POSE_STAND)}, 4}}, // first place
         {19, {{f.cookie}, 0, true}},               // the cookie icon
-        {20, {{f.plus}, 0, true}},
+        {20, {{f.gain}, 0, true}},
         {21, {{f.versus}, 0, true}},
     };
 }

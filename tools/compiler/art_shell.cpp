@@ -86,7 +86,14 @@ void makeDigits(SPRWBANK& b, ARTSHEET& s) {
             a.glyph(glyphs[i], gx + 1, gy + 2, 3, PX_OUTLINE);
             a.glyph(glyphs[i], gx, gy, 3, glyphs[i] == '-' ? PX_RED : glyphs[i] == '+' ? PX_GREEN : PX_WHITE);
         });
-        artSheetFrame(b, s, m, 0, 0);
+        // The signs only begin a board panel's change: their frames keep the
+        // room of the badge and its ring blank before the sign.
+        if (i < 10) artSheetFrame(b, s, m, 0, 0);
+        else {
+            constexpr i32 room = ART_PANEL_BADGE_W + ART_PANEL_GAP;
+            b.modules = s.modules;
+            artFrame(b, room + w, 18, 0, 0, {{m, room, 0, 0}});
+        }
     }
     b.modules = s.modules;
     for (int i = 0; i < 30; ++i) artAnim(b, {i});

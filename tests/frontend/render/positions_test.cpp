@@ -375,8 +375,12 @@ TEST_F(POSITIONS, TitlesAndQuestionsAreDrawnAtTheirPlace) {
     for (bool inGame : {false, true}) {
         SCOPED_TRACE(testing::Message() << "question in game " << inGame);
         open(MENU_ERASE_CONFIRM, inGame);
-        const i32 y = game->frontend().menuListTop() - (inGame ? 0 : game->iMenuLineH_ / 2);
+        // On the full screen half a line over the list's top; in the panel a
+        // row's pitch above the first answer, and not above the list's top.
         const i32 qh = game->frontend().iConfirmTextH_;
+        const i32 y = inGame ? std::max(game->frontend().menuListTop(), game->frontend().menuFirstRowY(true) -
+                                                                            MENU_ROW_PITCH + game->iMenuLineH_ - qh)
+                             : game->frontend().menuListTop() - game->iMenuLineH_ / 2;
         ASSERT_GT(qh, 0);
         clearScreen(kGreen);
         game->frontend().menuDrawConfirm(screen());

@@ -72,22 +72,38 @@ TEST_F(TEXTPAGE, BlankEntryGivesABlankRowAndAShortPageIsCentred) {
     EXPECT_FALSE(inked(top + 3 * line, y + h));
 }
 
-TEST_F(TEXTPAGE, QuestionSitsHalfALineHigherOnTheFullScreen) {
+// The question of a confirmation: on the full screen half a line over the
+// list's top; in the panel, whose answers stand in its middle, a row's pitch
+// above the first answer, as a row before it would stand, and so below the
+// panel's top edge.
+TEST_F(TEXTPAGE, TheQuestionStandsOverItsAnswers) {
     GAME* game = g();
-    // The topmost inked row over the list top, with only the confirm body drawn.
+    FRONTEND& f = game->frontend();
+    auto firstInk = [&] {
+        const std::vector<bool> rows = inkedRows(screen(), 0, game->iScreenH_);
+        return i32(std::find(rows.begin(), rows.end(), true) - rows.begin());
+    };
+    const i32 question = 143;
+    // How far below its box's top the question's ink starts.
+    game->txtSelectFont(0);
+    clearScreen(kGreen);
+    game->txtDrawTextWrapped(screen(), question, 0, 100, game->iScreenW_, game->iScreenH_, 0,
+                             TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+    const i32 bearing = firstInk() - 100;
     auto questionTop = [&](bool inGame) {
         open(MENU_ERASE_CONFIRM, inGame);
         clearScreen(kGreen);
-        game->frontend().menuDrawConfirm(screen());
-        const std::vector<bool> rows = inkedRows(screen(), 0, game->iScreenH_);
-        const i32 first = i32(std::find(rows.begin(), rows.end(), true) - rows.begin());
-        return first - game->frontend().menuListTop();
+        f.menuDrawConfirm(screen());
+        return firstInk() - bearing;
     };
-    const i32 panel = questionTop(true);
-    ASSERT_EQ(game->frontend().menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_PANEL);
+    const i32 line = game->iMenuLineH_;
     const i32 full = questionTop(false);
-    ASSERT_EQ(game->frontend().menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
-    EXPECT_EQ(full, panel - game->iMenuLineH_ / 2);
+    ASSERT_EQ(f.menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
+    EXPECT_EQ(full, f.menuListTop() - line / 2);
+    const i32 panel = questionTop(true);
+    ASSERT_EQ(f.menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_PANEL);
+    EXPECT_EQ(f.menuFirstRowY(true) - (panel + f.iConfirmTextH_), MENU_ROW_PITCH - line);
+    EXPECT_GT(panel, f.menuListTop());
 }
 
 // The page's lines are kept from one frame to the next: in every frame after
