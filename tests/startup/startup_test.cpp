@@ -47,17 +47,16 @@ TEST(STARTUP, LoadedInFrame38WithSlotsAndPicturesFilled) {
     EXPECT_EQ(h->gameGetBank(13)->pSheet_, h->pCharPicture2_.get());
     for (i32 slot : {11, 39, 40, 41, 42, 43}) EXPECT_TRUE(h->gameGetBank(slot)->pSheet_->pImage_) << slot;
 
-    // The sample digits are 14 pixels wide, the 1 is 12; the two signs are
-    // 14 wide after the room of a panel's badge and its ring (14 + 2).
-    std::vector<i32> widths(12, 14);
-    widths[1] = 12;
-    widths[10] = widths[11] = 16 + 14;
+    // The sample digits are 12 pixels wide; the two signs are 12 wide after
+    // the room of a panel's badge and its ring (14 + 2).
+    std::vector<i32> widths(12, 12);
+    widths[10] = widths[11] = 16 + 12;
     EXPECT_EQ(h->paDigitWidths_, widths);
     // The sample's panel frame: 88 x 40 on its bottom left, cookie badge
-    // (piece 1) at (74, 4), P-cookie badge (piece 0) at (74, 24).
+    // (piece 1) at (70, 4), P-cookie badge (piece 0) at (70, 24).
     EXPECT_EQ(std::vector<i32>({h->iCharWidth_, h->iCharHeight_, h->iHudPanelH_, h->iCharPart1X_, h->iCharPart1Y_,
                                 h->iCharPart0X_, h->iCharPart0Y_}),
-              std::vector<i32>({88, 40, 42, 74, 4 - 40, 74, 24 - 40}));
+              std::vector<i32>({88, 40, 42, 70, 4 - 40, 70, 24 - 40}));
     EXPECT_EQ(h->hudGetBoxBorder(), 8);
 
     for (i32 i = 0; i < 3; ++i) {

@@ -212,8 +212,8 @@ FRAMES makeFrames(SPRWBANK& b) {
     // the figure behind them; the numbers end at the badges. It stands on
     // its bottom left: a row of panels at the top fills the panel height
     // from the screen's edge, and the clock box under it stays clear.
-    f.panel = artFrame(b, 88, 40, 0, 40, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_STAND, 0, 0, 0}});
-    f.boosted = artFrame(b, 88, 40, 0, 40, {{kBadge, 74, 24, 0}, {kCookie, 74, 4, 0}, {POSE_GLOW, 0, 0, 0}});
+    f.panel = artFrame(b, 88, 40, 0, 40, {{kBadge, 70, 24, 0}, {kCookie, 70, 4, 0}, {POSE_STAND, 0, 0, 0}});
+    f.boosted = artFrame(b, 88, 40, 0, 40, {{kBadge, 70, 24, 0}, {kCookie, 70, 4, 0}, {POSE_GLOW, 0, 0, 0}});
     // The loading screen's runner climbs until its anchor is a quarter of its
     // height above the screen: the figure hangs that far below its anchor, so
     // that it ends its climb whole, its head at the top edge.

@@ -76,9 +76,12 @@ void makeDigits(SPRWBANK& b, ARTSHEET& s) {
         }), 12, 0);
     const char glyphs[] = "0123456789-+";
     // The HUD's digits are white with a dark outline all round, so that they
-    // read on snow and on a light floor as well as on dark ground.
+    // read on snow and on a light floor as well as on dark ground. Their
+    // frames are one pixel wider than the outlined glyph: a board panel in
+    // the right-hand third holds its figure, a count of 400 and a change of
+    // +10 past the badge between them.
     for (int i = 0; i < 12; ++i) {
-        const i32 w = glyphs[i] == '1' ? 12 : 14;
+        const i32 w = 12;
         const int m = s.add(w, 18, [&](ART& a, i32 x, i32 y) {
             const i32 gx = x + 1 + (w - 11) / 2, gy = y + 1;
             for (i32 dy = -1; dy <= 1; ++dy)

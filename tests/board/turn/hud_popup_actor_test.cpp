@@ -91,3 +91,36 @@ TEST(BoardHudPopups, AChangeAndItsPopupLeaveBothBadgesClear) {
         }
     }
 }
+
+// A minigame's first place wins 10 cookies: in the right-hand panel a
+// change of +10 after a count of 400 stays whole on the screen, short of
+// its last two columns.
+TEST(BoardHudPopups, ATwoDigitChangeStaysOnTheScreenAfterAThreeDigitCount) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    CANVAS* screen = g->pScreen_.get();
+    for (i32 p = 0; p < 3; ++p) g->board().brdTokenAddCookies(g->apTokens_[p].get(), 400 - g->board().brdTokenGetCookies(g->apTokens_[p].get()));
+    auto picture = [&](i32 cookies) {
+        for (i32 p = 0; p < 3; ++p) {
+            g->asHudPopupDelta_[p][HUD_POPUP_COOKIES] = s16(cookies);
+            g->asHudPopupDelta_[p][HUD_POPUP_PCOOKIES] = 0;
+        }
+        g->iFrameCounter_ = 0;
+        g->board().brdRender(screen);
+        return b.h().backBuffer();
+    };
+    const std::vector<u16> plain = picture(0);
+    const std::vector<u16> changed = picture(10);
+    b.h().savePng("hud_change_at_the_edge");
+    const i32 w = g->iScreenW_, rows = 2 * (g->iCharHeight_ + 2);
+    i32 changedColumns = 0, changedAtTheEdge = 0;
+    for (i32 x = w * 2 / 3; x < w; ++x) {
+        bool any = false;
+        for (i32 y = 0; y < rows; ++y) any |= changed[size_t(y * w + x)] != plain[size_t(y * w + x)];
+        changedColumns += any;
+        if (any && x >= w - 2) ++changedAtTheEdge;
+    }
+    EXPECT_GT(changedColumns, 0);
+    EXPECT_EQ(changedAtTheEdge, 0);
+}
