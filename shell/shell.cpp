@@ -115,8 +115,15 @@ bool sysInitInstance(int* exitCode) {
     platFileSetUp();
     std::string installDir = sysGetInstallDir();
     readConfig();
-    if (!platSingleInstanceLock(installDir.c_str())) {
+    switch (platSingleInstanceLock(installDir.c_str())) {
+    case PLATLOCK_OK: break;
+    case PLATLOCK_TAKEN:
         platFatalMessage("glimbo: another instance of this game is running.\n");
+        *exitCode = 1;
+        return false;
+    case PLATLOCK_UNAVAILABLE:
+        platFatalMessage("glimbo: the game's folder cannot be locked against a second game "
+                         "(save.lock there must be a plain file this user may open).\n");
         *exitCode = 1;
         return false;
     }
