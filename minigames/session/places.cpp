@@ -3,7 +3,6 @@
 #include "board/board.types.h"
 #include "minigames/session/minigame.h"
 
-#include "board/tokens.h"
 #include "engine/pack.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
