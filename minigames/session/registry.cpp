@@ -2,6 +2,8 @@
 // factory of the minigame classes, and the running minigame.
 #include "minigames/session/minigame.h"
 
+#include "engine/owned_delete.h"
+
 #include "minigames/block_dodge/block_dodge.h"
 #include "minigames/block_tower/block_tower.h"
 #include "minigames/floor_paint/floor_paint.h"
@@ -33,7 +35,7 @@ constexpr MGREGISTRYROW kRegistry[MINIGAME_COUNT] = {
 
 } // namespace
 
-void MINIGAMEDELETE::operator()(MINIGAME* p) const { delete p; }
+template struct OWNEDDELETE<MINIGAME>;
 
 const MGREGISTRYROW* mgRegistryRow(i32 id) {
     if (id < 0 || id >= MINIGAME_COUNT) return nullptr;
