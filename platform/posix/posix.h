@@ -33,7 +33,7 @@ void posixResetFileSyncs();
 // on POSIX_LOCK_FILE in it, each taken where it can be. Either one that
 // another process holds gives PLATLOCK_TAKEN; neither to be had gives
 // PLATLOCK_UNAVAILABLE in a folder this process may write to, and
-// PLATLOCK_OK (without a lock) in one it may not, where no game can write.
+// PLATLOCK_OK (without a lock) in one it may not: it writes no save there.
 constexpr const char* POSIX_LOCK_FILE = "save.lock";
 PLATLOCK posixSingleInstanceLock(const char* installDir);
 void posixSingleInstanceUnlock();
