@@ -2,9 +2,13 @@
 // animation clock and the property array.
 #include "engine/actor.h"
 
+#include "engine/owned_delete.h"
+
 #include <algorithm>
 #include <iterator>
 #include <new>
+
+template struct OWNEDDELETE<ACTOR>;
 
 namespace {
 

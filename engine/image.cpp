@@ -2,10 +2,13 @@
 #include "engine/image.h"
 
 #include "engine/artcache.h"
+#include "engine/owned_delete.h"
 #include "engine/png.h"
 
 #include <algorithm>
 #include <utility>
+
+template struct OWNEDDELETE<IMAGE>;
 
 IMAGE::~IMAGE() = default;
 

@@ -3,11 +3,14 @@
 
 #include "engine/artcache.h"
 #include "engine/bytereader.h"
+#include "engine/owned_delete.h"
 #include "engine/png.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+template struct OWNEDDELETE<PALIMAGE>;
 
 void PALIMAGE::sprPalRelease() {
     pImage_.reset();

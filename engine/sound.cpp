@@ -2,11 +2,14 @@
 #include "engine/sound.h"
 
 #include "engine/filestream.h"
+#include "engine/owned_delete.h"
 #include "engine/path.h"
 #include "engine/soundwav.h"
 #include "engine/strings.h"
 
 #include <vector>
+
+template struct OWNEDDELETE<WAVEPLAYER>;
 
 // ---------------------------------------------------------------------------
 // SOUNDPLAYER

@@ -3,8 +3,11 @@
 
 #include "engine/artcache.h"
 #include "engine/bytereader.h"
+#include "engine/owned_delete.h"
 
 #include <utility>
+
+template struct OWNEDDELETE<SPRITEBANK>;
 
 SPRITEBANK::~SPRITEBANK() { sprDestroy(); }
 

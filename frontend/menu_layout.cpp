@@ -120,47 +120,39 @@ void FRONTEND::menuLayout() {
     iMenuTextY_ = iMenuBoxY_;
     iMenuTextH_ = iMenuBoxH_;
 
-    if (!bMenuInGame_) {
-        // The full-screen list area, fitted to the largest background whose
-        // second actor still fits on the screen.
-        SPRITEBANK* back = menuBank(14);
-        if (back && pMenuBack_ && pMenuBack2_) {
-            i32 a = 0, anchor = 0, pieceY = 0, moduleW = 0, anchor2 = 0, height2 = 0, t = 0;
-            for (i32 i = 2; i >= 0; --i) {
-                a = portrait ? 4 * i + 3 : 4 * i + 15;
-                pMenuBack_->actSetAnimation(a);
-                const i32 f = frameOf(back, a);
-                anchor = back->sprGetFrameAnchorY(f);
-                pieceY = back->sprGetPieceY(f, 0);
-                moduleW = back->sprGetModuleWidth(back->sprGetPieceModule(f, 0));
-                const i32 f2 = frameOf(back, a + 1);
-                anchor2 = back->sprGetFrameAnchorY(f2);
-                height2 = back->sprGetModuleHeight(back->sprGetPieceModule(f2, 0));
-                pMenuBack_->actSetPos(w / 2, h);
-                pMenuBack2_->actSetPos(w / 2, h - anchor);
-                t = pMenuBack2_->actGetY() - back->sprGetFrameAnchorY(frameOf(back, pMenuBack2_->actGetAnimation()));
-                if (t >= 0) break;
-            }
-            if (t < 0) {
-                anchor -= t;
-                pieceY -= t;
-                anchor2 += t;
-                pMenuBack_->actMoveY(-t);
-                pMenuBack2_->actMoveY(-t);
-            }
-            iMenuPanelW_ = moduleW * 13 / 14;
-            iMenuPanelX_ = (w - iMenuPanelW_) / 2;
-            iMenuTitleY_ = (h - anchor2) + ((height2 * 3 / 4) - game_.iMenuLineH_) / 2;
-            iMenuListY_ = (h - anchor2) + height2;
-            iMenuListH_ = (h - (anchor - pieceY)) - iMenuListY_;
-        } else {
-            // Without the background art the list takes the panel's place.
-            iMenuPanelW_ = iMenuBoxW_;
-            iMenuPanelX_ = iMenuBoxX_;
-            iMenuTitleY_ = iMenuBoxY_ - game_.iMenuLineH_ / 2;
-            iMenuListY_ = iMenuBoxY_ + iMenuGap_;
-            iMenuListH_ = iMenuFrameH_ - 2 * iMenuGap_;
+    // The full-screen list area, fitted to the largest background whose
+    // second actor still fits on the screen; in a game, or without the
+    // background art, the list takes the panel's place.
+    SPRITEBANK* back = bMenuInGame_ ? nullptr : menuBank(14);
+    if (back && pMenuBack_ && pMenuBack2_) {
+        i32 a = 0, anchor = 0, pieceY = 0, moduleW = 0, anchor2 = 0, height2 = 0, t = 0;
+        for (i32 i = 2; i >= 0; --i) {
+            a = portrait ? 4 * i + 3 : 4 * i + 15;
+            pMenuBack_->actSetAnimation(a);
+            const i32 f = frameOf(back, a);
+            anchor = back->sprGetFrameAnchorY(f);
+            pieceY = back->sprGetPieceY(f, 0);
+            moduleW = back->sprGetModuleWidth(back->sprGetPieceModule(f, 0));
+            const i32 f2 = frameOf(back, a + 1);
+            anchor2 = back->sprGetFrameAnchorY(f2);
+            height2 = back->sprGetModuleHeight(back->sprGetPieceModule(f2, 0));
+            pMenuBack_->actSetPos(w / 2, h);
+            pMenuBack2_->actSetPos(w / 2, h - anchor);
+            t = pMenuBack2_->actGetY() - back->sprGetFrameAnchorY(frameOf(back, pMenuBack2_->actGetAnimation()));
+            if (t >= 0) break;
         }
+        if (t < 0) {
+            anchor -= t;
+            pieceY -= t;
+            anchor2 += t;
+            pMenuBack_->actMoveY(-t);
+            pMenuBack2_->actMoveY(-t);
+        }
+        iMenuPanelW_ = moduleW * 13 / 14;
+        iMenuPanelX_ = (w - iMenuPanelW_) / 2;
+        iMenuTitleY_ = (h - anchor2) + ((height2 * 3 / 4) - game_.iMenuLineH_) / 2;
+        iMenuListY_ = (h - anchor2) + height2;
+        iMenuListH_ = (h - (anchor - pieceY)) - iMenuListY_;
     } else {
         iMenuPanelW_ = iMenuBoxW_;
         iMenuPanelX_ = iMenuBoxX_;

@@ -199,7 +199,7 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool p
     s_drawAll = drawAll;
     s_drawChoice = DRAWCHOICE();
     g_pGame->pfnDrawFrame_ = drawFrame;
-    GAME* g = g_pGame;
+    GAME* g = g_pGame.get();
     for (int i = 0; i < 800 && g->iGameState_ != STATE_MENU; ++i) tick();
     check(g->iGameState_ == STATE_MENU);
 

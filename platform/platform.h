@@ -135,9 +135,15 @@ bool platFolderFlush(const char* path);
 // Single instance
 // ---------------------------------------------------------------------------
 
-// Takes the lock of this install folder; false when another instance holds it
-// (on the headless backend the lock stays within the process).
-bool platSingleInstanceLock(const char* installDir);
+enum PLATLOCK : int {
+    PLATLOCK_OK = 0,          // this game may run: it holds the folder, or cannot write to it
+    PLATLOCK_TAKEN = 1,       // another game holds the folder
+    PLATLOCK_UNAVAILABLE = 2, // a folder the game could write to that it cannot lock
+};
+
+// Takes the lock of this install folder (on the headless backend the lock
+// stays within the process).
+PLATLOCK platSingleInstanceLock(const char* installDir);
 void platSingleInstanceUnlock();
 
 // ---------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 
 const char16_t SHELL_TITLE[] = u"Glimbo by Vantoro";
 
-GAME* g_pGame = nullptr;
+std::unique_ptr<GAME> g_pGame;
 u8 g_bWndOpen = 0;
 u8 g_bSuspended = 0;
 u32 g_iLastTick = 0;
@@ -24,7 +24,7 @@ i32 s_iScreenW = GAME_INITIAL_WIDTH; // the last valid screen size
 i32 s_iScreenH = GAME_INITIAL_HEIGHT;
 } // namespace
 
-GAME* gameInstance() { return g_pGame; }
+GAME* gameInstance() { return g_pGame.get(); }
 
 // ---------------------------------------------------------------------------
 // Version strings
@@ -115,8 +115,15 @@ bool sysInitInstance(int* exitCode) {
     platFileSetUp();
     std::string installDir = sysGetInstallDir();
     readConfig();
-    if (!platSingleInstanceLock(installDir.c_str())) {
+    switch (platSingleInstanceLock(installDir.c_str())) {
+    case PLATLOCK_OK: break;
+    case PLATLOCK_TAKEN:
         platFatalMessage("glimbo: another instance of this game is running.\n");
+        *exitCode = 1;
+        return false;
+    case PLATLOCK_UNAVAILABLE:
+        platFatalMessage("glimbo: the game's folder cannot be locked against a second game "
+                         "(save.lock there must be a plain file this user may open).\n");
         *exitCode = 1;
         return false;
     }
@@ -232,15 +239,12 @@ void sysPaint() {
 
 bool sysCreateGame(i32 width, i32 height) {
     sysRegisterHandlers();
-    GAME* game = nullptr;
     try {
-        game = sysNewGame(width, height).release();
-        g_pGame = game;
-        sysRegisterSaveRecords(game);
-        game->gameInit();
+        g_pGame = sysNewGame(width, height);
+        sysRegisterSaveRecords(g_pGame.get());
+        g_pGame->gameInit();
     } catch (const std::bad_alloc&) {
-        delete game;
-        g_pGame = nullptr;
+        g_pGame.reset();
         return false;
     }
     return true;
@@ -250,8 +254,7 @@ void sysShutdownGame() {
     if (!g_pGame) return;
     g_pGame->gameShutdown();
     sysDebugPrint("Game shut down.");
-    delete g_pGame;
-    g_pGame = nullptr;
+    g_pGame.reset();
 }
 
 void sysOnFocusLost() {
@@ -263,8 +266,7 @@ void sysOnFocusGained() {
 }
 
 void sysResetShell() {
-    delete g_pGame;
-    g_pGame = nullptr;
+    g_pGame.reset();
     g_bWndOpen = 0;
     g_bSuspended = 0;
     g_iLastTick = 0;

@@ -16,10 +16,10 @@ class GAME;
 // The window title and class name.
 extern const char16_t SHELL_TITLE[];
 
-extern GAME* g_pGame;           // the one game object
-extern u8 g_bWndOpen;           // the window exists
-extern u8 g_bSuspended;         // the window lost the focus: no frames run
-extern u32 g_iLastTick;         // tick at which the limiter last let a frame run
+extern std::unique_ptr<GAME> g_pGame; // the one game object
+extern u8 g_bWndOpen;                 // the window exists
+extern u8 g_bSuspended;               // the window lost the focus: no frames run
+extern u32 g_iLastTick;               // tick at which the limiter last let a frame run
 
 // The frames start at least this many milliseconds apart.
 constexpr u32 SHELL_FRAME_MS = 63;

@@ -31,11 +31,6 @@ const i32* GAME::gameCharacterRow(i32 character) const {
     return g_aCharacterTable[character];
 }
 
-void GAMEDELETE::operator()(ACTOR* p) const { delete p; }
-void GAMEDELETE::operator()(IMAGE* p) const { delete p; }
-void GAMEDELETE::operator()(PALIMAGE* p) const { delete p; }
-void GAMEDELETE::operator()(SPRITEBANK* p) const { delete p; }
-
 BANKSLOTREG::~BANKSLOTREG() {
     if (pOwner_ && g_pBankGame == pOwner_) g_pBankGame = nullptr;
 }

@@ -2,6 +2,7 @@
 // included by game/game.h before the class body.
 #pragma once
 
+#include "engine/owned.h"
 #include "engine/types.h"
 #include "game/core/core.types.h"
 
@@ -13,16 +14,9 @@ class IMAGE;
 class PALIMAGE;
 class SPRITEBANK;
 
-// Owning pointers of GAME members whose types game/game.h only declares: the
-// deletes live where the types are complete (game/banks/banks.cpp).
-struct GAMEDELETE {
-    void operator()(ACTOR* p) const;
-    void operator()(IMAGE* p) const;
-    void operator()(PALIMAGE* p) const;
-    void operator()(SPRITEBANK* p) const;
-};
+// Owning pointers of GAME members whose types game/game.h only declares.
 template <class T>
-using GAMEPTR = std::unique_ptr<T, GAMEDELETE>;
+using GAMEPTR = OWNEDPTR<T>;
 template <class T, class... A>
 GAMEPTR<T> gameNew(A&&... args) {
     return GAMEPTR<T>(new T(std::forward<A>(args)...));

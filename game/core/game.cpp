@@ -20,8 +20,7 @@ char16_t g_aInternalVersion[16] = {};
 
 GAME::GAME(i32 width, i32 height) {
     bQuit_ = 0;
-    iFlags_ = GAME_FLAG_RUNNING;
-    iFlags_ |= GAME_FLAG_LOADED;
+    iFlags_ = GAME_FLAG_RUNNING; // loaded only once the start-up's loading ends
     iScreenW_ = width;
     iScreenH_ = height;
     gameResetLoadFlags();

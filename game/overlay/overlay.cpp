@@ -5,8 +5,6 @@
 #include "engine/actor.h"
 #include "engine/canvas.h"
 
-void OVERLAYACTORDELETE::operator()(ACTOR* actor) const { delete actor; }
-
 void GAME::gameCreateOverlays() {
     papOverlays_.clear();
     for (i32 i = 0; i < OVERLAY_COUNT; ++i) {

@@ -6,7 +6,7 @@
 // The pool, made at start-up (empty before: every operation then does
 // nothing). A slot is free while its actor has no animation; the slot number
 // 0..9 is the handle a caller keeps.
-std::vector<std::unique_ptr<ACTOR, OVERLAYACTORDELETE>> papOverlays_;
+std::vector<OWNEDPTR<ACTOR>> papOverlays_;
 
 void gameCreateOverlays();
 // Starts an animation in the first free slot at (x, y) pixels; the slot, or

@@ -2,13 +2,10 @@
 // game/game.h before the class body.
 #pragma once
 
+#include "engine/owned.h"
 #include "engine/types.h"
 
 class ACTOR;
 
 constexpr i32 OVERLAY_COUNT = 10;
 
-// Deletes an overlay actor.
-struct OVERLAYACTORDELETE {
-    void operator()(ACTOR* actor) const;
-};

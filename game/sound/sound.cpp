@@ -11,8 +11,6 @@
 
 #include <cstdio>
 
-void WAVEPLAYERDELETE::operator()(WAVEPLAYER* player) const { delete player; }
-
 void GAME::sndInit() {
     bMusicOn_ = 1;
     bEffectsOn_ = 1;

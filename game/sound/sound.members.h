@@ -14,7 +14,7 @@ u8 bLastSoundMusic_ = 0;         // the last sound started is music
 u8 bStopSoundOnLoad_ = 0;        // entering a loading state stops all sound
 // The players, index = sound number; empty until sndLoadPlayers, and after
 // sndFreePlayers (every sound operation then does nothing).
-std::vector<std::unique_ptr<WAVEPLAYER, WAVEPLAYERDELETE>> papSoundPlayers_;
+std::vector<OWNEDPTR<WAVEPLAYER>> papSoundPlayers_;
 i32 iSoundPlayer_ = -1;          // index of the current player, -1 none
 i32 iSoundId_ = -1;              // id of the current sound, -1 none
 

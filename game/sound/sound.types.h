@@ -2,6 +2,7 @@
 // by game/game.h before the class body.
 #pragma once
 
+#include "engine/owned.h"
 #include "engine/types.h"
 
 class WAVEPLAYER;
@@ -42,7 +43,3 @@ constexpr i32 SOUND_MODE_TEXT_MUSIC = 149;
 constexpr i32 SOUND_MODE_TEXT_EFFECTS = 150;
 constexpr i32 SOUND_MODE_TEXT_BOTH = 151;
 
-// Deletes a sound player (closing a sound it still plays).
-struct WAVEPLAYERDELETE {
-    void operator()(WAVEPLAYER* player) const;
-};

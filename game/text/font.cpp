@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-void PALIMAGEDELETE::operator()(PALIMAGE* p) const { delete p; }
-
 // Reads one entry of the set "fn" or "txts", opening and closing the set on
 // the game's pack reader.
 namespace {

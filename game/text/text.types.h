@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/glyphstring.h"
+#include "engine/owned.h"
 #include "engine/types.h"
 #include "game/text/fontdata.h"
 #include "game/text/txtsdata.h"
@@ -41,10 +42,7 @@ constexpr i32 FONT_COMPOSITE_DEPTH = 4;
 using LINEBREAKS = std::vector<i32>;
 
 class PALIMAGE;
-struct PALIMAGEDELETE {
-    void operator()(PALIMAGE* p) const;
-};
-using FONTSHEET = std::unique_ptr<PALIMAGE, PALIMAGEDELETE>;
+using FONTSHEET = OWNEDPTR<PALIMAGE>;
 using GLYPHSTRINGPTR = std::unique_ptr<GLYPHSTRING>;
 
 // Glyphs of a string that are really there (0 for none).

@@ -140,6 +140,42 @@ bool mg4HasCrossedTarget(const ACTOR* projectile) {
            mgProp(projectile, MG4_PR_ANGLE) >= 360;
 }
 
+namespace {
+
+// A knocked-off marker: straight out at its speed until it leaves the
+// screen of that width.
+void updateFlyer(ACTOR* a, i32 screenW) {
+    if (mgProp(a, MG4_FL_ACTIVE) == 0) return;
+    a->actMoveX(mgProp(a, MG4_FL_VX));
+    a->actMoveY(mgProp(a, MG4_FL_VY));
+    const i64 right = i64(screenW) * 1024;
+    if (a->actGetXRaw() < 0 || a->actGetXRaw() > right || a->actGetYRaw() < 0) a->actSetProperty(MG4_FL_ACTIVE, 0);
+}
+
+// A boost's projectile on half an ellipse from its start to its target's x.
+void updateProjectile(ACTOR* a) {
+    const i32 sx = mgProp(a, MG4_PR_START_X), sy = mgProp(a, MG4_PR_START_Y);
+    const i32 h = (sx - mgProp(a, MG4_PR_TARGET_X)) / 2;
+    a->actAddProperty(MG4_PR_ANGLE, 10);
+    const i32 angle = mgProp(a, MG4_PR_ANGLE);
+    a->actSetPosRaw(i32(i64(sx - h) * 1024 + i64(h) * sysCos(angle)), i32(i64(sy) * 1024 - i64(sy) * sysSin(angle)));
+}
+
+} // namespace
+
+void RINGTHROW::mg4UpdateActor(ACTOR* actor) {
+    if (!actor) return;
+    const i32 role = mgProp(actor, 0);
+    switch (role) {
+    case MG4_ROLE_BASE: return;
+    case MG4_ROLE_FLYER: updateFlyer(actor, game_.iScreenW_); return;
+    case MG4_ROLE_PROJECTILE: updateProjectile(actor); return;
+    default: break;
+    }
+    if (role < 0 || role > MG4_ROLE_THROW || mgProp(actor, 1) != MG4_STATION_THROW) return;
+    mg4UpdateThrowing(actor);
+}
+
 void RINGTHROW::mg4UpdateThrowing(ACTOR* actor) {
     const i32 role = mgProp(actor, 0);
     if (role <= MG4_ROLE_STATION_LAST) {

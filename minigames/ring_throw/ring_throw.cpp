@@ -17,7 +17,7 @@ void RINGTHROW::create() {
     session_.mgRegisterBank(MG4_BANK, MG4_PICTURE);
     iMg4MeterFill_ = 0;
     sMg4EndDelay_ = MG4_END_DELAY;
-    mgRegisterKind(ACTOR_KIND_MG4_PIECE, {mg4UpdateActor});
+    mgRegisterKind(ACTOR_KIND_MG4_PIECE, {mgKindUpdate<RINGTHROW, &RINGTHROW::mg4UpdateActor>});
 }
 
 void RINGTHROW::load() {

@@ -169,8 +169,10 @@ public:
     void mg4SetStationState(ACTOR* actor, i32 type);
     void mg4StartFlight(ACTOR* piece);
     void mg4LaunchProjectiles();
-    // The part of the kind update that needs the field: a station throwing
-    // and a piece in flight.
+    // The per-tick update of kind 23, by the actor's role.
+    void mg4UpdateActor(ACTOR* actor);
+    // The part of it that needs the field: a station throwing and a piece in
+    // flight.
     void mg4UpdateThrowing(ACTOR* actor);
 
     // --- rings and drawing (rings.cpp) ------------------------------------------------

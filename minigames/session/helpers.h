@@ -1,6 +1,6 @@
 // What several minigames share: reading an actor's property, the wait on an
-// animation, and the update of actor kind 23, the kind of the ring throw's
-// pieces that the wheel grab's human has too.
+// animation, and actor kind 23, the kind of the ring throw's pieces that the
+// wheel grab's human has too.
 #pragma once
 
 #include "engine/actor.h"
@@ -15,9 +15,8 @@ inline i32 mgProp(const ACTOR* actor, i32 i) { return actor ? actor->actGetPrope
 bool mgAnimationDone(const ACTOR* actor);
 
 // Kind 23: the ring throw's stations, pieces, bases, flyers and
-// projectiles, told apart by their property 0 (the role), and the wheel
-// grab's human. The human's properties (0 its grab state 0 .. 3, 1 its
-// angle on the wheel, never 1) leave it untouched, so the update needs no
-// ring throw to be running.
+// projectiles, and the wheel grab's human. Each minigame registers its own
+// update for it: the ring throw's (RINGTHROW::mg4UpdateActor) moves its
+// actors by their role; the wheel grab registers none, so the human is left
+// as it is.
 constexpr i32 ACTOR_KIND_MG4_PIECE = 23;
-void mg4UpdateActor(void* minigame, ACTOR* actor);

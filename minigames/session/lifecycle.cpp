@@ -216,8 +216,9 @@ void SESSION::mgPreloadSounds() {
 
 namespace {
 
-// The bit of a minigame id in the unlock mask (minigame 10: one per look).
-i32 unlockBit(i32 id, i32 look) { return id == MINIGAME_HOLE_WHACK ? 10 + look : id; }
+// The bit of a minigame id in the unlock mask (the boss: one per look, from
+// bit 10 on).
+i32 unlockBit(i32 id, i32 look) { return mgIsBossId(id) ? 10 + look : id; }
 
 } // namespace
 

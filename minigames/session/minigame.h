@@ -154,9 +154,12 @@ struct MGREGISTRYROW {
     i32 iMusic_ = 0;         // looped in the demo and in play
     i32 iStartDelay_ = 0;    // frozen frames at the start of play
     u8 bEventVariant_ = 0;   // has an event variant for the board
+    u8 bBoss_ = 0;           // the boss: its looks unlock apart, its results and rewards are its own
 };
 // The row of an id 0 .. 10, or null for any other id.
 const MGREGISTRYROW* mgRegistryRow(i32 id);
+// Its row says the id is the boss's.
+bool mgIsBossId(i32 id);
 // A new minigame of that id, or null when the id has no class yet (the
 // session then leaves at once, back where it came from).
 std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game);

@@ -3,7 +3,6 @@
 #include "board/board.types.h"
 #include "minigames/session/minigame.h"
 
-#include "board/tokens.h"
 #include "engine/pack.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
@@ -159,7 +158,7 @@ i32 SESSION::mgBossGrade() {
 
 void SESSION::mgGiveAwards() {
     if (!game_.bBoardGame_) return;
-    if (game_.iMinigame_ == MINIGAME_HOLE_WHACK) {
+    if (mgIsBoss()) {
         const MGBOSSREWARD& reward = MG_BOSS_REWARDS[mgBossGrade()];
         for (i32 place = 0; place < PLAYER_COUNT; ++place) {
             ACTOR* token = mgToken(game_.g_aPlaces[place]);
@@ -180,7 +179,7 @@ void SESSION::mgGiveAwards() {
 
 void SESSION::mgStartResultAnimations() {
     const i32 set = game_.bBoardCharacters_ ? 1 : 0;
-    if (game_.bBoardGame_ && game_.iMinigame_ == MINIGAME_HOLE_WHACK) {
+    if (game_.bBoardGame_ && mgIsBoss()) {
         const i32 anim = MG_BOSS_RESULT_ANIMS[mgBossGrade()][set];
         for (i32 p = 0; p < PLAYER_COUNT; ++p)
             if (ACTOR* token = mgToken(p)) token->actSetAnimation(anim);

@@ -2,6 +2,8 @@
 // factory of the minigame classes, and the running minigame.
 #include "minigames/session/minigame.h"
 
+#include "engine/owned_delete.h"
+
 #include "minigames/block_dodge/block_dodge.h"
 #include "minigames/block_tower/block_tower.h"
 #include "minigames/floor_paint/floor_paint.h"
@@ -16,29 +18,36 @@
 
 namespace {
 
-// Music, start delay of play and the event variant, by id.
+// Music, start delay of play, the event variant and the boss, by id.
 constexpr MGREGISTRYROW kRegistry[MINIGAME_COUNT] = {
-    {0x8002, 0, 1},  // 0 row drop
-    {0x8004, 0, 0},  // 1 block tower
-    {0x8003, 12, 0}, // 2 floor paint
-    {0x8003, 12, 0}, // 3 wheel grab
-    {0x8003, 0, 0},  // 4 ring throw
-    {0x8004, 0, 0},  // 5 pump burst
-    {0x8003, 12, 0}, // 6 arena catch
-    {0x8002, 0, 1},  // 7 block dodge
-    {0x8002, 0, 1},  // 8 platform climb
-    {0x8003, 0, 0},  // 9 pad race
-    {0x8002, 12, 0}, // 10 hole whack
+    {0x8002, 0, 1, 0},  // 0 row drop
+    {0x8004, 0, 0, 0},  // 1 block tower
+    {0x8003, 12, 0, 0}, // 2 floor paint
+    {0x8003, 12, 0, 0}, // 3 wheel grab
+    {0x8003, 0, 0, 0},  // 4 ring throw
+    {0x8004, 0, 0, 0},  // 5 pump burst
+    {0x8003, 12, 0, 0}, // 6 arena catch
+    {0x8002, 0, 1, 0},  // 7 block dodge
+    {0x8002, 0, 1, 0},  // 8 platform climb
+    {0x8003, 0, 0, 0},  // 9 pad race
+    {0x8002, 12, 0, 1}, // 10 hole whack
 };
 
 } // namespace
 
-void MINIGAMEDELETE::operator()(MINIGAME* p) const { delete p; }
+template struct OWNEDDELETE<MINIGAME>;
 
 const MGREGISTRYROW* mgRegistryRow(i32 id) {
     if (id < 0 || id >= MINIGAME_COUNT) return nullptr;
     return &kRegistry[id];
 }
+
+bool mgIsBossId(i32 id) {
+    const MGREGISTRYROW* row = mgRegistryRow(id);
+    return row && row->bBoss_;
+}
+
+bool SESSION::mgIsBoss() const { return mgIsBossId(game_.iMinigame_); }
 
 std::unique_ptr<MINIGAME> mgMakeMinigame(i32 id, GAME& game) {
     switch (id) {

@@ -82,7 +82,7 @@ void SESSION::mgLeaveResults() {
 
 void SESSION::mgDrawResults(CANVAS* canvas) {
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
-    const bool boss = game_.iMinigame_ == MINIGAME_HOLE_WHACK;
+    const bool boss = mgIsBoss();
     const i32 c1 = game_.bBoardCharacters_ ? 12 : 9;
     const i32 c2 = c1 + 1;
     const i32 iconAnim = game_.bBoardCharacters_ ? 19 : 67;

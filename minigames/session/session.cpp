@@ -65,7 +65,7 @@ void SESSION::mgEnterPhase(i32 phase) {
 
 void SESSION::mgEnterResults() {
     mgUnlock(game_.iMinigame_);
-    if (game_.iMinigame_ == MINIGAME_HOLE_WHACK) {
+    if (mgIsBoss()) {
         game_.achMarkBossVariant(game_.iMgVariant_);
     } else {
         game_.achMarkMinigamePlayed(game_.iMinigame_);

@@ -50,8 +50,10 @@ bool mgIsDemo() const { return iMgPhase_ == MG_PHASE_DEMO; }
 bool mgIsInstructionsPhase() const override { return iMgPhase_ == MG_PHASE_INSTRUCTIONS; }
 bool mgIsResultsPhase() const { return iMgPhase_ == MG_PHASE_RESULTS; }
 bool mgIsAchievementsPhase() const { return iMgPhase_ == MG_PHASE_ACHIEVEMENTS; }
+// The running minigame is the boss (its registry row says so).
+bool mgIsBoss() const;
 // The board's event minigame: minigames 0, 7 and 8 in MG_VARIANT_EVENT.
-bool mgIsEventVariant() const { return game_.iMinigame_ != MINIGAME_HOLE_WHACK && game_.iMgVariant_ == MG_VARIANT_EVENT; }
+bool mgIsEventVariant() const { return !mgIsBoss() && game_.iMgVariant_ == MG_VARIANT_EVENT; }
 bool mgNeedsIntro();
 void mgOpenInstructions() override;
 
@@ -128,4 +130,4 @@ void tchUpdateMinigameIcons();
 i32 mgTimeLeft() const override { return iMgTimeLeft_; }
 bool mgStartedPortrait() const override { return bMgPortrait_ != 0; }
 bool mgIsDecided() const override { return bMgDecided_ != 0; }
-bool mgHidesPCookies() const override { return game_.iMinigame_ == MINIGAME_HOLE_WHACK; }
+bool mgHidesPCookies() const override { return mgIsBoss(); }

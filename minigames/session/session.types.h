@@ -2,6 +2,7 @@
 // minigames/session/session.h before the class body.
 #pragma once
 
+#include "engine/owned.h"
 #include "engine/types.h"
 #include "game/banks/banks.types.h"
 #include "game/hud/hud.types.h"
@@ -10,12 +11,8 @@
 #include <memory>
 
 class MINIGAME;
-// The running minigame, owned by the session from its create to its free;
-// the delete lives where the class is complete (minigames/session/registry.cpp).
-struct MINIGAMEDELETE {
-    void operator()(MINIGAME* p) const;
-};
-using MINIGAMEPTR = std::unique_ptr<MINIGAME, MINIGAMEDELETE>;
+// The running minigame, owned by the session from its create to its free.
+using MINIGAMEPTR = OWNEDPTR<MINIGAME>;
 
 // The minigame loading's steps after the banks and their sheets (two a
 // bank): they make the sheets' RGB565 copies.

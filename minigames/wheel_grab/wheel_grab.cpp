@@ -283,10 +283,9 @@ void WHEELGRAB::mg3UpdatePlayers() {
 // --- the contract -----------------------------------------------------------------------
 
 void WHEELGRAB::create() {
+    // The human shares its kind with the ring throw's pieces and has no
+    // update of its own: none is registered.
     session_.mgRegisterBank(MG3_BANK, MG3_PICTURE);
-    // The human shares its kind with the ring throw's pieces; that update
-    // leaves an avatar of this minigame as it is.
-    mgRegisterKind(ACTOR_KIND_MG3_HUMAN, {mg4UpdateActor});
 }
 
 void WHEELGRAB::load() {

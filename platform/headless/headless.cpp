@@ -36,7 +36,7 @@ struct HEADLESS {
     std::string debugPartial;
     bool echo = false;
     std::string programPath;
-    bool otherInstance = false;
+    PLATLOCK lockResult = PLATLOCK_OK;
     bool locked = false;
 };
 
@@ -123,7 +123,7 @@ void hlEchoDebug(bool echo) { hl().echo = echo; }
 
 void hlSetProgramPath(const std::string& path) { hl().programPath = path; }
 
-void hlSetOtherInstance(bool running) { hl().otherInstance = running; }
+void hlSetInstanceLock(PLATLOCK result) { hl().lockResult = result; }
 bool hlInstanceLocked() { return hl().locked; }
 
 // ---------------------------------------------------------------------------
@@ -221,10 +221,9 @@ void platFatalMessage(const char* text) { posixWriteStderr(text); }
 
 std::string platProgramPath() { return hl().programPath; }
 
-bool platSingleInstanceLock(const char*) {
-    if (hl().otherInstance) return false;
-    hl().locked = true;
-    return true;
+PLATLOCK platSingleInstanceLock(const char*) {
+    if (hl().lockResult == PLATLOCK_OK) hl().locked = true;
+    return hl().lockResult;
 }
 
 void platSingleInstanceUnlock() { hl().locked = false; }

@@ -83,7 +83,8 @@ POSIXFILESYNCS hlFileSyncs();
 
 // --- program path and single instance ---------------------------------------------
 void hlSetProgramPath(const std::string& path);
-// Whether another instance of the install holds the lock (the lock itself is
-// kept within the process, so tests can run side by side).
-void hlSetOtherInstance(bool running);
+// What taking the install's lock gives (the lock itself is kept within the
+// process, so tests can run side by side): PLATLOCK_TAKEN as when another
+// instance holds it.
+void hlSetInstanceLock(PLATLOCK result);
 bool hlInstanceLocked();

@@ -212,30 +212,55 @@ bool platFolderFlush(const char* path) {
 // Single instance
 // ---------------------------------------------------------------------------
 
-static int s_lockFd = -1;
+static int s_lockFd = -1;   // POSIX_LOCK_FILE, locked
+static int s_folderFd = -1; // the install folder, locked
 
-bool posixSingleInstanceLock(const char* installDir) {
-    if (s_lockFd >= 0) return true;
-    // The lock is a file in the install folder itself, beside the save: every
-    // path to the folder (a link, a relative one) and every environment
-    // reaches the same file, so one folder is one game.
-    std::string path = std::string(installDir && *installDir ? installDir : ".") + "/" + POSIX_LOCK_FILE;
+namespace {
+
+// Keeps an exclusive lock on the file opened as fd in *kept; false (and fd
+// closed) when another process holds it. No file, or a lock that the file
+// system refuses, leaves *kept as it was.
+bool keepLock(int fd, int* kept) {
+    if (fd < 0) return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        *kept = fd;
+        return true;
+    }
+    const int reason = errno; // close may change errno
+    close(fd);
+    return reason != EWOULDBLOCK;
+}
+
+} // namespace
+
+PLATLOCK posixSingleInstanceLock(const char* installDir) {
+    if (s_lockFd >= 0 || s_folderFd >= 0) return PLATLOCK_OK;
+    // The locks are the install folder's own, the folder and a file beside
+    // the save: every path to the folder (a link, a relative one) and every
+    // environment reaches the same ones, so one folder is one game. The
+    // folder's lock holds where save.lock cannot be opened (a link, a file
+    // of another user); the file's where a folder cannot be locked (some
+    // network file systems). Both are taken when they can be, so two games
+    // that reach different ones still meet on the other.
+    const std::string folder = installDir && *installDir ? installDir : ".";
+    const std::string path = folder + "/" + POSIX_LOCK_FILE;
+    if (!keepLock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), &s_folderFd)) return PLATLOCK_TAKEN;
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     // A folder the game may not write to can still hold the file from before.
     if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return true; // no lock file can be had: run without the check
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int reason = errno; // close may change errno
-        close(fd);
-        return reason != EWOULDBLOCK;
+    if (!keepLock(fd, &s_lockFd)) {
+        posixSingleInstanceUnlock();
+        return PLATLOCK_TAKEN;
     }
-    s_lockFd = fd;
-    return true;
+    if (s_lockFd >= 0 || s_folderFd >= 0) return PLATLOCK_OK;
+    // Nothing to lock: a folder that nothing can be written to may still run
+    // its game, one that a second game could write to may not.
+    return access(folder.c_str(), W_OK) == 0 ? PLATLOCK_UNAVAILABLE : PLATLOCK_OK;
 }
 
 void posixSingleInstanceUnlock() {
-    if (s_lockFd >= 0) {
-        close(s_lockFd);
-        s_lockFd = -1;
+    for (int* fd : {&s_lockFd, &s_folderFd}) {
+        if (*fd >= 0) close(*fd);
+        *fd = -1;
     }
 }

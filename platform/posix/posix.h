@@ -3,6 +3,8 @@
 // files of platform.h are implemented in posix.cpp directly.
 #pragma once
 
+#include "platform/platform.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,11 +29,13 @@ struct POSIXFILESYNCS {
 POSIXFILESYNCS posixFileSyncs();
 void posixResetFileSyncs();
 
-// The single-instance lock: a file lock on POSIX_LOCK_FILE in the install
-// folder. False when another process holds it; true (and no lock) when the
-// file can be neither made nor opened.
+// The single-instance lock: a file lock on the install folder itself and one
+// on POSIX_LOCK_FILE in it, each taken where it can be. Either one that
+// another process holds gives PLATLOCK_TAKEN; neither to be had gives
+// PLATLOCK_UNAVAILABLE in a folder this process may write to, and
+// PLATLOCK_OK (without a lock) in one it may not: it writes no save there.
 constexpr const char* POSIX_LOCK_FILE = "save.lock";
-bool posixSingleInstanceLock(const char* installDir);
+PLATLOCK posixSingleInstanceLock(const char* installDir);
 void posixSingleInstanceUnlock();
 
 // A 32-bit generator (PCG32): the same seed gives the same values.

@@ -456,6 +456,6 @@ void platFatalMessage(const char* text) { posixWriteStderr(text); }
 
 std::string platProgramPath() { return posixProgramPath(); }
 
-bool platSingleInstanceLock(const char* installDir) { return posixSingleInstanceLock(installDir); }
+PLATLOCK platSingleInstanceLock(const char* installDir) { return posixSingleInstanceLock(installDir); }
 
 void platSingleInstanceUnlock() { posixSingleInstanceUnlock(); }

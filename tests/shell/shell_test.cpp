@@ -10,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -196,12 +200,19 @@ TEST_F(SHELL, ActivationResizesAndPaintShowsTheBackBufferAtItsOwnSize) {
     }
 }
 
-TEST_F(SHELL, SecondInstanceEndsAtOnceWithAFailure) {
-    hlSetOtherInstance(true);
-    EXPECT_NE(sysMain(), 0);
-    EXPECT_EQ(g_pGame, nullptr);
-    EXPECT_TRUE(hlPresents().empty());
-    EXPECT_FALSE(hlWindowOpen());
+// A second instance, and a folder that cannot be locked against one.
+TEST_F(SHELL, AnInstanceWithoutTheLockEndsAtOnceWithAFailure) {
+    for (PLATLOCK result : {PLATLOCK_TAKEN, PLATLOCK_UNAVAILABLE}) {
+        sysResetShell();
+        hlReset();
+        hlSetProgramPath(harnessGameDir() + "/glimbo");
+        hlSetInstanceLock(result);
+        hlQuitAfterPresents(3); // a game that runs after all ends soon
+        EXPECT_NE(sysMain(), 0) << result;
+        EXPECT_EQ(g_pGame, nullptr);
+        EXPECT_TRUE(hlPresents().empty());
+        EXPECT_FALSE(hlWindowOpen());
+    }
 }
 
 // The lock is the install folder's own: another process reaching the same
@@ -214,7 +225,7 @@ TEST_F(SHELL, InstanceLockIsTheInstallFoldersOwn) {
     fs::create_directories(dir);
     fs::create_directories(base / "other");
     fs::create_directory_symlink(dir, base / "link");
-    ASSERT_TRUE(posixSingleInstanceLock(dir.c_str()));
+    ASSERT_EQ(posixSingleInstanceLock(dir.c_str()), PLATLOCK_OK);
     EXPECT_TRUE(fs::exists(dir / POSIX_LOCK_FILE));
     pid_t child = fork();
     if (child == 0) {
@@ -225,10 +236,10 @@ TEST_F(SHELL, InstanceLockIsTheInstallFoldersOwn) {
         int taken = 0;
         if (chdir(base.c_str()) != 0) _exit(100);
         for (const char* path : {"game", "link", "./link/", "other/../game"}) {
-            if (!posixSingleInstanceLock(path)) ++taken;
+            if (posixSingleInstanceLock(path) == PLATLOCK_TAKEN) ++taken;
             posixSingleInstanceUnlock();
         }
-        bool other = posixSingleInstanceLock("other");
+        bool other = posixSingleInstanceLock("other") == PLATLOCK_OK;
         posixSingleInstanceUnlock();
         _exit(taken * 2 + (other ? 1 : 0));
     }
@@ -238,6 +249,96 @@ TEST_F(SHELL, InstanceLockIsTheInstallFoldersOwn) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 4 * 2 + 1) << "paths found taken * 2 + other folder free";
     fs::remove_all(base);
+}
+
+// What another process gets of the folder's lock.
+PLATLOCK lockInAnotherProcess(const std::string& dir) {
+    pid_t child = fork();
+    if (child == 0) {
+        posixSingleInstanceUnlock(); // its copy of the parent's lock
+        _exit(posixSingleInstanceLock(dir.c_str()));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? PLATLOCK(WEXITSTATUS(status)) : PLATLOCK(-1);
+}
+
+// What a process of a user that the folder's modes bind gets of the lock
+// (the test's own user, or nobody when the test runs as root, whom no mode
+// stops): taken alone, by another process while it holds it, and by another
+// after it let go; empty when no such user can reach the folder.
+std::optional<std::array<PLATLOCK, 3>> lockAsAUser(const std::string& base, const std::string& dir) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const uid_t nobody = 65534;
+            bool owned = lchown(base.c_str(), nobody, nobody) == 0;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(base))
+                owned = owned && lchown(entry.path().c_str(), nobody, nobody) == 0;
+            if (!owned || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(255);
+        }
+        if (access(base.c_str(), X_OK) != 0) _exit(255);
+        posixSingleInstanceUnlock(); // its copy of the parent's lock
+        const int alone = posixSingleInstanceLock(dir.c_str());
+        const int whileHeld = lockInAnotherProcess(dir);
+        posixSingleInstanceUnlock();
+        _exit(alone * 16 + whileHeld * 4 + lockInAnotherProcess(dir));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return std::nullopt;
+    const int r = WEXITSTATUS(status);
+    return std::array<PLATLOCK, 3>{PLATLOCK(r / 16), PLATLOCK(r / 4 % 4), PLATLOCK(r % 4)};
+}
+
+// When save.lock cannot be opened, the folder's own lock still keeps a
+// second game out, and a game alone in the folder runs. Neither lock to be
+// had refuses the game in a folder it may write to, not in one it may not.
+TEST_F(SHELL, InstanceLockHoldsWhenTheLockFileCannotBeOpened) {
+    namespace fs = std::filesystem;
+    using LOCKS = std::array<PLATLOCK, 3>; // alone, another while held, another afterwards
+    constexpr PLATLOCK OK = PLATLOCK_OK, TAKEN = PLATLOCK_TAKEN, NONE = PLATLOCK_UNAVAILABLE;
+    const struct {
+        const char* name;
+        bool link; // save.lock a link to a file elsewhere
+        fs::perms file, folder;
+        LOCKS locks;
+    } cases[] = {
+        {"link", true, fs::perms::owner_all, fs::perms::owner_all, {OK, TAKEN, OK}},
+        {"unopenable file", false, fs::perms::none, fs::perms::owner_all, {OK, TAKEN, OK}},
+        {"unreadable folder", true, fs::perms::owner_all, fs::perms::owner_write | fs::perms::owner_exec, {NONE, NONE, NONE}},
+        {"read-only folder", true, fs::perms::owner_all, fs::perms::owner_exec, {OK, OK, OK}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEMPDIR base("lock");
+        const fs::path dir = fs::path(base.path()) / "game";
+        fs::create_directory(dir);
+        if (c.link) {
+            base.writeText("elsewhere", "");
+            fs::create_symlink(base.file("elsewhere"), dir / POSIX_LOCK_FILE);
+        } else {
+            base.writeText("game/save.lock", "");
+            fs::permissions(dir / POSIX_LOCK_FILE, c.file);
+        }
+        fs::permissions(dir, c.folder);
+        const auto locks = lockAsAUser(base.path(), dir.string());
+        fs::permissions(dir, fs::perms::owner_all);
+        if (!locks) GTEST_SKIP() << "no user whom the modes bind can reach " << base.path();
+        EXPECT_EQ(*locks, c.locks);
+    }
+}
+
+// A game that holds only save.lock (as the folder's lock cannot be had
+// where it runs) keeps the next one out too.
+TEST_F(SHELL, InstanceLockMeetsAGameHoldingOnlyTheLockFile) {
+    TEMPDIR base("lock");
+    const int fd = open(base.file(POSIX_LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(lockInAnotherProcess(base.path()), PLATLOCK_TAKEN);
+    close(fd);
+    EXPECT_EQ(lockInAnotherProcess(base.path()), PLATLOCK_OK);
 }
 
 // Under a file-size limit smaller than the save, the first save fails as on a
