@@ -1,12 +1,15 @@
 // Every screen in whole game frames, in 480 x 800 and in 800 x 480: the
 // menus, each minigame's instructions, play and results, a board game played
 // on board 2 by taps (its round starts, both dice, the walks, wheels, the
-// event, the match-ups and the saving frames, each counted apart). Each frame's
-// thread CPU time is divided by one memcpy of the back buffer timed right
-// after it. The scenes are played several times over (rounds); each screen
-// prints the median over the rounds of each round's median, 99th percentile
-// and largest of these ratios, so that a frame slow in every round shows and
-// one slowed once by other work on the machine does not (the goal: p99 at
+// event, the match-ups and the saving frames, each counted apart), and a
+// whole story played by the scripted human from the first start, each frame
+// counted by the screen it showed (the menus, their transitions, the
+// loading, the round start that hands over to a menu, the board's end). Each
+// frame's thread CPU time is divided by one memcpy of the back buffer timed
+// right after it. The scenes are played several times over (rounds); each
+// screen prints the median, 99th percentile and largest of these ratios over
+// every frame of every round together, so that a frame slow in one round
+// only shows too, and how many frames cost more than 12 (the goal: p99 at
 // most 10, largest at most 12). The frames that save print their wall time
 // and their fsyncs too, and the frames that load pictures (the loading
 // screens) are shown apart. The last line names the worst p99 and the worst
@@ -14,7 +17,7 @@
 //   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
-#include "board/board.types.h"
+#include "board/board.h"
 #include "bench/frames.h"
 
 #include "engine/canvas.h"
@@ -62,9 +65,30 @@ std::vector<FRAMESCENE>& frameScenes() {
     return scenes;
 }
 
-FRAMEBENCH::FRAMEBENCH() {
+FRAMESTART frameStart(const GAME* g) {
+    FRAMESTART f;
+    f.state = g->iGameState_;
+    f.nextState = g->iNextGameState_;
+    f.menu = g->frontend().iMenu_;
+    f.boardPhase = g->board().iBoardPhase_;
+    f.diceVariant = g->board().aDice_.iDiceVariant_;
+    f.minigame = g->iMinigame_;
+    f.mgPhase = g->session().iMgPhase_;
+    return f;
+}
+
+FRAMEBENCH::FRAMEBENCH() { startShared(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT); }
+
+void FRAMEBENCH::start(const std::string& dir, i32 w, i32 h) {
+    harness_.reset();
+    harness_ = std::make_unique<HARNESS>(dir);
+    harness_->setTickStep([this] { timedTick(); });
+    if (w != game()->iScreenW_ || h != game()->iScreenH_) harness_->turn(w, h);
+}
+
+void FRAMEBENCH::startShared(i32 w, i32 h) {
     writeInstallSave(install_.path(), unlockedSaveInEnglish());
-    harness_ = std::make_unique<HARNESS>(install_.path());
+    start(install_.path(), w, h);
     HUMAN human(harness_.get());
     if (!human.untilMenu(MENU_SOUND) || !human.choose(3) || !human.untilMenu(MENU_MAIN)) {
         std::fprintf(stderr, "bench_frames: the main menu did not come\n");
@@ -72,9 +96,29 @@ FRAMEBENCH::FRAMEBENCH() {
     }
 }
 
+bool FRAMEBENCH::apart(const char* cheats, const std::function<bool()>& play) {
+    const i32 w = game()->iScreenW_, h = game()->iScreenH_;
+    bool played = false;
+    {
+        WORKDIR work(nullptr, cheats);
+        INSTALLDIR install;
+        start(install.path(), w, h);
+        played = play();
+        fnScreen_ = nullptr;
+        harness_.reset();
+    }
+    startShared(w, h);
+    return played;
+}
+
 FRAMESAMPLE FRAMEBENCH::frame() {
-    hlAdvance(63);
+    harness_->tick();
+    return last_;
+}
+
+void FRAMEBENCH::timedTick() {
     GAME* g = game();
+    const FRAMESTART begun = frameStart(g);
     const int fsyncs = g_fsyncs, folderFsyncs = g_folderFsyncs;
     const auto wall = std::chrono::steady_clock::now();
     const double start = threadSeconds();
@@ -96,7 +140,8 @@ FRAMESAMPLE FRAMEBENCH::frame() {
     platInvalidate();
     PLATEVENT ev;
     while (platPollEvent(&ev)) sysWndProc(ev);
-    return s;
+    last_ = s;
+    if (fnScreen_) record(fnScreen_(begun, g, s), s);
 }
 
 bool FRAMEBENCH::tapZone(i32 slot) {
@@ -207,18 +252,15 @@ bool minigameRun(FRAMEBENCH& b, i32 id, const char* name, MGBUSY busy) {
 
 namespace {
 
-// One screen's figures in one round.
-struct RESULT {
-    double median, p99, max;
-};
+// The frames that cost more memcpys than this are counted on each line.
+constexpr double kOver = 12;
 
-// A screen over every round: its figures per round, and its saving frames'
-// wall times and most fsyncs in one frame.
+// A screen over every round: the ratios of all its frames, its saving
+// frames' wall times and most fsyncs in one frame.
 struct SCREENRUNS {
     std::string screen;
     i32 w = 0, h = 0;
-    size_t frames = 0;
-    std::vector<RESULT> rounds;
+    std::vector<double> ratios;
     std::vector<double> walls;
     int fsyncs = 0, folderFsyncs = 0;
     double median = 0, p99 = 0, max = 0;
@@ -227,19 +269,6 @@ struct SCREENRUNS {
 double nearestRank(const std::vector<double>& sorted, double q) {
     const size_t rank = size_t(std::ceil(q * double(sorted.size())));
     return sorted[std::min(sorted.size(), std::max<size_t>(rank, 1)) - 1];
-}
-
-double medianOf(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-RESULT summarise(const std::vector<FRAMESAMPLE>& samples) {
-    std::vector<double> ratios;
-    for (const FRAMESAMPLE& s : samples) ratios.push_back(s.ratio);
-    std::sort(ratios.begin(), ratios.end());
-    return {nearestRank(ratios, 0.5), nearestRank(ratios, 0.99), ratios.back()};
 }
 
 bool wanted(const std::string& name, const std::vector<std::string>& names) {
@@ -311,9 +340,8 @@ int main(int argc, char** argv) {
                 }
                 for (const auto& [screen, list] : samples) {
                     SCREENRUNS& r = screenRuns(screen, w, h);
-                    r.frames += list.size();
-                    r.rounds.push_back(summarise(list));
                     for (const FRAMESAMPLE& s : list) {
+                        r.ratios.push_back(s.ratio);
                         r.walls.push_back(s.wallMs);
                         r.fsyncs = std::max(r.fsyncs, s.fsyncs);
                         r.folderFsyncs = std::max(r.folderFsyncs, s.folderFsyncs);
@@ -321,22 +349,20 @@ int main(int argc, char** argv) {
                 }
             }
         }
-    std::printf("%d rounds; per screen the median over the rounds of each round's median, p99 and max\n", rounds);
-    std::printf("%-30s %9s %6s %7s %7s %7s   (memcpys of the back buffer)\n", "screen", "size", "frames", "median",
-                "p99", "max");
+    std::printf("%d rounds; per screen the median, p99 and max over every frame of every round, and the frames "
+                "over %.0f\n",
+                rounds, kOver);
+    std::printf("%-30s %9s %7s %7s %7s %7s %5s   (memcpys of the back buffer)\n", "screen", "size", "frames",
+                "median", "p99", "max", "over");
     std::vector<const SCREENRUNS*> drawing, loads, saves;
     for (SCREENRUNS& r : screens) {
-        std::vector<double> medians, p99s, maxes;
-        for (const RESULT& x : r.rounds) {
-            medians.push_back(x.median);
-            p99s.push_back(x.p99);
-            maxes.push_back(x.max);
-        }
-        r.median = medianOf(medians);
-        r.p99 = medianOf(p99s);
-        r.max = medianOf(maxes);
-        std::printf("%-30s %4d x %-4d %6zu %7.1f %7.1f %7.1f", r.screen.c_str(), r.w, r.h, r.frames, r.median, r.p99,
-                    r.max);
+        std::sort(r.ratios.begin(), r.ratios.end());
+        r.median = nearestRank(r.ratios, 0.5);
+        r.p99 = nearestRank(r.ratios, 0.99);
+        r.max = r.ratios.back();
+        const auto over = std::count_if(r.ratios.begin(), r.ratios.end(), [](double x) { return x > kOver; });
+        std::printf("%-30s %4d x %-4d %7zu %7.1f %7.1f %7.1f %5td", r.screen.c_str(), r.w, r.h, r.ratios.size(),
+                    r.median, r.p99, r.max, over);
         if (saving(r)) {
             std::sort(r.walls.begin(), r.walls.end());
             std::printf("   wall ms median %.1f p99 %.1f max %.1f; fsyncs a frame: %d of the file, %d of the folder",

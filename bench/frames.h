@@ -11,6 +11,7 @@
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,9 +26,26 @@ struct FRAMESAMPLE {
     int folderFsyncs = 0;
 };
 
+// What a frame began in: the game's state and the screen it showed.
+struct FRAMESTART {
+    i32 state = 0, nextState = 0, menu = 0;
+    i32 boardPhase = 0, diceVariant = 0;
+    i32 minigame = 0, mgPhase = 0;
+};
+FRAMESTART frameStart(const GAME* g);
+
+// Names the screen a frame counts for, from what it began in, the game
+// after it and the sample.
+using FRAMESCREEN = std::function<std::string(const FRAMESTART& start, const GAME* g, const FRAMESAMPLE& s)>;
+// The board game's screens (bench/frames/board.cpp): its phases, the round
+// start that hands over to a menu, the board's end, its saving and loading
+// frames and its minigames.
+std::string boardScreen(const FRAMESTART& start, const GAME* g, const FRAMESAMPLE& s);
+
 // The game the scenes share: an install folder of its own (the sample RES,
 // a save with the language chosen and every minigame unlocked), started and
-// brought to the main menu.
+// brought to the main menu. Every tick of its harness runs the game's frame
+// timed.
 class FRAMEBENCH {
 public:
     FRAMEBENCH();
@@ -44,8 +62,17 @@ public:
         const bool apart = sample.fsyncs + sample.folderFsyncs > 0 && screen.find("saving") == std::string::npos;
         samples_[apart ? screen + ", saving" : screen].push_back(sample);
     }
+    // Every tick of the harness from now on (a scripted human's too) is
+    // counted for the screen that screen names; an empty one counts none.
+    void countTicks(FRAMESCREEN screen) { fnScreen_ = std::move(screen); }
     // The samples of every screen since the last call, emptied.
     std::map<std::string, std::vector<FRAMESAMPLE>> takeSamples() { return std::move(samples_); }
+
+    // A scene in a game of its own, made for it at the current screen size:
+    // a fresh install folder without a save (a first start), a working
+    // directory holding this cheat file. The shared game is made afresh
+    // after it.
+    bool apart(const char* cheats, const std::function<bool()>& play);
 
     // A tap on a zone of the current screen, sent before the next frame;
     // false when the zone is not there or input is still blocked.
@@ -61,10 +88,19 @@ public:
     bool startBoard(i32 board);
 
 private:
+    // A game made in the install folder, turned to w x h.
+    void start(const std::string& dir, i32 w, i32 h);
+    // The shared game made afresh and brought to the main menu.
+    void startShared(i32 w, i32 h);
+    // The harness's tick: the game's frame timed, then its input.
+    void timedTick();
+
     WORKDIR work_;
     INSTALLDIR install_;
     std::unique_ptr<HARNESS> harness_;
     std::vector<u8> copy_;
+    FRAMESAMPLE last_;
+    FRAMESCREEN fnScreen_;
     std::map<std::string, std::vector<FRAMESAMPLE>> samples_;
 };
 

@@ -52,6 +52,10 @@ bool BOARD::brdLoadStep() {
     case 13:
         if (!brdLoadLayout(map)) return false;
         break;
+    // The dice event's picture, not in the frame that freezes the board,
+    // nor in the first step with the scroll buffer: each fresh buffer's
+    // pages are touched in a frame of their own.
+    case 14: brdFrozenCanvas(); break;
     case 15: brdCreateObjects(0); break;
     case 16: brdLoadBanks(); break;
     case 17: brdLoadImageSets(); break;

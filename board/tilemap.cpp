@@ -162,9 +162,6 @@ void BOARD::brdCreateScrollBuffer() {
     c.iScrollH_ = game_.iScreenH_;
     c.bScrollValid_ = 0;
     c.bRingDrawn_ = 0;
-    // The dice event's picture is made here too, not in the frame that
-    // freezes the board.
-    brdFrozenCanvas();
 }
 
 void BOARD::brdFitScreen() {
@@ -178,6 +175,9 @@ void BOARD::brdFitScreen() {
     c.pScrollCanvas_ = nullptr;
     c.pScrollImage_.reset();
     brdCreateScrollBuffer();
+    // The dice event's picture is made with the buffer, not in the frame
+    // that freezes the board.
+    brdFrozenCanvas();
     if (game_.iGameState_ == STATE_BOARD) game_.tchLayoutState();
     // The dice event stands over a picture of the board in the buffer just
     // thrown away.

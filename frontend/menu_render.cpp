@@ -140,11 +140,14 @@ void FRONTEND::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, b
         if (withTitle) menuDrawTitleFrame(c);
     };
     // Only a whole screen canvas takes the kept picture (the touch layer's
-    // measuring canvas draws as it always did).
+    // measuring canvas draws as it always did). While the panel slides its
+    // width changes every frame: a picture kept would serve one frame only
+    // and cost a copy of the screen, so the slide draws straight.
     SPRITEBANK* bank = menuBank(kMenuBank);
     const IMAGE* sheet = bank && bank->pSheet_ ? bank->pSheet_->pImage_.get() : nullptr;
     if (!sheet || !sheet->pPalette_ || !canvas->pPixels_ || canvas->iWidth_ != game_.iScreenW_ ||
-        canvas->iHeight_ != game_.iScreenH_ || canvas->iOriginX_ != 0 || canvas->iOriginY_ != 0) {
+        canvas->iHeight_ != game_.iScreenH_ || canvas->iOriginX_ != 0 || canvas->iOriginY_ != 0 ||
+        game_.iGameState_ == STATE_MENU_TRANSITION) {
         draw(canvas);
         return;
     }

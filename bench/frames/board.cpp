@@ -18,25 +18,32 @@ namespace {
 
 constexpr int kBoardFrames = 3000;
 
+} // namespace
+
 // What a frame of the board game is counted as, from the phase it began in,
 // the phase it left and the fsyncs it made.
-std::string boardScreen(const GAME* g, i32 state, i32 phase, i32 variant, const FRAMESAMPLE& s) {
-    if (state == STATE_MINIGAME) return "board's minigames";
+std::string boardScreen(const FRAMESTART& f, const GAME* g, const FRAMESAMPLE& s) {
+    if (f.state == STATE_MINIGAME) return "board's minigames";
     if (s.fsyncs + s.folderFsyncs > 0) return "board saving";
-    if (state != STATE_BOARD) return "board's loading";
-    switch (phase) {
+    if (f.state != STATE_BOARD) return "board's loading";
+    const bool leaves = f.nextState != STATE_BOARD || g->iGameState_ != STATE_BOARD || g->iNextGameState_ != STATE_BOARD;
+    switch (f.boardPhase) {
     case BOARD_PHASE_ROUND_START:
+        if (leaves) return "board round start to a menu";
         return g->board().iBoardPhase_ == BOARD_PHASE_DICE ? "board round start" : "board other phases";
-    case BOARD_PHASE_DICE: return variant == DICE_VARIANT_CATCH ? "board catch dice" : "board reels";
+    case BOARD_PHASE_DICE: return f.diceVariant == DICE_VARIANT_CATCH ? "board catch dice" : "board reels";
     case BOARD_PHASE_MOVE: return "board walking";
     case BOARD_PHASE_WHEEL_SPIN:
     case BOARD_PHASE_WHEEL_RESULT: return "board wheel";
     case BOARD_PHASE_EVENT: return "board event";
     case BOARD_PHASE_MATCHUPS:
     case BOARD_PHASE_MATCHUP_TIP: return "board match-ups";
+    case BOARD_PHASE_BOARD_END: return "board's end";
     default: return "board other phases";
     }
 }
+
+namespace {
 
 // The taps of one frame: the policy of the scripted human's board play.
 class PLAYER {
@@ -89,9 +96,9 @@ bool playBoard(FRAMEBENCH& b) {
     for (int i = 0; i < kBoardFrames; ++i) {
         if (g->iGameState_ == STATE_MENU) break; // the board has ended
         player.input(i);
-        const i32 state = g->iGameState_, phase = g->board().iBoardPhase_, variant = g->board().aDice_.iDiceVariant_;
+        const FRAMESTART begun = frameStart(g);
         const FRAMESAMPLE s = b.frame();
-        b.record(boardScreen(g, state, phase, variant, s), s);
+        b.record(boardScreen(begun, g, s), s);
     }
     return true;
 }

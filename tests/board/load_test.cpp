@@ -214,6 +214,28 @@ TEST(BoardLoad, StartBoardOutsideTheTableLoadsBoardZero) {
     EXPECT_EQ(g->board().iBoardMap_, 0);
 }
 
+// The loading makes the scroll buffer and the dice event's frozen picture,
+// each in a frame of its own, and both before the board shows: the frame
+// that freezes the board makes no picture.
+TEST(BoardLoad, TheScrollBufferAndTheFrozenPictureAreMadeInFramesOfTheirOwn) {
+    BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+    GAME* g = load.g();
+    g->iStartBoard_ = 0;
+    g->bNewGame_ = 1;
+    g->gameRequestState(STATE_BOARD_LOADING);
+    const BOARDCAMERA& c = g->board().aBoardCam_;
+    int scrollFrame = -1, frozenFrame = -1;
+    for (int i = 0; i < 60 && g->iGameState_ != STATE_BOARD; ++i) {
+        load.h().tick();
+        if (scrollFrame < 0 && c.pScrollImage_) scrollFrame = i;
+        if (frozenFrame < 0 && c.pFrozenImage_) frozenFrame = i;
+    }
+    ASSERT_EQ(g->iGameState_, STATE_BOARD);
+    EXPECT_GE(scrollFrame, 0);
+    EXPECT_GE(frozenFrame, 0);
+    EXPECT_NE(scrollFrame, frozenFrame);
+}
+
 TEST(BoardTouch, ZonesOfTheBoardInBothOrientationsAndTheDragRule) {
     BOARDLOAD load(plainMap(60, 60), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
     GAME* g = load.g();

@@ -4,7 +4,7 @@
 // lost is played again from its start.
 #include "frontend/frontend.h"
 #include "board/board.h"
-#include "tests/story/story.h"
+#include "tests/support/story.h"
 #include "tests/support/installdir.h"
 #include "tools/writers/savefile.h"
 

@@ -10,7 +10,7 @@
 #include "frontend/frontend.h"
 #include "board/board.h"
 #include "game/save/savefile.h"
-#include "tests/story/story.h"
+#include "tests/support/story.h"
 #include "tests/support/installdir.h"
 
 #include <gtest/gtest.h>
@@ -20,45 +20,11 @@
 
 namespace {
 
-constexpr const char* kCheats = "Cheat-Player0MoveXSquares=39\r\n";
 // The boards' event minigames.
 constexpr i32 kEventMinigame[3] = {7, 8, 0};
 
-bool atRoundStart(GAME* g) {
-    return g->iGameState_ == STATE_BOARD && g->iNextGameState_ == STATE_BOARD &&
-           g->board().iBoardPhase_ == BOARD_PHASE_ROUND_START;
-}
-
 // The whole story, from the first start to the final results screen.
-void playWholeStory(STORYPLAY* story) {
-    ASSERT_TRUE(story->firstStart());
-    ASSERT_TRUE(story->startStory());
-    GAME* g = story->g();
-    for (i32 b = 0; b < 3; ++b) {
-        ASSERT_EQ(g->board().iBoardIndex_, b);
-        EXPECT_EQ(g->byStoryBoard_, b);
-        // The first round start after the boss: saved, left and continued.
-        const size_t played = story->log().minigames.size();
-        auto bossBack = [&](GAME* game) {
-            for (size_t i = played; i < story->log().minigames.size(); ++i)
-                if (story->log().minigames[i].reason == BOARD_RETURN_BOSS) return atRoundStart(game);
-            return false;
-        };
-        ASSERT_TRUE(story->playUntil(bossBack)) << "board " << b;
-        EXPECT_TRUE(story->saveQuitContinue()) << "board " << b << ": the continued game differs";
-        ASSERT_TRUE(story->playToBoardEnd()) << "board " << b << " did not end";
-        EXPECT_EQ(g->iBoardWinner_, 0) << "board " << b;
-        if (b < 2) {
-            ASSERT_TRUE(story->playUntil([&](GAME* game) {
-                return game->iGameState_ == STATE_BOARD && game->iNextGameState_ == STATE_BOARD &&
-                       game->board().iBoardIndex_ == b + 1;
-            }, 600)) << "board " << b + 1 << " did not follow";
-        }
-    }
-    ASSERT_TRUE(story->playUntil([](GAME* game) {
-        return game->iGameState_ == STATE_MENU && game->frontend().iMenu_ == MENU_RESULTS && game->iNextGameState_ == STATE_MENU;
-    }, 600));
-}
+void playWholeStory(STORYPLAY* story) { ASSERT_EQ(story->playWholeStory(), ""); }
 
 // What the records must hold after the story the log tells of.
 struct EXPECTED {
@@ -87,7 +53,7 @@ EXPECTED expectedFrom(const PLAYLOG& log) {
 }
 
 TEST(Story, AWholeStoryGameFromTheFirstStartToTheFinalResults) {
-    WORKDIR work(nullptr, kCheats);
+    WORKDIR work(nullptr, kStoryCheats);
     INSTALLDIR install;
     PLAYLOG log;
     {
@@ -196,7 +162,7 @@ TEST(Story, AWholeStoryGameFromTheFirstStartToTheFinalResults) {
 // twice: each replay is driven as the game was and ends with the same save
 // file and the same last picture.
 TEST(Story, TheWholeStoryReplaysToTheSameEnd) {
-    WORKDIR work(nullptr, kCheats);
+    WORKDIR work(nullptr, kStoryCheats);
     RECORDING rec;
     GAMEEND recorded;
     {

@@ -56,7 +56,8 @@ void HARNESS::tick(int n, u32 ms) {
         aRecording_.frameMs.push_back(ms);
         hlAdvance(ms);
         const u64 synced = hlFileSyncs().files;
-        sysTick();
+        if (fnTickStep_) fnTickStep_();
+        else sysTick();
         const u64 now = hlFileSyncs().files;
         if (now >= synced) qwMostFileSyncs_ = std::max(qwMostFileSyncs_, now - synced);
     }

@@ -9,6 +9,7 @@
 #include "platform/headless/headless.h"
 #include "tests/support/recording.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     // n shell ticks, each after ms of the fake clock (the limiter waits for
     // the rest of 63 ms by itself).
     void tick(int n = 1, u32 ms = 63);
+    // What a tick runs after its step of the clock: the shell's tick, or
+    // this step in its place (the frame benchmark times the game's frame in
+    // it); an empty one puts the shell's tick back.
+    void setTickStep(std::function<void()> step) { fnTickStep_ = std::move(step); }
     // The most fsyncs of files that one tick made (one per replacement of
     // the save file).
     u64 mostFileSyncsInATick() const { return qwMostFileSyncs_; }
@@ -84,4 +89,5 @@ private:
     RECORDING aRecording_;
     u64 qwSeedSeen_ = 1;
     u64 qwMostFileSyncs_ = 0;
+    std::function<void()> fnTickStep_;
 };

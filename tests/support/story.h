@@ -10,6 +10,11 @@
 #include <functional>
 #include <string>
 
+// The cheat file that fixes the human's moves at 39 squares a roll: a pace
+// that wins every sample board for it on the harness's seed, the computer
+// players rolling.
+constexpr const char* kStoryCheats = "Cheat-Player0MoveXSquares=39\r\n";
+
 class STORYPLAY {
 public:
     STORYPLAY(HARNESS* h, std::string shotPrefix = std::string()) : h_(h), human_(h), watch_(std::move(shotPrefix)) {}
@@ -33,6 +38,11 @@ public:
     bool saveQuitContinue();
     // Plays on to the end of the board being played: its end text shown.
     bool playToBoardEnd(int maxTicks = 60000);
+    // The whole story from the first start to the final results screen:
+    // each board played from its first roll, saved, left and continued at
+    // the first round start after its boss, and played to its end, which
+    // the human wins. "" when it went so, else what went otherwise.
+    std::string playWholeStory();
 
 private:
     HARNESS* h_;
