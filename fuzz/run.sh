@@ -7,8 +7,10 @@
 # Without targets every fuzz/fuzz_*.cpp is run. Each target starts from its
 # seed corpus fuzz/corpus/<target>/ (left unchanged) and keeps what it finds
 # in fuzz-build/corpus/<target>/; its log is fuzz-build/logs/<target>.log and
-# a crashing input lands in fuzz-build/crashes/. The summary gives the
-# executions of each run and whether it ended clean.
+# a crashing input lands in fuzz-build/crashes/. A target sets its own
+# libFuzzer defaults (LLVMFuzzerInitialize: the save targets' inputs reach
+# past 1 MiB). The summary gives the executions of each run and whether it
+# ended clean.
 set -eu
 
 seconds=600
@@ -46,6 +48,18 @@ run_one() {
   mkdir -p "$build/corpus/$t"
   seeds="$here/corpus/$t"
   [ -d "$seeds" ] || seeds=""
+  # The save targets also start from their first seed with zeros after it,
+  # just past 64 KB and past the 1 MiB the game reads of a save (files too
+  # long to keep in the repository; the targets' inputs reach past them).
+  case "$t" in
+    fuzz_save | fuzz_save_play)
+      first="$seeds/$(ls "$seeds" | head -n 1)"
+      for n in 65537 1048577; do
+        long="$build/corpus/$t/zeros-to-$n"
+        [ -f "$long" ] || { cat "$first"; head -c "$n" /dev/zero; } | head -c "$n" >"$long"
+      done
+      ;;
+  esac
   # shellcheck disable=SC2086
   if "$build/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$build/crashes/$t-" "$build/corpus/$t" $seeds \
