@@ -2,14 +2,23 @@
 // a game per input under the address checks. The allocator maps every block
 // of 128 KB or more afresh and unmaps it when it leaves the quarantine, so
 // each game's screen-sized pictures cost their page faults (and those of
-// their shadow) again, several hundred an input. Included by one source of a
-// program, this header replaces the global operator new and delete: a freed
-// block that large is kept, poisoned, and handed out again for a request of
-// exactly its size; every other block is the allocator's as before. A kept
-// block is never reachable by the game: an access to it is reported as a use
-// after poison, deleting it again stops the program with the stack, and a
-// block handed out again has its exact size, so its ends are still checked.
-// Without the address checks nothing is replaced.
+// their shadow) again, several hundred an input.
+//
+// Included by one source of a program linked with FUZZ_BLOCKS_WRAP
+// (CMakeLists.txt), this header takes the program's calls of the global
+// operator new and delete. A request under 128 KB goes on to the address
+// checker's own operator, as does the delete of such a block, so the checker
+// still tells new from new[] and reports a delete of the other kind. A large
+// block is made by the checker's operator of its kind too, and its delete,
+// when it matches how the block was made, keeps it, poisoned, in a queue of
+// its size and kind: it is handed out again for a request of exactly that
+// size and kind, and only once kWait more blocks of them have been kept
+// after it, so a stale pointer into it is still reported as a use after
+// poison while the blocks freed after it wait too. A delete of the other
+// kind or size goes on to the checker, which reports it; deleting a kept
+// block again stops the program with the stack; a block handed out again
+// has its exact size, so its ends are still checked. Without the address
+// checks nothing is taken.
 #pragma once
 
 #if defined(__has_feature)
@@ -38,32 +47,59 @@
 extern "C" int __sanitizer_get_ownership(const volatile void* p);
 extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
 
+// The address checker's operators, which the wrapped names reach.
+extern "C" {
+void* __real__Znwm(size_t size);
+void* __real__Znam(size_t size);
+void* __real__ZnwmRKSt9nothrow_t(size_t size, const std::nothrow_t&) noexcept;
+void* __real__ZnamRKSt9nothrow_t(size_t size, const std::nothrow_t&) noexcept;
+void __real__ZdlPv(void* p) noexcept;
+void __real__ZdaPv(void* p) noexcept;
+void __real__ZdlPvm(void* p, size_t size) noexcept;
+void __real__ZdaPvm(void* p, size_t size) noexcept;
+void __real__ZdlPvRKSt9nothrow_t(void* p, const std::nothrow_t&) noexcept;
+void __real__ZdaPvRKSt9nothrow_t(void* p, const std::nothrow_t&) noexcept;
+}
+
 namespace fuzzblocks {
 
 // Blocks at least this large are kept (the allocator's own size classes end
 // below it and reuse their memory already).
 constexpr size_t kLarge = 128 * 1024;
-// At most this many blocks and this many bytes are kept.
-constexpr size_t kSlots = 48;
-constexpr size_t kKeepBytes = size_t(64) << 20;
+// A kept block waits behind this many blocks of its size and kind kept
+// after it before it is handed out again.
+constexpr size_t kWait = 4;
+// At most this many blocks and this many bytes are kept; beyond, the
+// longest kept goes back to the allocator.
+constexpr size_t kSlots = 256;
+constexpr size_t kKeepBytes = size_t(96) << 20;
+// At most this many large blocks handed out are known; a block beyond them
+// is the allocator's alone.
+constexpr size_t kLiveSlots = 512;
 // A block handed out again starts as the allocator's would: its first bytes
 // filled with the allocator's byte, the rest as it was.
 constexpr size_t kFillBytes = 4096;
 constexpr unsigned char kFillByte = 0xbe;
-// Large blocks of the allocator's counted by a hash of their address, so
-// that the delete of a small block, nearly every delete, asks the allocator
-// nothing.
+// The large blocks known here counted by a hash of their address, so that
+// the delete of a small block, nearly every delete, looks at nothing else.
 constexpr size_t kBuckets = 4096;
 
-struct KEPT {
+// How a block was asked for: by new or by new[].
+enum KIND : uint8_t { KIND_NEW, KIND_ARRAY };
+
+struct BLOCK {
     void* p = nullptr;
     size_t size = 0;
+    KIND kind = KIND_NEW;
 };
 
 struct BLOCKS {
-    KEPT slot[kSlots];
+    BLOCK kept[kSlots]; // the kept blocks, the longest kept first
+    size_t keptCount = 0;
     size_t bytes = 0;
-    uint16_t large[kBuckets] = {};
+    BLOCK live[kLiveSlots]; // the large blocks handed out
+    size_t liveCount = 0;
+    uint16_t known[kBuckets] = {};
     std::atomic_flag busy = ATOMIC_FLAG_INIT;
 
     void lock() {
@@ -80,18 +116,46 @@ inline BLOCKS& blocks() {
 
 inline size_t bucket(const void* p) { return (uintptr_t(p) >> 12) * 0x9E3779B1u % kBuckets; }
 
-// A kept block of exactly this size, or null.
-inline void* take(size_t size) {
+inline void removeAt(BLOCK* list, size_t* count, size_t i) {
+    std::memmove(list + i, list + i + 1, (*count - i - 1) * sizeof(BLOCK));
+    --*count;
+}
+
+// The checker's delete of a block's kind.
+inline void checkerDelete(const BLOCK& k) {
+    if (k.kind == KIND_ARRAY) __real__ZdaPv(k.p);
+    else __real__ZdlPv(k.p);
+}
+
+// Records a large block handed out (the lock held).
+inline void addLive(BLOCKS& b, const BLOCK& k, bool fresh) {
+    if (b.liveCount == kLiveSlots) {
+        if (!fresh) --b.known[bucket(k.p)];
+        return;
+    }
+    if (fresh) ++b.known[bucket(k.p)];
+    b.live[b.liveCount++] = k;
+}
+
+// The kept block of this size and kind that has waited behind kWait others,
+// or null.
+inline void* take(size_t size, KIND kind) {
     BLOCKS& b = blocks();
     void* p = nullptr;
     b.lock();
-    for (KEPT& k : b.slot)
-        if (k.p && k.size == size) {
-            p = k.p;
-            k = KEPT();
-            b.bytes -= size;
-            break;
+    size_t first = b.keptCount, behind = 0;
+    for (size_t i = 0; i < b.keptCount; ++i)
+        if (b.kept[i].size == size && b.kept[i].kind == kind) {
+            if (first == b.keptCount) first = i;
+            else ++behind;
         }
+    if (first < b.keptCount && behind >= kWait) {
+        const BLOCK k = b.kept[first];
+        removeAt(b.kept, &b.keptCount, first);
+        b.bytes -= size;
+        addLive(b, k, false);
+        p = k.p;
+    }
     b.unlock();
     if (p) {
         ASAN_UNPOISON_MEMORY_REGION(p, size);
@@ -100,77 +164,119 @@ inline void* take(size_t size) {
     return p;
 }
 
-// Keeps a freed large block; false when there is no room (the caller frees it).
-inline bool keep(void* p, size_t size) {
+// A large block made by the checker's operator, known from now on.
+inline void* fresh(void* p, size_t size, KIND kind) {
+    if (!p) return p;
     BLOCKS& b = blocks();
-    bool kept = false;
     b.lock();
-    if (b.bytes + size <= kKeepBytes)
-        for (KEPT& k : b.slot)
-            if (!k.p) {
-                k.p = p;
-                k.size = size;
-                b.bytes += size;
-                kept = true;
-                break;
-            }
+    for (size_t i = 0; i < b.liveCount; ++i)
+        if (b.live[i].p == p) { // one deleted where this header does not see it
+            removeAt(b.live, &b.liveCount, i);
+            --b.known[bucket(p)];
+            break;
+        }
+    addLive(b, BLOCK{p, size, kind}, true);
     b.unlock();
-    if (kept) ASAN_POISON_MEMORY_REGION(p, size);
-    return kept;
-}
-
-inline void* allocate(size_t size) {
-    if (size < kLarge) return std::malloc(size ? size : 1);
-    if (void* p = take(size)) return p;
-    void* p = std::malloc(size);
-    if (p) {
-        BLOCKS& b = blocks();
-        b.lock();
-        ++b.large[bucket(p)];
-        b.unlock();
-    }
     return p;
 }
 
-inline void release(void* p) {
-    if (!p) return;
+[[noreturn]] inline void deletedTwice(void* p) {
+    std::fprintf(stderr, "fuzz blocks: a block deleted twice (%p)\n", p);
+    __sanitizer_print_stack_trace();
+    std::abort();
+}
+
+// Keeps a block the program deletes (with its size, or 0) when it is a large
+// block handed out here and the delete matches how it was made; false leaves
+// it to the checker's own delete, which reports what is wrong with it.
+inline bool keep(void* p, KIND kind, size_t sized) {
     BLOCKS& b = blocks();
-    // Not a large block, or not the allocator's (freed already: it reports it).
-    if (b.large[bucket(p)] == 0 || !__sanitizer_get_ownership(p)) {
-        std::free(p);
-        return;
-    }
-    const size_t size = __sanitizer_get_allocated_size(p);
-    if (size < kLarge) {
-        std::free(p);
-        return;
-    }
-    if (__asan_address_is_poisoned(p)) {
-        std::fprintf(stderr, "fuzz blocks: a block deleted twice (%p)\n", p);
-        __sanitizer_print_stack_trace();
-        std::abort();
-    }
-    if (keep(p, size)) return;
+    if (!p || b.known[bucket(p)] == 0) return false;
     b.lock();
-    --b.large[bucket(p)];
+    size_t i = 0;
+    while (i < b.liveCount && b.live[i].p != p) ++i;
+    if (i == b.liveCount) {
+        for (size_t j = 0; j < b.keptCount; ++j)
+            if (b.kept[j].p == p) {
+                b.unlock();
+                deletedTwice(p);
+            }
+        b.unlock();
+        return false;
+    }
+    const BLOCK k = b.live[i];
+    removeAt(b.live, &b.liveCount, i);
+    // Not the block known (one freed where this header does not see it and
+    // made again there by the allocator), or a delete of the wrong kind or
+    // size: the checker's.
+    if (k.kind != kind || (sized && sized != k.size) || !__sanitizer_get_ownership(p) ||
+        __sanitizer_get_allocated_size(p) != k.size || k.size > kKeepBytes) {
+        --b.known[bucket(p)];
+        b.unlock();
+        return false;
+    }
+    // Room for it: the longest kept go back to the allocator.
+    BLOCK out[kSlots];
+    size_t outCount = 0;
+    while (b.keptCount == kSlots || b.bytes + k.size > kKeepBytes) {
+        out[outCount++] = b.kept[0];
+        b.bytes -= b.kept[0].size;
+        --b.known[bucket(b.kept[0].p)];
+        removeAt(b.kept, &b.keptCount, 0);
+    }
+    b.kept[b.keptCount++] = k;
+    b.bytes += k.size;
+    ASAN_POISON_MEMORY_REGION(p, k.size);
     b.unlock();
-    std::free(p);
+    for (size_t j = 0; j < outCount; ++j) {
+        ASAN_UNPOISON_MEMORY_REGION(out[j].p, out[j].size);
+        checkerDelete(out[j]);
+    }
+    return true;
+}
+
+// A request of the program: a large one is served from the kept blocks, or
+// made by the checker's operator (make) and known from then on.
+template <class MAKE>
+inline void* allocate(size_t size, KIND kind, MAKE make) {
+    if (size < kLarge) return make();
+    if (void* p = take(size, kind)) return p;
+    return fresh(make(), size, kind);
 }
 
 } // namespace fuzzblocks
 
-void* operator new(size_t size) {
-    if (void* p = fuzzblocks::allocate(size)) return p;
-    throw std::bad_alloc();
+extern "C" {
+void* __wrap__Znwm(size_t size) {
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_NEW, [=] { return __real__Znwm(size); });
 }
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return fuzzblocks::allocate(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return fuzzblocks::allocate(size); }
-void operator delete(void* p) noexcept { fuzzblocks::release(p); }
-void operator delete[](void* p) noexcept { fuzzblocks::release(p); }
-void operator delete(void* p, size_t) noexcept { fuzzblocks::release(p); }
-void operator delete[](void* p, size_t) noexcept { fuzzblocks::release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { fuzzblocks::release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { fuzzblocks::release(p); }
+void* __wrap__Znam(size_t size) {
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_ARRAY, [=] { return __real__Znam(size); });
+}
+void* __wrap__ZnwmRKSt9nothrow_t(size_t size, const std::nothrow_t& nt) noexcept {
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_NEW, [&] { return __real__ZnwmRKSt9nothrow_t(size, nt); });
+}
+void* __wrap__ZnamRKSt9nothrow_t(size_t size, const std::nothrow_t& nt) noexcept {
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_ARRAY, [&] { return __real__ZnamRKSt9nothrow_t(size, nt); });
+}
+void __wrap__ZdlPv(void* p) noexcept {
+    if (!fuzzblocks::keep(p, fuzzblocks::KIND_NEW, 0)) __real__ZdlPv(p);
+}
+void __wrap__ZdaPv(void* p) noexcept {
+    if (!fuzzblocks::keep(p, fuzzblocks::KIND_ARRAY, 0)) __real__ZdaPv(p);
+}
+void __wrap__ZdlPvm(void* p, size_t size) noexcept {
+    if (!fuzzblocks::keep(p, fuzzblocks::KIND_NEW, size)) __real__ZdlPvm(p, size);
+}
+void __wrap__ZdaPvm(void* p, size_t size) noexcept {
+    if (!fuzzblocks::keep(p, fuzzblocks::KIND_ARRAY, size)) __real__ZdaPvm(p, size);
+}
+void __wrap__ZdlPvRKSt9nothrow_t(void* p, const std::nothrow_t& nt) noexcept {
+    if (!fuzzblocks::keep(p, fuzzblocks::KIND_NEW, 0)) __real__ZdlPvRKSt9nothrow_t(p, nt);
+}
+void __wrap__ZdaPvRKSt9nothrow_t(void* p, const std::nothrow_t& nt) noexcept {
+    if (!fuzzblocks::keep(p, fuzzblocks::KIND_ARRAY, 0)) __real__ZdaPvRKSt9nothrow_t(p, nt);
+}
+}
 
 #endif

@@ -7,6 +7,7 @@
 #include "board/tokens.h"
 #include "engine/actor.h"
 #include "engine/bytestream.h"
+#include "fuzz/fuzz_flags.h"
 #include "fuzz/fuzz_folder.h"
 #include "board/board.h"
 #include "game/game.h"
@@ -74,6 +75,13 @@ off_t sizeOf(const std::string& path) {
 }
 
 } // namespace
+
+// Inputs past the longest save file the game reads (libFuzzer's flags
+// before the command line's, which still rule).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzDefaultFlags(argc, argv, {fuzzSaveMaxLen()});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzzFolder("save") + "/save";

@@ -1,9 +1,11 @@
 // Fuzz target for saved games played on: the input is the save file, with
 // its written flag set and good settings (sound off, the first language) so
-// that every run comes to the menus. The game starts on it, continues the
-// board game saved in the mode the progress says (the story when one is
-// saved, else the single board) on the sample board it names, and plays a
-// few hundred frames by a fixed script of taps: confirm and yes on the
+// that every run comes to the menus (through the save-failure prompt,
+// answered to go on, where the file cannot be rewritten: a save longer than
+// the game reads, as the input may be). The game starts on it, continues
+// the board game saved in the mode the progress says (the story when one
+// is saved, else the single board) on the sample board it names, and plays
+// a few hundred frames by a fixed script of taps: confirm and yes on the
 // board (held while the tokens walk, so they walk fast; the catching dice
 // tapped in their shaft), in a minigame through its instructions and
 // results and its own zones in turn, until a screen outside a minigame's
@@ -24,6 +26,7 @@
 #include "engine/bytestream.h"
 #include "fuzz/fuzz_blocks.h"
 #include "fuzz/fuzz_drawing.h"
+#include "fuzz/fuzz_flags.h"
 #include "fuzz/fuzz_folder.h"
 #include "board/board.h"
 #include "minigames/session/session.h"
@@ -149,8 +152,24 @@ void tapShaft(GAME* g) {
         touch(type, (dice.iShaftLeft_ + dice.iShaftRight_) / 2, g->iScreenH_ / 2);
 }
 
+// The save-failure prompt (a save longer than the game reads is never
+// rewritten, a damaged one may not be) is a screen of the game like the
+// others: the script goes on without saving, as a player may, with a tap
+// at the bottom of the screen's left half on every fourth frame i (a tap's
+// release lands two frames after its press).
+bool answerPrompt(GAME* g, int i) {
+    if (g->bySavePrompt_ == SAVE_PROMPT_NONE) return false;
+    if (i % 4 == 0)
+        for (PLATEVENTTYPE type : {PLATEV_TOUCH_DOWN, PLATEV_TOUCH_UP}) touch(type, g->iScreenW_ / 4, g->iScreenH_ - 1);
+    return true;
+}
+
 // The script's input for frame i, before the frame runs.
 void scriptStep(GAME* g, int i, bool* holding) {
+    if (g->bySavePrompt_ != SAVE_PROMPT_NONE) {
+        if (!holdConfirm(g, false, holding)) answerPrompt(g, i);
+        return;
+    }
     const bool board = g->iGameState_ == STATE_BOARD && g->iInputBlock_ == 0;
     const i32 player = g->board().iCurrentPlayer_;
     const bool atStart = player >= 0 && player < PLAYER_COUNT && g->apTokens_[size_t(player)] &&
@@ -200,7 +219,10 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool p
     s_drawChoice = DRAWCHOICE();
     g_pGame->pfnDrawFrame_ = drawFrame;
     GAME* g = g_pGame.get();
-    for (int i = 0; i < 800 && g->iGameState_ != STATE_MENU; ++i) tick();
+    for (int i = 0; i < 800 && g->iGameState_ != STATE_MENU; ++i) {
+        answerPrompt(g, i);
+        tick();
+    }
     check(g->iGameState_ == STATE_MENU);
 
     // Continue, as the menus do.
@@ -265,19 +287,13 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool p
 // allocation stacks are kept 8 calls deep instead of 30.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=8"; }
 
-// libFuzzer's own defaults for this target, before the command line's
-// flags (a later flag wins): every input runs a whole game and reaches ten
-// thousand features, and weighing each of them for the entropic schedule
-// took a sixth of the time, with no more edges found in equal-time runs
-// than without it.
+// libFuzzer's own defaults for this target: inputs past the longest save
+// file the game reads, and no entropic schedule (every input runs a whole
+// game and reaches ten thousand features, and weighing each of them took a
+// sixth of the time, with no more edges found in equal-time runs than
+// without it).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static char noEntropic[] = "-entropic=0";
-    static std::vector<char*> args;
-    args.assign(*argv, *argv + *argc);
-    args.insert(args.begin() + (args.empty() ? 0 : 1), noEntropic);
-    args.push_back(nullptr);
-    *argc = int(args.size()) - 1;
-    *argv = args.data();
+    fuzzDefaultFlags(argc, argv, {"-entropic=0", fuzzSaveMaxLen()});
     return 0;
 }
 
