@@ -127,3 +127,28 @@ TEST_F(ACHLIST, RowSkipStaysInsideTheList) {
     game->frontend().menuDrawAchievements(game->pTouchMeasureCanvas_);
     SUCCEED();
 }
+
+// The first screen a new player sees, upright and in every language, ends
+// with whole rows: the edge over the down arrow cuts at most the top quarter
+// of a medal (the tips of its ears), never the medal itself, so the arrow
+// does not read as lying over it.
+TEST_F(ACHLIST, TheFirstScreenEndsClearOfAMedalInEveryLanguage) {
+    GAME* game = g();
+    FRONTEND& f = game->frontend();
+    for (i32 p = 0; p < game->iTxtLanguageCount_; ++p) {
+        SCOPED_TRACE(testing::Message() << "language " << p);
+        game->txtUnloadAllPacks();
+        game->txtSetLanguage(game->txtGetLanguageAt(p));
+        game->txtLoadAllPacks();
+        f.menuLayoutAchievements();
+        const i32 bottom = f.iAchListY_ + f.iAchListH_;
+        i32 y = f.iAchScrollMax_;
+        for (i32 i = 0; i < ACH_COUNT && y < bottom; ++i) {
+            const i32 icon = f.aAchIconH_[f.menuAchMedal(i)];
+            if (bottom > y && bottom < y + icon) {
+                EXPECT_LE(bottom - y, icon / 4) << "row " << i;
+            }
+            y += icon + f.aAchRowH_[i] + game->iMenuRowGap_;
+        }
+    }
+}
