@@ -1,10 +1,12 @@
 // The inflate decoder against zlib and the PNG decoder against libpng, on the
 // same inputs: the pictures of the sample data (whole PNG entries of the
 // image pack, and PNG parts inside its entries) and generated ones of every
-// size from 8 x 8 pixels to 1024 x 1024, 16-bit RGBA among them. The inputs
-// are grouped in bins by size (streams by their compressed size, pictures by
-// their file size, 16-bit RGBA pictures apart), each bin timed for both
-// decoders; after the runs it prints, per bin, the ratio of the median times.
+// size from 8 x 8 pixels to 1024 x 1024. The 16-bit pictures (RGBA, RGB, grey
+// and alpha, grey) come in two groups of their own, rows all Paeth-filtered
+// and rows of mixed filters, each with several pictures in every size bin.
+// The inputs are grouped in bins by size (streams by their compressed size,
+// pictures by their file size), each bin timed for both decoders; after the
+// runs it prints, per bin, the ratio of the median times.
 #include "bench/ratios.h"
 #include "engine/inflate.h"
 #include "engine/png.h"
@@ -76,8 +78,10 @@ void samplePngs(std::vector<std::vector<u8>>* out) {
 }
 
 // Pictures drawn by code: smooth shapes with some noise, as art is. Samples
-// are 8 or 16 bits; a 16-bit sample's low byte is noise of its own.
-std::vector<u8> generated(u32 w, u32 h, int colorType, int depth, bool interlace, u32 seed) {
+// are 8 or 16 bits; a 16-bit sample's low byte is noise of its own. filter is
+// the writer's (0-4 for every row, -2 for the smallest per row).
+std::vector<u8> generated(u32 w, u32 h, int colorType, int depth, bool interlace, u32 seed, int filter = -2,
+                          int zlibLevel = 9) {
     std::mt19937 rng(seed);
     const int ch = pngChannels(colorType);
     std::vector<u16> s(static_cast<size_t>(w) * h * ch);
@@ -94,8 +98,8 @@ std::vector<u8> generated(u32 w, u32 h, int colorType, int depth, bool interlace
     o.colorType = colorType;
     o.bitDepth = depth;
     o.interlace = interlace;
-    o.filter = -2;
-    o.zlibLevel = 9;
+    o.filter = filter;
+    o.zlibLevel = zlibLevel;
     if (colorType == 3)
         for (int i = 0; i < 64; ++i) o.palette.insert(o.palette.end(), {u8(i * 4), u8(255 - i * 4), u8(i * 2)});
     return pngWrite(w, h, s, o);
@@ -121,17 +125,19 @@ struct PICTURE {
     std::vector<u8> png;
     std::vector<u8> zlib;   // its image data, joined
     size_t inflated = 0;    // the size that decompresses to
-    bool rgba16 = false;    // 16-bit RGBA
 };
+
+// The groups of pictures: 8-bit and the rest, and the 16-bit ones apart,
+// rows all Paeth-filtered or of mixed filters.
+enum KIND { KIND_PNG, KIND_PNG16_PAETH, KIND_PNG16_MIXED, KIND_COUNT };
 
 struct INPUTS {
     std::vector<PICTURE> all;
     size_t sampleCount = 0; // of them, how many come from the sample data
     // Indices into all, per bin: streams by zlib size, pictures by file size
-    // (8-bit and the rest, 16-bit RGBA apart).
+    // in their group.
     std::vector<size_t> streams[kBinCount];
-    std::vector<size_t> pngs[kBinCount];
-    std::vector<size_t> pngs16[kBinCount];
+    std::vector<size_t> pngs[KIND_COUNT][kBinCount];
 };
 
 const INPUTS& inputs() {
@@ -140,26 +146,34 @@ const INPUTS& inputs() {
         std::vector<std::vector<u8>> files;
         samplePngs(&files);
         r.sampleCount = files.size();
-        std::vector<bool> rgba16(files.size(), false);
+        std::vector<KIND> kinds(files.size(), KIND_PNG);
         // Every size the game draws, from a few pixels to a screen and more,
-        // in the kinds its pictures come in: RGBA, interlaced RGB, palette,
-        // and 16-bit RGBA.
+        // in the kinds its pictures come in: RGBA, interlaced RGB, palette.
         u32 seed = 1;
+        auto add = [&](KIND kind, std::vector<u8> png) {
+            files.push_back(std::move(png));
+            kinds.push_back(kind);
+        };
         for (u32 side : {8u, 16u, 24u, 32u, 48u, 64u, 96u, 128u, 192u, 256u, 384u, 512u}) {
-            files.push_back(generated(side, side, 6, 8, false, seed++));
-            files.push_back(generated(side, side, 2, 8, true, seed++));
-            files.push_back(generated(side, side, 3, 8, false, seed++));
-            rgba16.insert(rgba16.end(), 3, false);
-            if (side <= 256) {
-                files.push_back(generated(side, side, 6, 16, false, seed++));
-                rgba16.push_back(true);
-            }
+            add(KIND_PNG, generated(side, side, 6, 8, false, seed++));
+            add(KIND_PNG, generated(side, side, 2, 8, true, seed++));
+            add(KIND_PNG, generated(side, side, 3, 8, false, seed++));
         }
-        files.push_back(generated(480, 800, 6, 8, false, seed++));
-        files.push_back(generated(480, 800, 2, 8, true, seed++));
-        files.push_back(generated(1024, 1024, 3, 8, false, seed++));
-        files.push_back(generated(480, 800, 6, 16, false, seed++));
-        rgba16.insert(rgba16.end(), {false, false, false, true});
+        add(KIND_PNG, generated(480, 800, 6, 8, false, seed++));
+        add(KIND_PNG, generated(480, 800, 2, 8, true, seed++));
+        add(KIND_PNG, generated(1024, 1024, 3, 8, false, seed++));
+        // 16-bit pictures of every pixel size (8, 6, 4 and 2 bytes), of sizes
+        // that put several of each group in every bin; compressed at level 6,
+        // as level 9 takes six times as long to write them and saves 2 %.
+        const u32 sizes16[][2] = {{4, 4},    {8, 8},     {12, 12},   {16, 16},   {24, 24},   {32, 32},
+                                  {40, 40},  {48, 48},   {64, 64},   {80, 80},   {96, 96},   {128, 128},
+                                  {160, 160}, {192, 192}, {256, 256}, {320, 320}, {480, 800}};
+        const int types16[] = {6, 2, 4, 0};
+        for (const auto& sz : sizes16)
+            for (int ct : types16) {
+                add(KIND_PNG16_PAETH, generated(sz[0], sz[1], ct, 16, false, seed++, 4, 6));
+                add(KIND_PNG16_MIXED, generated(sz[0], sz[1], ct, 16, ct == 2, seed++, -2, 6));
+            }
         for (size_t i = 0; i < files.size(); ++i) {
             PICTURE p;
             p.png = std::move(files[i]);
@@ -167,9 +181,8 @@ const INPUTS& inputs() {
             std::vector<u8> out;
             zlibInflate(p.zlib.data(), p.zlib.size(), &out);
             p.inflated = out.size();
-            p.rgba16 = rgba16[i];
             r.streams[binOf(p.zlib.size())].push_back(i);
-            (p.rgba16 ? r.pngs16 : r.pngs)[binOf(p.png.size())].push_back(i);
+            r.pngs[kinds[i]][binOf(p.png.size())].push_back(i);
             r.all.push_back(std::move(p));
         }
         return r;
@@ -246,8 +259,11 @@ std::vector<PAIR> registerBins() {
     };
     const GROUP groups[] = {
         {"Inflate", "inflate, game / zlib", in.streams, inflateGame, inflateZlib, "zlib", true},
-        {"Png", "PNG decode, game / libpng", in.pngs, pngGame, pngLib, "libpng", false},
-        {"Png16", "16-bit RGBA PNG decode, game / libpng", in.pngs16, pngGame, pngLib, "libpng", false},
+        {"Png", "PNG decode, game / libpng", in.pngs[KIND_PNG], pngGame, pngLib, "libpng", false},
+        {"Png16_Paeth", "16-bit PNG decode, Paeth rows, game / libpng", in.pngs[KIND_PNG16_PAETH], pngGame, pngLib,
+         "libpng", false},
+        {"Png16_Mixed", "16-bit PNG decode, mixed filters, game / libpng", in.pngs[KIND_PNG16_MIXED], pngGame, pngLib,
+         "libpng", false},
     };
     for (const GROUP& g : groups)
         for (size_t b = 0; b < kBinCount; ++b) {
@@ -267,8 +283,15 @@ std::vector<PAIR> registerBins() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The repetitions run in a random order, so that a change in the
+    // machine's load meets the game's decoder and the reference alike: the
+    // ratio per bin is what the run is for. The command line still rules.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     const INPUTS& in = inputs();
     size_t pngBytes = 0, zlibBytes = 0;
     for (const PICTURE& p : in.all) {

@@ -2,7 +2,9 @@
 //
 // The chunks are walked once to find the palette, the transparency and the
 // image data; the image data is joined and inflated into one buffer sized from
-// the header, every scanline is unfiltered in place, and then each pixel is
+// the header, every scanline is unfiltered in place (by code made for each
+// pixel size; with SSE2 the Average and Paeth filters take a pixel of 2 to 8
+// bytes at a time, one byte a 16-bit lane), and then each pixel is
 // converted from its scanline to its place in the result (through the seven
 // Adam7 passes when interlaced). Sizes are computed in 64 bits, and an image
 // whose pixels would not fit is refused before anything is allocated.
@@ -12,6 +14,14 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#endif
+#endif
 
 namespace {
 
@@ -35,53 +45,168 @@ inline void passSize(const PASS& p, u32 w, u32 h, u32* pw, u32* ph) {
     *ph = h > p.y0 ? (h - p.y0 + p.dy - 1) / p.dy : 0;
 }
 
-inline u8 paeth(u8 a, u8 b, u8 c) {
-    int p = int(a) + int(b) - int(c);
-    int pa = p > a ? p - a : a - p;
-    int pb = p > b ? p - b : b - p;
-    int pc = p > c ? p - c : c - p;
-    if (pa <= pb && pa <= pc) return a;
-    return pb <= pc ? b : c;
+// The filters, for pixels of BPP bytes (1 for the depths below 8 bits). A
+// row's bytes x are unfiltered in place from those to their left (a) and
+// above (b) and above their left (c); prev is the row above, unfiltered, or
+// null on a pass's first row, where b and c are 0.
+
+template <size_t BPP> void unfilterSub(u8* x, size_t n) {
+    for (size_t i = BPP; i < n; ++i) x[i] = static_cast<u8>(x[i] + x[i - BPP]);
 }
 
-// Unfilters the rows of one pass in place: rows of 1 + rowBytes bytes,
-// the filter byte first. False on a filter type above 4.
-bool unfilterPass(u8* data, u32 rows, size_t rowBytes, size_t dist) {
-    u8* prev = nullptr;
+void unfilterUp(u8* x, const u8* prev, size_t n) {
+    for (size_t i = 0; i < n; ++i) x[i] = static_cast<u8>(x[i] + prev[i]);
+}
+
+template <size_t BPP> void unfilterAverageFirst(u8* x, size_t n) {
+    for (size_t i = BPP; i < n; ++i) x[i] = static_cast<u8>(x[i] + (x[i - BPP] >> 1));
+}
+
+// The Paeth predictor without branches: of a, b and c the one nearest to
+// a + b - c, ties to a and then to b. p - a is b - c, p - b is a - c.
+inline u32 paethPredict(u32 a, u32 b, u32 c) {
+    const i32 bc = i32(b) - i32(c), ac = i32(a) - i32(c);
+    const i32 pa = bc < 0 ? -bc : bc;
+    const i32 pb = ac < 0 ? -ac : ac;
+    const i32 pc = bc + ac < 0 ? -(bc + ac) : bc + ac;
+    const u32 nearer = pb < pa ? b : a;
+    const i32 best = pb < pa ? pb : pa;
+    return pc < best ? c : nearer;
+}
+
+inline u32 averagePredict(u32 a, u32 b, u32) { return (a + b) >> 1; }
+
+// The rows with a predictor from a, b and c, a byte at a time; the bytes of
+// the pixel to the left and above it are kept, not read back.
+template <size_t BPP, class PREDICT> void unfilterBytes(u8* x, const u8* prev, size_t n, PREDICT predict) {
+    u32 a[BPP] = {}, c[BPP] = {};
+    for (size_t i = 0; i < n; i += BPP)
+        for (size_t k = 0; k < BPP; ++k) {
+            const u32 b = prev[i + k];
+            a[k] = (x[i + k] + predict(a[k], b, c[k])) & 0xFF;
+            x[i + k] = static_cast<u8>(a[k]);
+            c[k] = b;
+        }
+}
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// N bytes (1, 2, 3, 4, 6 or 8) as the low bytes of a number, read and
+// written with loads and stores of whole sizes: a value put together on the
+// stack from parts would stall the load that reads it back.
+template <size_t N>
+using UINTOF = std::conditional_t<N == 1, u8, std::conditional_t<N == 2, u16, std::conditional_t<N == 4, u32, u64>>>;
+
+template <size_t N> inline u64 loadBytes(const u8* p) {
+    if constexpr (N == 3 || N == 6) {
+        return loadBytes<N / 3 * 2>(p) | (loadBytes<N / 3>(p + N / 3 * 2) << (N / 3 * 16));
+    } else {
+        static_assert(N == 1 || N == 2 || N == 4 || N == 8);
+        UINTOF<N> v;
+        std::memcpy(&v, p, N);
+        return v;
+    }
+}
+
+template <size_t N> inline void storeBytes(u8* p, u64 v) {
+    if constexpr (N == 3 || N == 6) {
+        storeBytes<N / 3 * 2>(p, v);
+        storeBytes<N / 3>(p + N / 3 * 2, v >> (N / 3 * 16));
+    } else {
+        static_assert(N == 1 || N == 2 || N == 4 || N == 8);
+        const UINTOF<N> part = static_cast<UINTOF<N>>(v);
+        std::memcpy(p, &part, N);
+    }
+}
+
+// A pixel's BPP bytes (2 to 8) in the low 16-bit lanes of a register, one
+// byte a lane: a pixel depends on the one to its left, so its bytes are
+// worked together rather than a run of pixels.
+template <size_t BPP> inline __m128i loadPixel(const u8* p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(loadBytes<BPP>(p))), _mm_setzero_si128());
+}
+
+template <size_t BPP> inline void storePixel(u8* p, __m128i lanes) {
+    storeBytes<BPP>(p, static_cast<u64>(_mm_cvtsi128_si64(_mm_packus_epi16(lanes, lanes))));
+}
+
+inline __m128i abs16(__m128i v) {
+#if defined(__SSSE3__)
+    return _mm_abs_epi16(v);
+#else
+    return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+#endif
+}
+
+// mask ? yes : no, lane by lane.
+inline __m128i select16(__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+struct PAETHLANES {
+    __m128i operator()(__m128i a, __m128i b, __m128i c) const {
+        const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
+        const __m128i pa = abs16(bc), pb = abs16(ac), pc = abs16(_mm_add_epi16(bc, ac));
+        const __m128i best = _mm_min_epi16(pa, _mm_min_epi16(pb, pc));
+        return select16(_mm_cmpeq_epi16(best, pa), a, select16(_mm_cmpeq_epi16(best, pb), b, c));
+    }
+};
+
+struct AVERAGELANES {
+    __m128i operator()(__m128i a, __m128i b, __m128i) const { return _mm_srli_epi16(_mm_add_epi16(a, b), 1); }
+};
+
+// The rows with a predictor from a, b and c, a pixel at a time; the pixel
+// left of the row, and its c, are 0.
+template <size_t BPP, class PREDICT> void unfilterPixels(u8* x, const u8* prev, size_t n, PREDICT predict) {
+    const __m128i bytes = _mm_set1_epi16(0xFF);
+    __m128i a = _mm_setzero_si128(), c = a;
+    for (size_t i = 0; i < n; i += BPP) {
+        const __m128i b = loadPixel<BPP>(prev + i);
+        a = _mm_and_si128(_mm_add_epi16(loadPixel<BPP>(x + i), predict(a, b, c)), bytes);
+        storePixel<BPP>(x + i, a);
+        c = b;
+    }
+}
+
+#endif
+
+template <size_t BPP> void unfilterAverage(u8* x, const u8* prev, size_t n) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (BPP > 1) return unfilterPixels<BPP>(x, prev, n, AVERAGELANES());
+#endif
+    unfilterBytes<BPP>(x, prev, n, averagePredict);
+}
+
+template <size_t BPP> void unfilterPaeth(u8* x, const u8* prev, size_t n) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (BPP > 1) return unfilterPixels<BPP>(x, prev, n, PAETHLANES());
+#endif
+    unfilterBytes<BPP>(x, prev, n, paethPredict);
+}
+
+// Unfilters the rows of one pass in place: rows of 1 + rowBytes bytes, the
+// filter byte first. False on a filter type above 4.
+template <size_t BPP> bool unfilterRows(u8* data, u32 rows, size_t rowBytes) {
+    const u8* prev = nullptr;
     for (u32 r = 0; r < rows; ++r) {
-        u8* line = data + r * (rowBytes + 1);
-        u8 type = line[0];
+        u8* line = data + static_cast<size_t>(r) * (rowBytes + 1);
         u8* x = line + 1;
-        switch (type) {
+        switch (line[0]) {
         case 0: break;
-        case 1:
-            for (size_t i = dist; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + x[i - dist]);
-            break;
+        case 1: unfilterSub<BPP>(x, rowBytes); break;
         case 2:
-            if (prev)
-                for (size_t i = 0; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + prev[i]);
+            if (prev) unfilterUp(x, prev, rowBytes);
             break;
         case 3:
-            if (prev) {
-                for (size_t i = 0; i < dist && i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + (prev[i] >> 1));
-                for (size_t i = dist; i < rowBytes; ++i)
-                    x[i] = static_cast<u8>(x[i] + ((int(x[i - dist]) + int(prev[i])) >> 1));
-            } else {
-                for (size_t i = dist; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + (x[i - dist] >> 1));
-            }
+            if (prev) unfilterAverage<BPP>(x, prev, rowBytes);
+            else unfilterAverageFirst<BPP>(x, rowBytes);
             break;
         case 4:
-            if (prev) {
-                for (size_t i = 0; i < dist && i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + prev[i]);
-                for (size_t i = dist; i < rowBytes; ++i)
-                    x[i] = static_cast<u8>(x[i] + paeth(x[i - dist], prev[i], prev[i - dist]));
-            } else {
-                // Against a row of zeros Paeth is Sub.
-                for (size_t i = dist; i < rowBytes; ++i) x[i] = static_cast<u8>(x[i] + x[i - dist]);
-            }
+            // Against a row of zeros Paeth is Sub.
+            if (prev) unfilterPaeth<BPP>(x, prev, rowBytes);
+            else unfilterSub<BPP>(x, rowBytes);
             break;
-        default:
-            return false;
+        default: return false;
         }
         prev = x;
     }
@@ -197,6 +322,22 @@ struct CONVERT {
 };
 
 } // namespace
+
+bool pngUnfilter(u8* data, u32 rows, u32 width, u32 bitsPerPixel) {
+    const size_t rowBytes = static_cast<size_t>((static_cast<u64>(width) * bitsPerPixel + 7) / 8);
+    switch (bitsPerPixel) {
+    case 1:
+    case 2:
+    case 4:
+    case 8: return unfilterRows<1>(data, rows, rowBytes);
+    case 16: return unfilterRows<2>(data, rows, rowBytes);
+    case 24: return unfilterRows<3>(data, rows, rowBytes);
+    case 32: return unfilterRows<4>(data, rows, rowBytes);
+    case 48: return unfilterRows<6>(data, rows, rowBytes);
+    case 64: return unfilterRows<8>(data, rows, rowBytes);
+    default: return false;
+    }
+}
 
 void PNGSTATE::pngConstruct() {
     pPalette_.clear();
@@ -367,7 +508,6 @@ bool PNGSTATE::pngDecode(u32* width, u32* height, bool* trnsSeen, const u8* data
     if (static_cast<u64>(w) * h * bpp == 0) return fail(0);
     if (inf.iOutLength_ < needed) return fail(PNG_ERR_DATA_SHORT);
 
-    const size_t dist = static_cast<size_t>((bpp + 7) / 8);
     u8* scan = inf.pOut_.data();
     {
         size_t at = 0;
@@ -375,9 +515,8 @@ bool PNGSTATE::pngDecode(u32* width, u32* height, bool* trnsSeen, const u8* data
             u32 pw, ph;
             passSize(passes[i], w, h, &pw, &ph);
             if (!pw || !ph) continue;
-            size_t rowBytes = static_cast<size_t>((static_cast<u64>(pw) * bpp + 7) / 8);
-            if (!unfilterPass(scan + at, ph, rowBytes, dist)) return fail(PNG_ERR_FILTER_TYPE);
-            at += static_cast<size_t>(ph) * (rowBytes + 1);
+            if (!pngUnfilter(scan + at, ph, pw, static_cast<u32>(bpp))) return fail(PNG_ERR_FILTER_TYPE);
+            at += static_cast<size_t>(ph) * (1 + (static_cast<u64>(pw) * bpp + 7) / 8);
         }
     }
 

@@ -27,6 +27,12 @@ inline u32 pngChannelCount(u32 colorType) {
 // Images above this many pixels are refused before anything is allocated.
 inline constexpr u64 PNG_MAX_PIXELS = u64(1) << 26;
 
+// Unfilters in place the rows of one pass, width pixels of bitsPerPixel bits
+// (1, 2, 4, 8, 16, 24, 32, 48 or 64) each: a row is its filter byte and then
+// (width * bitsPerPixel + 7) / 8 bytes. False on a filter type above 4 and
+// on another pixel size.
+bool pngUnfilter(u8* data, u32 rows, u32 width, u32 bitsPerPixel);
+
 class PNGSTATE {
 public:
     u32 iWidth_ = 0;

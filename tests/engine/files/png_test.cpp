@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -125,6 +126,82 @@ TEST(Png, EveryFormatMatchesLibpng) {
         }
     }
     EXPECT_EQ(checked, 15 * 2 * 2 * 3);
+}
+
+// The filters as the PNG standard states them, a byte at a time: a is the
+// byte one pixel to the left, b the one above, c the one above a; outside
+// the row, and above the first row, they are 0.
+std::vector<u8> unfilterPlainly(const std::vector<u8>& filtered, u32 rows, size_t rowBytes, size_t bpp) {
+    std::vector<u8> out(filtered.size());
+    for (u32 r = 0; r < rows; ++r) {
+        const size_t line = r * (rowBytes + 1);
+        out[line] = filtered[line];
+        for (size_t i = 0; i < rowBytes; ++i) {
+            const int x = filtered[line + 1 + i];
+            const int a = i >= bpp ? out[line + 1 + i - bpp] : 0;
+            const int b = r > 0 ? out[line - rowBytes + i] : 0;
+            const int c = r > 0 && i >= bpp ? out[line - rowBytes + i - bpp] : 0;
+            int predicted = 0;
+            switch (filtered[line]) {
+            case 1: predicted = a; break;
+            case 2: predicted = b; break;
+            case 3: predicted = (a + b) / 2; break;
+            case 4: {
+                const int p = a + b - c;
+                const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+                break;
+            }
+            }
+            out[line + 1 + i] = static_cast<u8>(x + predicted);
+        }
+    }
+    return out;
+}
+
+// Every filter type on every pixel size, the sub-byte depths too, on rows of
+// width 1 and wider, on the first row of a pass and on the rows below: bytes
+// of every value and bytes from a few values (where the Paeth distances tie)
+// unfilter as the plain rule does.
+TEST(Png, UnfilterMatchesThePlainRule) {
+    std::mt19937 rng(11);
+    const u32 widths[] = {1, 2, 3, 5, 8, 17, 33};
+    const u8 fewValues[] = {0, 1, 2, 127, 128, 254, 255};
+    int cases = 0;
+    for (u32 bits : {1u, 2u, 4u, 8u, 16u, 24u, 32u, 48u, 64u}) {
+        const size_t bpp = (bits + 7) / 8;
+        for (u32 w : widths) {
+            const size_t rowBytes = (static_cast<size_t>(w) * bits + 7) / 8;
+            for (int type = 0; type <= 4; ++type) {
+                for (bool few : {false, true}) {
+                    // The row above a row of each filter type is of every type
+                    // in turn, so the first row (no row above) is of each too.
+                    const u32 rows = 10;
+                    std::vector<u8> filtered(rows * (rowBytes + 1));
+                    for (u32 r = 0; r < rows; ++r) {
+                        const size_t line = r * (rowBytes + 1);
+                        filtered[line] = static_cast<u8>(r % 2 ? type : (type + r / 2) % 5);
+                        for (size_t i = 0; i < rowBytes; ++i)
+                            filtered[line + 1 + i] = few ? fewValues[rng() % 7] : static_cast<u8>(rng());
+                    }
+                    std::vector<u8> expected = unfilterPlainly(filtered, rows, rowBytes, bpp);
+                    std::vector<u8> got = filtered;
+                    ASSERT_TRUE(pngUnfilter(got.data(), rows, w, bits));
+                    ASSERT_EQ(got, expected) << bits << " bits a pixel, width " << w << ", filter " << type
+                                             << (few ? ", few values" : "");
+                    ++cases;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 9 * 7 * 5 * 2);
+
+    // A filter type above 4 is refused, on the first row and on a later one.
+    for (u32 badRow : {0u, 1u}) {
+        std::vector<u8> rows(2 * 9, 0);
+        rows[badRow * 9] = 5;
+        EXPECT_FALSE(pngUnfilter(rows.data(), 2, 1, 64)) << "row " << badRow;
+    }
 }
 
 TEST(Png, GreyLevelsAndHighBytes) {
