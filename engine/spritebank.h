@@ -75,6 +75,8 @@ struct SPRITETABLES {
     std::vector<std::vector<u8>> pStepFlags_;
     s16 sSkinCount_ = 0;
     std::vector<std::vector<s16>> pSkins_; // R + 1 tables; table 0 is the identity
+
+    bool operator==(const SPRITETABLES&) const = default;
 };
 
 class SPRITEBANK : public SPRITETABLES {
@@ -148,9 +150,17 @@ public:
     void sprDrawFrameImpl(CANVAS* canvas, i32 f, i32 x, i32 y, i32 flags, bool anchored);
     // Module m, through the current skin and palette bank, top-left at (x, y).
     void sprDrawModule(CANVAS* canvas, i32 m, i32 x, i32 y, i32 flags);
+    // The rectangle [x0, x1) x [y0, y1) that sprDrawStep with these numbers
+    // can draw into: the modules' rectangles through the current skin. False,
+    // the rectangle untouched, when the step draws no module.
+    bool sprStepBounds(i32 a, i32 s, i32 x, i32 y, i32 flags, i64* x0, i64* y0, i64* x1, i64* y1) const;
 
 private:
     void drawFrame(CANVAS* canvas, i32 f, i64 x, i64 y, i32 flags, bool anchored, i32 depth);
+    template <typename Visit>
+    void walkStep(i32 a, i32 s, i32 x, i32 y, i32 flags, const Visit& visit) const;
+    template <typename Visit>
+    void walkFrame(i32 f, i64 x, i64 y, i32 flags, bool anchored, i32 depth, const Visit& visit) const;
     void drawModule(CANVAS* canvas, i32 m, i64 x, i64 y, i32 flags);
     std::unique_ptr<PALIMAGE> pOwnedSheet_;
 };

@@ -1,12 +1,36 @@
 // SPRITEBANK drawing: steps, frames assembled from their pieces, modules.
 #include "engine/spritebank.h"
 
+#include <algorithm>
+
 void SPRITEBANK::sprDrawStep(CANVAS* canvas, i32 a, i32 s, i32 x, i32 y, i32 flags) {
+    if (!canvas) return;
+    walkStep(a, s, x, y, flags, [&](i32 m, i64 X, i64 Y, i32 f) { drawModule(canvas, m, X, Y, f); });
+}
+
+bool SPRITEBANK::sprStepBounds(i32 a, i32 s, i32 x, i32 y, i32 flags, i64* x0, i64* y0, i64* x1, i64* y1) const {
+    bool any = false;
+    walkStep(a, s, x, y, flags, [&](i32 m, i64 X, i64 Y, i32) {
+        if (sSkin_ < 0 || sSkin_ > sSkinCount_) return;
+        const size_t k = size_t(pSkins_[size_t(sSkin_)][size_t(m)]);
+        const i64 w = pModuleW_[k], h = pModuleH_[k];
+        if (w <= 0 || h <= 0) return;
+        *x0 = any ? std::min(*x0, X) : X;
+        *y0 = any ? std::min(*y0, Y) : Y;
+        *x1 = any ? std::max(*x1, X + w) : X + w;
+        *y1 = any ? std::max(*y1, Y + h) : Y + h;
+        any = true;
+    });
+    return any;
+}
+
+template <typename Visit>
+void SPRITEBANK::walkStep(i32 a, i32 s, i32 x, i32 y, i32 flags, const Visit& visit) const {
     if (!sprHasStep(a, s)) return;
     const size_t A = size_t(a), S = size_t(s);
     // The offsets are added as stored, also when the frame is mirrored.
-    drawFrame(canvas, pStepFrame_[A][S], i64(x) + pStepX_[A][S], i64(y) + pStepY_[A][S], flags ^ pStepFlags_[A][S],
-              true, 0);
+    walkFrame(pStepFrame_[A][S], i64(x) + pStepX_[A][S], i64(y) + pStepY_[A][S], flags ^ pStepFlags_[A][S], true, 0,
+              visit);
 }
 
 void SPRITEBANK::sprDrawFrame(CANVAS* canvas, i32 f, i32 x, i32 y, i32 flags) {
@@ -21,13 +45,21 @@ void SPRITEBANK::sprDrawFrameImpl(CANVAS* canvas, i32 f, i32 x, i32 y, i32 flags
     drawFrame(canvas, f, x, y, flags, anchored, 0);
 }
 
-// The frame's origin follows from its anchor (mirrored about the draw
-// position with DRAW_FLIP_X, lifted by half its height with DRAW_VCENTER);
-// the pieces are drawn from the last to the first, so the first ends on top.
-// A module piece takes the frame's flags XOR its own; a sub-frame piece the
-// frame's flags without its own, so it can drop a mirror but never add one.
 void SPRITEBANK::drawFrame(CANVAS* canvas, i32 f, i64 x, i64 y, i32 flags, bool anchored, i32 depth) {
-    if (!canvas || !sprHasFrame(f) || depth > SPR_MAX_NESTING) return;
+    if (!canvas) return;
+    walkFrame(f, x, y, flags, anchored, depth, [&](i32 m, i64 X, i64 Y, i32 mf) { drawModule(canvas, m, X, Y, mf); });
+}
+
+// Hands each module piece of frame f to visit(module, x, y, flags) in the
+// order of drawing. The frame's origin follows from its anchor (mirrored
+// about the draw position with DRAW_FLIP_X, lifted by half its height with
+// DRAW_VCENTER); the pieces are drawn from the last to the first, so the
+// first ends on top. A module piece takes the frame's flags XOR its own; a
+// sub-frame piece the frame's flags without its own, so it can drop a mirror
+// but never add one.
+template <typename Visit>
+void SPRITEBANK::walkFrame(i32 f, i64 x, i64 y, i32 flags, bool anchored, i32 depth, const Visit& visit) const {
+    if (!sprHasFrame(f) || depth > SPR_MAX_NESTING) return;
     const i64 ax = sprGetFrameAnchorX(f), ay = sprGetFrameAnchorY(f);
     const i64 fw = pFrameW_[size_t(f)], fh = pFrameH_[size_t(f)];
     if (!anchored) {
@@ -47,8 +79,8 @@ void SPRITEBANK::drawFrame(CANVAS* canvas, i32 f, i64 x, i64 y, i32 flags, bool 
         // before the skin is applied.
         const i64 X = flipX ? ox + fw - px - (sub ? 0 : sprGetModuleWidth(m)) : ox + px;
         const i64 Y = oy + py;
-        if (sub) drawFrame(canvas, m, X, Y, flags & ~i32(pf), true, depth + 1);
-        else drawModule(canvas, m, X, Y, flags ^ pf);
+        if (sub) walkFrame(m, X, Y, flags & ~i32(pf), true, depth + 1, visit);
+        else if (sprHasModule(m)) visit(m, X, Y, flags ^ pf);
     }
 }
 

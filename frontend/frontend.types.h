@@ -2,6 +2,7 @@
 // before the class body.
 #pragma once
 
+#include "engine/spritebank.h"
 #include "engine/types.h"
 
 #include <array>
@@ -148,11 +149,14 @@ void menuFillHandlers(GAMEHANDLERS* handlers);
 
 // The in-game panel's background (the opaque fill, the frame and the title
 // frame) as last drawn, with what it was drawn from: the screen and frame
-// rectangles, the frame bank, its sheet and the sheet's colours. A frame
-// drawn from the same gets these pixels copied instead of its tiles drawn
-// again.
+// rectangles, the frame bank's tables and skin, its sheet's index bytes and
+// the sheet's colours. A frame drawn from the same gets these pixels copied
+// instead of its tiles drawn again; the bank read again from the same entry
+// is the same.
 struct MENUPANELPICTURE {
-    std::vector<i64> aKey;   // the rectangles, the bank's and sheet's identities and selections
+    std::vector<i64> aKey;     // the rectangles, the skin, the sheet's size and colour key
+    SPRITETABLES aTables;      // the frame bank's tables
+    std::vector<u8> aSheet;    // the sheet's index bytes, row after row
     std::vector<u16> aColours; // the sheet's palette entries the draws use
 };
 

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -52,6 +54,130 @@ constexpr i32 CORNER_TL = 0, CORNER_TR = 1, CORNER_BR = 2, CORNER_BL = 3;
 void fill(CANVAS* canvas, u32 rgb, i32 x, i32 y, i32 w, i32 h) {
     canvas->gfxSetColor(rgb);
     canvas->gfxFillRect(x, y, w, h);
+}
+
+// The sheet's index bytes, row after row, and their comparison with a copy.
+std::vector<u8> sheetBytes(const IMAGE& sheet) {
+    std::vector<u8> bytes;
+    bytes.reserve(size_t(sheet.wWidth_) * sheet.wHeight_);
+    for (i32 r = 0; r < sheet.wHeight_; ++r) {
+        const u8* row = sheet.pPixels_ + size_t(r) * size_t(sheet.wPitch_);
+        bytes.insert(bytes.end(), row, row + sheet.wWidth_);
+    }
+    return bytes;
+}
+
+bool sheetBytesEqual(const IMAGE& sheet, const std::vector<u8>& bytes) {
+    if (bytes.size() != size_t(sheet.wWidth_) * sheet.wHeight_) return false;
+    for (i32 r = 0; r < sheet.wHeight_; ++r)
+        if (std::memcmp(sheet.pPixels_ + size_t(r) * size_t(sheet.wPitch_), bytes.data() + size_t(r) * sheet.wWidth_,
+                        sheet.wWidth_) != 0)
+            return false;
+    return true;
+}
+
+struct CLIPBOX {
+    i32 x, y, w, h;
+};
+
+// A tiled frame: its box, the centre tile's size and how far the centre's
+// clip stands in from the box's sides.
+struct FRAMEBOX {
+    i32 x, y, w, h, tw, th, ix, iy;
+    CLIPBOX centre() const { return {x + ix, y + iy, w - 2 * ix, h - 2 * iy}; }
+};
+
+// The draws of a tiled frame in their order, column by column: the centre
+// tiles inside the edges, the side edges in the first and last column, the
+// top and bottom edges, the corners. visit(anim, x, y, clip, col, row) gets
+// the cell of a centre tile, -1 for the others.
+template <typename Visit>
+void frameDraws(const FRAMEBOX& b, const Visit& visit) {
+    const i32 nx = b.w / b.tw, ny = b.h / b.th;
+    const CLIPBOX centre = b.centre();
+    const CLIPBOX sides{b.x, b.y + b.iy, b.w, b.h - 2 * b.iy};
+    const CLIPBOX rims{b.x + b.ix, b.y, b.w - 2 * b.ix, b.h};
+    const CLIPBOX whole{b.x, b.y, b.w, b.h};
+    for (i32 i = 0; i <= nx; ++i) {
+        const i32 cx = b.x + i * b.tw;
+        for (i32 j = 0; j <= ny; ++j) {
+            const i32 cy = b.y + j * b.th;
+            visit(ANIM_TILE, cx, cy, centre, i, j);
+            if (i == 0) visit(ANIM_LEFT, b.x, cy, sides, -1, -1);
+            if (i == nx) visit(ANIM_RIGHT, b.x + b.w, cy, sides, -1, -1);
+        }
+        visit(ANIM_TOP, cx, b.y, rims, -1, -1);
+        visit(ANIM_BOTTOM, cx, b.y + b.h, rims, -1, -1);
+        if (i == 0) {
+            visit(ANIM_TOP_LEFT, b.x, b.y, whole, -1, -1);
+            visit(ANIM_BOTTOM_LEFT, b.x, b.y + b.h, whole, -1, -1);
+        }
+        if (i == nx) {
+            visit(ANIM_TOP_RIGHT, b.x + b.w, b.y, whole, -1, -1);
+            visit(ANIM_BOTTOM_RIGHT, b.x + b.w, b.y + b.h, whole, -1, -1);
+        }
+    }
+}
+
+// The centre tile's picture when its drawing is that picture wherever it
+// lands: the modules it draws span exactly its cell, and drawn over two
+// different fills it leaves the same pixels, so every pixel of the cell is
+// drawn and none depends on what lies beneath. Null otherwise.
+std::unique_ptr<IMAGE> opaqueTile(SPRITEBANK& bank, i32 tw, i32 th) {
+    i64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!bank.sprStepBounds(ANIM_TILE, 0, 0, 0, 0, &x0, &y0, &x1, &y1) || x0 != 0 || y0 != 0 || x1 != tw ||
+        y1 != th)
+        return nullptr;
+    std::unique_ptr<IMAGE> tile = imgCreate(tw, th);
+    CANVAS* c = tile ? tile->imgGetCanvas() : nullptr;
+    if (!c || !c->pPixels_) return nullptr;
+    std::vector<u16> first;
+    for (const u32 under : {0x000000u, 0xFFFFFFu}) {
+        fill(c, under, 0, 0, tw, th);
+        bank.sprDrawStep(c, ANIM_TILE, 0, 0, 0, 0);
+        std::vector<u16> pixels;
+        for (i32 r = 0; r < th; ++r) pixels.insert(pixels.end(), c->gfxPixelAddress(0, r), c->gfxPixelAddress(0, r) + tw);
+        if (!first.empty() && pixels != first) return nullptr;
+        first = std::move(pixels);
+    }
+    return tile;
+}
+
+// One row of the frame's centre tiles as a picture, when drawing every centre
+// tile first, as these rows, gives the pixels of the frame's own order: the
+// tile is opaque and fills its cell (opaqueTile), and no edge or corner draws,
+// inside the centre's clip, into a cell whose tile comes after it. Null when
+// that is not so (or the picture cannot be had): the tiles are drawn one by one.
+std::unique_ptr<IMAGE> tileRow(SPRITEBANK& bank, const FRAMEBOX& b) {
+    const std::unique_ptr<IMAGE> tile = opaqueTile(bank, b.tw, b.th);
+    if (!tile) return nullptr;
+    const CLIPBOX centre = b.centre();
+    bool apart = true;
+    i32 col = 0, row = -1; // the last tile drawn
+    frameDraws(b, [&](i32 anim, i32 px, i32 py, const CLIPBOX& clip, i32 i, i32 j) {
+        if (i >= 0) {
+            col = i;
+            row = j;
+            return;
+        }
+        i64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!apart || !bank.sprStepBounds(anim, 0, px, py, 0, &x0, &y0, &x1, &y1)) return;
+        x0 = std::max<i64>({x0, clip.x, centre.x});
+        y0 = std::max<i64>({y0, clip.y, centre.y});
+        x1 = std::min<i64>({x1, i64(clip.x) + clip.w, i64(centre.x) + centre.w});
+        y1 = std::min<i64>({y1, i64(clip.y) + clip.h, i64(centre.y) + centre.h});
+        if (x0 >= x1 || y0 >= y1) return;
+        // The cells still to come: the columns right of the last tile's, and
+        // its own column below it.
+        const i64 colStart = b.x + i64(col) * b.tw, colEnd = colStart + b.tw, rowEnd = b.y + i64(row + 1) * b.th;
+        apart = x1 <= colEnd && (x1 <= colStart || y1 <= rowEnd);
+    });
+    if (!apart) return nullptr;
+    std::unique_ptr<IMAGE> picture = imgCreate((b.w / b.tw + 1) * b.tw, b.th);
+    CANVAS* c = picture ? picture->imgGetCanvas() : nullptr;
+    if (!c || !c->pPixels_) return nullptr;
+    for (i32 i = 0; i <= b.w / b.tw; ++i) c->gfxDrawImage(tile.get(), i * b.tw, 0, 0);
+    return picture;
 }
 
 } // namespace
@@ -167,15 +293,15 @@ void FRONTEND::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, b
                                   menuTransitionWidth(iMenuTitleBoxW_),
                                   iMenuTitleBoxH_,
                                   iMenuFrameH_,
-                                  i64(reinterpret_cast<intptr_t>(bank)),
-                                  i64(reinterpret_cast<intptr_t>(sheet)),
-                                  i64(reinterpret_cast<intptr_t>(sheet->pPixels_)),
-                                  i64(reinterpret_cast<intptr_t>(bank->pStepFrame_.data())),
-                                  i64(reinterpret_cast<intptr_t>(bank->pModuleX_.data())),
-                                  bank->sSkin_};
+                                  bank->sSkin_,
+                                  sheet->wWidth_,
+                                  sheet->wHeight_,
+                                  sheet->bColorKey_};
     MENUPANELPICTURE& kept = aPanelPicture_;
     IMAGE* image = pPanelImage_.get();
-    const bool same = image && kept.aKey == key && std::equal(colours, colours + 256, kept.aColours.begin());
+    const bool same = image && kept.aKey == key && kept.aTables == static_cast<const SPRITETABLES&>(*bank) &&
+                      sheetBytesEqual(*sheet, kept.aSheet) &&
+                      std::equal(colours, colours + 256, kept.aColours.begin());
     if (!same) {
         if (!image || image->imgGetWidth() != game_.iScreenW_ || image->imgGetHeight() != game_.iScreenH_) {
             pPanelImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
@@ -189,6 +315,8 @@ void FRONTEND::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, b
         }
         draw(c);
         kept.aKey = key;
+        kept.aTables = *bank;
+        kept.aSheet = sheetBytes(*sheet);
         kept.aColours.assign(colours, colours + 256);
     }
     canvas->gfxSetClip(0, 0, game_.iScreenW_, game_.iScreenH_);
@@ -237,38 +365,19 @@ void FRONTEND::menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
         canvas->gfxSetClip(x, y, w, h);
         return;
     }
-    const i32 ix = menuStepHeight(kMenuBank, ANIM_LEFT) / 3 - 1;
-    const i32 iy = menuStepHeight(kMenuBank, ANIM_TOP) / 2;
-    const i32 nx = w / tw;
-    const i32 ny = h / th;
-    for (i32 i = 0; i <= nx; ++i) {
-        const i32 cx = x + i * tw;
-        // Centre tiles inside the edges; the side edges in the first and
-        // last column.
-        canvas->gfxSetClip(x + ix, y + iy, w - 2 * ix, h - 2 * iy);
-        for (i32 j = 0; j <= ny; ++j) {
-            const i32 cy = y + j * th;
-            bank->sprDrawStep(canvas, ANIM_TILE, 0, cx, cy, 0);
-            if (i == 0 || i == nx) {
-                canvas->gfxSetClip(x, y + iy, w, h - 2 * iy);
-                if (i == 0) bank->sprDrawStep(canvas, ANIM_LEFT, 0, x, cy, 0);
-                if (i == nx) bank->sprDrawStep(canvas, ANIM_RIGHT, 0, x + w, cy, 0);
-                canvas->gfxSetClip(x + ix, y + iy, w - 2 * ix, h - 2 * iy);
-            }
-        }
-        canvas->gfxSetClip(x + ix, y, w - 2 * ix, h);
-        bank->sprDrawStep(canvas, ANIM_TOP, 0, cx, y, 0);
-        bank->sprDrawStep(canvas, ANIM_BOTTOM, 0, cx, y + h, 0);
-        canvas->gfxSetClip(x, y, w, h);
-        if (i == 0) {
-            bank->sprDrawStep(canvas, ANIM_TOP_LEFT, 0, x, y, 0);
-            bank->sprDrawStep(canvas, ANIM_BOTTOM_LEFT, 0, x, y + h, 0);
-        }
-        if (i == nx) {
-            bank->sprDrawStep(canvas, ANIM_TOP_RIGHT, 0, x + w, y, 0);
-            bank->sprDrawStep(canvas, ANIM_BOTTOM_RIGHT, 0, x + w, y + h, 0);
-        }
+    const FRAMEBOX box{x, y, w, h, tw, th, menuStepHeight(kMenuBank, ANIM_LEFT) / 3 - 1,
+                       menuStepHeight(kMenuBank, ANIM_TOP) / 2};
+    const std::unique_ptr<IMAGE> row = tileRow(*bank, box);
+    if (row) {
+        canvas->gfxSetClip(box.centre().x, box.centre().y, box.centre().w, box.centre().h);
+        for (i32 j = 0; j <= h / th; ++j) canvas->gfxDrawImage(row.get(), x, y + j * th, 0);
     }
+    frameDraws(box, [&](i32 anim, i32 px, i32 py, const CLIPBOX& clip, i32 col, i32) {
+        if (col >= 0 && row) return;
+        canvas->gfxSetClip(clip.x, clip.y, clip.w, clip.h);
+        bank->sprDrawStep(canvas, anim, 0, px, py, 0);
+    });
+    if (w / tw >= 0) canvas->gfxSetClip(x, y, w, h);
 }
 
 void FRONTEND::menuDrawStrip(CANVAS* canvas, i32 y) {

@@ -169,3 +169,121 @@ TEST_F(BACKGROUND, InGamePanelDrawnAgainShowsWhatItIsDrawnFromNow) {
         EXPECT_EQ(kept != before, change.seen) << change.what;
     }
 }
+
+// The centre tiles drawn at once give the pixels of drawing them one by one
+// in the frame's order: with the sample's opaque tile, with a tile that has
+// transparent pixels, and with a side edge that reaches into the next columns
+// (drawn over by their tiles). The one-by-one drawing is had by adding to the
+// tile's frame a piece that draws nothing and lies outside its cell.
+TEST_F(BACKGROUND, CentreTilesDrawnAtOnceMatchTheOneByOneDrawing) {
+    SPRITEBANK* bank = g()->frontend().menuBank(15);
+    IMAGE* sheet = bank->pSheet_->pImage_.get();
+    ASSERT_NE(sheet, nullptr);
+    const i32 tileFrame = bank->sprGetStepFrame(0, 0);
+    const size_t tileModule = size_t(bank->sprGetPieceModule(tileFrame, 0));
+    const size_t leftModule = size_t(bank->sprGetPieceModule(bank->sprGetStepFrame(7, 0), 0));
+    i32 keyIndex = -1;
+    for (i32 i = 0; i < 256 && keyIndex < 0; ++i)
+        if (sheet->pPalette_[i] == COLOR_KEY) keyIndex = i;
+    ASSERT_GE(keyIndex, 0);
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+    } arts[] = {
+        {"the sample's opaque tile", [] {}},
+        {"a tile with transparent pixels",
+         [&] {
+             u8* corner = sheet->pPixels_ + size_t(bank->pModuleY_[tileModule]) * size_t(sheet->wPitch_) +
+                          size_t(bank->pModuleX_[tileModule]);
+             for (i32 i = 0; i < 5; ++i) corner[size_t(i) * size_t(sheet->wPitch_) + size_t(i)] = u8(keyIndex);
+             sheet->imgPixelsChanged();
+         }},
+        {"a left edge over the next columns", [&] { bank->pModuleW_[leftModule] = 40; }},
+    };
+    // The frame drawn over a striped screen, as a picture.
+    const auto frameOverStripes = [&] {
+        CANVAS* c = screen();
+        for (i32 r = 0; r < c->iHeight_; ++r) {
+            c->gfxSetClip(0, 0, c->iWidth_, c->iHeight_);
+            c->gfxSetColor(r % 3 ? 0x00FF00 : 0x0000FF);
+            c->gfxFillRect(0, r, c->iWidth_, 1);
+        }
+        g()->frontend().menuDrawFrame(c, 21, 37, 203, 170);
+        return screenShot();
+    };
+    const SPRITETABLES tables = *bank;
+    const std::vector<u8> pixels(sheet->pPixels_, sheet->pPixels_ + size_t(sheet->wPitch_) * sheet->wHeight_);
+    for (const auto& art : arts) {
+        art.apply();
+        const auto atOnce = frameOverStripes();
+        // The piece that draws nothing: a module beyond the sheet's right edge.
+        bank->pModuleX_.push_back(s16(sheet->wWidth_ + 8));
+        bank->pModuleY_.push_back(0);
+        bank->pModuleW_.push_back(4);
+        bank->pModuleH_.push_back(4);
+        for (auto& skin : bank->pSkins_) skin.push_back(bank->sModuleCount_);
+        ++bank->sModuleCount_;
+        bank->pPieceModule_[size_t(tileFrame)].push_back(s16(bank->sModuleCount_ - 1));
+        bank->pPieceFlags_[size_t(tileFrame)].push_back(0);
+        if (bank->wFlags_ & SPR_FLAG_PIECE_X16) bank->pPieceX_[size_t(tileFrame)].push_back(-30);
+        else bank->pPieceX8_[size_t(tileFrame)].push_back(-30);
+        if (bank->wFlags_ & SPR_FLAG_PIECE_Y16) bank->pPieceY_[size_t(tileFrame)].push_back(0);
+        else bank->pPieceY8_[size_t(tileFrame)].push_back(0);
+        ++bank->pPieceCount_[size_t(tileFrame)];
+        const auto oneByOne = frameOverStripes();
+        EXPECT_TRUE(atOnce == oneByOne) << art.what;
+        static_cast<SPRITETABLES&>(*bank) = tables;
+        std::copy(pixels.begin(), pixels.end(), sheet->pPixels_);
+        sheet->imgPixelsChanged();
+    }
+}
+
+// The kept panel is found again by what the frame bank holds: the bank read
+// again from its entries (new tables and sheet at other addresses) reuses the
+// picture, while a change to one of its tables or one byte of its sheet
+// makes it again. A pixel marked in the kept picture tells reuse.
+TEST_F(BACKGROUND, InGamePanelIsKeptForTheBanksContentNotItsAddresses) {
+    GAME* game = g();
+    open(MENU_PAUSE, true);
+    // The old bank is held while the new one is read, so no address of it
+    // can come back.
+    const auto reload = [&] {
+        const auto old = game->gameTakeBank(15);
+        game->gameLoadBank(15, true, true);
+        game->gameLoadBankImage(15, 14, true, true);
+    };
+    const auto sheet = [&] { return game->frontend().menuBank(15)->pSheet_->pImage_.get(); };
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+        bool reused;
+    } changes[] = {
+        {"the bank read again", reload, true},
+        {"a module's place in the sheet", [&] { ++game->frontend().menuBank(15)->pModuleX_[0]; }, false},
+        {"one index byte of the sheet",
+         [&] {
+             sheet()->pPixels_[0] ^= 1;
+             sheet()->imgPixelsChanged();
+         },
+         false},
+    };
+    const auto draw = [&] {
+        clearScreen(kGreen);
+        game->frontend().menuDrawBackground(screen());
+        return screenShot();
+    };
+    for (const auto& change : changes) {
+        reload();
+        draw();
+        IMAGE* kept = game->frontend().pPanelImage_.get();
+        ASSERT_NE(kept, nullptr);
+        const u16 mark = u16(~kept->imgPixels16()[0]);
+        kept->imgPixels16()[0] = mark;
+        change.apply();
+        const auto again = draw();
+        EXPECT_EQ(canvasPixel(screen(), 0, 0) == mark, change.reused) << change.what;
+        game->frontend().pPanelImage_.reset();
+        const auto fresh = draw();
+        EXPECT_EQ(again == fresh, !change.reused) << change.what;
+    }
+}
