@@ -85,6 +85,9 @@ void menuDrawTitleFrame(CANVAS* canvas);
 // The in-game panel's fill, frame and title frame, drawn into the kept
 // picture when what they are drawn from changed, then copied to the canvas.
 void menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool withTitle);
+// The in-game panel's kept picture at the screen's size (made when it is
+// missing or of another size); null when it cannot be made.
+IMAGE* menuMakePanelPicture();
 MENUPANELPICTURE aPanelPicture_;
 // The clip reset to the whole screen, then the selection frame.
 i32 menuDrawSelection(CANVAS* canvas, i32 y);

@@ -57,6 +57,10 @@ void FRONTEND::menuCreate() {
     game_.pMenuCursor_ = menuNewActor(ACTOR_KIND_MENU, 15, 9);
     game_.pSoftkeyCentre_ = menuNewActor(ACTOR_KIND_MENU, TOUCH_SOFTKEY_BANK, ACTOR_ANIM_NONE);
     menuLoadBackground(-1);
+    // The pause menu's panel is kept as a picture of the screen's size: made
+    // (and its pages touched) here, so that the first pause of a game does
+    // not pay for fresh memory in its first frame.
+    menuMakePanelPicture();
 }
 
 void FRONTEND::menuLoadBackground(i32 step) {

@@ -257,6 +257,13 @@ void FRONTEND::menuDrawPanelBackground(CANVAS* canvas) {
     if (withTitle) menuDrawTitleFrame(canvas);
 }
 
+IMAGE* FRONTEND::menuMakePanelPicture() {
+    const IMAGE* image = pPanelImage_.get();
+    if (!image || image->imgGetWidth() != game_.iScreenW_ || image->imgGetHeight() != game_.iScreenH_)
+        pPanelImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
+    return pPanelImage_.get();
+}
+
 void FRONTEND::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, bool withTitle) {
     // Opaque: the game is not seen behind a menu.
     const auto draw = [&](CANVAS* c) {
@@ -303,10 +310,7 @@ void FRONTEND::menuDrawInGamePanel(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h, b
                       sheetBytesEqual(*sheet, kept.aSheet) &&
                       std::equal(colours, colours + 256, kept.aColours.begin());
     if (!same) {
-        if (!image || image->imgGetWidth() != game_.iScreenW_ || image->imgGetHeight() != game_.iScreenH_) {
-            pPanelImage_.reset(imgCreate(game_.iScreenW_, game_.iScreenH_).release());
-            image = pPanelImage_.get();
-        }
+        image = menuMakePanelPicture();
         CANVAS* c = image ? image->imgGetCanvas() : nullptr;
         if (!c) {
             kept.aKey.clear();
