@@ -381,7 +381,7 @@ void FRONTEND::menuDrawFrame(CANVAS* canvas, i32 x, i32 y, i32 w, i32 h) {
         canvas->gfxSetClip(clip.x, clip.y, clip.w, clip.h);
         bank->sprDrawStep(canvas, anim, 0, px, py, 0);
     });
-    if (w / tw >= 0) canvas->gfxSetClip(x, y, w, h);
+    // The last draws, the right-hand corners, leave the clip at the box.
 }
 
 void FRONTEND::menuDrawStrip(CANVAS* canvas, i32 y) {
