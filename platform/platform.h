@@ -139,6 +139,7 @@ enum PLATLOCK : int {
     PLATLOCK_OK = 0,          // this game may run: it holds the folder, or cannot write to it
     PLATLOCK_TAKEN = 1,       // another game holds the folder
     PLATLOCK_UNAVAILABLE = 2, // a folder the game could write to that it cannot lock
+    PLATLOCK_UNSUPPORTED = 3, // the same, as its file system does not allow locking
 };
 
 // Takes the lock of this install folder (on the headless backend the lock
