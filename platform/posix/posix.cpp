@@ -281,9 +281,9 @@ PLATLOCK posixSingleInstanceLock(const char* installDir) {
     }
     if (onFolder == LOCK_KEPT || onFile == LOCK_KEPT) return PLATLOCK_OK;
     // Nothing locked: a folder that nothing can be written to may still run
-    // its game, one that a second game could write to may not. Which of the
-    // two reasons stands is told by save.lock: opened but not locked, the
-    // file system refuses locks; not opened, it is no plain file to be had.
+    // its game, one that a second game could write to may not. save.lock
+    // tells why: opened but its lock refused, the file system does not allow
+    // locking; not opened, it is no plain file that this user may open.
     if (access(folder.c_str(), W_OK) != 0) return PLATLOCK_OK;
     return onFile == LOCK_REFUSED ? PLATLOCK_UNSUPPORTED : PLATLOCK_UNAVAILABLE;
 }
