@@ -303,13 +303,13 @@ std::optional<int> waitWithin(pid_t child, double seconds) {
 }
 
 constexpr int NO_USER = 255; // no user whom the modes bind can reach the folder
-constexpr int HUNG = 254;    // killed at the deadline
+constexpr int DIED = 254;    // killed at the deadline, or ended by a signal
 
 // What fn gives (0 to 254) in a process of a user that the folder's modes
 // bind: the test's own user, or nobody when the test runs as root, whom no
 // mode stops (base and all in it are then given to nobody first). NO_USER
-// when no such user can reach base; a failure, and NO_USER, when fn has not
-// ended within the seconds given, and HUNG.
+// when no such user can reach base; a failure and DIED when fn has not ended
+// within the seconds given, or ended by a signal.
 int asAUser(const std::string& base, double seconds, const std::function<int()>& fn) {
     pid_t child = fork();
     if (child == 0) {
@@ -328,10 +328,11 @@ int asAUser(const std::string& base, double seconds, const std::function<int()>&
     const std::optional<int> status = waitWithin(child, seconds);
     if (!status) {
         ADD_FAILURE() << "still running after " << seconds << " s: killed";
-        return HUNG;
+        return DIED;
     }
-    EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
-    return WIFEXITED(*status) ? WEXITSTATUS(*status) : NO_USER;
+    if (WIFEXITED(*status)) return WEXITSTATUS(*status);
+    ADD_FAILURE() << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+    return DIED;
 }
 
 // What a user that the folder's modes bind gets of the lock: taken alone, by
@@ -345,7 +346,7 @@ std::optional<std::array<PLATLOCK, 3>> lockAsAUser(const std::string& base, cons
         return alone * 16 + whileHeld * 4 + lockInAnotherProcess(dir);
     });
     if (r == NO_USER) return std::nullopt;
-    if (r == HUNG) return std::array<PLATLOCK, 3>{PLATLOCK(-1), PLATLOCK(-1), PLATLOCK(-1)};
+    if (r == DIED) return std::array<PLATLOCK, 3>{PLATLOCK(-1), PLATLOCK(-1), PLATLOCK(-1)};
     return std::array<PLATLOCK, 3>{PLATLOCK(r / 16), PLATLOCK(r / 4 % 4), PLATLOCK(r % 4)};
 }
 
