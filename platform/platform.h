@@ -106,11 +106,12 @@ enum PLATOPEN : int {
 enum PLATFILEERR : int {
     PLATFILE_OK = 0,
     PLATFILE_NOT_FOUND = 1,     // the file does not exist
-    PLATFILE_FAILED = 2,        // any other failure (rights, a folder, ...)
+    PLATFILE_FAILED = 2,        // any other failure (rights, not a plain file, ...)
 };
 
-// Opens a file by its UTF-8 path; 0 on failure, with the reason in *err
-// when err is not null.
+// Opens a plain file by its UTF-8 path; 0 on failure, with the reason in
+// *err when err is not null. Anything else of that name (a folder, a FIFO, a
+// device) is refused, and the open never waits on it.
 PLATFILE platFileOpen(const char* path, PLATOPEN mode, PLATFILEERR* err);
 void platFileClose(PLATFILE f);
 // Bytes read (0 at the end), -1 on failure.
@@ -139,6 +140,7 @@ enum PLATLOCK : int {
     PLATLOCK_OK = 0,          // this game may run: it holds the folder, or cannot write to it
     PLATLOCK_TAKEN = 1,       // another game holds the folder
     PLATLOCK_UNAVAILABLE = 2, // a folder the game could write to that it cannot lock
+    PLATLOCK_UNSUPPORTED = 3, // the same, as its file system does not allow locking
 };
 
 // Takes the lock of this install folder (on the headless backend the lock

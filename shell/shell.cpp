@@ -79,6 +79,22 @@ void readConfig() {
     sysReadVersions(text.data(), static_cast<size_t>(got));
 }
 
+// What a start without the folder's lock says before it ends; null when
+// this game may run.
+const char* lockRefusal(PLATLOCK lock) {
+    switch (lock) {
+    case PLATLOCK_OK: return nullptr;
+    case PLATLOCK_TAKEN: return "glimbo: another instance of this game is running.\n";
+    case PLATLOCK_UNAVAILABLE:
+        return "glimbo: the game's folder cannot be locked against a second game "
+               "(save.lock there must be a plain file this user may open).\n";
+    case PLATLOCK_UNSUPPORTED:
+        return "glimbo: the game's folder cannot be locked against a second game "
+               "(the folder's file system does not allow locking).\n";
+    }
+    return "glimbo: the game's folder cannot be locked against a second game.\n";
+}
+
 bool validScreen(i32 w, i32 h) {
     return w >= PLAT_SCREEN_MIN && h >= PLAT_SCREEN_MIN && w <= PLAT_SCREEN_MAX &&
            h <= PLAT_SCREEN_MAX;
@@ -115,15 +131,8 @@ bool sysInitInstance(int* exitCode) {
     platFileSetUp();
     std::string installDir = sysGetInstallDir();
     readConfig();
-    switch (platSingleInstanceLock(installDir.c_str())) {
-    case PLATLOCK_OK: break;
-    case PLATLOCK_TAKEN:
-        platFatalMessage("glimbo: another instance of this game is running.\n");
-        *exitCode = 1;
-        return false;
-    case PLATLOCK_UNAVAILABLE:
-        platFatalMessage("glimbo: the game's folder cannot be locked against a second game "
-                         "(save.lock there must be a plain file this user may open).\n");
+    if (const char* refusal = lockRefusal(platSingleInstanceLock(installDir.c_str()))) {
+        platFatalMessage(refusal);
         *exitCode = 1;
         return false;
     }

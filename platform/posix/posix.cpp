@@ -93,33 +93,48 @@ void platFileSetUp() {
     sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
+namespace {
+
+// Opens a file so that the open itself never waits (a FIFO without a writer,
+// a device that waits for a line) and keeps it only when it is a plain file,
+// which then reads and writes as usual. -1 when it cannot be had: errno is
+// open's, or EINVAL for a FIFO, a device or a folder.
+int openPlainFile(const char* path, int flags, mode_t mode) {
+    int fd;
+    do {
+        fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    struct stat st{};
+    const int status = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
 PLATFILE platFileOpen(const char* path, PLATOPEN mode, PLATFILEERR* err) {
     if (err) *err = PLATFILE_OK;
     if (!path || !*path) {
         if (err) *err = PLATFILE_NOT_FOUND;
         return 0;
     }
-    int flags = O_CLOEXEC;
+    int flags = 0;
     switch (mode) {
-    case PLATOPEN_READ: flags |= O_RDONLY; break;
-    case PLATOPEN_READWRITE: flags |= O_RDWR; break;
-    case PLATOPEN_CREATE: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case PLATOPEN_READ: flags = O_RDONLY; break;
+    case PLATOPEN_READWRITE: flags = O_RDWR; break;
+    case PLATOPEN_CREATE: flags = O_RDWR | O_CREAT | O_TRUNC; break;
     default:
         if (err) *err = PLATFILE_FAILED;
         return 0;
     }
-    int fd;
-    do {
-        fd = open(path, flags, 0644);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openPlainFile(path, flags, 0644);
     if (fd < 0) {
         if (err) *err = errno == ENOENT ? PLATFILE_NOT_FOUND : PLATFILE_FAILED;
-        return 0;
-    }
-    struct stat st{};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) { // a folder or a device is no file
-        close(fd);
-        if (err) *err = PLATFILE_FAILED;
         return 0;
     }
     // fd + 1, so that descriptor 0 is never the "no file" handle.
@@ -217,18 +232,32 @@ static int s_folderFd = -1; // the install folder, locked
 
 namespace {
 
-// Keeps an exclusive lock on the file opened as fd in *kept; false (and fd
-// closed) when another process holds it. No file, or a lock that the file
-// system refuses, leaves *kept as it was.
-bool keepLock(int fd, int* kept) {
-    if (fd < 0) return true;
+enum LOCKTRY {
+    LOCK_KEPT,     // locked, and the file kept open
+    LOCK_HELD,     // another process holds it
+    LOCK_REFUSED,  // the file system does not allow locking it
+    LOCK_NO_FILE,  // nothing could be opened to lock
+};
+
+// Keeps an exclusive lock on the file opened as fd in *kept; every other
+// outcome closes fd.
+LOCKTRY keepLock(int fd, int* kept) {
+    if (fd < 0) return LOCK_NO_FILE;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         *kept = fd;
-        return true;
+        return LOCK_KEPT;
     }
     const int reason = errno; // close may change errno
     close(fd);
-    return reason != EWOULDBLOCK;
+    return reason == EWOULDBLOCK ? LOCK_HELD : LOCK_REFUSED;
+}
+
+// save.lock, made when it is missing. A folder the game may not write to can
+// still hold the file from before. Only a plain file of its own name is
+// taken: not a link, nor a FIFO or a device, whose open could wait.
+int openLockFile(const std::string& path) {
+    const int fd = openPlainFile(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0644);
+    return fd >= 0 ? fd : openPlainFile(path.c_str(), O_RDONLY | O_NOFOLLOW, 0);
 }
 
 } // namespace
@@ -238,24 +267,25 @@ PLATLOCK posixSingleInstanceLock(const char* installDir) {
     // The locks are the install folder's own, the folder and a file beside
     // the save: every path to the folder (a link, a relative one) and every
     // environment reaches the same ones, so one folder is one game. The
-    // folder's lock holds where save.lock cannot be opened (a link, a file
-    // of another user); the file's where a folder cannot be locked (some
-    // network file systems). Both are taken when they can be, so two games
-    // that reach different ones still meet on the other.
+    // folder's lock holds where save.lock cannot be had (a link, a file of
+    // another user, a FIFO); the file's where a folder cannot be locked
+    // (some network file systems). Both are taken when they can be, so two
+    // games that reach different ones still meet on the other.
     const std::string folder = installDir && *installDir ? installDir : ".";
-    const std::string path = folder + "/" + POSIX_LOCK_FILE;
-    if (!keepLock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), &s_folderFd)) return PLATLOCK_TAKEN;
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    // A folder the game may not write to can still hold the file from before.
-    if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (!keepLock(fd, &s_lockFd)) {
+    const LOCKTRY onFolder = keepLock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), &s_folderFd);
+    if (onFolder == LOCK_HELD) return PLATLOCK_TAKEN;
+    const LOCKTRY onFile = keepLock(openLockFile(folder + "/" + POSIX_LOCK_FILE), &s_lockFd);
+    if (onFile == LOCK_HELD) {
         posixSingleInstanceUnlock();
         return PLATLOCK_TAKEN;
     }
-    if (s_lockFd >= 0 || s_folderFd >= 0) return PLATLOCK_OK;
-    // Nothing to lock: a folder that nothing can be written to may still run
-    // its game, one that a second game could write to may not.
-    return access(folder.c_str(), W_OK) == 0 ? PLATLOCK_UNAVAILABLE : PLATLOCK_OK;
+    if (onFolder == LOCK_KEPT || onFile == LOCK_KEPT) return PLATLOCK_OK;
+    // Nothing locked: a folder that nothing can be written to may still run
+    // its game, one that a second game could write to may not. save.lock
+    // tells why: opened but its lock refused, the file system does not allow
+    // locking; not opened, it is no plain file that this user may open.
+    if (access(folder.c_str(), W_OK) != 0) return PLATLOCK_OK;
+    return onFile == LOCK_REFUSED ? PLATLOCK_UNSUPPORTED : PLATLOCK_UNAVAILABLE;
 }
 
 void posixSingleInstanceUnlock() {

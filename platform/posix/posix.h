@@ -30,10 +30,12 @@ POSIXFILESYNCS posixFileSyncs();
 void posixResetFileSyncs();
 
 // The single-instance lock: a file lock on the install folder itself and one
-// on POSIX_LOCK_FILE in it, each taken where it can be. Either one that
-// another process holds gives PLATLOCK_TAKEN; neither to be had gives
-// PLATLOCK_UNAVAILABLE in a folder this process may write to, and
-// PLATLOCK_OK (without a lock) in one it may not: it writes no save there.
+// on POSIX_LOCK_FILE in it (a plain file only), each taken where it can be.
+// Either one that another process holds gives PLATLOCK_TAKEN. Neither to be
+// had gives, in a folder this process may write to, PLATLOCK_UNSUPPORTED when
+// the file system refused to lock POSIX_LOCK_FILE and PLATLOCK_UNAVAILABLE
+// when it could not be opened; in one it may not, PLATLOCK_OK (without a
+// lock): it writes no save there. No open waits.
 constexpr const char* POSIX_LOCK_FILE = "save.lock";
 PLATLOCK posixSingleInstanceLock(const char* installDir);
 void posixSingleInstanceUnlock();

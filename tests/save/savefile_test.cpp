@@ -78,6 +78,8 @@ TEST_F(SaveTest, StartUpStatusOfDamagedFiles) {
              putFile(bytes);
          }, SAVE_STATUS_OK, {}},
         {"a folder", [&] { fs::create_directory(savePath()); }, SAVE_STATUS_READ_FAILED, {}},
+        // Endless zeros if it were read: what is not a plain file is damaged.
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", savePath()); }, SAVE_STATUS_READ_FAILED, {}},
         // Past the longest file the game rewrites: read, but never rewritten.
         {"past the limit", [&] {
              std::vector<u8> longer = whole;
@@ -90,11 +92,14 @@ TEST_F(SaveTest, StartUpStatusOfDamagedFiles) {
         std::error_code ec;
         fs::remove_all(savePath(), ec);
         c.make();
-        const std::vector<u8> before = fs::is_regular_file(savePath()) ? fileBytes() : std::vector<u8>{};
+        const fs::file_type kind = fs::symlink_status(savePath()).type();
+        const std::vector<u8> before = kind == fs::file_type::regular ? fileBytes() : std::vector<u8>{};
         GAME& g = start();
         EXPECT_EQ(g.iSaveStatus_, c.status);
-        if (fs::is_regular_file(savePath())) EXPECT_EQ(fileBytes(), before);
-        else EXPECT_TRUE(fs::is_directory(savePath()));
+        EXPECT_EQ(fs::symlink_status(savePath()).type(), kind);
+        if (kind == fs::file_type::regular) {
+            EXPECT_EQ(fileBytes(), before);
+        }
         for (int slot = 0; slot < 5; ++slot) {
             const bool readable = std::find(c.readable.begin(), c.readable.end(), slot) != c.readable.end();
             EXPECT_EQ(loaded(slot), readable ? slotBytes(whole, slot) : std::vector<u8>{}) << "slot " << slot;

@@ -11,15 +11,25 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -200,15 +210,29 @@ TEST_F(SHELL, ActivationResizesAndPaintShowsTheBackBufferAtItsOwnSize) {
     }
 }
 
-// A second instance, and a folder that cannot be locked against one.
+// A second instance, and a folder that cannot be locked against one: each
+// ends at once with a failure and says why.
 TEST_F(SHELL, AnInstanceWithoutTheLockEndsAtOnceWithAFailure) {
-    for (PLATLOCK result : {PLATLOCK_TAKEN, PLATLOCK_UNAVAILABLE}) {
+    const struct {
+        PLATLOCK result;
+        const char* says;
+    } cases[] = {
+        {PLATLOCK_TAKEN, "another instance of this game is running"},
+        {PLATLOCK_UNAVAILABLE, "save.lock there must be a plain file this user may open"},
+        {PLATLOCK_UNSUPPORTED, "the folder's file system does not allow locking"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
         sysResetShell();
         hlReset();
         hlSetProgramPath(harnessGameDir() + "/glimbo");
-        hlSetInstanceLock(result);
+        hlSetInstanceLock(c.result);
         hlQuitAfterPresents(3); // a game that runs after all ends soon
-        EXPECT_NE(sysMain(), 0) << result;
+        ::testing::internal::CaptureStderr();
+        const int exitCode = sysMain();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(exitCode, 0);
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(g_pGame, nullptr);
         EXPECT_TRUE(hlPresents().empty());
         EXPECT_FALSE(hlWindowOpen());
@@ -263,69 +287,200 @@ PLATLOCK lockInAnotherProcess(const std::string& dir) {
     return WIFEXITED(status) ? PLATLOCK(WEXITSTATUS(status)) : PLATLOCK(-1);
 }
 
-// What a process of a user that the folder's modes bind gets of the lock
-// (the test's own user, or nobody when the test runs as root, whom no mode
-// stops): taken alone, by another process while it holds it, and by another
-// after it let go; empty when no such user can reach the folder.
-std::optional<std::array<PLATLOCK, 3>> lockAsAUser(const std::string& base, const std::string& dir) {
+// Waits for a child until the deadline; its wait status, or nullopt when it
+// still ran then (it and its own children are killed).
+std::optional<int> waitWithin(pid_t child, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return status;
+        if (std::chrono::steady_clock::now() >= end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (kill(-child, SIGKILL) != 0) kill(child, SIGKILL); // its group, when it made one
+    waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
+
+constexpr int NO_USER = 255; // no user whom the modes bind can reach the folder
+constexpr int DIED = 254;    // killed at the deadline, or ended by a signal
+
+// What fn gives (0 to 254) in a process of a user that the folder's modes
+// bind: the test's own user, or nobody when the test runs as root, whom no
+// mode stops (base and all in it are then given to nobody first). NO_USER
+// when no such user can reach base; a failure and DIED when fn has not ended
+// within the seconds given, or ended by a signal.
+int asAUser(const std::string& base, double seconds, const std::function<int()>& fn) {
     pid_t child = fork();
     if (child == 0) {
+        setpgid(0, 0); // killed with what it starts
         if (geteuid() == 0) {
             const uid_t nobody = 65534;
             bool owned = lchown(base.c_str(), nobody, nobody) == 0;
             for (const auto& entry : std::filesystem::recursive_directory_iterator(base))
                 owned = owned && lchown(entry.path().c_str(), nobody, nobody) == 0;
-            if (!owned || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(255);
+            if (!owned || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(NO_USER);
         }
-        if (access(base.c_str(), X_OK) != 0) _exit(255);
+        if (access(base.c_str(), X_OK) != 0) _exit(NO_USER);
         posixSingleInstanceUnlock(); // its copy of the parent's lock
+        _exit(fn());
+    }
+    const std::optional<int> status = waitWithin(child, seconds);
+    if (!status) {
+        ADD_FAILURE() << "still running after " << seconds << " s: killed";
+        return DIED;
+    }
+    if (WIFEXITED(*status)) return WEXITSTATUS(*status);
+    ADD_FAILURE() << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+    return DIED;
+}
+
+// What a user that the folder's modes bind gets of the lock: taken alone, by
+// another process while it holds it, and by another after it let go; empty
+// when no such user can reach the folder.
+std::optional<std::array<PLATLOCK, 3>> lockAsAUser(const std::string& base, const std::string& dir) {
+    const int r = asAUser(base, 10, [&] {
         const int alone = posixSingleInstanceLock(dir.c_str());
         const int whileHeld = lockInAnotherProcess(dir);
         posixSingleInstanceUnlock();
-        _exit(alone * 16 + whileHeld * 4 + lockInAnotherProcess(dir));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return std::nullopt;
-    const int r = WEXITSTATUS(status);
+        return alone * 16 + whileHeld * 4 + lockInAnotherProcess(dir);
+    });
+    if (r == NO_USER) return std::nullopt;
+    if (r == DIED) return std::array<PLATLOCK, 3>{PLATLOCK(-1), PLATLOCK(-1), PLATLOCK(-1)};
     return std::array<PLATLOCK, 3>{PLATLOCK(r / 16), PLATLOCK(r / 4 % 4), PLATLOCK(r % 4)};
 }
 
-// When save.lock cannot be opened, the folder's own lock still keeps a
-// second game out, and a game alone in the folder runs. Neither lock to be
-// had refuses the game in a folder it may write to, not in one it may not.
+// When save.lock cannot be had (a link, a file this user may not open, a
+// FIFO that it may only read, whose open would wait for a writer), the
+// folder's own lock still keeps a second game out, and a game alone in the
+// folder runs. Neither lock to be had refuses the game in a folder it may
+// write to, not in one it may not. None of them waits.
 TEST_F(SHELL, InstanceLockHoldsWhenTheLockFileCannotBeOpened) {
     namespace fs = std::filesystem;
     using LOCKS = std::array<PLATLOCK, 3>; // alone, another while held, another afterwards
     constexpr PLATLOCK OK = PLATLOCK_OK, TAKEN = PLATLOCK_TAKEN, NONE = PLATLOCK_UNAVAILABLE;
+    enum KIND { LINK, FILE, FIFO }; // what save.lock is
+    const fs::perms wx = fs::perms::owner_write | fs::perms::owner_exec;
     const struct {
         const char* name;
-        bool link; // save.lock a link to a file elsewhere
+        KIND kind;
         fs::perms file, folder;
         LOCKS locks;
     } cases[] = {
-        {"link", true, fs::perms::owner_all, fs::perms::owner_all, {OK, TAKEN, OK}},
-        {"unopenable file", false, fs::perms::none, fs::perms::owner_all, {OK, TAKEN, OK}},
-        {"unreadable folder", true, fs::perms::owner_all, fs::perms::owner_write | fs::perms::owner_exec, {NONE, NONE, NONE}},
-        {"read-only folder", true, fs::perms::owner_all, fs::perms::owner_exec, {OK, OK, OK}},
+        {"link", LINK, fs::perms::owner_all, fs::perms::owner_all, {OK, TAKEN, OK}},
+        {"unopenable file", FILE, fs::perms::none, fs::perms::owner_all, {OK, TAKEN, OK}},
+        {"read-only FIFO", FIFO, fs::perms::owner_read, fs::perms::owner_all, {OK, TAKEN, OK}},
+        {"unreadable folder", LINK, fs::perms::owner_all, wx, {NONE, NONE, NONE}},
+        {"read-only FIFO in an unreadable folder", FIFO, fs::perms::owner_read, wx, {NONE, NONE, NONE}},
+        {"read-only folder", LINK, fs::perms::owner_all, fs::perms::owner_exec, {OK, OK, OK}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TEMPDIR base("lock");
         const fs::path dir = fs::path(base.path()) / "game";
+        const fs::path lockFile = dir / POSIX_LOCK_FILE;
         fs::create_directory(dir);
-        if (c.link) {
+        switch (c.kind) {
+        case LINK:
             base.writeText("elsewhere", "");
-            fs::create_symlink(base.file("elsewhere"), dir / POSIX_LOCK_FILE);
-        } else {
-            base.writeText("game/save.lock", "");
-            fs::permissions(dir / POSIX_LOCK_FILE, c.file);
+            fs::create_symlink(base.file("elsewhere"), lockFile);
+            break;
+        case FILE: base.writeText("game/save.lock", ""); break;
+        case FIFO: ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0); break;
         }
+        if (c.kind != LINK) fs::permissions(lockFile, c.file);
         fs::permissions(dir, c.folder);
         const auto locks = lockAsAUser(base.path(), dir.string());
         fs::permissions(dir, fs::perms::owner_all);
         if (!locks) GTEST_SKIP() << "no user whom the modes bind can reach " << base.path();
         EXPECT_EQ(*locks, c.locks);
+    }
+}
+
+// A FIFO in the install folder that the user may only read (one left by
+// another user) does not hold the start, whose open would wait for a writer
+// for good with the folder locked. A FIFO save is a damaged one (status 3:
+// the first save raises the prompt, and it is never written over), a FIFO
+// config one without versions. The game starts, keeps a second one out while
+// it runs, and lets the next one in after it ends.
+TEST_F(SHELL, AStartNeverWaitsOnAFifo) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* fifo;
+        i32 status;
+    } cases[] = {
+        {"save", SAVE_STATUS_READ_FAILED},
+        {"RES/config", SAVE_STATUS_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fifo);
+        TEMPDIR base("fifo");
+        const std::string dir = base.file("game");
+        const std::string fifo = dir + "/" + c.fifo;
+        fs::create_directories(fs::path(dir) / "RES");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0400), 0);
+        const int faults = asAUser(base.path(), 10, [&] {
+            // As the windowed backend starts: the folder's lock, then the game.
+            if (posixSingleInstanceLock(dir.c_str()) != PLATLOCK_OK) return 100;
+            hlSetProgramPath(dir + "/glimbo");
+            int exitCode = 0;
+            if (!sysInitInstance(&exitCode)) return 101;
+            int found = 0;
+            if (g_pGame->iSaveStatus_ != c.status) found |= 1;
+            g_pGame->savWriteRecord(SAVE_RECORD_SETTINGS);
+            const bool damaged = c.status != SAVE_STATUS_OK;
+            if (g_pGame->bySavePrompt_ != (damaged ? SAVE_PROMPT_REQUESTED : SAVE_PROMPT_NONE)) found |= 2;
+            if (lockInAnotherProcess(dir) != PLATLOCK_TAKEN) found |= 4;
+            sysShutdownGame();
+            posixSingleInstanceUnlock();
+            if (lockInAnotherProcess(dir) != PLATLOCK_OK) found |= 8;
+            return found;
+        });
+        if (faults == NO_USER) GTEST_SKIP() << "no user whom the modes bind can reach " << base.path();
+        EXPECT_EQ(faults, 0) << "1 status, 2 prompt, 4 a second game let in, 8 the next game refused, "
+                                "100 the lock refused, 101 the start refused";
+        struct stat st{};
+        EXPECT_TRUE(lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+        EXPECT_FALSE(fs::exists(dir + "/save.tmp"));
+    }
+}
+
+// Where the file system does not allow locking (flock failing with another
+// error than "held"), the lock says so as long as save.lock could be opened;
+// one that could not says that instead, as the file is then what to mend.
+TEST_F(SHELL, AFileSystemThatRefusesLocksIsToldApart) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool link; // save.lock a link, which is never opened
+        PLATLOCK lock;
+    } cases[] = {
+        {"plain save.lock", false, PLATLOCK_UNSUPPORTED},
+        {"save.lock a link", true, PLATLOCK_UNAVAILABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEMPDIR base("nolock");
+        if (c.link) fs::create_symlink(base.file("elsewhere"), base.file(POSIX_LOCK_FILE));
+        pid_t child = fork();
+        if (child == 0) {
+            posixSingleInstanceUnlock(); // its copy of the parent's lock
+            // Every flock of this process fails as on a file system without locks.
+            sock_filter code[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            sock_fprog filter{static_cast<unsigned short>(std::size(code)), code};
+            if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+                _exit(NO_USER);
+            _exit(posixSingleInstanceLock(base.path().c_str()));
+        }
+        const std::optional<int> status = waitWithin(child, 10);
+        ASSERT_TRUE(status && WIFEXITED(*status));
+        if (WEXITSTATUS(*status) == NO_USER) GTEST_SKIP() << "no system call filter to be had";
+        EXPECT_EQ(WEXITSTATUS(*status), c.lock);
     }
 }
 
