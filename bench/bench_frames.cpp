@@ -1,7 +1,8 @@
 // Every screen in whole game frames, in 480 x 800 and in 800 x 480: the
-// menus, each minigame's instructions, play and results, a board game played
-// on board 2 by taps (its round starts, both dice, the walks, wheels, the
-// event, the match-ups and the saving frames, each counted apart), and a
+// menus, the help pages and help options (each entered from the help menu
+// and read), each minigame's instructions, play and results, a board game
+// played on board 2 by taps (its round starts, both dice, the walks, wheels,
+// the event, the match-ups and the saving frames, each counted apart), and a
 // whole story played by the scripted human from the first start, each frame
 // counted by the screen it showed (the menus, their transitions, the
 // loading, the round start that hands over to a menu, the board's end). Each
@@ -77,6 +78,42 @@ FRAMESTART frameStart(const GAME* g) {
     return f;
 }
 
+std::string menuName(i32 menu) {
+    switch (menu) {
+    case MENU_LANGUAGE: return "language menu";
+    case MENU_SOUND: return "sound menu";
+    case MENU_MAIN: return "main menu";
+    case MENU_OPTIONS: return "options menu";
+    case MENU_HELP: return "help menu";
+    case MENU_HELP_PAGE_1: return "help page 1";
+    case MENU_HELP_PAGE_2: return "help page 2";
+    case MENU_HELP_PAGE_3: return "help page 3";
+    case MENU_HELP_PAGE_4: return "help page 4";
+    case MENU_INSTRUCTIONS: return "instructions";
+    case MENU_HELP_OPTIONS: return "help options";
+    case MENU_HELP_PAGE_7: return "help page 7";
+    case MENU_HELP_PAGE_8: return "help page 8";
+    case MENU_ACHIEVEMENTS: return "achievements list";
+    case MENU_EXIT_CONFIRM: return "exit question";
+    case MENU_QUIT_GAME_CONFIRM: return "quit question";
+    case MENU_PAUSE: return "pause menu";
+    case MENU_GAME_MODE: return "game mode menu";
+    case MENU_MINIGAME_SELECT: return "minigame menu";
+    case MENU_STORY_CONTINUE: return "continue menu";
+    case MENU_SINGLE_CONTINUE: return "single-board continue";
+    case MENU_PLAYER_SELECT: return "player select";
+    case MENU_BOARD_SELECT: return "board select";
+    case MENU_OVERWRITE_CONFIRM: return "overwrite question";
+    case MENU_RESULTS: return "results";
+    case MENU_ERASE_CONFIRM: return "erase question";
+    case MENU_MINIGAME_OPTION: return "minigame option menu";
+    case MENU_RESTART_MINIGAME_CONFIRM: return "restart minigame question";
+    case MENU_RESTART_BOARD_CONFIRM: return "restart board question";
+    case MENU_TOGGLE: return "toggle menu";
+    default: return "other menus";
+    }
+}
+
 FRAMEBENCH::FRAMEBENCH() { startShared(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT); }
 
 void FRAMEBENCH::start(const std::string& dir, i32 w, i32 h) {
@@ -111,6 +148,20 @@ bool FRAMEBENCH::apart(const char* cheats, const std::function<bool()>& play) {
     return played;
 }
 
+void FRAMEBENCH::record(const std::string& screen, const FRAMESAMPLE& sample) {
+    const bool apart = sample.fsyncs + sample.folderFsyncs > 0 && screen.find("saving") == std::string::npos;
+    samples_[apart ? screen + ", saving" : screen].push_back(sample);
+}
+
+void FRAMEBENCH::countMenus(std::vector<i32> menus) {
+    countTicks([menus = std::move(menus)](const FRAMESTART&, const GAME* g, const FRAMESAMPLE&) -> std::string {
+        const i32 menu = g->frontend().iMenu_;
+        const bool shown = g->iGameState_ == STATE_MENU || g->iGameState_ == STATE_MENU_TRANSITION;
+        if (!shown || std::find(menus.begin(), menus.end(), menu) == menus.end()) return "";
+        return g->iGameState_ == STATE_MENU_TRANSITION ? "menu transitions" : menuName(menu);
+    });
+}
+
 FRAMESAMPLE FRAMEBENCH::frame() {
     harness_->tick();
     return last_;
@@ -141,7 +192,9 @@ void FRAMEBENCH::timedTick() {
     PLATEVENT ev;
     while (platPollEvent(&ev)) sysWndProc(ev);
     last_ = s;
-    if (fnScreen_) record(fnScreen_(begun, g, s), s);
+    if (!fnScreen_) return;
+    const std::string name = fnScreen_(begun, g, s);
+    if (!name.empty()) record(name, s);
 }
 
 bool FRAMEBENCH::tapZone(i32 slot) {
@@ -193,6 +246,11 @@ bool FRAMEBENCH::toMenu(std::initializer_list<i32> words, i32 menu) {
         if (!human.untilMenu(g->frontend().iMenu_, 100)) return false;
     }
     return human.untilMenu(menu, 200);
+}
+
+bool FRAMEBENCH::enter(i32 word, i32 menu) {
+    HUMAN human(harness_.get());
+    return human.choose(word) && human.untilMenu(menu, 200);
 }
 
 bool FRAMEBENCH::startMinigame(i32 id) {
@@ -332,6 +390,7 @@ int main(int argc, char** argv) {
                 b.game()->gameResize(w, h);
                 b.takeSamples();
                 const bool reached = scene.run(b);
+                b.countTicks(nullptr);
                 const auto samples = b.takeSamples();
                 if (!reached || samples.empty()) {
                     std::printf("%-30s %4d x %-4d could not be reached\n", scene.name.c_str(), w, h);
