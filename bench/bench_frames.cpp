@@ -12,9 +12,12 @@
 // every frame of every round together, so that a frame slow in one round
 // only shows too, and how many frames cost more than 12 (the goal: p99 at
 // most 10, largest at most 12). The frames that save print their wall time
-// and their fsyncs too, and the frames that load pictures (the loading
-// screens) are shown apart. The last line names the worst p99 and the worst
-// largest over the screens that draw.
+// and their fsyncs too. The frames that read a file (a pack entry, a
+// picture, a sound, a text or the save) are counted apart, under their
+// screen's name with ", reading files", and have a line of their own; a
+// loading screen's frames that read nothing count with the drawing ones.
+// The last line names the worst p99 and the worst largest over the screens
+// that draw.
 //   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
@@ -23,6 +26,7 @@
 
 #include "engine/canvas.h"
 #include "shell/shell.h"
+#include "platform/posix/posix.h"
 #include "tests/support/human.h"
 
 #include <benchmark/benchmark.h>
@@ -149,8 +153,10 @@ bool FRAMEBENCH::apart(const char* cheats, const std::function<bool()>& play) {
 }
 
 void FRAMEBENCH::record(const std::string& screen, const FRAMESAMPLE& sample) {
-    const bool apart = sample.fsyncs + sample.folderFsyncs > 0 && screen.find("saving") == std::string::npos;
-    samples_[apart ? screen + ", saving" : screen].push_back(sample);
+    const bool named = screen.find("saving") != std::string::npos;
+    if (sample.fsyncs + sample.folderFsyncs > 0 && !named) samples_[screen + ", saving"].push_back(sample);
+    else if (sample.reads > 0 && !named) samples_[screen + ", reading files"].push_back(sample);
+    else samples_[screen].push_back(sample);
 }
 
 void FRAMEBENCH::countMenus(std::vector<i32> menus) {
@@ -171,6 +177,7 @@ void FRAMEBENCH::timedTick() {
     GAME* g = game();
     const FRAMESTART begun = frameStart(g);
     const int fsyncs = g_fsyncs, folderFsyncs = g_folderFsyncs;
+    const uint64_t reads = posixFileReads();
     const auto wall = std::chrono::steady_clock::now();
     const double start = threadSeconds();
     g->gameFrame();
@@ -179,6 +186,7 @@ void FRAMEBENCH::timedTick() {
     s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
     s.fsyncs = g_fsyncs - fsyncs;
     s.folderFsyncs = g_folderFsyncs - folderFsyncs;
+    s.reads = int(posixFileReads() - reads);
     const CANVAS* screen = g->pScreen_.get();
     const size_t bytes = size_t(screen->iPitch_) * size_t(screen->iHeight_);
     copy_.resize(bytes);
@@ -344,7 +352,7 @@ std::string loadAverage() {
 }
 
 bool saving(const SCREENRUNS& r) { return r.fsyncs + r.folderFsyncs > 0; }
-bool loading(const SCREENRUNS& r) { return r.screen.find("loading") != std::string::npos; }
+bool reading(const SCREENRUNS& r) { return r.screen.find(", reading files") != std::string::npos; }
 
 void printWorst(const char* head, const std::vector<const SCREENRUNS*>& list) {
     if (list.empty()) return;
@@ -413,7 +421,7 @@ int main(int argc, char** argv) {
                 rounds, kOver);
     std::printf("%-30s %9s %7s %7s %7s %7s %5s   (memcpys of the back buffer)\n", "screen", "size", "frames",
                 "median", "p99", "max", "over");
-    std::vector<const SCREENRUNS*> drawing, loads, saves;
+    std::vector<const SCREENRUNS*> drawing, reads, saves;
     for (SCREENRUNS& r : screens) {
         std::sort(r.ratios.begin(), r.ratios.end());
         r.median = nearestRank(r.ratios, 0.5);
@@ -429,7 +437,7 @@ int main(int argc, char** argv) {
                         r.folderFsyncs);
         }
         std::printf("\n");
-        (saving(r) ? saves : loading(r) ? loads : drawing).push_back(&r);
+        (saving(r) ? saves : reading(r) ? reads : drawing).push_back(&r);
     }
     std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());
     if (!saves.empty()) {
@@ -445,7 +453,7 @@ int main(int argc, char** argv) {
                     walls.size(), nearestRank(walls, 0.99), walls.back(), most);
         printWorst("saving frames' CPU: ", saves);
     }
-    printWorst("loading frames: ", loads);
+    printWorst("frames that read files: ", reads);
     printWorst("", drawing);
     return failed ? 1 : 0;
 }

@@ -18,12 +18,14 @@
 #include <vector>
 
 // One timed frame: its thread CPU time in memcpys of the back buffer, its
-// wall time and the fsyncs made during it (of files, and of folders).
+// wall time, the fsyncs made during it (of files, and of folders) and the
+// file reads (pack entries, pictures, sounds, texts, the save).
 struct FRAMESAMPLE {
     double ratio = 0;
     double wallMs = 0;
     int fsyncs = 0;
     int folderFsyncs = 0;
+    int reads = 0;
 };
 
 // What a frame began in: the game's state and the screen it showed.
@@ -58,7 +60,8 @@ public:
     // taken at its end, as the shell does), timed.
     FRAMESAMPLE frame();
     // A timed frame counted for a screen of the current scene; a frame that
-    // saves is counted apart, as the screen's saving frames.
+    // saves is counted apart, as the screen's saving frames, and one that
+    // reads a file as the screen's frames reading files.
     void frame(const std::string& screen) { record(screen, frame()); }
     void record(const std::string& screen, const FRAMESAMPLE& sample);
     // Every tick of the harness from now on (a scripted human's too) is
