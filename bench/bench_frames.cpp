@@ -261,6 +261,27 @@ bool FRAMEBENCH::enter(i32 word, i32 menu) {
     return human.choose(word) && human.untilMenu(menu, 200);
 }
 
+void FRAMEBENCH::read(int frames) {
+    constexpr int kDragFrames = 6;
+    HARNESS& h = *harness_;
+    h.tick(frames * 2 / 5);
+    if (const TOUCHZONE* z = game()->tchZone(0)) {
+        const i32 x = z->iX_ + z->iW_ / 2, from = z->iY_ + z->iH_ * 3 / 4, step = z->iH_ / (2 * kDragFrames);
+        h.down(x, from);
+        for (i32 i = 1; i <= kDragFrames; ++i) {
+            h.tick();
+            h.move(x, from - step * i);
+        }
+        h.up(x, from - step * kDragFrames);
+    }
+    h.tick(frames - frames * 2 / 5 - kDragFrames);
+}
+
+bool FRAMEBENCH::pause() {
+    HUMAN human(harness_.get());
+    return human.tapZone(0) && human.untilMenu(MENU_PAUSE, 100);
+}
+
 bool FRAMEBENCH::startMinigame(i32 id) {
     if (!toMainMenu()) return false;
     GAME* g = game();

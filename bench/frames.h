@@ -46,6 +46,9 @@ std::string boardScreen(const FRAMESTART& start, const GAME* g, const FRAMESAMPL
 // The name a menu's frames are counted under.
 std::string menuName(i32 menu);
 
+// The item words of a question's two rows.
+constexpr i32 QUESTION_YES = 3, QUESTION_NO = 4;
+
 // The game the scenes share: an install folder of its own (the sample RES,
 // a save with the language chosen and every minigame unlocked), started and
 // brought to the main menu. Every tick of its harness runs the game's frame
@@ -92,6 +95,12 @@ public:
     // From the menu shown, the item word chosen and the next menu waited
     // for until it takes input.
     bool enter(i32 word, i32 menu);
+    // The page shown read for frames as a player reads it: at rest, dragged
+    // up over its drag area (zone 0) and let go while moving, at rest again.
+    void read(int frames);
+    // The pause key of the board or minigame shown (zone 0), and the pause
+    // menu waited for.
+    bool pause();
     // A minigame of the minigame menu loaded, in its instructions.
     bool startMinigame(i32 id);
     // A new single-board game on this board, shown.
