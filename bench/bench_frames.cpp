@@ -1,23 +1,26 @@
 // Every screen in whole game frames, in 480 x 800 and in 800 x 480: the
-// menus, the help pages and help options (each entered from the help menu
-// and read), each minigame's instructions, play and results, a board game
-// played on board 2 by taps (its round starts, both dice, the walks, wheels,
-// the event, the match-ups and the saving frames, each counted apart), and a
-// whole story played by the scripted human from the first start, each frame
-// counted by the screen it showed (the menus, their transitions, the
-// loading, the round start that hands over to a menu, the board's end). Each
-// frame's thread CPU time is divided by one memcpy of the back buffer timed
-// right after it. The scenes are played several times over (rounds); each
-// screen prints the median, 99th percentile and largest of these ratios over
-// every frame of every round together, so that a frame slow in one round
-// only shows too, and how many frames cost more than 12 (the goal: p99 at
-// most 10, largest at most 12). The frames that save print their wall time
-// and their fsyncs too. The frames that read a file (a pack entry, a
-// picture, a sound, a text or the save) are counted apart, under their
-// screen's name with ", reading files", and have a line of their own; a
-// loading screen's frames that read nothing count with the drawing ones.
-// The last line names the worst p99 and the worst largest over the screens
-// that draw.
+// menus at rest; the help pages, help options, instructions and the
+// achievements list, each entered by its item and read; the questions (exit,
+// erase, the restarts), the single-board game's menus, the minigame option
+// and toggle menus and the language reload; each minigame's instructions,
+// play and results; a board game played on board 2 by taps (its round
+// starts, both dice, the walks, wheels, the event, the match-ups and the
+// saving frames, each counted apart); the frames after the device turns on
+// nine screens; and a whole story played by the scripted human from the
+// first start, each frame counted by the screen it showed (the menus, their
+// transitions, the loading, the round start that hands over to a menu, the
+// board's end). Each frame's thread CPU time is divided by one memcpy of the
+// back buffer timed right after it. The scenes are played several times
+// over (rounds); each screen prints the median, 99th percentile and largest
+// of these ratios over every frame of every round together, so that a frame
+// slow in one round only shows too, and how many frames cost more than 12
+// (the goal: p99 at most 10, largest at most 12). The frames that save are
+// counted apart and print their wall time and their fsyncs too. The frames
+// that read a file (a pack entry, a picture, a sound, a text or the save)
+// are counted apart, under their screen's name with ", reading files", and
+// have a line of their own; a loading screen's frames that read nothing
+// count with the drawing ones. The last line names the worst p99 and the
+// worst largest over the screens that draw.
 //   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
@@ -30,8 +33,6 @@
 #include "tests/support/human.h"
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -43,9 +44,6 @@
 
 namespace {
 
-int g_fsyncs = 0;
-int g_folderFsyncs = 0;
-
 double threadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -53,17 +51,6 @@ double threadSeconds() {
 }
 
 } // namespace
-
-// The saves' fsyncs are counted on their way to the C library's, a
-// folder's apart.
-extern "C" int fsync(int fd) {
-    using FSYNC = int (*)(int);
-    static const FSYNC real = reinterpret_cast<FSYNC>(dlsym(RTLD_NEXT, "fsync"));
-    struct stat st{};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) ++g_folderFsyncs;
-    else ++g_fsyncs;
-    return real ? real(fd) : -1;
-}
 
 std::vector<FRAMESCENE>& frameScenes() {
     static std::vector<FRAMESCENE> scenes;
@@ -176,7 +163,7 @@ FRAMESAMPLE FRAMEBENCH::frame() {
 void FRAMEBENCH::timedTick() {
     GAME* g = game();
     const FRAMESTART begun = frameStart(g);
-    const int fsyncs = g_fsyncs, folderFsyncs = g_folderFsyncs;
+    const POSIXFILESYNCS syncs = posixFileSyncs();
     const uint64_t reads = posixFileReads();
     const auto wall = std::chrono::steady_clock::now();
     const double start = threadSeconds();
@@ -184,8 +171,8 @@ void FRAMEBENCH::timedTick() {
     const double spent = threadSeconds() - start;
     FRAMESAMPLE s;
     s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
-    s.fsyncs = g_fsyncs - fsyncs;
-    s.folderFsyncs = g_folderFsyncs - folderFsyncs;
+    s.fsyncs = int(posixFileSyncs().files - syncs.files);
+    s.folderFsyncs = int(posixFileSyncs().folders - syncs.folders);
     s.reads = int(posixFileReads() - reads);
     const CANVAS* screen = g->pScreen_.get();
     const size_t bytes = size_t(screen->iPitch_) * size_t(screen->iHeight_);
