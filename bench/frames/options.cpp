@@ -1,10 +1,10 @@
 // The options' menus: the minigame option menu by its item; the toggle menu,
 // which no item opens (its record is there, so it is opened as the menus
 // open a menu); and the language reload: the language menu by its item,
-// held a while, another language chosen, the texts read again and the options back, then
-// the first language again the same way. The menus' frames are counted
-// under their names; every frame of a reload, from the options' language
-// item to the options back, under "language reload".
+// held a while, another language chosen, the texts read again and the
+// options back, then the first language again the same way. The menus'
+// frames are counted under their names; every frame of a reload, from the
+// options' language item to the options back, under "language reload".
 #include "frontend/frontend.h"
 #include "bench/frames.h"
 #include "tests/support/human.h"

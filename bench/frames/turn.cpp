@@ -2,9 +2,9 @@
 // reached at the current size, the device turned to the other one for a few
 // frames and back, and the frames after the turn back counted under "device
 // turn: " and the screen's name (each kept picture made for the screen's
-// size is made again in them). A minigame's play turned shows the notice to
-// turn back, which stays until it is tapped: those are the frames counted
-// there.
+// size is made again in them). A minigame turned (in its instructions or
+// its play) shows the notice to turn back, which stays until it is tapped:
+// those are the frames counted there.
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "bench/frames.h"
