@@ -163,6 +163,24 @@ void stalePicture(const OPS& ops, size_t size, int inputs) {
     ops.free(now);
 }
 
+// Through every one of those inputs the first picture stays poisoned, with
+// the checker alone as with the kept blocks, which hand a block out again
+// in turns: a stale pointer is reported whichever input uses it.
+TEST(FuzzBlocks, APictureDeletedStaysPoisonedThroughSixteenInputsAsWithTheCheckerAlone) {
+    constexpr size_t size = kScreen + 48;
+    for (const OPS* ops : {&kChecker, &kArray}) {
+        SCOPED_TRACE(ops->name);
+        char* a = static_cast<char*>(ops->make(size));
+        ops->free(a);
+        for (int input = 1; input <= 16; ++input) {
+            char* p = static_cast<char*>(ops->make(size));
+            p[0] = 0;
+            EXPECT_TRUE(__asan_address_is_poisoned(a + size / 2)) << "input " << input;
+            ops->free(p);
+        }
+    }
+}
+
 // The kept blocks report it as long as the checker alone does.
 TEST(FuzzBlocksDeathTest, AStalePointerIntoAPictureIsReportedAfterAsManyInputsAsByTheCheckerAlone) {
     for (const OPS* ops : {&kChecker, &kArray})
