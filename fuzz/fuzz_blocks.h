@@ -87,14 +87,14 @@ constexpr size_t kLarge = 128 * 1024;
 // A kept block is handed out again only once this many bytes of blocks
 // kept after it (of any size and kind) have been deleted: the checker's
 // quarantine, which counts the small blocks' deletes too and so lets a
-// block go no later.
+// block go no later than this.
 constexpr size_t kWaitBytes = size_t(FUZZ_BLOCKS_QUARANTINE_MB) << 20;
 // At most this many blocks and this many bytes are kept; beyond, the
 // longest kept goes back to the allocator (whose quarantine then holds it
-// in turn).
+// in turn). A game's blocks waiting and those ready for the next game come
+// to about 100 and 40 MB.
 constexpr size_t kSlots = 256;
-constexpr size_t kKeepBytes = size_t(96) << 20;
-static_assert(kKeepBytes > 2 * kWaitBytes, "room for the blocks waiting and for those ready");
+constexpr size_t kKeepBytes = 4 * kWaitBytes;
 // At most this many large blocks handed out are known; a block beyond them
 // is the allocator's alone.
 constexpr size_t kLiveSlots = 512;
