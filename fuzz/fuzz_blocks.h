@@ -10,16 +10,34 @@
 // checker's own operator, as does the delete of such a block, so the checker
 // still tells new from new[] and reports a delete of the other kind. A large
 // block is made by the checker's operator of its kind too, and its delete,
-// when it matches how the block was made, keeps it, poisoned, in a queue of
-// its size and kind: it is handed out again for a request of exactly that
-// size and kind, and only once kWait more blocks of them have been kept
-// after it, so a stale pointer into it is still reported as a use after
-// poison while the blocks freed after it wait too. A delete of the other
-// kind or size goes on to the checker, which reports it; deleting a kept
-// block again stops the program with the stack; a block handed out again
-// has its exact size, so its ends are still checked. Without the address
-// checks nothing is taken.
+// when it matches how the block was made, keeps it, poisoned, in a queue:
+// it is handed out again for a request of exactly its size and kind, and
+// only once as many bytes of kept blocks as the checker's quarantine holds
+// have been deleted after it, so a stale pointer into it is reported as a
+// use after poison for at least as long as the checker alone would report
+// it as a use after free. A delete of the other kind or size goes on to the
+// checker, which reports it; deleting a kept block again stops the program
+// with the stack; a block handed out again has its exact size, so its ends
+// are still checked, and reads as a block the checker made afresh. Without
+// the address checks nothing is taken.
+//
+// The program gives FUZZ_BLOCKS_CHECKER_OPTIONS as its own address checks'
+// defaults (__asan_default_options), so that the quarantine and the fill of
+// a new block this header follows are the checker's.
 #pragma once
+
+// The checker's quarantine in MB, and the byte and the length it fills the
+// start of a new block with (the rest of a large block is fresh memory,
+// zeros).
+#define FUZZ_BLOCKS_QUARANTINE_MB 16
+#define FUZZ_BLOCKS_FILL_BYTE 190
+#define FUZZ_BLOCKS_FILL_BYTES 4096
+#define FUZZ_BLOCKS_TEXT(x) #x
+#define FUZZ_BLOCKS_NUMBER(x) FUZZ_BLOCKS_TEXT(x)
+#define FUZZ_BLOCKS_CHECKER_OPTIONS                                                                  \
+    "quarantine_size_mb=" FUZZ_BLOCKS_NUMBER(FUZZ_BLOCKS_QUARANTINE_MB)                              \
+    ":malloc_fill_byte=" FUZZ_BLOCKS_NUMBER(FUZZ_BLOCKS_FILL_BYTE)                                   \
+    ":max_malloc_fill_size=" FUZZ_BLOCKS_NUMBER(FUZZ_BLOCKS_FILL_BYTES)
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -66,20 +84,24 @@ namespace fuzzblocks {
 // Blocks at least this large are kept (the allocator's own size classes end
 // below it and reuse their memory already).
 constexpr size_t kLarge = 128 * 1024;
-// A kept block waits behind this many blocks of its size and kind kept
-// after it before it is handed out again.
-constexpr size_t kWait = 4;
+// A kept block is handed out again only once this many bytes of blocks
+// kept after it (of any size and kind) have been deleted: the checker's
+// quarantine, which counts the small blocks' deletes too and so lets a
+// block go no later than this.
+constexpr size_t kWaitBytes = size_t(FUZZ_BLOCKS_QUARANTINE_MB) << 20;
 // At most this many blocks and this many bytes are kept; beyond, the
-// longest kept goes back to the allocator.
+// longest kept goes back to the allocator (whose quarantine then holds it
+// in turn). A game's blocks waiting and those ready for the next game come
+// to about 100 and 40 MB.
 constexpr size_t kSlots = 256;
-constexpr size_t kKeepBytes = size_t(96) << 20;
+constexpr size_t kKeepBytes = 4 * kWaitBytes;
 // At most this many large blocks handed out are known; a block beyond them
 // is the allocator's alone.
 constexpr size_t kLiveSlots = 512;
 // A block handed out again starts as the allocator's would: its first bytes
-// filled with the allocator's byte, the rest as it was.
-constexpr size_t kFillBytes = 4096;
-constexpr unsigned char kFillByte = 0xbe;
+// filled with the allocator's byte, the rest zeros.
+constexpr size_t kFillBytes = FUZZ_BLOCKS_FILL_BYTES;
+constexpr unsigned char kFillByte = FUZZ_BLOCKS_FILL_BYTE;
 // The large blocks known here counted by a hash of their address, so that
 // the delete of a small block, nearly every delete, looks at nothing else.
 constexpr size_t kBuckets = 4096;
@@ -91,12 +113,14 @@ struct BLOCK {
     void* p = nullptr;
     size_t size = 0;
     KIND kind = KIND_NEW;
+    uint64_t keptAt = 0; // the bytes kept in all once this one was
 };
 
 struct BLOCKS {
     BLOCK kept[kSlots]; // the kept blocks, the longest kept first
     size_t keptCount = 0;
     size_t bytes = 0;
+    uint64_t keptInAll = 0; // the bytes of every block ever kept
     BLOCK live[kLiveSlots]; // the large blocks handed out
     size_t liveCount = 0;
     uint16_t known[kBuckets] = {};
@@ -137,19 +161,22 @@ inline void addLive(BLOCKS& b, const BLOCK& k, bool fresh) {
     b.live[b.liveCount++] = k;
 }
 
-// The kept block of this size and kind that has waited behind kWait others,
-// or null.
+// Gives a block handed out again the contents of a fresh one.
+inline void refill(void* p, size_t size) {
+    const size_t filled = size < kFillBytes ? size : kFillBytes;
+    std::memset(p, kFillByte, filled);
+    std::memset(static_cast<char*>(p) + filled, 0, size - filled);
+}
+
+// The longest kept block of this size and kind when kWaitBytes have been
+// kept after it, or null.
 inline void* take(size_t size, KIND kind) {
     BLOCKS& b = blocks();
     void* p = nullptr;
     b.lock();
-    size_t first = b.keptCount, behind = 0;
-    for (size_t i = 0; i < b.keptCount; ++i)
-        if (b.kept[i].size == size && b.kept[i].kind == kind) {
-            if (first == b.keptCount) first = i;
-            else ++behind;
-        }
-    if (first < b.keptCount && behind >= kWait) {
+    size_t first = 0;
+    while (first < b.keptCount && (b.kept[first].size != size || b.kept[first].kind != kind)) ++first;
+    if (first < b.keptCount && b.keptInAll - b.kept[first].keptAt >= kWaitBytes) {
         const BLOCK k = b.kept[first];
         removeAt(b.kept, &b.keptCount, first);
         b.bytes -= size;
@@ -159,7 +186,7 @@ inline void* take(size_t size, KIND kind) {
     b.unlock();
     if (p) {
         ASAN_UNPOISON_MEMORY_REGION(p, size);
-        std::memset(p, kFillByte, size < kFillBytes ? size : kFillBytes);
+        refill(p, size);
     }
     return p;
 }
@@ -204,7 +231,7 @@ inline bool keep(void* p, KIND kind, size_t sized) {
         b.unlock();
         return false;
     }
-    const BLOCK k = b.live[i];
+    BLOCK k = b.live[i];
     removeAt(b.live, &b.liveCount, i);
     // Not the block known (one freed where this header does not see it and
     // made again there by the allocator), or a delete of the wrong kind or
@@ -224,6 +251,8 @@ inline bool keep(void* p, KIND kind, size_t sized) {
         --b.known[bucket(b.kept[0].p)];
         removeAt(b.kept, &b.keptCount, 0);
     }
+    b.keptInAll += k.size;
+    k.keptAt = b.keptInAll;
     b.kept[b.keptCount++] = k;
     b.bytes += k.size;
     ASAN_POISON_MEMORY_REGION(p, k.size);

@@ -283,9 +283,11 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool p
 // every input makes a game and frees it, so the allocator's bookkeeping
 // weighs. Freed blocks are held back from reuse for 16 MB of frees, not the
 // default 256, which still spans a game's frees of a few frames, so a use
-// after free is caught, and keeps the process at a third of the memory;
-// allocation stacks are kept 8 calls deep instead of 30.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=8"; }
+// after free is caught, and keeps the process at a third of the memory (the
+// kept large blocks wait as long, fuzz/fuzz_blocks.h, which also names the
+// fill of a new block it follows); allocation stacks are kept 8 calls deep
+// instead of 30.
+extern "C" const char* __asan_default_options() { return FUZZ_BLOCKS_CHECKER_OPTIONS ":malloc_context_size=8"; }
 
 // libFuzzer's own defaults for this target: inputs past the longest save
 // file the game reads, and no entropic schedule (every input runs a whole

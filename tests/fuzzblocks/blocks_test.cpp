@@ -1,18 +1,26 @@
 // The large blocks a fuzz target keeps for its next game: kept poisoned,
-// handed out again only for their exact size and kind and only after others
-// of them have waited behind, bounded; a stale pointer, a second delete and
-// a delete of the other kind still caught.
+// handed out again only for their exact size and kind and only once the
+// checker's quarantine's worth of bytes has been deleted after them, reading
+// then as a fresh block; bounded; a stale pointer, a second delete and a
+// delete of the other kind still caught.
 #include "fuzz/fuzz_blocks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #ifdef FUZZ_BLOCKS_ASAN
 
+// The checker runs here with the options the fuzz target gives it.
+extern "C" const char* __asan_default_options() { return FUZZ_BLOCKS_CHECKER_OPTIONS; }
+
 namespace {
 
-using fuzzblocks::kWait;
+using fuzzblocks::kLarge;
+using fuzzblocks::kWaitBytes;
 
 // A picture of the screen's size. Each test takes sizes of its own, so that
 // the blocks another test kept (when they run in one process) are not its.
@@ -27,46 +35,81 @@ struct OPS {
 };
 const OPS kNew = {"new", [](size_t n) { return ::operator new(n); }, [](void* p) { ::operator delete(p); }};
 const OPS kArray = {"new[]", [](size_t n) { return ::operator new[](n); }, [](void* p) { ::operator delete[](p); }};
+// The checker alone: the header does not take malloc.
+const OPS kChecker = {"malloc", [](size_t n) { return std::malloc(n); }, [](void* p) { std::free(p); }};
 
-TEST(FuzzBlocks, AFreedLargeBlockWaitsBehindOthersOfItsSizeAndKindBeforeItIsHandedOutAgain) {
+// Makes and deletes large blocks of sizes no test asks for otherwise, bytes
+// (at least kLarge) in all.
+void deleteBehind(size_t bytes) {
+    constexpr size_t kPiece = (size_t(1) << 20) + 8;
+    std::vector<size_t> sizes(bytes / kPiece, kPiece);
+    const size_t rest = bytes % kPiece;
+    if (rest >= kLarge) sizes.push_back(rest);
+    else if (rest) sizes.back() += rest;
+    std::vector<void*> made;
+    for (size_t s : sizes) made.push_back(kArray.make(s));
+    for (void* p : made) kArray.free(p);
+}
+
+TEST(FuzzBlocks, AKeptBlockIsHandedOutAtTheFirstRequestOfItsSizeAndKindOnceTheQuarantinesBytesAreDeletedAfterIt) {
     size_t size = kScreen;
-    for (const OPS& ops : {kNew, kArray}) {
+    for (const OPS* kind : {&kNew, &kArray}) {
+        const OPS& ops = *kind;
+        const OPS& other = kind == &kNew ? kArray : kNew;
         SCOPED_TRACE(ops.name);
         size += 64;
         char* a = static_cast<char*>(ops.make(size));
-        a[0] = a[4095] = 1;
+        void* last = kArray.make(kLarge + 40);
         ops.free(a);
         EXPECT_TRUE(__asan_address_is_poisoned(a));
         EXPECT_TRUE(__asan_address_is_poisoned(a + size - 1));
-        // Neither another size nor the other kind takes it.
-        void* wider = ops.make(size + 16);
-        const OPS& other = &ops == &kNew ? kArray : kNew;
-        void* otherKind = other.make(size);
-        EXPECT_NE(wider, a);
-        EXPECT_NE(otherKind, a);
-        // Until kWait blocks of its size and kind are kept after it, a
-        // request of them gets another block.
-        std::vector<void*> behind;
-        for (size_t i = 0; i < kWait; ++i) {
-            behind.push_back(ops.make(size));
-            EXPECT_NE(behind.back(), a) << "request " << i;
-        }
-        for (void* p : behind) ops.free(p);
+        // One byte short of the wait, no request gets it.
+        deleteBehind(kWaitBytes - 1);
+        std::vector<std::pair<const OPS*, void*>> refused = {
+            {&ops, ops.make(size)}, {&other, other.make(size)}, {&ops, ops.make(size + 16)}};
+        for (auto [o, p] : refused) EXPECT_NE(p, a) << "one byte short, " << o->name;
         EXPECT_TRUE(__asan_address_is_poisoned(a)) << "still waiting";
+        // With the next delete, the first request of its size and kind
+        // gets it, and neither the other kind nor another size.
+        kArray.free(last);
+        void* otherKind = other.make(size);
+        void* wider = ops.make(size + 16);
+        EXPECT_NE(otherKind, a);
+        EXPECT_NE(wider, a);
         char* b = static_cast<char*>(ops.make(size));
         EXPECT_EQ(b, a);
         EXPECT_EQ(__asan_region_is_poisoned(b, size), nullptr);
         EXPECT_TRUE(__asan_address_is_poisoned(b + size)); // its end is still checked
-        EXPECT_EQ(b[0], char(0xbe)); // its first bytes as the allocator leaves them
-        EXPECT_EQ(b[4095], char(0xbe));
         ops.free(b);
         ops.free(wider);
         other.free(otherKind);
+        for (auto [o, p] : refused) o->free(p);
     }
 }
 
+// What the previous owner wrote is gone, in the first 4 KB, which the
+// checker fills, and past them, where its fresh memory reads as zeros: a
+// program reading a picture it never drew reads the same in a campaign as
+// when its input runs alone.
+TEST(FuzzBlocks, ABlockHandedOutAgainReadsAsABlockTheCheckerMakesAfresh) {
+    constexpr size_t size = kScreen + 200;
+    char* a = new char[size];
+    std::memset(a, 0x5a, size);
+    delete[] a;
+    deleteBehind(kWaitBytes);
+    char* b = new char[size];
+    ASSERT_EQ(b, a);
+    char* fresh = new char[size];
+    ASSERT_NE(fresh, a);
+    EXPECT_EQ(std::mismatch(b, b + size, fresh).first - b, std::ptrdiff_t(size)) << "the first byte that differs";
+    EXPECT_EQ(fresh[0], char(FUZZ_BLOCKS_FILL_BYTE));
+    EXPECT_EQ(fresh[size - 1], 0);
+    delete[] fresh;
+    delete[] b;
+}
+
 TEST(FuzzBlocks, ASmallBlockGoesBackToTheAllocator) {
-    char* small = new char[fuzzblocks::kLarge - 1];
+    char* small = new char[kLarge - 1];
     delete[] small;
     EXPECT_FALSE(__sanitizer_get_ownership(small));
 }
@@ -79,7 +122,7 @@ TEST(FuzzBlocks, WhatIsKeptIsBoundedAndTheLongestKeptGoFirst) {
         size_t block, count;
     } cases[] = {
         {"bytes", (size_t(2) << 20) + 32, 2 * fuzzblocks::kKeepBytes / (size_t(2) << 20)},
-        {"blocks", fuzzblocks::kLarge + 32, 2 * fuzzblocks::kSlots},
+        {"blocks", kLarge + 32, 2 * fuzzblocks::kSlots},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.bound);
@@ -103,18 +146,48 @@ TEST(FuzzBlocksDeathTest, AKeptBlockDeletedAgainStopsTheProgram) {
         "deleted twice");
 }
 
-// The next request of its size does not get the block deleted: a pointer
-// kept into it still reads poison.
-TEST(FuzzBlocksDeathTest, AStalePointerIntoAFreedBlockIsReportedAfterTheNextRequestOfItsSize) {
-    EXPECT_DEATH(
-        {
-            char* volatile a = new char[kScreen + 24];
-            delete[] a;
-            char* volatile b = new char[kScreen + 24];
-            b[0] = 0;
-            a[kScreen / 2] = 1;
-        },
-        "use-after-poison");
+// A screen-sized picture deleted, then as many inputs as given each making
+// and deleting a picture of its size, then the next input's picture made and
+// a stale pointer into the first written.
+void stalePicture(const OPS& ops, size_t size, int inputs) {
+    char* volatile a = static_cast<char*>(ops.make(size));
+    ops.free(a);
+    for (int i = 0; i < inputs; ++i) {
+        char* volatile p = static_cast<char*>(ops.make(size));
+        p[0] = 0;
+        ops.free(p);
+    }
+    char* volatile now = static_cast<char*>(ops.make(size));
+    now[0] = 0;
+    a[size / 2] = 1;
+    ops.free(now);
+}
+
+// Through every one of those inputs the first picture stays poisoned, with
+// the checker alone as with the kept blocks, which hand a block out again
+// in turns: a stale pointer is reported whichever input uses it.
+TEST(FuzzBlocks, APictureDeletedStaysPoisonedThroughSixteenInputsAsWithTheCheckerAlone) {
+    constexpr size_t size = kScreen + 48;
+    for (const OPS* ops : {&kChecker, &kArray}) {
+        SCOPED_TRACE(ops->name);
+        char* a = static_cast<char*>(ops->make(size));
+        ops->free(a);
+        for (int input = 1; input <= 16; ++input) {
+            char* p = static_cast<char*>(ops->make(size));
+            p[0] = 0;
+            EXPECT_TRUE(__asan_address_is_poisoned(a + size / 2)) << "input " << input;
+            ops->free(p);
+        }
+    }
+}
+
+// The kept blocks report it as long as the checker alone does.
+TEST(FuzzBlocksDeathTest, AStalePointerIntoAPictureIsReportedAfterAsManyInputsAsByTheCheckerAlone) {
+    for (const OPS* ops : {&kChecker, &kArray})
+        for (int inputs : {1, 4, 16}) {
+            SCOPED_TRACE(testing::Message() << ops->name << ", after " << inputs << " inputs");
+            EXPECT_DEATH(stalePicture(*ops, kScreen + 24, inputs), "use-after-poison|heap-use-after-free");
+        }
 }
 
 // The checker still tells new from new[] (and a delete of another size),
@@ -142,6 +215,17 @@ TEST(FuzzBlocksDeathTest, ADeleteThatDoesNotMatchItsNewIsReported) {
 
 #else
 
-TEST(FuzzBlocks, OnlyWithTheAddressChecks) { GTEST_SKIP() << "nothing is taken without the address checks"; }
+// Without the address checks the header defines none of the operators the
+// linker would send the program's calls to.
+extern "C" void* __wrap__Znwm(size_t) __attribute__((weak));
+extern "C" void* __wrap__Znam(size_t) __attribute__((weak));
+extern "C" void __wrap__ZdlPv(void*) noexcept __attribute__((weak));
+extern "C" void __wrap__ZdaPv(void*) noexcept __attribute__((weak));
+
+TEST(FuzzBlocks, WithoutTheAddressChecksTheHeaderTakesNoCall) {
+    void* volatile defined[] = {reinterpret_cast<void*>(&__wrap__Znwm), reinterpret_cast<void*>(&__wrap__Znam),
+                                reinterpret_cast<void*>(&__wrap__ZdlPv), reinterpret_cast<void*>(&__wrap__ZdaPv)};
+    for (void* p : defined) EXPECT_EQ(p, nullptr);
+}
 
 #endif
