@@ -374,11 +374,12 @@ TEST_F(POSITIONS, TitlesAreDrawnAtTheirPlace) {
 }
 
 // A confirmation's question, drawn exactly as wrapped in its box at the
-// list's top, and not a pixel lower; on the full screen half a line over it. The sample data's numbers: the full-screen list area
-// starts at 200 upright and 160 turned, and the question, with no title,
-// a whole line (24) above it; the panel's list starts inside its frame, at
-// 86 either way up, and at 66 for the quit confirmation's taller turned
-// frame.
+// list's top, and not a pixel lower; on the full screen half a line over it.
+// The sample data's numbers: the full-screen list area starts at 200 upright
+// and 160 turned, the list half a line (12) above it as the menu has no
+// title, and the question half a line above that; the panel's list starts
+// inside its frame, at 86 either way up, and at 66 for the quit
+// confirmation's taller turned frame.
 TEST_F(POSITIONS, QuestionsStandAtTheListsTop) {
     GAME* game = g();
     const struct {
@@ -386,9 +387,9 @@ TEST_F(POSITIONS, QuestionsStandAtTheListsTop) {
         bool inGame;
         i32 y;
     } cases[] = {
-        {480, 800, MENU_ERASE_CONFIRM, false, 176},    {800, 480, MENU_ERASE_CONFIRM, false, 136},
-        {480, 800, MENU_ERASE_CONFIRM, true, 86},      {800, 480, MENU_ERASE_CONFIRM, true, 86},
-        {480, 800, MENU_QUIT_GAME_CONFIRM, true, 86},  {800, 480, MENU_QUIT_GAME_CONFIRM, true, 66},
+        {480, 800, MENU_ERASE_CONFIRM, false, 176},   {800, 480, MENU_ERASE_CONFIRM, false, 136},
+        {480, 800, MENU_ERASE_CONFIRM, true, 86},     {800, 480, MENU_ERASE_CONFIRM, true, 86},
+        {480, 800, MENU_QUIT_GAME_CONFIRM, true, 86}, {800, 480, MENU_QUIT_GAME_CONFIRM, true, 66},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " menu " << c.menu << " in game " << c.inGame);
