@@ -6,8 +6,6 @@
 #include "engine/actor.h"
 #include "engine/canvas.h"
 
-#include <algorithm>
-
 void FRONTEND::menuDrawMenuTextPage(CANVAS* canvas) {
     const i32 m = iMenuTitleBoxH_ / 2 + game_.iMenuLineH_ / 4;
     game_.menuDrawTextPageCentred(canvas, iMenuMargin_, iMenuTextY_ + m, game_.iScreenW_ - 2 * iMenuMargin_, iMenuTextH_ - m);
@@ -42,14 +40,8 @@ void FRONTEND::menuDrawConfirm(CANVAS* canvas) {
     const i32 question = menuWord(2) & MENU_ITEM_TEXT;
     const i32 x = (game_.iScreenW_ - iConfirmTextW_) / 2;
     i32 y = menuListTop();
-    const i32 layout = menuGetLayout(iMenu_);
     // Half a line higher on the full-screen layout.
-    if (layout == MENU_LAYOUT_FULL) y -= game_.iMenuLineH_ / 2;
-    // The panel is far taller than a question and its answers, which stand
-    // in its middle: the question stands over them as a row before the first
-    // answer would, a row's pitch above it, and never above the list's top.
-    if (layout == MENU_LAYOUT_PANEL)
-        y = std::max(y, menuFirstRowY(true) - MENU_ROW_PITCH + game_.iMenuLineH_ - iConfirmTextH_);
+    if (menuGetLayout(iMenu_) == MENU_LAYOUT_FULL) y -= game_.iMenuLineH_ / 2;
     game_.txtSelectFont(0);
     game_.txtDrawTextWrapped(canvas, question, x, y, iConfirmTextW_, iConfirmTextH_, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
     menuDrawList(canvas);

@@ -231,9 +231,6 @@ void RINGTHROW::render(CANVAS* canvas) {
         std::snprintf(text, sizeof text, "%d/10", std::min(11 - iMg4RoundsLeft_, 10));
         char16_t wide[16];
         sysToWide(text, wide, 16);
-        // The counter ends where the meter below it ends, kept off the
-        // screen's edge by the margin of the meter's frame.
-        const i32 right = w - 1 - std::max(0, iMg4MeterFrameW_ - iMg4MeterFullW_);
-        game_.txtDrawString(canvas, wide, right, 160, DRAW_RIGHT | DRAW_TOP);
+        game_.txtDrawString(canvas, wide, w - 1, 160, DRAW_RIGHT | DRAW_TOP);
     }
 }

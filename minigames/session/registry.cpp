@@ -16,10 +16,12 @@
 #include "minigames/row_drop/row_drop.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 
+#include <iterator>
+
 namespace {
 
 // Music, start delay of play, the event variant and the boss, by id.
-constexpr MGREGISTRYROW kRegistry[MINIGAME_COUNT] = {
+constexpr MGREGISTRYROW kRegistry[] = {
     {0x8002, 0, 1, 0},  // 0 row drop
     {0x8004, 0, 0, 0},  // 1 block tower
     {0x8003, 12, 0, 0}, // 2 floor paint
@@ -32,6 +34,8 @@ constexpr MGREGISTRYROW kRegistry[MINIGAME_COUNT] = {
     {0x8003, 0, 0, 0},  // 9 pad race
     {0x8002, 12, 0, 1}, // 10 hole whack
 };
+// A table sized by the count would take the rows of new ids as zeros.
+static_assert(std::size(kRegistry) == MINIGAME_COUNT, "a registry row for every minigame id");
 
 } // namespace
 

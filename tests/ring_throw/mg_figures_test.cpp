@@ -1,6 +1,7 @@
 // Ring throw's fixed figures, read back from the back buffer: the round
-// counter 160 px down, ending where the meter below it ends, and the throw meter whose fill
-// shows only as far as it is filled, both hidden in the instructions.
+// counter right-aligned at the screen's last column, 160 px down, and the
+// throw meter whose fill shows only as far as it is filled, both hidden in
+// the instructions.
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "minigames/ring_throw/ring_throw.h"
@@ -8,26 +9,29 @@
 #include "tests/support/mgsession.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace {
 
 class RINGFIGURES : public MGTEST {
 protected:
-    void SetUp() override {
-        MGTEST::SetUp();
+    // Ring throw played into play on a screen of w x h.
+    void play(i32 w, i32 h) {
+        if (g()->iScreenW_ != w || g()->iScreenH_ != h) {
+            this->h().turn(w, h);
+            frames(1);
+        }
         enter(MINIGAME_RING_THROW);
         ASSERT_TRUE(untilPlay());
         m_ = dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get());
         ASSERT_NE(m_, nullptr);
+        ASSERT_EQ(g()->iScreenW_, w);
     }
     // The counter of a round ("n/10", n the round being played and at most
-    // 10), drawn alone: right-aligned at the meter's right end, which its
-    // frame's margin keeps off the edge.
-    void counter(CANVAS* c, i32 roundsLeft) {
+    // 10), drawn alone, right-aligned at x = right from y = 160 down.
+    void counter(CANVAS* c, i32 roundsLeft, i32 right) {
         const std::string s = std::to_string(std::min(11 - roundsLeft, 10)) + "/10";
-        SPRITEBANK* bank = g()->gameGetBank(19);
-        const i32 right = g()->iScreenW_ - 1 - (bank->sprGetFrameWidth(27) - bank->sprGetFrameWidth(28));
         g()->txtSelectFont(0);
         g()->txtDrawString(c, std::u16string(s.begin(), s.end()).c_str(), right, 160, DRAW_RIGHT | DRAW_TOP);
     }
@@ -43,11 +47,21 @@ protected:
     RINGTHROW* m_ = nullptr;
 };
 
+// A screen and the column where the round counter ends on it: the last one.
+struct COUNTERSCREEN {
+    i32 w, h, right;
+};
+void PrintTo(const COUNTERSCREEN& s, std::ostream* os) { *os << s.w << "x" << s.h << ", right " << s.right; }
+
+class RINGCOUNTER : public RINGFIGURES, public testing::WithParamInterface<COUNTERSCREEN> {};
+
 } // namespace
 
-TEST_F(RINGFIGURES, TheRoundCounterCountsUpToTenAboveTheMetersEnd) {
+TEST_P(RINGCOUNTER, CountsUpToTenAtTheRightEdge) {
+    const COUNTERSCREEN s = GetParam();
+    play(s.w, s.h);
     auto set = [&](i32 left) { m_->iMg4RoundsLeft_ = left; };
-    auto alone = [&](CANVAS* c, i32 left) { counter(c, left); };
+    auto alone = [&](CANVAS* c, i32 left) { counter(c, left, s.right); };
     expectChangesWhereAlone(h(), set, alone, 10, 9);
     expectChangesWhereAlone(h(), set, alone, 2, 1);
     // The same picture for two rounds left.
@@ -66,7 +80,14 @@ TEST_F(RINGFIGURES, TheRoundCounterCountsUpToTenAboveTheMetersEnd) {
     EXPECT_TRUE(same(10, 9));
 }
 
+INSTANTIATE_TEST_SUITE_P(Screens, RINGCOUNTER,
+                         testing::Values(COUNTERSCREEN{480, 800, 479}, COUNTERSCREEN{800, 480, 799}),
+                         [](const testing::TestParamInfo<COUNTERSCREEN>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
 TEST_F(RINGFIGURES, TheMeterShowsItsFillFromTheLeftAtTheRightEdge) {
+    play(480, 800);
     const i32 full = g()->gameGetBank(19)->sprGetFrameWidth(28);
     ASSERT_EQ(m_->iMg4MeterFullW_, full);
     auto set = [&](i32 fill) { m_->iMg4MeterFill_ = fill; };

@@ -344,10 +344,9 @@ std::unique_ptr<CANVAS> blankCanvas(i32 w, i32 h, u32 rgb) {
 
 } // namespace
 
-// The title text over the menu's background, and a confirmation's question
-// above its rows, drawn exactly as wrapped at their places, and not a pixel
-// lower.
-TEST_F(POSITIONS, TitlesAndQuestionsAreDrawnAtTheirPlace) {
+// The title text over the menu's background, drawn exactly as wrapped at its
+// place, and not a pixel lower.
+TEST_F(POSITIONS, TitlesAreDrawnAtTheirPlace) {
     GAME* game = g();
     const i32 w = game->iScreenW_, h = game->iScreenH_;
     const struct {
@@ -372,25 +371,40 @@ TEST_F(POSITIONS, TitlesAndQuestionsAreDrawnAtTheirPlace) {
             EXPECT_EQ(sameRows(screen(), expected.get(), y - line / 2, 2 * line), shift == 0) << "shift " << shift;
         }
     }
-    for (bool inGame : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "question in game " << inGame);
-        open(MENU_ERASE_CONFIRM, inGame);
-        // On the full screen half a line over the list's top; in the panel a
-        // row's pitch above the first answer, and not above the list's top.
-        const i32 qh = game->frontend().iConfirmTextH_;
-        const i32 y = inGame ? std::max(game->frontend().menuListTop(), game->frontend().menuFirstRowY(true) -
-                                                                            MENU_ROW_PITCH + game->iMenuLineH_ - qh)
-                             : game->frontend().menuListTop() - game->iMenuLineH_ / 2;
+}
+
+// A confirmation's question, drawn exactly as wrapped in its box at the
+// list's top, and not a pixel lower; on the full screen half a line over it.
+// The sample data's numbers: the full-screen list area starts at 200 upright
+// and 160 turned, the list half a line (12) above it as the menu has no
+// title, and the question half a line above that; the panel's list starts
+// inside its frame, at 86 either way up, and at 66 for the quit
+// confirmation's taller turned frame.
+TEST_F(POSITIONS, QuestionsStandAtTheListsTop) {
+    GAME* game = g();
+    const struct {
+        i32 w, h, menu;
+        bool inGame;
+        i32 y;
+    } cases[] = {
+        {480, 800, MENU_ERASE_CONFIRM, false, 176},   {800, 480, MENU_ERASE_CONFIRM, false, 136},
+        {480, 800, MENU_ERASE_CONFIRM, true, 86},     {800, 480, MENU_ERASE_CONFIRM, true, 86},
+        {480, 800, MENU_QUIT_GAME_CONFIRM, true, 86}, {800, 480, MENU_QUIT_GAME_CONFIRM, true, 66},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " menu " << c.menu << " in game " << c.inGame);
+        turn(c.w, c.h);
+        open(c.menu, c.inGame);
+        const i32 qw = game->frontend().iConfirmTextW_, qh = game->frontend().iConfirmTextH_;
         ASSERT_GT(qh, 0);
         clearScreen(kGreen);
         game->frontend().menuDrawConfirm(screen());
         for (i32 shift : {0, 1}) {
-            auto expected = blankCanvas(w, h, kGreen);
+            auto expected = blankCanvas(c.w, c.h, kGreen);
             game->txtSelectFont(0);
-            game->txtDrawTextWrapped(expected.get(), game->frontend().pMenuItems_[2] & MENU_ITEM_TEXT,
-                                     (w - game->frontend().iConfirmTextW_) / 2, y + shift, game->frontend().iConfirmTextW_, qh, 0,
-                                     TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
-            EXPECT_EQ(sameRows(screen(), expected.get(), y, qh), shift == 0) << "shift " << shift;
+            game->txtDrawTextWrapped(expected.get(), game->frontend().pMenuItems_[2] & MENU_ITEM_TEXT, (c.w - qw) / 2,
+                                     c.y + shift, qw, qh, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
+            EXPECT_EQ(sameRows(screen(), expected.get(), c.y, qh), shift == 0) << "shift " << shift;
         }
     }
 }

@@ -72,13 +72,13 @@ TEST_F(TEXTPAGE, BlankEntryGivesABlankRowAndAShortPageIsCentred) {
     EXPECT_FALSE(inked(top + 3 * line, y + h));
 }
 
-// The question of a confirmation: on the full screen half a line over the
-// list's top; in the panel, whose answers stand in its middle, a row's pitch
-// above the first answer, as a row before it would stand, and so below the
-// panel's top edge.
-TEST_F(TEXTPAGE, TheQuestionStandsOverItsAnswers) {
+// The question of a confirmation starts at the list's top in the panel and
+// half a line (12) higher on the full screen, read from its ink. The list's
+// top for the sample data: 188 upright and 148 turned on the full screen
+// (the list area's top less half a line, the menu having no title), 86 in
+// the panel either way up (the inside of its frame).
+TEST_F(TEXTPAGE, TheQuestionSitsHalfALineHigherOnTheFullScreen) {
     GAME* game = g();
-    FRONTEND& f = game->frontend();
     auto firstInk = [&] {
         const std::vector<bool> rows = inkedRows(screen(), 0, game->iScreenH_);
         return i32(std::find(rows.begin(), rows.end(), true) - rows.begin());
@@ -90,20 +90,21 @@ TEST_F(TEXTPAGE, TheQuestionStandsOverItsAnswers) {
     game->txtDrawTextWrapped(screen(), question, 0, 100, game->iScreenW_, game->iScreenH_, 0,
                              TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
     const i32 bearing = firstInk() - 100;
-    auto questionTop = [&](bool inGame) {
-        open(MENU_ERASE_CONFIRM, inGame);
+    const struct {
+        i32 w, h;
+        bool inGame;
+        i32 listTop, questionTop;
+    } cases[] = {{480, 800, false, 188, 176}, {800, 480, false, 148, 136}, {480, 800, true, 86, 86}, {800, 480, true, 86, 86}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " in game " << c.inGame);
+        turn(c.w, c.h);
+        open(MENU_ERASE_CONFIRM, c.inGame);
+        ASSERT_EQ(game->frontend().menuGetLayout(MENU_ERASE_CONFIRM), c.inGame ? MENU_LAYOUT_PANEL : MENU_LAYOUT_FULL);
+        EXPECT_EQ(game->frontend().menuListTop(), c.listTop);
         clearScreen(kGreen);
-        f.menuDrawConfirm(screen());
-        return firstInk() - bearing;
-    };
-    const i32 line = game->iMenuLineH_;
-    const i32 full = questionTop(false);
-    ASSERT_EQ(f.menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_FULL);
-    EXPECT_EQ(full, f.menuListTop() - line / 2);
-    const i32 panel = questionTop(true);
-    ASSERT_EQ(f.menuGetLayout(MENU_ERASE_CONFIRM), MENU_LAYOUT_PANEL);
-    EXPECT_EQ(f.menuFirstRowY(true) - (panel + f.iConfirmTextH_), MENU_ROW_PITCH - line);
-    EXPECT_GT(panel, f.menuListTop());
+        game->frontend().menuDrawConfirm(screen());
+        EXPECT_EQ(firstInk() - bearing, c.questionTop);
+    }
 }
 
 // The page's lines are kept from one frame to the next: in every frame after
