@@ -16,8 +16,9 @@ void drawAfresh(GAME* g);
 
 // The back buffers a scene leaves: it plays a game by input and collects
 // the frames it wants compared. It is played once as the game draws and
-// once drawing afresh (`afresh` is true then: the scene calls drawAfresh
-// on its game before its first frame).
+// once with its pictures made afresh (`afresh` is true then: the scene
+// calls drawAfresh on its game before its first frame, or makes its picture
+// for the new screen from the start).
 using SCENE = std::function<std::vector<std::vector<u16>>(bool afresh)>;
 
 // Plays the scene both ways and checks every frame alike, pixel for pixel;
