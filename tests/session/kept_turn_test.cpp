@@ -30,13 +30,7 @@ std::vector<std::vector<u16>> minigameTurnedAndBack(i32 entry, i32 w, i32 h, boo
     if (afresh) drawAfresh(walk.g());
     GAME* g = walk.g();
     HUMAN human(&walk.h());
-    EXPECT_TRUE(walk.untilMenu(MENU_MAIN));
-    g->iMgUnlockedMask_ = ~0u;
-    walk.choose(MENU_FIRST_ITEM); // play
-    EXPECT_TRUE(walk.untilMenu(MENU_GAME_MODE));
-    walk.choose(MENU_FIRST_ITEM + 2); // minigames
-    EXPECT_TRUE(walk.untilMenu(MENU_MINIGAME_SELECT));
-    walk.choose(MENU_FIRST_ITEM + entry);
+    EXPECT_TRUE(walk.chooseMinigame(entry));
     EXPECT_TRUE(human.untilState(STATE_MINIGAME, 200));
     walk.h().tick(10);
     walk.h().turn(h, w);

@@ -25,18 +25,11 @@ void expectEveryZoneCleared(const GAME* g, const char* screen) {
     }
 }
 
-// Platform climb from the minigame list, every entry open; its
-// introduction seen or not.
+// Platform climb from the minigame list; its introduction seen or not.
 void startPlatformClimb(MENUWALK& walk, bool introSeen) {
-    GAME* g = walk.g();
     ASSERT_TRUE(walk.untilMenu(MENU_MAIN));
-    g->iMgUnlockedMask_ = ~0u;
-    if (introSeen) g->iMgIntroSeenMask_ = ~0u;
-    walk.choose(MENU_FIRST_ITEM);
-    ASSERT_TRUE(walk.untilMenu(MENU_GAME_MODE));
-    walk.choose(MENU_FIRST_ITEM + 2);
-    ASSERT_TRUE(walk.untilMenu(MENU_MINIGAME_SELECT));
-    walk.choose(MENU_FIRST_ITEM + MINIGAME_PLATFORM_CLIMB);
+    if (introSeen) walk.g()->iMgIntroSeenMask_ = ~0u;
+    ASSERT_TRUE(walk.chooseMinigame(MINIGAME_PLATFORM_CLIMB));
     ASSERT_TRUE(walk.h().tickUntilState(STATE_MINIGAME, 200));
 }
 
