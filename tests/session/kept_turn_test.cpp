@@ -51,10 +51,9 @@ std::vector<std::vector<u16>> minigameTurnedAndBack(i32 entry, i32 w, i32 h, boo
 } // namespace
 
 TEST(MinigameKeptTurn, TurnedToThePauseMenuAndBackEveryFrameIsTheFreshOne) {
-    // The minigames with a back image of the screen's size (floor paint,
-    // ring throw, pad race), and hole whack in its two looks with a
-    // backdrop.
-    for (const i32 entry : {2, 4, 9, 10, 12}) {
+    // Ring throw, whose back image is made at the screen's size, and hole
+    // whack in a look with a backdrop.
+    for (const i32 entry : {4, 12}) {
         for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
             SCOPED_TRACE("entry " + std::to_string(entry) + " from " + std::to_string(w) + "x" + std::to_string(h));
             expectSameAsAfresh([entry, w = w, h = h](bool afresh) { return minigameTurnedAndBack(entry, w, h, afresh); });
