@@ -5,8 +5,11 @@
 #include "board/board.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 inline BOARDDICE& rollDice(GAME* g, i32 variant) {
     // Below 50 of 0..100 is the catch.
@@ -16,3 +19,8 @@ inline BOARDDICE& rollDice(GAME* g, i32 variant) {
     EXPECT_EQ(g->board().aDice_.iDiceVariant_, variant);
     return g->board().aDice_;
 }
+
+// A board whose first round's dice event runs in the variant asked for, on a
+// w x h screen, entered by the confirm key: the first seed from `seed` on
+// that draws it.
+std::unique_ptr<TURNBOARD> diceIn(i32 variant, i32 w = 480, i32 h = 800, u64 seed = 1);

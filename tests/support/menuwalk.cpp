@@ -48,6 +48,18 @@ void MENUWALK::choose(i32 word) {
     key(KEY_SELECT);
 }
 
+bool MENUWALK::chooseMinigame(i32 entry) {
+    if (!untilMenu(MENU_MAIN)) return false;
+    g()->iMgUnlockedMask_ = ~0u;
+    choose(MENU_FIRST_ITEM); // play
+    if (!untilMenu(MENU_GAME_MODE)) return false;
+    choose(MENU_FIRST_ITEM + 2); // minigames
+    if (!untilMenu(MENU_MINIGAME_SELECT)) return false;
+    choose(MENU_FIRST_ITEM + entry);
+    for (int i = 0; i < 100 && g()->iGameState_ != STATE_MINIGAME_LOADING; ++i) h().tick();
+    return g()->iGameState_ == STATE_MINIGAME_LOADING;
+}
+
 void MENUWALK::restart() {
     harness_.reset();
     harness_ = std::make_unique<HARNESS>(install_->path());

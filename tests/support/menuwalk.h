@@ -23,6 +23,9 @@ public:
     bool untilMenu(i32 menu, int ticks = 600);
     // Moves the selection to the item word and selects it.
     void choose(i32 word);
+    // From the main menu: play, the minigames and the list's entry, every
+    // entry opened first; true once the minigame is loading.
+    bool chooseMinigame(i32 entry);
     // Ends the game as the program's end does and starts it again on the
     // same install folder (its save file).
     void restart();

@@ -2,6 +2,7 @@
 // in the catch variant, taps while a stop is pending, and the device turned
 // in the middle of a roll of either variant.
 #include "board/board.h"
+#include "tests/support/board_dice.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@
 #include <string>
 
 namespace {
-
-// A board whose first round's dice event runs in the variant asked for, on a
-// w x h screen: the first seed from `seed` on that draws it.
-std::unique_ptr<TURNBOARD> diceIn(i32 variant, i32 w = 480, i32 h = 800, u64 seed = 1) {
-    for (; seed < 200; ++seed) {
-        auto b = std::make_unique<TURNBOARD>(seed, w, h);
-        if (!b->start()) return nullptr;
-        b->press(KEY_CONFIRM);
-        if (b->g()->board().iBoardPhase_ == BOARD_PHASE_DICE && b->g()->board().aDice_.iDiceVariant_ == variant) return b;
-    }
-    return nullptr;
-}
 
 // The rising ball a person would tap: the lowest one wholly on screen below
 // the message panel, or -1.
