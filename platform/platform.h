@@ -87,6 +87,21 @@ void platFatalMessage(const char* text);
 std::string platProgramPath();
 
 // ---------------------------------------------------------------------------
+// Memory
+// ---------------------------------------------------------------------------
+
+// The most memory the game uses at once: its budget.
+constexpr size_t PLAT_MEMORY_BUDGET = size_t(32) << 20;
+
+// Once at start, before the game allocates: the C library's allocator keeps
+// what the game frees, up to PLAT_MEMORY_BUDGET, for the game's next
+// requests instead of handing it back to the system (whose fresh pages would
+// cost a fault each when the next screen asks for the memory again), and
+// takes the large blocks, the screen-sized pictures, from that kept memory
+// too. Nothing else of the game tunes the allocator.
+void platMemorySetUp();
+
+// ---------------------------------------------------------------------------
 // Files
 // ---------------------------------------------------------------------------
 

@@ -247,6 +247,7 @@ void sysPaint() {
 }
 
 bool sysCreateGame(i32 width, i32 height) {
+    platMemorySetUp();
     sysRegisterHandlers();
     try {
         g_pGame = sysNewGame(width, height);
