@@ -5,7 +5,9 @@
 #include "engine/image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -92,6 +94,43 @@ inline void mirroredRgbRow(u16* d, const u16* src, i32 n) {
     }
 }
 
+// n RGB565 pixels from src stored into d but where they are COLOR_KEY. Whole
+// vectors of W pixels (the compiler's, split where the processor's are
+// narrower), the last one ending at the row's end; it may cover pixels of the
+// vector before, which storing the same source over them again leaves as
+// they are. Rows narrower than a vector take the next narrower one, and
+// those of fewer than 4 pixels, or whose source and destination overlap,
+// go one by one.
+typedef u16 PIXELS4 __attribute__((vector_size(8)));
+typedef u16 PIXELS8 __attribute__((vector_size(16)));
+typedef u16 PIXELS16 __attribute__((vector_size(32)));
+template <i32 W>
+using PIXELVECTOR = std::conditional_t<W == 4, PIXELS4, std::conditional_t<W == 8, PIXELS8, PIXELS16>>;
+
+template <i32 W> inline void keyedVector(u16* d, const u16* src) {
+    static_assert(sizeof(PIXELVECTOR<W>) == 2 * W);
+    PIXELVECTOR<W> v, old;
+    std::memcpy(&v, src, sizeof v);
+    std::memcpy(&old, d, sizeof old);
+    const PIXELVECTOR<W> keyed = PIXELVECTOR<W>(v == COLOR_KEY);
+    v = (keyed & old) | (~keyed & v);
+    std::memcpy(d, &v, sizeof v);
+}
+
+template <i32 W> inline void keyedRgbRow(u16* d, const u16* src, i32 n) {
+    const uintptr_t from = uintptr_t(src), to = uintptr_t(d), bytes = uintptr_t(n) * 2;
+    if (n >= W && (from + bytes <= to || to + bytes <= from)) {
+        for (i32 i = 0; i + W < n; i += W) keyedVector<W>(d + i, src + i);
+        keyedVector<W>(d + n - W, src + n - W);
+        return;
+    }
+    if constexpr (W > 4) {
+        keyedRgbRow<W / 2>(d, src, n);
+    } else {
+        for (i32 i = 0; i < n; ++i) d[i] = src[i] == COLOR_KEY ? d[i] : src[i];
+    }
+}
+
 // One row loop for every blitter: Src is u16 (RGB565) or u8 (indexes), Map
 // turns a source value into the pixel to store, Key skips COLOR_KEY, Mirror
 // writes the row right to left. The pointers advance between rows only, so
@@ -106,6 +145,8 @@ inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t
     for (i32 r = 0;;) {
         if constexpr (Key && sizeof(Src) == 1) {
             keyedIndexedRow<Mirror>(Mirror ? dst - (n - 1) : dst, src, n, map);
+        } else if constexpr (Key && !Mirror && sizeof(Src) == 2) {
+            keyedRgbRow<16>(dst, src, n);
         } else if constexpr (Mirror && sizeof(Src) == 2) {
             mirroredRgbRow<Key>(dst - (n - 1), src, n);
         } else if constexpr (Mirror) {
