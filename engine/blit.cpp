@@ -98,8 +98,7 @@ inline void mirroredRgbRow(u16* d, const u16* src, i32 n) {
 // Rows of n RGB565 pixels from src stored into dst but where they are
 // COLOR_KEY. Whole vectors of W pixels (the compiler's, split where the
 // processor's are narrower), the last one ending at the row's end; it may
-// cover pixels of the vector before, which storing the same source over them
-// again leaves as they are. The widest vector that fits in a row is chosen
+// cover pixels of the vector before, for which it holds the same values. The widest vector that fits in a row is chosen
 // once for all the rows; rows of fewer than 4 pixels, or a source and a
 // destination that overlap, go pixel by pixel.
 typedef u16 PIXELS4 __attribute__((vector_size(8)));
@@ -108,25 +107,31 @@ typedef u16 PIXELS16 __attribute__((vector_size(32)));
 template <i32 W>
 using PIXELVECTOR = std::conditional_t<W == 4, PIXELS4, std::conditional_t<W == 8, PIXELS8, PIXELS16>>;
 
-template <i32 W> inline void keyedVector(u16* d, const u16* src) {
+// W pixels of src over those of d, where they are not the key.
+template <i32 W> inline void keyedVector(const u16* d, const u16* src, PIXELVECTOR<W>* out) {
     static_assert(sizeof(PIXELVECTOR<W>) == 2 * W);
     PIXELVECTOR<W> v, old;
     std::memcpy(&v, src, sizeof v);
     std::memcpy(&old, d, sizeof old);
     const PIXELVECTOR<W> keyed = PIXELVECTOR<W>(v == COLOR_KEY);
-    v = (keyed & old) | (~keyed & v);
-    std::memcpy(d, &v, sizeof v);
+    *out = (keyed & old) | (~keyed & v);
 }
 
-// W 0: pixel by pixel.
+// W 0: pixel by pixel. The row's last vector is read and mixed before the
+// others are stored, so that no load waits on a store that covers part of it.
 template <i32 W>
 inline void keyedRgbRowsOf(u16* dst, const u16* src, i32 n, i32 rows, ptrdiff_t dstStep, ptrdiff_t srcStep) {
     for (i32 r = 0;;) {
         if constexpr (W == 0) {
             for (i32 i = 0; i < n; ++i) dst[i] = src[i] == COLOR_KEY ? dst[i] : src[i];
         } else {
-            for (i32 i = 0; i + W < n; i += W) keyedVector<W>(dst + i, src + i);
-            keyedVector<W>(dst + n - W, src + n - W);
+            PIXELVECTOR<W> last, v;
+            keyedVector<W>(dst + n - W, src + n - W, &last);
+            for (i32 i = 0; i + W < n; i += W) {
+                keyedVector<W>(dst + i, src + i, &v);
+                std::memcpy(dst + i, &v, sizeof v);
+            }
+            std::memcpy(dst + n - W, &last, sizeof last);
         }
         if (++r == rows) break;
         dst += dstStep;
