@@ -1,19 +1,26 @@
 // Every screen in whole game frames, in 480 x 800 and in 800 x 480: the
-// menus, each minigame's instructions, play and results, a board game played
-// on board 2 by taps (its round starts, both dice, the walks, wheels, the
-// event, the match-ups and the saving frames, each counted apart), and a
-// whole story played by the scripted human from the first start, each frame
-// counted by the screen it showed (the menus, their transitions, the
-// loading, the round start that hands over to a menu, the board's end). Each
-// frame's thread CPU time is divided by one memcpy of the back buffer timed
-// right after it. The scenes are played several times over (rounds); each
-// screen prints the median, 99th percentile and largest of these ratios over
-// every frame of every round together, so that a frame slow in one round
-// only shows too, and how many frames cost more than 12 (the goal: p99 at
-// most 10, largest at most 12). The frames that save print their wall time
-// and their fsyncs too, and the frames that load pictures (the loading
-// screens) are shown apart. The last line names the worst p99 and the worst
-// largest over the screens that draw.
+// menus at rest; the help pages, help options, instructions and the
+// achievements list, each entered by its item and read; the questions (exit,
+// erase, the restarts), the single-board game's menus, the minigame option
+// and toggle menus and the language reload; each minigame's instructions,
+// play and results; a board game played on board 2 by taps (its round
+// starts, both dice, the walks, wheels, the event, the match-ups and the
+// saving frames, each counted apart); the frames after the device turns on
+// nine screens; and a whole story played by the scripted human from the
+// first start, each frame counted by the screen it showed (the menus, their
+// transitions, the loading, the round start that hands over to a menu, the
+// board's end). Each frame's thread CPU time is divided by one memcpy of the
+// back buffer timed right after it. The scenes are played several times
+// over (rounds); each screen prints the median, 99th percentile and largest
+// of these ratios over every frame of every round together, so that a frame
+// slow in one round only shows too, and how many frames cost more than 12
+// (the goal: p99 at most 10, largest at most 12). The frames that save are
+// counted apart and print their wall time and their fsyncs too. The frames
+// that read a file (a pack entry, a picture, a sound, a text or the save)
+// are counted apart, under their screen's name with ", reading files", and
+// have a line of their own; a loading screen's frames that read nothing
+// count with the drawing ones. The last line names the worst p99 and the
+// worst largest over the screens that draw.
 //   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
@@ -22,11 +29,10 @@
 
 #include "engine/canvas.h"
 #include "shell/shell.h"
+#include "platform/posix/posix.h"
 #include "tests/support/human.h"
 
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -38,9 +44,6 @@
 
 namespace {
 
-int g_fsyncs = 0;
-int g_folderFsyncs = 0;
-
 double threadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -48,17 +51,6 @@ double threadSeconds() {
 }
 
 } // namespace
-
-// The saves' fsyncs are counted on their way to the C library's, a
-// folder's apart.
-extern "C" int fsync(int fd) {
-    using FSYNC = int (*)(int);
-    static const FSYNC real = reinterpret_cast<FSYNC>(dlsym(RTLD_NEXT, "fsync"));
-    struct stat st{};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) ++g_folderFsyncs;
-    else ++g_fsyncs;
-    return real ? real(fd) : -1;
-}
 
 std::vector<FRAMESCENE>& frameScenes() {
     static std::vector<FRAMESCENE> scenes;
@@ -75,6 +67,42 @@ FRAMESTART frameStart(const GAME* g) {
     f.minigame = g->iMinigame_;
     f.mgPhase = g->session().iMgPhase_;
     return f;
+}
+
+std::string menuName(i32 menu) {
+    switch (menu) {
+    case MENU_LANGUAGE: return "language menu";
+    case MENU_SOUND: return "sound menu";
+    case MENU_MAIN: return "main menu";
+    case MENU_OPTIONS: return "options menu";
+    case MENU_HELP: return "help menu";
+    case MENU_HELP_PAGE_1: return "help page 1";
+    case MENU_HELP_PAGE_2: return "help page 2";
+    case MENU_HELP_PAGE_3: return "help page 3";
+    case MENU_HELP_PAGE_4: return "help page 4";
+    case MENU_INSTRUCTIONS: return "instructions";
+    case MENU_HELP_OPTIONS: return "help options";
+    case MENU_HELP_PAGE_7: return "help page 7";
+    case MENU_HELP_PAGE_8: return "help page 8";
+    case MENU_ACHIEVEMENTS: return "achievements list";
+    case MENU_EXIT_CONFIRM: return "exit question";
+    case MENU_QUIT_GAME_CONFIRM: return "quit question";
+    case MENU_PAUSE: return "pause menu";
+    case MENU_GAME_MODE: return "game mode menu";
+    case MENU_MINIGAME_SELECT: return "minigame menu";
+    case MENU_STORY_CONTINUE: return "continue menu";
+    case MENU_SINGLE_CONTINUE: return "single-board continue";
+    case MENU_PLAYER_SELECT: return "player select";
+    case MENU_BOARD_SELECT: return "board select";
+    case MENU_OVERWRITE_CONFIRM: return "overwrite question";
+    case MENU_RESULTS: return "results";
+    case MENU_ERASE_CONFIRM: return "erase question";
+    case MENU_MINIGAME_OPTION: return "minigame option menu";
+    case MENU_RESTART_MINIGAME_CONFIRM: return "restart minigame question";
+    case MENU_RESTART_BOARD_CONFIRM: return "restart board question";
+    case MENU_TOGGLE: return "toggle menu";
+    default: return "other menus";
+    }
 }
 
 FRAMEBENCH::FRAMEBENCH() { startShared(GAME_INITIAL_WIDTH, GAME_INITIAL_HEIGHT); }
@@ -111,6 +139,22 @@ bool FRAMEBENCH::apart(const char* cheats, const std::function<bool()>& play) {
     return played;
 }
 
+void FRAMEBENCH::record(const std::string& screen, const FRAMESAMPLE& sample) {
+    const bool named = screen.find("saving") != std::string::npos;
+    if (sample.fsyncs + sample.folderFsyncs > 0 && !named) samples_[screen + ", saving"].push_back(sample);
+    else if (sample.reads > 0 && !named) samples_[screen + ", reading files"].push_back(sample);
+    else samples_[screen].push_back(sample);
+}
+
+void FRAMEBENCH::countMenus(std::vector<i32> menus) {
+    countTicks([menus = std::move(menus)](const FRAMESTART&, const GAME* g, const FRAMESAMPLE&) -> std::string {
+        const i32 menu = g->frontend().iMenu_;
+        const bool shown = g->iGameState_ == STATE_MENU || g->iGameState_ == STATE_MENU_TRANSITION;
+        if (!shown || std::find(menus.begin(), menus.end(), menu) == menus.end()) return "";
+        return g->iGameState_ == STATE_MENU_TRANSITION ? "menu transitions" : menuName(menu);
+    });
+}
+
 FRAMESAMPLE FRAMEBENCH::frame() {
     harness_->tick();
     return last_;
@@ -119,15 +163,17 @@ FRAMESAMPLE FRAMEBENCH::frame() {
 void FRAMEBENCH::timedTick() {
     GAME* g = game();
     const FRAMESTART begun = frameStart(g);
-    const int fsyncs = g_fsyncs, folderFsyncs = g_folderFsyncs;
+    const POSIXFILESYNCS syncs = posixFileSyncs();
+    const uint64_t reads = posixFileReads();
     const auto wall = std::chrono::steady_clock::now();
     const double start = threadSeconds();
     g->gameFrame();
     const double spent = threadSeconds() - start;
     FRAMESAMPLE s;
     s.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
-    s.fsyncs = g_fsyncs - fsyncs;
-    s.folderFsyncs = g_folderFsyncs - folderFsyncs;
+    s.fsyncs = int(posixFileSyncs().files - syncs.files);
+    s.folderFsyncs = int(posixFileSyncs().folders - syncs.folders);
+    s.reads = int(posixFileReads() - reads);
     const CANVAS* screen = g->pScreen_.get();
     const size_t bytes = size_t(screen->iPitch_) * size_t(screen->iHeight_);
     copy_.resize(bytes);
@@ -141,7 +187,9 @@ void FRAMEBENCH::timedTick() {
     PLATEVENT ev;
     while (platPollEvent(&ev)) sysWndProc(ev);
     last_ = s;
-    if (fnScreen_) record(fnScreen_(begun, g, s), s);
+    if (!fnScreen_) return;
+    const std::string name = fnScreen_(begun, g, s);
+    if (!name.empty()) record(name, s);
 }
 
 bool FRAMEBENCH::tapZone(i32 slot) {
@@ -193,6 +241,32 @@ bool FRAMEBENCH::toMenu(std::initializer_list<i32> words, i32 menu) {
         if (!human.untilMenu(g->frontend().iMenu_, 100)) return false;
     }
     return human.untilMenu(menu, 200);
+}
+
+bool FRAMEBENCH::enter(i32 word, i32 menu) {
+    HUMAN human(harness_.get());
+    return human.choose(word) && human.untilMenu(menu, 200);
+}
+
+void FRAMEBENCH::read(int frames) {
+    constexpr int kDragFrames = 6;
+    HARNESS& h = *harness_;
+    h.tick(frames * 2 / 5);
+    if (const TOUCHZONE* z = game()->tchZone(0)) {
+        const i32 x = z->iX_ + z->iW_ / 2, from = z->iY_ + z->iH_ * 3 / 4, step = z->iH_ / (2 * kDragFrames);
+        h.down(x, from);
+        for (i32 i = 1; i <= kDragFrames; ++i) {
+            h.tick();
+            h.move(x, from - step * i);
+        }
+        h.up(x, from - step * kDragFrames);
+    }
+    h.tick(frames - frames * 2 / 5 - kDragFrames);
+}
+
+bool FRAMEBENCH::pause() {
+    HUMAN human(harness_.get());
+    return human.tapZone(0) && human.untilMenu(MENU_PAUSE, 100);
 }
 
 bool FRAMEBENCH::startMinigame(i32 id) {
@@ -286,7 +360,7 @@ std::string loadAverage() {
 }
 
 bool saving(const SCREENRUNS& r) { return r.fsyncs + r.folderFsyncs > 0; }
-bool loading(const SCREENRUNS& r) { return r.screen.find("loading") != std::string::npos; }
+bool reading(const SCREENRUNS& r) { return r.screen.find(", reading files") != std::string::npos; }
 
 void printWorst(const char* head, const std::vector<const SCREENRUNS*>& list) {
     if (list.empty()) return;
@@ -332,6 +406,7 @@ int main(int argc, char** argv) {
                 b.game()->gameResize(w, h);
                 b.takeSamples();
                 const bool reached = scene.run(b);
+                b.countTicks(nullptr);
                 const auto samples = b.takeSamples();
                 if (!reached || samples.empty()) {
                     std::printf("%-30s %4d x %-4d could not be reached\n", scene.name.c_str(), w, h);
@@ -354,7 +429,7 @@ int main(int argc, char** argv) {
                 rounds, kOver);
     std::printf("%-30s %9s %7s %7s %7s %7s %5s   (memcpys of the back buffer)\n", "screen", "size", "frames",
                 "median", "p99", "max", "over");
-    std::vector<const SCREENRUNS*> drawing, loads, saves;
+    std::vector<const SCREENRUNS*> drawing, reads, saves;
     for (SCREENRUNS& r : screens) {
         std::sort(r.ratios.begin(), r.ratios.end());
         r.median = nearestRank(r.ratios, 0.5);
@@ -370,7 +445,7 @@ int main(int argc, char** argv) {
                         r.folderFsyncs);
         }
         std::printf("\n");
-        (saving(r) ? saves : loading(r) ? loads : drawing).push_back(&r);
+        (saving(r) ? saves : reading(r) ? reads : drawing).push_back(&r);
     }
     std::printf("machine load (1, 5, 15 min): %s\n", loadAverage().c_str());
     if (!saves.empty()) {
@@ -386,7 +461,7 @@ int main(int argc, char** argv) {
                     walls.size(), nearestRank(walls, 0.99), walls.back(), most);
         printWorst("saving frames' CPU: ", saves);
     }
-    printWorst("loading frames: ", loads);
+    printWorst("frames that read files: ", reads);
     printWorst("", drawing);
     return failed ? 1 : 0;
 }

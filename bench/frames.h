@@ -18,12 +18,14 @@
 #include <vector>
 
 // One timed frame: its thread CPU time in memcpys of the back buffer, its
-// wall time and the fsyncs made during it (of files, and of folders).
+// wall time, the fsyncs made during it (of files, and of folders) and the
+// file reads (pack entries, pictures, sounds, texts, the save).
 struct FRAMESAMPLE {
     double ratio = 0;
     double wallMs = 0;
     int fsyncs = 0;
     int folderFsyncs = 0;
+    int reads = 0;
 };
 
 // What a frame began in: the game's state and the screen it showed.
@@ -41,6 +43,11 @@ using FRAMESCREEN = std::function<std::string(const FRAMESTART& start, const GAM
 // start that hands over to a menu, the board's end, its saving and loading
 // frames and its minigames.
 std::string boardScreen(const FRAMESTART& start, const GAME* g, const FRAMESAMPLE& s);
+// The name a menu's frames are counted under.
+std::string menuName(i32 menu);
+
+// The item words of a question's two rows.
+constexpr i32 QUESTION_YES = 3, QUESTION_NO = 4;
 
 // The game the scenes share: an install folder of its own (the sample RES,
 // a save with the language chosen and every minigame unlocked), started and
@@ -56,15 +63,18 @@ public:
     // taken at its end, as the shell does), timed.
     FRAMESAMPLE frame();
     // A timed frame counted for a screen of the current scene; a frame that
-    // saves is counted apart, as the screen's saving frames.
+    // saves is counted apart, as the screen's saving frames, and one that
+    // reads a file as the screen's frames reading files.
     void frame(const std::string& screen) { record(screen, frame()); }
-    void record(const std::string& screen, const FRAMESAMPLE& sample) {
-        const bool apart = sample.fsyncs + sample.folderFsyncs > 0 && screen.find("saving") == std::string::npos;
-        samples_[apart ? screen + ", saving" : screen].push_back(sample);
-    }
+    void record(const std::string& screen, const FRAMESAMPLE& sample);
     // Every tick of the harness from now on (a scripted human's too) is
-    // counted for the screen that screen names; an empty one counts none.
+    // counted for the screen that screen names (none for an empty name); an
+    // empty function counts none.
     void countTicks(FRAMESCREEN screen) { fnScreen_ = std::move(screen); }
+    // Every tick from now on that ends in one of these menus is counted
+    // under its name (menuName), one that ends in a transition into one as
+    // "menu transitions"; the others count none.
+    void countMenus(std::vector<i32> menus);
     // The samples of every screen since the last call, emptied.
     std::map<std::string, std::vector<FRAMESAMPLE>> takeSamples() { return std::move(samples_); }
 
@@ -82,6 +92,15 @@ public:
     bool toMainMenu();
     // A list menu from the main menu, by the words chosen on the way.
     bool toMenu(std::initializer_list<i32> words, i32 menu);
+    // From the menu shown, the item word chosen and the next menu waited
+    // for until it takes input.
+    bool enter(i32 word, i32 menu);
+    // The page shown read for frames as a player reads it: at rest, dragged
+    // up over its drag area (zone 0) and let go while moving, at rest again.
+    void read(int frames);
+    // The pause key of the board or minigame shown (zone 0), and the pause
+    // menu waited for.
+    bool pause();
     // A minigame of the minigame menu loaded, in its instructions.
     bool startMinigame(i32 id);
     // A new single-board game on this board, shown.

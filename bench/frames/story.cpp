@@ -17,20 +17,6 @@
 
 namespace {
 
-const char* menuName(i32 menu) {
-    switch (menu) {
-    case MENU_LANGUAGE: return "language menu";
-    case MENU_SOUND: return "sound menu";
-    case MENU_MAIN: return "main menu";
-    case MENU_GAME_MODE: return "game mode menu";
-    case MENU_STORY_CONTINUE: return "continue menu";
-    case MENU_PAUSE: return "pause menu";
-    case MENU_QUIT_GAME_CONFIRM: return "quit question";
-    case MENU_RESULTS: return "results";
-    default: return "other menus";
-    }
-}
-
 // The minigame's name as its own scene gives it.
 std::string minigameName(i32 id) {
     for (const FRAMESCENE& scene : frameScenes())

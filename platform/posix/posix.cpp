@@ -132,6 +132,10 @@ void platFileClose(PLATFILE f) {
     if (f > 0) close(fdOf(f));
 }
 
+static uint64_t s_reads = 0;
+
+uint64_t posixFileReads() { return s_reads; }
+
 int64_t platFileRead(PLATFILE f, void* dst, int64_t count) {
     if (f <= 0 || count < 0) return -1;
     int64_t done = 0;
@@ -143,6 +147,7 @@ int64_t platFileRead(PLATFILE f, void* dst, int64_t count) {
         if (n == 0) break;
         done += n;
     }
+    if (done > 0) ++s_reads;
     return done;
 }
 

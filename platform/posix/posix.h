@@ -28,6 +28,9 @@ struct POSIXFILESYNCS {
 };
 POSIXFILESYNCS posixFileSyncs();
 void posixResetFileSyncs();
+// The calls of platFileRead that read any bytes since the start: the frame
+// benchmark tells the frames that read a file by it.
+uint64_t posixFileReads();
 
 // The single-instance lock: a file lock on the install folder itself and one
 // on POSIX_LOCK_FILE in it, each taken where it can be. Either one that

@@ -1,5 +1,6 @@
 #include "engine/pack.h"
 #include "platform/headless/headless.h"
+#include "platform/posix/posix.h"
 #include "tests/support/tempdir.h"
 #include "tools/writers/packfile.h"
 
@@ -64,6 +65,23 @@ TEST_F(PackTest, ReadsEveryEntryInAnyOrder) {
     EXPECT_FALSE(pack.pakRead(3, &got)) << "a size-0 entry reads as nothing";
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(pack.pakGetSize(3), 0);
+}
+
+// The frame benchmark tells the frames that read a file by the platform's
+// count of reads: every entry taken from the pack file is one, an empty
+// entry (nothing to read) none.
+TEST_F(PackTest, EachEntryTakenFromTheFileIsCountedAsARead) {
+    writeSpriteSet();
+    pack.pakOpen("s", 44, PAK_LIST_S);
+    std::vector<u8> got;
+    for (int i : {43, 0, 5, 6, 20}) {
+        const uint64_t before = posixFileReads();
+        ASSERT_TRUE(pack.pakRead(i, &got));
+        EXPECT_GE(posixFileReads(), before + 1) << i;
+    }
+    const uint64_t before = posixFileReads();
+    EXPECT_FALSE(pack.pakRead(3, &got));
+    EXPECT_EQ(posixFileReads(), before);
 }
 
 TEST_F(PackTest, SizeBeforeAnyReadOpensTheFile) {
