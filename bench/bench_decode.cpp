@@ -3,7 +3,9 @@
 // image pack, and PNG parts inside its entries) and generated ones of every
 // size from 8 x 8 pixels to 1024 x 1024. The 16-bit pictures (RGBA, RGB, grey
 // and alpha, grey) come in two groups of their own, rows all Paeth-filtered
-// and rows of mixed filters, each with several pictures in every size bin.
+// and rows of mixed filters, each with several pictures in every size bin,
+// and the grey pictures of 1, 2, 4 and 8 bits in a group per depth, of every
+// filter.
 // The inputs are grouped in bins by size (streams by their compressed size,
 // pictures by their file size), each bin timed for both decoders; after the
 // runs it prints, per bin, the ratio of the median times.
@@ -26,6 +28,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -78,7 +81,8 @@ void samplePngs(std::vector<std::vector<u8>>* out) {
 }
 
 // Pictures drawn by code: smooth shapes with some noise, as art is. Samples
-// are 8 or 16 bits; a 16-bit sample's low byte is noise of its own. filter is
+// are 1 to 16 bits: below 8 the top bits of the 8-bit value; a 16-bit
+// sample's low byte is noise of its own. filter is
 // the writer's (0-4 for every row, -2 for the smallest per row).
 std::vector<u8> generated(u32 w, u32 h, int colorType, int depth, bool interlace, u32 seed, int filter = -2,
                           int zlibLevel = 9) {
@@ -91,6 +95,7 @@ std::vector<u8> generated(u32 w, u32 h, int colorType, int depth, bool interlace
                 u32 v = ((x / 24 + y / 24) % 2) ? (x * (c + 1) + y) & 255 : 40 * c + 20;
                 if (rng() % 16 == 0) v = rng() & 255;
                 if (colorType == 3) v %= 64;
+                else if (depth < 8) v >>= 8 - depth;
                 else if (depth == 16) v = (v << 8) | (rng() % 4 == 0 ? rng() & 255 : v);
                 s[(static_cast<size_t>(y) * w + x) * ch + c] = static_cast<u16>(v);
             }
@@ -127,9 +132,10 @@ struct PICTURE {
     size_t inflated = 0;    // the size that decompresses to
 };
 
-// The groups of pictures: 8-bit and the rest, and the 16-bit ones apart,
-// rows all Paeth-filtered or of mixed filters.
-enum KIND { KIND_PNG, KIND_PNG16_PAETH, KIND_PNG16_MIXED, KIND_COUNT };
+// The groups of pictures: 8-bit and the rest, the 16-bit ones apart, rows
+// all Paeth-filtered or of mixed filters, and the grey ones of each depth
+// up to 8 bits.
+enum KIND { KIND_PNG, KIND_PNG16_PAETH, KIND_PNG16_MIXED, KIND_GREY1, KIND_GREY2, KIND_GREY4, KIND_GREY8, KIND_COUNT };
 
 struct INPUTS {
     std::vector<PICTURE> all;
@@ -173,6 +179,18 @@ const INPUTS& inputs() {
             for (int ct : types16) {
                 add(KIND_PNG16_PAETH, generated(sz[0], sz[1], ct, 16, false, seed++, 4, 6));
                 add(KIND_PNG16_MIXED, generated(sz[0], sz[1], ct, 16, ct == 2, seed++, -2, 6));
+            }
+        // Grey pictures of 1, 2, 4 and 8 bits, of widths that are not whole
+        // bytes of pixels as well as ones that are, each size with rows of
+        // every filter (the smallest per row, then each type alone) and one
+        // interlaced.
+        const u32 sizesGrey[][2] = {{8, 8},     {13, 11},   {24, 24},   {37, 29},   {64, 64},   {99, 75},
+                                    {128, 128}, {191, 163}, {256, 256}, {383, 301}, {480, 800}, {1024, 1024}};
+        const std::pair<KIND, int> greys[] = {{KIND_GREY1, 1}, {KIND_GREY2, 2}, {KIND_GREY4, 4}, {KIND_GREY8, 8}};
+        for (const auto& [kind, depth] : greys)
+            for (const auto& sz : sizesGrey) {
+                for (int filter : {-2, 0, 1, 2, 3, 4}) add(kind, generated(sz[0], sz[1], 0, depth, false, seed++, filter, 6));
+                add(kind, generated(sz[0], sz[1], 0, depth, true, seed++, -2, 6));
             }
         for (size_t i = 0; i < files.size(); ++i) {
             PICTURE p;
@@ -264,6 +282,10 @@ std::vector<PAIR> registerBins() {
          "libpng", false},
         {"Png16_Mixed", "16-bit PNG decode, mixed filters, game / libpng", in.pngs[KIND_PNG16_MIXED], pngGame, pngLib,
          "libpng", false},
+        {"PngGrey1", "1-bit grey PNG decode, game / libpng", in.pngs[KIND_GREY1], pngGame, pngLib, "libpng", false},
+        {"PngGrey2", "2-bit grey PNG decode, game / libpng", in.pngs[KIND_GREY2], pngGame, pngLib, "libpng", false},
+        {"PngGrey4", "4-bit grey PNG decode, game / libpng", in.pngs[KIND_GREY4], pngGame, pngLib, "libpng", false},
+        {"PngGrey8", "8-bit grey PNG decode, game / libpng", in.pngs[KIND_GREY8], pngGame, pngLib, "libpng", false},
     };
     for (const GROUP& g : groups)
         for (size_t b = 0; b < kBinCount; ++b) {

@@ -5,7 +5,10 @@
 #include "engine/image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -92,6 +95,66 @@ inline void mirroredRgbRow(u16* d, const u16* src, i32 n) {
     }
 }
 
+// Rows of n RGB565 pixels from src stored into dst but where they are
+// COLOR_KEY. Whole vectors of W pixels (the compiler's, split where the
+// processor's are narrower), the last one ending at the row's end; it may
+// cover pixels of the vector before, for which it holds the same values. The widest vector that fits in a row is chosen
+// once for all the rows; rows of fewer than 4 pixels, or a source and a
+// destination that overlap, go pixel by pixel.
+typedef u16 PIXELS4 __attribute__((vector_size(8)));
+typedef u16 PIXELS8 __attribute__((vector_size(16)));
+typedef u16 PIXELS16 __attribute__((vector_size(32)));
+template <i32 W>
+using PIXELVECTOR = std::conditional_t<W == 4, PIXELS4, std::conditional_t<W == 8, PIXELS8, PIXELS16>>;
+
+// W pixels of src over those of d, where they are not the key.
+template <i32 W> inline void keyedVector(const u16* d, const u16* src, PIXELVECTOR<W>* out) {
+    static_assert(sizeof(PIXELVECTOR<W>) == 2 * W);
+    PIXELVECTOR<W> v, old;
+    std::memcpy(&v, src, sizeof v);
+    std::memcpy(&old, d, sizeof old);
+    const PIXELVECTOR<W> keyed = PIXELVECTOR<W>(v == COLOR_KEY);
+    *out = (keyed & old) | (~keyed & v);
+}
+
+// W 0: pixel by pixel. The row's last vector is read and mixed before the
+// others are stored, so that no load waits on a store that covers part of it.
+template <i32 W>
+inline void keyedRgbRowsOf(u16* dst, const u16* src, i32 n, i32 rows, ptrdiff_t dstStep, ptrdiff_t srcStep) {
+    for (i32 r = 0;;) {
+        if constexpr (W == 0) {
+            for (i32 i = 0; i < n; ++i) dst[i] = src[i] == COLOR_KEY ? dst[i] : src[i];
+        } else {
+            PIXELVECTOR<W> last, v;
+            keyedVector<W>(dst + n - W, src + n - W, &last);
+            for (i32 i = 0; i + W < n; i += W) {
+                keyedVector<W>(dst + i, src + i, &v);
+                std::memcpy(dst + i, &v, sizeof v);
+            }
+            std::memcpy(dst + n - W, &last, sizeof last);
+        }
+        if (++r == rows) break;
+        dst += dstStep;
+        src += srcStep;
+    }
+}
+
+// The bytes from the lowest to past the highest of rows of n pixels, step
+// apart (a step may be negative).
+inline std::pair<uintptr_t, uintptr_t> rowsSpan(const u16* first, i32 n, i32 rows, ptrdiff_t step) {
+    const uintptr_t a = uintptr_t(first), b = a + uintptr_t(ptrdiff_t(rows - 1) * step * 2);
+    return {std::min(a, b), std::max(a, b) + uintptr_t(n) * 2};
+}
+
+inline void keyedRgbRows(u16* dst, const u16* src, i32 n, i32 rows, ptrdiff_t dstStep, ptrdiff_t srcStep) {
+    const auto d = rowsSpan(dst, n, rows, dstStep), s = rowsSpan(src, n, rows, srcStep);
+    if (d.first < s.second && s.first < d.second) keyedRgbRowsOf<0>(dst, src, n, rows, dstStep, srcStep);
+    else if (n >= 16) keyedRgbRowsOf<16>(dst, src, n, rows, dstStep, srcStep);
+    else if (n >= 8) keyedRgbRowsOf<8>(dst, src, n, rows, dstStep, srcStep);
+    else if (n >= 4) keyedRgbRowsOf<4>(dst, src, n, rows, dstStep, srcStep);
+    else keyedRgbRowsOf<0>(dst, src, n, rows, dstStep, srcStep);
+}
+
 // One row loop for every blitter: Src is u16 (RGB565) or u8 (indexes), Map
 // turns a source value into the pixel to store, Key skips COLOR_KEY, Mirror
 // writes the row right to left. The pointers advance between rows only, so
@@ -103,6 +166,7 @@ inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t
     if (n <= 0 || rows <= 0) return;
     const ptrdiff_t dstStep = (Mirror ? -ptrdiff_t(n) : ptrdiff_t(n)) + dstSkip / 2;
     const ptrdiff_t srcStep = ptrdiff_t(n) + srcSkip / ptrdiff_t(sizeof(Src));
+    if constexpr (Key && !Mirror && sizeof(Src) == 2) return keyedRgbRows(dst, src, n, rows, dstStep, srcStep);
     for (i32 r = 0;;) {
         if constexpr (Key && sizeof(Src) == 1) {
             keyedIndexedRow<Mirror>(Mirror ? dst - (n - 1) : dst, src, n, map);

@@ -213,11 +213,40 @@ template <size_t BPP> bool unfilterRows(u8* data, u32 rows, size_t rowBytes) {
     return true;
 }
 
+// The samples of a row below 8 bits, packed from the high bits of each byte
+// down: put(sample, dst) for each of count pixels, dst step bytes apart.
+template <u32 DEPTH, class PUT> void unpackRow(const u8* x, u32 count, u8* dst, size_t step, PUT put) {
+    constexpr u32 perByte = 8 / DEPTH, mask = (1u << DEPTH) - 1;
+    u32 i = 0;
+    for (; i + perByte <= count; i += perByte, ++x)
+        for (u32 k = 0; k < perByte; ++k, dst += step) put((*x >> (8 - DEPTH - k * DEPTH)) & mask, dst);
+    for (u32 shift = 8 - DEPTH; i < count; ++i, shift -= DEPTH, dst += step) put((*x >> shift) & mask, dst);
+}
+
 struct CONVERT {
     const PNGSTATE* st;
     u32 width;
     u8* out;
     bool badIndex = false;
+    // The pixel of each grey sample below 8 bits: its level scaled to 0-255,
+    // transparent where it is the key.
+    u8 greyPixel[16][4] = {};
+
+    CONVERT(const PNGSTATE* state, u32 w, u8* pixels) : st(state), width(w), out(pixels) {
+        const u32 depth = st->iBitDepth_;
+        if (st->iColorType_ != 0 || depth >= 8) return;
+        const u32 mask = (1u << depth) - 1;
+        for (u32 v = 0; v <= mask; ++v) {
+            u8* p = greyPixel[v];
+            p[0] = p[1] = p[2] = static_cast<u8>(v * 255 / mask);
+            p[3] = (st->bKeyDefined_ && v == st->iKeyR_) ? 0 : 255;
+        }
+    }
+
+    template <u32 DEPTH> void subByteRow(const u8* x, u32 count, u8* dst, size_t step) {
+        if (st->iColorType_ == 3) unpackRow<DEPTH>(x, count, dst, step, [this](u32 v, u8* d) { palette(v, d); });
+        else unpackRow<DEPTH>(x, count, dst, step, [this](u32 v, u8* d) { std::memcpy(d, greyPixel[v], 4); });
+    }
 
     // Converts one unfiltered row of pixels of a pass into the result.
     void row(const u8* x, u32 count, u32 y, const PASS& p) {
@@ -226,21 +255,11 @@ struct CONVERT {
         const bool key = st->bKeyDefined_;
         u8* dst = out + (static_cast<size_t>(y) * width + p.x0) * 4;
         const size_t step = static_cast<size_t>(p.dx) * 4;
-        if (depth < 8) {
-            const u32 mask = (1u << depth) - 1;
-            const u32 perByte = 8 / depth;
-            for (u32 i = 0; i < count; ++i, dst += step) {
-                u32 shift = 8 - depth - (i % perByte) * depth;
-                u32 v = (x[i / perByte] >> shift) & mask;
-                if (ct == 3) {
-                    palette(v, dst);
-                } else {
-                    u8 g = static_cast<u8>(v * 255 / mask);
-                    dst[0] = dst[1] = dst[2] = g;
-                    dst[3] = (key && v == st->iKeyR_) ? 0 : 255;
-                }
-            }
-            return;
+        switch (depth) {
+        case 1: return subByteRow<1>(x, count, dst, step);
+        case 2: return subByteRow<2>(x, count, dst, step);
+        case 4: return subByteRow<4>(x, count, dst, step);
+        default: break;
         }
         if (depth == 8) {
             switch (ct) {

@@ -26,6 +26,9 @@ constexpr i32 kRowBands = 2;
 constexpr i32 kPictureSteps = kLineParts + kRowBands;
 static_assert(kPictureSteps < HUD_POPIN_FRAMES);
 
+// The lines of each part.
+i32 linePart(i32 lines) { return (lines + kLineParts - 1) / kLineParts; }
+
 // Widens the picture's bounds (right and bottom past them) by the pixels of
 // rows [from, to) that are not the colour key. Rows of the key alone are told
 // apart by one comparison with such a row.
@@ -227,7 +230,7 @@ bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin) {
         kept.iLeft_ = kept.iTop_ = kept.iRight_ = kept.iBottom_ = 0;
     }
     if (step < kLineParts) {
-        const i32 part = (iTextLinesShown_ + kLineParts - 1) / kLineParts;
+        const i32 part = linePart(iTextLinesShown_);
         menuDrawTextPageRange(c, x, y, w, step * part, (step + 1) * part);
     } else {
         const i32 band = step - kLineParts;
@@ -239,18 +242,27 @@ bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin) {
 
 void GAME::menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w) {
     // Only a whole screen canvas takes the kept picture (the touch layer's
-    // measuring canvas draws as it always did). Until the picture is made,
-    // a step of its making a frame, the lines are drawn as they always were.
+    // measuring canvas draws as it always did).
     const bool screen = canvas->pPixels_ && canvas->iWidth_ == iScreenW_ && canvas->iHeight_ == iScreenH_ &&
                         canvas->iOriginX_ == 0 && canvas->iOriginY_ == 0;
-    if (!screen || !menuStepTextPagePicture(x, y, w, false)) {
-        menuDrawTextPageRange(canvas, x, y, w, 0, iTextLinesShown_);
+    const bool made = screen && menuStepTextPagePicture(x, y, w, false);
+    const TEXTPAGEPICTURE& kept = aTextPagePicture_;
+    const IMAGE* image = pTextPageImage_.get();
+    if (made) {
+        if (kept.iRight_ > kept.iLeft_ && kept.iBottom_ > kept.iTop_)
+            canvas->gfxDrawImageRegion(image, kept.iLeft_, kept.iTop_, kept.iRight_ - kept.iLeft_,
+                                       kept.iBottom_ - kept.iTop_, 0, kept.iLeft_, kept.iTop_, 0);
         return;
     }
-    const TEXTPAGEPICTURE& kept = aTextPagePicture_;
-    if (kept.iRight_ > kept.iLeft_ && kept.iBottom_ > kept.iTop_)
-        canvas->gfxDrawImageRegion(pTextPageImage_.get(), kept.iLeft_, kept.iTop_, kept.iRight_ - kept.iLeft_,
-                                   kept.iBottom_ - kept.iTop_, 0, kept.iLeft_, kept.iTop_, 0);
+    // While the picture is being made, a step a frame, the lines already in
+    // it are copied from the whole of it (their bounds are not known yet),
+    // and the others drawn one by one after them, as they would be drawn.
+    i32 copied = 0;
+    if (screen && image && kept.iStep_ > 0) {
+        copied = std::min(kept.iStep_, kLineParts) * linePart(iTextLinesShown_);
+        canvas->gfxDrawImageRegion(image, 0, 0, iScreenW_, iScreenH_, 0, 0, 0, 0);
+    }
+    menuDrawTextPageRange(canvas, x, y, w, copied, iTextLinesShown_);
 }
 
 void GAME::menuScrollTextPage() {

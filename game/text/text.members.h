@@ -178,8 +178,9 @@ i32 menuTextPageLinesY(i32 y, i32 h, bool centred);
 // The page's lines k .. from its scroll, first <= k < last, from (x, y),
 // each wrapped to w.
 void menuDrawTextPageRange(CANVAS* canvas, i32 x, i32 y, i32 w, i32 first, i32 last);
-// The page's lines drawn from the kept picture once it is made for them,
-// drawn one by one (and a step of the picture's making taken) before.
+// The page's lines drawn from the kept picture once it is made for them;
+// before, a step of its making taken, the lines already in it copied from
+// the whole picture and the others drawn one by one.
 void menuDrawTextPageLines(CANVAS* canvas, i32 x, i32 y, i32 w);
 // A step of the kept picture's making for the page drawn at (x, y, w, h), as
 // a box that pops in takes before it shows its page.

@@ -204,6 +204,43 @@ TEST(Png, UnfilterMatchesThePlainRule) {
     }
 }
 
+// Grey samples of 1, 2 and 4 bits are the levels 0-255 in steps of 255, 85
+// and 17, opaque but where the sample is the key: rows of every filter and
+// widths whose last byte is only partly pixels (and one that is whole), as
+// whole images and as Adam7 passes.
+TEST(Png, SubByteGreyMatchesThePlainRule) {
+    const struct {
+        int depth;
+        u32 step;
+    } depths[] = {{1, 255}, {2, 85}, {4, 17}};
+    const u32 widths[] = {1, 3, 5, 7, 13, 16, 31};
+    for (const auto& d : depths)
+        for (u32 w : widths)
+            for (bool interlace : {false, true})
+                for (int key : {-1, 0, 1}) {
+                    const u32 h = 9;
+                    const std::vector<u16> samples = samplesFor(w, h, 1, d.depth, w * 10 + u32(d.depth));
+                    PNGWRITEOPTS o;
+                    o.colorType = 0;
+                    o.bitDepth = d.depth;
+                    o.interlace = interlace;
+                    o.filter = -1; // the rows' filters in turn
+                    if (key >= 0) {
+                        o.writeTrns = true;
+                        o.trns = {0, u8(key)};
+                    }
+                    std::vector<u8> expected;
+                    for (u16 v : samples) {
+                        const u8 level = u8(v * d.step);
+                        expected.insert(expected.end(), {level, level, level, u8(v == key ? 0 : 255)});
+                    }
+                    const DECODED got = decode(pngWrite(w, h, samples, o));
+                    ASSERT_TRUE(got.ok) << got.error;
+                    EXPECT_EQ(got.rgba, expected) << d.depth << " bits, width " << w << (interlace ? ", interlaced" : "")
+                                                  << ", key " << key;
+                }
+}
+
 TEST(Png, GreyLevelsAndHighBytes) {
     PNGWRITEOPTS o;
     o.colorType = 0;
@@ -435,6 +472,10 @@ TEST(Png, Errors) {
         cases.push_back({"palette image without PLTE", pngWrite(2, 1, {0, 0}, o), 0});
         o.palette = paletteOf(2);
         cases.push_back({"index beyond the palette", pngWrite(2, 1, {0, 2}, o), 0});
+        // Below 8 bits, in a row's whole bytes and in its last, part-used one.
+        o.bitDepth = 2;
+        cases.push_back({"2-bit index beyond the palette", pngWrite(5, 1, {0, 3, 0, 1, 1}, o), 0});
+        cases.push_back({"2-bit index beyond the palette, last byte", pngWrite(5, 1, {0, 1, 0, 1, 3}, o), 0});
     }
 
     for (const CASE& c : cases) {

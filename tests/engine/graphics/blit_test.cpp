@@ -331,6 +331,27 @@ TEST(Blit, RegionKeepsTheClip) {
     EXPECT_EQ(t.span(2), (std::pair<i32, i32>(4, 19)));
 }
 
+// The keyed blit goes left to right: a picture drawn onto itself one pixel
+// to the right takes each pixel from the one just drawn left of it, so the
+// first column's shown pixels run along the row up to a keyed one, whose
+// place keeps what it had and passes it on.
+TEST(Blit, AKeyedPictureDrawnOverItselfGoesLeftToRight) {
+    for (i32 w : {5, 12, 40}) {
+        std::unique_ptr<IMAGE> img = imgCreate(w, 2);
+        img->bColorKey_ = 1;
+        u16* px = img->imgPixels16();
+        for (i32 i = 0; i < 2 * w; ++i) px[i] = i % 7 == 3 ? COLOR_KEY : u16(0x1000 + i);
+        std::vector<u16> want(px, px + 2 * w);
+        for (i32 r = 0; r < 2; ++r)
+            for (i32 x = 0; x + 1 < w; ++x) {
+                const u16 v = want[size_t(r * w + x)];
+                if (v != COLOR_KEY) want[size_t(r * w + x + 1)] = v;
+            }
+        img->imgGetCanvas()->gfxDrawImage(img.get(), 1, 0, 0);
+        EXPECT_EQ(std::vector<u16>(px, px + 2 * w), want) << "width " << w;
+    }
+}
+
 TEST(Blit, RowBlittersMoveExactlyTheirRows) {
     // 3 rows of 5 pixels from a 7-wide source into a 9-wide destination
     std::vector<u16> src(7 * 3), dst(9 * 3, 0);
