@@ -288,8 +288,10 @@ void BOARD::brdUnload() {
     BOARDCAMERA& c = aBoardCam_;
     c.pScrollCanvas_ = nullptr;
     c.pScrollImage_.reset();
-    c.pFrozenCanvas_ = nullptr;
-    c.pFrozenImage_.reset();
+    // The dice event's picture is kept for the next loading's step 14, which
+    // makes it again only for another screen size: made afresh after a
+    // minigame, it took its memory from the system page by page (some 190
+    // page faults). Each freeze draws it again from its top.
     c.bScrollValid_ = 0;
     aBoardScene_.aLayout_.clear();
     aBoardScene_.aLayout_.shrink_to_fit();

@@ -236,6 +236,29 @@ TEST(BoardLoad, TheScrollBufferAndTheFrozenPictureAreMadeInFramesOfTheirOwn) {
     EXPECT_NE(scrollFrame, frozenFrame);
 }
 
+// The frozen picture outlives the board's unloading: the next loading takes
+// it again at the same size and makes a new one for a screen turned while
+// the board was away.
+TEST(BoardLoad, TheFrozenPictureIsKeptForTheNextBoardOfTheSameSize) {
+    BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+    GAME* g = load.g();
+    const BOARDCAMERA& c = g->board().aBoardCam_;
+    ASSERT_TRUE(load.start());
+    const IMAGE* first = c.pFrozenImage_.get();
+    ASSERT_NE(first, nullptr);
+    g->board().brdUnload();
+    EXPECT_EQ(c.pFrozenImage_.get(), first);
+    ASSERT_TRUE(load.start());
+    EXPECT_EQ(c.pFrozenImage_.get(), first);
+    g->board().brdUnload();
+    load.h().turn(800, 480);
+    load.h().tick();
+    ASSERT_TRUE(load.start());
+    ASSERT_TRUE(c.pFrozenImage_ && c.pScrollImage_);
+    EXPECT_EQ(c.pFrozenImage_->imgGetWidth(), c.pScrollImage_->imgGetWidth());
+    EXPECT_EQ(c.pFrozenImage_->imgGetHeight(), 480);
+}
+
 TEST(BoardTouch, ZonesOfTheBoardInBothOrientationsAndTheDragRule) {
     BOARDLOAD load(plainMap(60, 60), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
     GAME* g = load.g();
