@@ -98,9 +98,10 @@ inline void mirroredRgbRow(u16* d, const u16* src, i32 n) {
 // Rows of n RGB565 pixels from src stored into dst but where they are
 // COLOR_KEY. Whole vectors of W pixels (the compiler's, split where the
 // processor's are narrower), the last one ending at the row's end; it may
-// cover pixels of the vector before, for which it holds the same values. The widest vector that fits in a row is chosen
-// once for all the rows; rows of fewer than 4 pixels, or a source and a
-// destination that overlap, go pixel by pixel.
+// cover pixels of the vector before, for which it holds the same values.
+// The widest vector that fits in a row is chosen once for all the rows;
+// rows of fewer than 4 pixels, or a source and a destination that overlap,
+// go pixel by pixel.
 typedef u16 PIXELS4 __attribute__((vector_size(8)));
 typedef u16 PIXELS8 __attribute__((vector_size(16)));
 typedef u16 PIXELS16 __attribute__((vector_size(32)));
@@ -166,30 +167,30 @@ inline void blitRows(u16* dst, const Src* src, i32 rowBytes, i32 rows, ptrdiff_t
     if (n <= 0 || rows <= 0) return;
     const ptrdiff_t dstStep = (Mirror ? -ptrdiff_t(n) : ptrdiff_t(n)) + dstSkip / 2;
     const ptrdiff_t srcStep = ptrdiff_t(n) + srcSkip / ptrdiff_t(sizeof(Src));
-    if constexpr (Key && !Mirror && sizeof(Src) == 2) return keyedRgbRows(dst, src, n, rows, dstStep, srcStep);
-    for (i32 r = 0;;) {
-        if constexpr (Key && sizeof(Src) == 1) {
-            keyedIndexedRow<Mirror>(Mirror ? dst - (n - 1) : dst, src, n, map);
-        } else if constexpr (Mirror && sizeof(Src) == 2) {
-            mirroredRgbRow<Key>(dst - (n - 1), src, n);
-        } else if constexpr (Mirror) {
-            u16* d = dst - (n - 1); // leftmost pixel of the row
-            for (i32 i = 0; i < n; ++i) {
-                const u16 v = map(src[i]);
-                u16& out = d[n - 1 - i];
-                if constexpr (Key) out = (v == COLOR_KEY) ? out : v;
-                else out = v;
+    if constexpr (Key && !Mirror && sizeof(Src) == 2) {
+        keyedRgbRows(dst, src, n, rows, dstStep, srcStep);
+    } else {
+        for (i32 r = 0;;) {
+            if constexpr (Key && sizeof(Src) == 1) {
+                keyedIndexedRow<Mirror>(Mirror ? dst - (n - 1) : dst, src, n, map);
+            } else if constexpr (Mirror && sizeof(Src) == 2) {
+                mirroredRgbRow<Key>(dst - (n - 1), src, n);
+            } else if constexpr (Mirror) {
+                u16* d = dst - (n - 1); // leftmost pixel of the row
+                for (i32 i = 0; i < n; ++i) {
+                    const u16 v = map(src[i]);
+                    u16& out = d[n - 1 - i];
+                    if constexpr (Key) out = (v == COLOR_KEY) ? out : v;
+                    else out = v;
+                }
+            } else {
+                static_assert(!Key, "keyed rows are keyedRgbRows' or keyedIndexedRow's");
+                for (i32 i = 0; i < n; ++i) dst[i] = map(src[i]);
             }
-        } else {
-            for (i32 i = 0; i < n; ++i) {
-                const u16 v = map(src[i]);
-                if constexpr (Key) dst[i] = (v == COLOR_KEY) ? dst[i] : v;
-                else dst[i] = v;
-            }
+            if (++r == rows) break;
+            dst += dstStep;
+            src += srcStep;
         }
-        if (++r == rows) break;
-        dst += dstStep;
-        src += srcStep;
     }
 }
 
