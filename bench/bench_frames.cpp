@@ -19,8 +19,11 @@
 // that read a file (a pack entry, a picture, a sound, a text or the save)
 // are counted apart, under their screen's name with ", reading files", and
 // have a line of their own; a loading screen's frames that read nothing
-// count with the drawing ones. The last line names the worst p99 and the
-// worst largest over the screens that draw.
+// count with the drawing ones. A scene plays the same frames in every round,
+// so the summary lines take each frame's median over the rounds (a frame
+// another process slowed in one round does not count) and name the worst
+// p99 and the worst largest of those medians: the last line over the
+// screens that draw.
 //   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
@@ -335,9 +338,12 @@ struct SCREENRUNS {
     std::string screen;
     i32 w = 0, h = 0;
     std::vector<double> ratios;
+    std::vector<std::vector<double>> rounds; // each round's ratios in frame order
+    std::vector<double> medians;             // each frame's median over the rounds, sorted
     std::vector<double> walls;
     int fsyncs = 0, folderFsyncs = 0;
     double median = 0, p99 = 0, max = 0;
+    double medianP99 = 0, medianMax = 0; // of the frames' medians
 };
 
 double nearestRank(const std::vector<double>& sorted, double q) {
@@ -362,15 +368,34 @@ std::string loadAverage() {
 bool saving(const SCREENRUNS& r) { return r.fsyncs + r.folderFsyncs > 0; }
 bool reading(const SCREENRUNS& r) { return r.screen.find(", reading files") != std::string::npos; }
 
+// Each frame's median over the rounds that reached it, sorted. A round
+// that played fewer frames of a screen (a scene that did not replay the
+// same) leaves its missing frames to the others.
+std::vector<double> frameMedians(const std::vector<std::vector<double>>& rounds) {
+    size_t longest = 0;
+    for (const auto& r : rounds) longest = std::max(longest, r.size());
+    std::vector<double> medians, frame;
+    for (size_t i = 0; i < longest; ++i) {
+        frame.clear();
+        for (const auto& r : rounds)
+            if (i < r.size()) frame.push_back(r[i]);
+        std::sort(frame.begin(), frame.end());
+        medians.push_back(nearestRank(frame, 0.5));
+    }
+    std::sort(medians.begin(), medians.end());
+    return medians;
+}
+
 void printWorst(const char* head, const std::vector<const SCREENRUNS*>& list) {
     if (list.empty()) return;
     const auto by = [](double SCREENRUNS::*field) {
         return [field](const SCREENRUNS* a, const SCREENRUNS* b) { return a->*field < b->*field; };
     };
-    const SCREENRUNS& p99 = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::p99));
-    const SCREENRUNS& max = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::max));
-    std::printf("%sworst p99 %.1f (%s, %d x %d), worst max %.1f (%s, %d x %d)\n", head, p99.p99, p99.screen.c_str(),
-                p99.w, p99.h, max.max, max.screen.c_str(), max.w, max.h);
+    const SCREENRUNS& p99 = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::medianP99));
+    const SCREENRUNS& max = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::medianMax));
+    std::printf("%sframes' medians over the rounds: worst p99 %.1f (%s, %d x %d), worst max %.1f (%s, %d x %d)\n",
+                head, p99.medianP99, p99.screen.c_str(), p99.w, p99.h, max.medianMax, max.screen.c_str(), max.w,
+                max.h);
 }
 
 } // namespace
@@ -415,7 +440,9 @@ int main(int argc, char** argv) {
                 }
                 for (const auto& [screen, list] : samples) {
                     SCREENRUNS& r = screenRuns(screen, w, h);
+                    if (r.rounds.size() < size_t(round + 1)) r.rounds.resize(size_t(round + 1));
                     for (const FRAMESAMPLE& s : list) {
+                        r.rounds[size_t(round)].push_back(s.ratio);
                         r.ratios.push_back(s.ratio);
                         r.walls.push_back(s.wallMs);
                         r.fsyncs = std::max(r.fsyncs, s.fsyncs);
@@ -435,6 +462,9 @@ int main(int argc, char** argv) {
         r.median = nearestRank(r.ratios, 0.5);
         r.p99 = nearestRank(r.ratios, 0.99);
         r.max = r.ratios.back();
+        r.medians = frameMedians(r.rounds);
+        r.medianP99 = nearestRank(r.medians, 0.99);
+        r.medianMax = r.medians.back();
         const auto over = std::count_if(r.ratios.begin(), r.ratios.end(), [](double x) { return x > kOver; });
         std::printf("%-30s %4d x %-4d %7zu %7.1f %7.1f %7.1f %5td", r.screen.c_str(), r.w, r.h, r.ratios.size(),
                     r.median, r.p99, r.max, over);

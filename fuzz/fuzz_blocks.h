@@ -9,17 +9,22 @@
 // operator new and delete. A request under 128 KB goes on to the address
 // checker's own operator, as does the delete of such a block, so the checker
 // still tells new from new[] and reports a delete of the other kind. A large
-// block is made by the checker's operator of its kind too, and its delete,
-// when it matches how the block was made, keeps it, poisoned, in a queue:
-// it is handed out again for a request of exactly its size and kind, and
-// only once as many bytes of kept blocks as the checker's quarantine holds
-// have been deleted after it, so a stale pointer into it is reported as a
-// use after poison for at least as long as the checker alone would report
-// it as a use after free. A delete of the other kind or size goes on to the
-// checker, which reports it; deleting a kept block again stops the program
-// with the stack; a block handed out again has its exact size, so its ends
-// are still checked, and reads as a block the checker made afresh. Without
-// the address checks nothing is taken.
+// block is made by the checker's operator of its kind too, twice as long as
+// asked, and handed out at the start of its first half. Its delete, when it
+// matches how the block was made, keeps it, poisoned, in a queue: it is
+// handed out again for a request of exactly its size and kind, at its other
+// half, and only once as many bytes of kept blocks as the checker's
+// quarantine holds have been deleted after it, so a stale pointer into it is
+// reported as a use after poison for at least as long as the checker alone
+// would report it as a use after free, and through the new owner's time
+// too. A delete of the other kind or size goes on to the checker, which
+// reports it; deleting a kept block again, or deleting a block handed out
+// again through the pointer of its last time, stops the program with the
+// stack; a block handed out has its exact size, the bytes around it
+// poisoned, so its ends are still checked, and reads as a block the checker
+// made afresh. The table of the blocks handed out hides their addresses from
+// the leak checker, which still reports a large block the program lost.
+// Without the address checks nothing is taken.
 //
 // The program gives FUZZ_BLOCKS_CHECKER_OPTIONS as its own address checks'
 // defaults (__asan_default_options), so that the quarantine and the fill of
@@ -105,15 +110,35 @@ constexpr unsigned char kFillByte = FUZZ_BLOCKS_FILL_BYTE;
 // The large blocks known here counted by a hash of their address, so that
 // the delete of a small block, nearly every delete, looks at nothing else.
 constexpr size_t kBuckets = 4096;
+// A large block is made kPlaces times as long as asked (each place its size
+// rounded up to kAlign), and each time it is handed out again it starts at
+// its next place, the others poisoned: a stale pointer kept from its last
+// time points into poisoned bytes, and its delete is told from the new
+// owner's (and reported). Only the pages a program writes are ever mapped, so
+// a place costs memory once it has been handed out.
+constexpr size_t kPlaces = 2;
+constexpr size_t kAlign = 16;
+inline size_t span(size_t size) { return (size + kAlign - 1) & ~(kAlign - 1); }
+inline size_t made(size_t size) { return kPlaces * span(size); }
 
 // How a block was asked for: by new or by new[].
 enum KIND : uint8_t { KIND_NEW, KIND_ARRAY };
 
+// A large block: where the checker made it (its base), which of its places
+// was handed out last and its size as asked. A block handed out is the
+// program's: its base is kept inverted, so that the leak checker does not
+// take this table for a reference to it and still reports a block the
+// program lost. The kept blocks are this header's own and stay reachable.
 struct BLOCK {
-    void* p = nullptr;
+    uintptr_t where = 0; // the base, inverted while the block is handed out
+    size_t place = 0;
     size_t size = 0;
     KIND kind = KIND_NEW;
     uint64_t keptAt = 0; // the bytes kept in all once this one was
+
+    char* base(bool live) const { return reinterpret_cast<char*>(live ? ~where : where); }
+    char* at(bool live, size_t i) const { return base(live) + i * span(size); }
+    char* handedOut() const { return at(true, place); }
 };
 
 struct BLOCKS {
@@ -123,7 +148,7 @@ struct BLOCKS {
     uint64_t keptInAll = 0; // the bytes of every block ever kept
     BLOCK live[kLiveSlots]; // the large blocks handed out
     size_t liveCount = 0;
-    uint16_t known[kBuckets] = {};
+    uint16_t known[kBuckets] = {}; // every place of every block known
     std::atomic_flag busy = ATOMIC_FLAG_INIT;
 
     void lock() {
@@ -140,25 +165,28 @@ inline BLOCKS& blocks() {
 
 inline size_t bucket(const void* p) { return (uintptr_t(p) >> 12) * 0x9E3779B1u % kBuckets; }
 
+// Counts a block's places in (+1) or out (-1) of the known buckets.
+inline void countPlaces(BLOCKS& b, const char* base, size_t size, int by) {
+    for (size_t i = 0; i < kPlaces; ++i) b.known[bucket(base + i * span(size))] += uint16_t(by);
+}
+
 inline void removeAt(BLOCK* list, size_t* count, size_t i) {
     std::memmove(list + i, list + i + 1, (*count - i - 1) * sizeof(BLOCK));
     --*count;
 }
 
-// The checker's delete of a block's kind.
-inline void checkerDelete(const BLOCK& k) {
-    if (k.kind == KIND_ARRAY) __real__ZdaPv(k.p);
-    else __real__ZdlPv(k.p);
+// The checker's delete of a block's kind, at its base.
+inline void checkerDelete(char* base, KIND kind) {
+    if (kind == KIND_ARRAY) __real__ZdaPv(base);
+    else __real__ZdlPv(base);
 }
 
-// Records a large block handed out (the lock held).
-inline void addLive(BLOCKS& b, const BLOCK& k, bool fresh) {
-    if (b.liveCount == kLiveSlots) {
-        if (!fresh) --b.known[bucket(k.p)];
-        return;
-    }
-    if (fresh) ++b.known[bucket(k.p)];
-    b.live[b.liveCount++] = k;
+// Records a large block handed out at one of its places (the lock held);
+// false when the table is full.
+inline bool addLive(BLOCKS& b, char* base, size_t place, size_t size, KIND kind) {
+    if (b.liveCount == kLiveSlots) return false;
+    b.live[b.liveCount++] = BLOCK{~uintptr_t(base), place, size, kind, 0};
+    return true;
 }
 
 // Gives a block handed out again the contents of a fresh one.
@@ -169,19 +197,21 @@ inline void refill(void* p, size_t size) {
 }
 
 // The longest kept block of this size and kind when kWaitBytes have been
-// kept after it, or null.
+// kept after it, handed out at its next place; or null.
 inline void* take(size_t size, KIND kind) {
     BLOCKS& b = blocks();
-    void* p = nullptr;
+    char* p = nullptr;
     b.lock();
     size_t first = 0;
     while (first < b.keptCount && (b.kept[first].size != size || b.kept[first].kind != kind)) ++first;
     if (first < b.keptCount && b.keptInAll - b.kept[first].keptAt >= kWaitBytes) {
         const BLOCK k = b.kept[first];
-        removeAt(b.kept, &b.keptCount, first);
-        b.bytes -= size;
-        addLive(b, k, false);
-        p = k.p;
+        const size_t place = (k.place + 1) % kPlaces;
+        if (addLive(b, k.base(false), place, size, kind)) {
+            removeAt(b.kept, &b.keptCount, first);
+            b.bytes -= size;
+            p = k.at(false, place);
+        }
     }
     b.unlock();
     if (p) {
@@ -191,20 +221,30 @@ inline void* take(size_t size, KIND kind) {
     return p;
 }
 
-// A large block made by the checker's operator, known from now on.
-inline void* fresh(void* p, size_t size, KIND kind) {
-    if (!p) return p;
+// A large block the checker's operator made (all its places), handed out at
+// its first place and known from now on. Where no more can be known it goes
+// back and the checker makes one of the size asked (remake).
+template <class REMAKE>
+inline void* fresh(void* block, size_t size, KIND kind, REMAKE remake) {
+    if (!block) return block;
+    char* base = static_cast<char*>(block);
     BLOCKS& b = blocks();
     b.lock();
     for (size_t i = 0; i < b.liveCount; ++i)
-        if (b.live[i].p == p) { // one deleted where this header does not see it
+        if (b.live[i].base(true) == base) { // one deleted where this header does not see it
+            countPlaces(b, base, b.live[i].size, -1);
             removeAt(b.live, &b.liveCount, i);
-            --b.known[bucket(p)];
             break;
         }
-    addLive(b, BLOCK{p, size, kind}, true);
+    const bool known = addLive(b, base, 0, size, kind);
+    if (known) countPlaces(b, base, size, +1);
     b.unlock();
-    return p;
+    if (!known) {
+        checkerDelete(base, kind);
+        return remake();
+    }
+    ASAN_POISON_MEMORY_REGION(base + size, made(size) - size);
+    return base;
 }
 
 [[noreturn]] inline void deletedTwice(void* p) {
@@ -213,34 +253,56 @@ inline void* fresh(void* p, size_t size, KIND kind) {
     std::abort();
 }
 
-// Keeps a block the program deletes (with its size, or 0) when it is a large
-// block handed out here and the delete matches how it was made; false leaves
-// it to the checker's own delete, which reports what is wrong with it.
+// Whether p is one of the block's places.
+inline bool placeOf(const BLOCK& k, bool live, const void* p) {
+    for (size_t i = 0; i < kPlaces; ++i)
+        if (k.at(live, i) == p) return true;
+    return false;
+}
+
+// The delete of a large block handed out here: kept when it matches how the
+// block was made; else given to the checker's own delete (of the kind and
+// size the program named, at the block's base), which reports what is wrong
+// with it. Another place of a block handed out, or a place of a kept block,
+// is the delete of an earlier time of the block: the program stops. False
+// for a block this header does not know, which the caller passes on.
 inline bool keep(void* p, KIND kind, size_t sized) {
     BLOCKS& b = blocks();
     if (!p || b.known[bucket(p)] == 0) return false;
     b.lock();
     size_t i = 0;
-    while (i < b.liveCount && b.live[i].p != p) ++i;
+    while (i < b.liveCount && b.live[i].handedOut() != p) ++i;
     if (i == b.liveCount) {
-        for (size_t j = 0; j < b.keptCount; ++j)
-            if (b.kept[j].p == p) {
-                b.unlock();
-                deletedTwice(p);
-            }
+        bool earlier = false;
+        for (size_t j = 0; j < b.liveCount && !earlier; ++j) earlier = placeOf(b.live[j], true, p);
+        for (size_t j = 0; j < b.keptCount && !earlier; ++j) earlier = placeOf(b.kept[j], false, p);
         b.unlock();
+        if (earlier) deletedTwice(p);
         return false;
     }
     BLOCK k = b.live[i];
+    char* base = k.base(true);
     removeAt(b.live, &b.liveCount, i);
     // Not the block known (one freed where this header does not see it and
-    // made again there by the allocator), or a delete of the wrong kind or
-    // size: the checker's.
-    if (k.kind != kind || (sized && sized != k.size) || !__sanitizer_get_ownership(p) ||
-        __sanitizer_get_allocated_size(p) != k.size || k.size > kKeepBytes) {
-        --b.known[bucket(p)];
+    // made again there by the allocator): the checker's. A delete of the
+    // wrong kind or size, or a block too large to keep, goes to the checker
+    // as the program called it, at the block's base.
+    if (!__sanitizer_get_ownership(base) || __sanitizer_get_allocated_size(base) != made(k.size)) {
+        countPlaces(b, base, k.size, -1);
         b.unlock();
         return false;
+    }
+    if (k.kind != kind || (sized && sized != k.size) || k.size > kKeepBytes) {
+        countPlaces(b, base, k.size, -1);
+        b.unlock();
+        ASAN_UNPOISON_MEMORY_REGION(base, made(k.size));
+        if (sized && sized != k.size) {
+            if (kind == KIND_ARRAY) __real__ZdaPvm(base, sized);
+            else __real__ZdlPvm(base, sized);
+        } else {
+            checkerDelete(base, kind);
+        }
+        return true;
     }
     // Room for it: the longest kept go back to the allocator.
     BLOCK out[kSlots];
@@ -248,45 +310,49 @@ inline bool keep(void* p, KIND kind, size_t sized) {
     while (b.keptCount == kSlots || b.bytes + k.size > kKeepBytes) {
         out[outCount++] = b.kept[0];
         b.bytes -= b.kept[0].size;
-        --b.known[bucket(b.kept[0].p)];
+        countPlaces(b, b.kept[0].base(false), b.kept[0].size, -1);
         removeAt(b.kept, &b.keptCount, 0);
     }
     b.keptInAll += k.size;
     k.keptAt = b.keptInAll;
+    k.where = uintptr_t(base);
     b.kept[b.keptCount++] = k;
     b.bytes += k.size;
-    ASAN_POISON_MEMORY_REGION(p, k.size);
+    ASAN_POISON_MEMORY_REGION(base, made(k.size));
     b.unlock();
     for (size_t j = 0; j < outCount; ++j) {
-        ASAN_UNPOISON_MEMORY_REGION(out[j].p, out[j].size);
-        checkerDelete(out[j]);
+        char* outBase = out[j].base(false);
+        ASAN_UNPOISON_MEMORY_REGION(outBase, made(out[j].size));
+        checkerDelete(outBase, out[j].kind);
     }
     return true;
 }
 
 // A request of the program: a large one is served from the kept blocks, or
-// made by the checker's operator (make) and known from then on.
+// made by the checker's operator (make, with all its places) and known from
+// then on.
 template <class MAKE>
 inline void* allocate(size_t size, KIND kind, MAKE make) {
-    if (size < kLarge) return make();
+    if (size < kLarge) return make(size);
     if (void* p = take(size, kind)) return p;
-    return fresh(make(), size, kind);
+    if (size > (SIZE_MAX - kAlign) / kPlaces) return make(size); // the checker's own refusal
+    return fresh(make(made(size)), size, kind, [&] { return make(size); });
 }
 
 } // namespace fuzzblocks
 
 extern "C" {
 void* __wrap__Znwm(size_t size) {
-    return fuzzblocks::allocate(size, fuzzblocks::KIND_NEW, [=] { return __real__Znwm(size); });
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_NEW, [](size_t n) { return __real__Znwm(n); });
 }
 void* __wrap__Znam(size_t size) {
-    return fuzzblocks::allocate(size, fuzzblocks::KIND_ARRAY, [=] { return __real__Znam(size); });
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_ARRAY, [](size_t n) { return __real__Znam(n); });
 }
 void* __wrap__ZnwmRKSt9nothrow_t(size_t size, const std::nothrow_t& nt) noexcept {
-    return fuzzblocks::allocate(size, fuzzblocks::KIND_NEW, [&] { return __real__ZnwmRKSt9nothrow_t(size, nt); });
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_NEW, [&](size_t n) { return __real__ZnwmRKSt9nothrow_t(n, nt); });
 }
 void* __wrap__ZnamRKSt9nothrow_t(size_t size, const std::nothrow_t& nt) noexcept {
-    return fuzzblocks::allocate(size, fuzzblocks::KIND_ARRAY, [&] { return __real__ZnamRKSt9nothrow_t(size, nt); });
+    return fuzzblocks::allocate(size, fuzzblocks::KIND_ARRAY, [&](size_t n) { return __real__ZnamRKSt9nothrow_t(n, nt); });
 }
 void __wrap__ZdlPv(void* p) noexcept {
     if (!fuzzblocks::keep(p, fuzzblocks::KIND_NEW, 0)) __real__ZdlPv(p);

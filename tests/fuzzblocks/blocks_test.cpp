@@ -1,14 +1,17 @@
 // The large blocks a fuzz target keeps for its next game: kept poisoned,
 // handed out again only for their exact size and kind and only once the
-// checker's quarantine's worth of bytes has been deleted after them, reading
-// then as a fresh block; bounded; a stale pointer, a second delete and a
-// delete of the other kind still caught.
+// checker's quarantine's worth of bytes has been deleted after them, at
+// another place than last time, reading then as a fresh block; bounded; a
+// stale pointer, a second delete, a delete of the other kind and a lost
+// block still caught.
 #include "fuzz/fuzz_blocks.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +24,7 @@ namespace {
 
 using fuzzblocks::kLarge;
 using fuzzblocks::kWaitBytes;
+using fuzzblocks::span;
 
 // A picture of the screen's size. Each test takes sizes of its own, so that
 // the blocks another test kept (when they run in one process) are not its.
@@ -67,19 +71,24 @@ TEST(FuzzBlocks, AKeptBlockIsHandedOutAtTheFirstRequestOfItsSizeAndKindOnceTheQu
         deleteBehind(kWaitBytes - 1);
         std::vector<std::pair<const OPS*, void*>> refused = {
             {&ops, ops.make(size)}, {&other, other.make(size)}, {&ops, ops.make(size + 16)}};
-        for (auto [o, p] : refused) EXPECT_NE(p, a) << "one byte short, " << o->name;
+        for (auto [o, p] : refused) EXPECT_TRUE(p != a && p != a + span(size)) << "one byte short, " << o->name;
         EXPECT_TRUE(__asan_address_is_poisoned(a)) << "still waiting";
         // With the next delete, the first request of its size and kind
         // gets it, and neither the other kind nor another size.
         kArray.free(last);
         void* otherKind = other.make(size);
         void* wider = ops.make(size + 16);
-        EXPECT_NE(otherKind, a);
-        EXPECT_NE(wider, a);
+        EXPECT_TRUE(otherKind != a && otherKind != a + span(size));
+        EXPECT_TRUE(wider != a && wider != a + span(size));
+        // At the block's other place: the pointer of its last time still
+        // points into poisoned bytes, and both ends of the new one are
+        // checked.
         char* b = static_cast<char*>(ops.make(size));
-        EXPECT_EQ(b, a);
+        EXPECT_EQ(b, a + span(size));
         EXPECT_EQ(__asan_region_is_poisoned(b, size), nullptr);
-        EXPECT_TRUE(__asan_address_is_poisoned(b + size)); // its end is still checked
+        EXPECT_TRUE(__asan_address_is_poisoned(b + size));
+        EXPECT_TRUE(__asan_address_is_poisoned(b - 1));
+        EXPECT_EQ(__asan_region_is_poisoned(a, size), a);
         ops.free(b);
         ops.free(wider);
         other.free(otherKind);
@@ -98,9 +107,9 @@ TEST(FuzzBlocks, ABlockHandedOutAgainReadsAsABlockTheCheckerMakesAfresh) {
     delete[] a;
     deleteBehind(kWaitBytes);
     char* b = new char[size];
-    ASSERT_EQ(b, a);
+    ASSERT_EQ(b, a + span(size));
     char* fresh = new char[size];
-    ASSERT_NE(fresh, a);
+    ASSERT_TRUE(fresh != a && fresh != b);
     EXPECT_EQ(std::mismatch(b, b + size, fresh).first - b, std::ptrdiff_t(size)) << "the first byte that differs";
     EXPECT_EQ(fresh[0], char(FUZZ_BLOCKS_FILL_BYTE));
     EXPECT_EQ(fresh[size - 1], 0);
@@ -188,6 +197,61 @@ TEST(FuzzBlocksDeathTest, AStalePointerIntoAPictureIsReportedAfterAsManyInputsAs
             SCOPED_TRACE(testing::Message() << ops->name << ", after " << inputs << " inputs");
             EXPECT_DEATH(stalePicture(*ops, kScreen + 24, inputs), "use-after-poison|heap-use-after-free");
         }
+}
+
+// A block handed out again is at another place than the pointer its last
+// owner kept: that pointer's delete is told from the new owner's, and a read
+// through it is reported, however many bytes were deleted after it.
+TEST(FuzzBlocksDeathTest, ThePointerOfABlocksLastTimeIsCaughtWhileTheBlockIsHandedOutAgain) {
+    struct CASE {
+        const char* what;
+        void (*stale)(char* last, size_t size);
+        const char* report;
+    } cases[] = {
+        {"deleted", [](char* last, size_t) { delete[] last; }, "deleted twice"},
+        {"read", [](char* last, size_t size) { std::printf("%d", last[size / 2]); }, "use-after-poison"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(
+            {
+                constexpr size_t size = 200 * 1024;
+                char* volatile last = new char[size];
+                delete[] last;
+                // 24 screen-sized pictures made and deleted: past the wait.
+                for (int i = 0; i < 24; ++i) delete[] new char[kScreen + 72];
+                char* volatile now = new char[size];
+                now[0] = 1;
+                if (now != last + span(size)) std::abort();
+                c.stale(last, size);
+                std::fprintf(stderr, "the stale pointer passed\n");
+                std::exit(0);
+            },
+            c.report);
+    }
+}
+
+// A large block the program lost is reported by the leak check at once, as
+// with the checker alone: the table of the blocks handed out is no
+// reference to them.
+__attribute__((noinline)) void lose(const OPS& ops, size_t size) {
+    char* volatile p = static_cast<char*>(ops.make(size));
+    p[0] = 1;
+    p = nullptr;
+}
+
+TEST(FuzzBlocksDeathTest, ALostLargeBlockIsReportedByTheLeakCheck) {
+    for (const OPS* ops : {&kChecker, &kNew, &kArray}) {
+        SCOPED_TRACE(ops->name);
+        EXPECT_DEATH(
+            {
+                lose(*ops, kScreen + 88);
+                __lsan_do_leak_check();
+                std::fprintf(stderr, "no leak reported\n");
+                std::exit(0);
+            },
+            "detected memory leaks");
+    }
 }
 
 // The checker still tells new from new[] (and a delete of another size),
