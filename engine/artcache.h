@@ -13,6 +13,8 @@
 // use from several threads.
 #pragma once
 
+#include "engine/tryalloc.h"
+
 #include "engine/image.h"
 #include "engine/types.h"
 
@@ -67,10 +69,16 @@ void artCacheKeep(ARTKIND kind, const u8* data, size_t size, std::shared_ptr<con
 // copyable and tells its size by artBytes().
 template <class T, class DECODE>
 T artCacheDecode(ARTKIND kind, const u8* data, size_t size, DECODE decode) {
-    if (!artCacheOn()) return decode(data, size);
-    if (const void* kept = artCacheFind(kind, data, size)) return T(*static_cast<const T*>(kept));
-    T made = decode(data, size);
-    const size_t bytes = made.artBytes();
-    artCacheKeep(kind, data, size, std::make_shared<const T>(made), bytes);
-    return made;
+    // Out of memory, nothing is made; a result the heap has no room to keep
+    // a copy of is handed out all the same.
+    return sysTryAlloc(T(), [&] {
+        if (!artCacheOn()) return decode(data, size);
+        if (const void* kept = artCacheFind(kind, data, size)) return T(*static_cast<const T*>(kept));
+        T made = decode(data, size);
+        sysTryAlloc(false, [&] {
+            artCacheKeep(kind, data, size, std::make_shared<const T>(made), made.artBytes());
+            return true;
+        });
+        return made;
+    });
 }

@@ -4,6 +4,7 @@
 #include "engine/artcache.h"
 #include "engine/owned_delete.h"
 #include "engine/png.h"
+#include "engine/tryalloc.h"
 
 #include <algorithm>
 #include <utility>
@@ -58,11 +59,13 @@ std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h) { return imgCreate(w, h, {}); }
 
 std::unique_ptr<IMAGE> imgCreate(i32 w, i32 h, std::vector<u16> store) {
     if (!sizeOk(w, h)) return nullptr;
-    auto img = std::make_unique<IMAGE>();
-    img->aPixels16_ = std::move(store);
-    img->aPixels16_.assign(size_t(w) * size_t(h), 0);
-    img->imgInit(w, h, reinterpret_cast<u8*>(img->aPixels16_.data()), false, 16);
-    return img;
+    return sysTryAlloc(std::unique_ptr<IMAGE>(), [&] {
+        auto img = std::make_unique<IMAGE>();
+        img->aPixels16_ = std::move(store);
+        img->aPixels16_.assign(size_t(w) * size_t(h), 0);
+        img->imgInit(w, h, reinterpret_cast<u8*>(img->aPixels16_.data()), false, 16);
+        return img;
+    });
 }
 
 std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels, std::vector<u16> palettes,
@@ -70,35 +73,40 @@ std::unique_ptr<IMAGE> imgCreateIndexed(i32 w, i32 h, std::vector<u8> pixels, st
     if (!sizeOk(w, h) || paletteSize <= 0 || paletteSize > 256 || paletteCount <= 0) return nullptr;
     const size_t banks = size_t(paletteSize) * size_t(paletteCount);
     if (pixels.size() < size_t(w) * size_t(h) || palettes.size() < banks) return nullptr;
-    auto img = std::make_unique<IMAGE>();
-    img->aPixels8_ = std::move(pixels);
-    // Indexes at or above the bank size read on into the next bank, as the
-    // banks lie back to back; past the last bank they find COLOR_KEY.
-    palettes.resize(banks + size_t(256 - paletteSize), COLOR_KEY);
-    img->aPaletteStore_ = std::move(palettes);
-    img->imgInit(w, h, img->aPixels8_.data(), true, 8);
-    img->wPaletteSize_ = static_cast<u16>(paletteSize);
-    img->iPaletteCount_ = paletteCount;
-    img->bColorKey_ = colorKey ? 1 : 0;
-    img->imgRestorePalettes();
-    return img;
+    return sysTryAlloc(std::unique_ptr<IMAGE>(), [&] {
+        auto img = std::make_unique<IMAGE>();
+        img->aPixels8_ = std::move(pixels);
+        // Indexes at or above the bank size read on into the next bank, as the
+        // banks lie back to back; past the last bank they find COLOR_KEY.
+        palettes.resize(banks + size_t(256 - paletteSize), COLOR_KEY);
+        img->aPaletteStore_ = std::move(palettes);
+        img->imgInit(w, h, img->aPixels8_.data(), true, 8);
+        img->wPaletteSize_ = static_cast<u16>(paletteSize);
+        img->iPaletteCount_ = paletteCount;
+        img->bColorKey_ = colorKey ? 1 : 0;
+        img->imgRestorePalettes();
+        return img;
+    });
 }
 
 std::unique_ptr<IMAGE> imgCopy(const IMAGE& image) {
-    auto img = std::make_unique<IMAGE>();
-    img->aPixels16_ = image.aPixels16_;
-    img->aPixels8_ = image.aPixels8_;
-    img->aPaletteStore_ = image.aPaletteStore_;
-    u8* pixels = image.bIndexed_ ? img->aPixels8_.data() : reinterpret_cast<u8*>(img->aPixels16_.data());
-    img->imgInit(image.wWidth_, image.wHeight_, pixels, image.bIndexed_ != 0, image.bIndexed_ ? 8 : 16);
-    img->bColorKey_ = image.bColorKey_;
-    img->wPaletteSize_ = image.wPaletteSize_;
-    img->iPaletteCount_ = image.iPaletteCount_;
-    img->iBank_ = image.iBank_;
-    img->imgRestorePalettes();
-    if (image.bIndexed_)
-        img->aRgbCache_.rgbKnowUsedEntries(image.aRgbCache_.rgbUsedEntries(image.pPixels_, image.wWidth_, image.wHeight_));
-    return img;
+    return sysTryAlloc(std::unique_ptr<IMAGE>(), [&] {
+        auto img = std::make_unique<IMAGE>();
+        img->aPixels16_ = image.aPixels16_;
+        img->aPixels8_ = image.aPixels8_;
+        img->aPaletteStore_ = image.aPaletteStore_;
+        u8* pixels = image.bIndexed_ ? img->aPixels8_.data() : reinterpret_cast<u8*>(img->aPixels16_.data());
+        img->imgInit(image.wWidth_, image.wHeight_, pixels, image.bIndexed_ != 0, image.bIndexed_ ? 8 : 16);
+        img->bColorKey_ = image.bColorKey_;
+        img->wPaletteSize_ = image.wPaletteSize_;
+        img->iPaletteCount_ = image.iPaletteCount_;
+        img->iBank_ = image.iBank_;
+        img->imgRestorePalettes();
+        if (image.bIndexed_)
+            img->aRgbCache_.rgbKnowUsedEntries(
+                image.aRgbCache_.rgbUsedEntries(image.pPixels_, image.wWidth_, image.wHeight_));
+        return img;
+    });
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // RGBCACHE: per-palette RGB565 copies of an indexed image, made row span by row span.
 #include "engine/rgbcache.h"
 
+#include "engine/tryalloc.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -47,10 +49,17 @@ RGBCACHE::COPY* RGBCACHE::copyFor(const u16* palette, i32 w, i32 h) {
         std::fill(fresh->aTo.begin(), fresh->aTo.end(), 0);
         fresh->iWholeRows = 0;
     } else {
-        fresh = std::make_unique<COPY>();
-        fresh->pPixels.reset(new u16[size_t(w) * size_t(h)]);
-        fresh->aFrom.assign(size_t(h), 0);
-        fresh->aTo.assign(size_t(h), 0);
+        // A copy the heap has no room for is not made: the image is drawn
+        // by looking its pixels up.
+        fresh = sysTryAlloc(std::unique_ptr<COPY>(), [&] {
+            aCopies_.reserve(RGB_CACHE_COPIES);
+            auto c = std::make_unique<COPY>();
+            c->pPixels.reset(new u16[size_t(w) * size_t(h)]);
+            c->aFrom.assign(size_t(h), 0);
+            c->aTo.assign(size_t(h), 0);
+            return c;
+        });
+        if (!fresh) return nullptr;
     }
     std::memcpy(fresh->aPalette, palette, sizeof fresh->aPalette);
     fresh->uLastUse = uUses_;
@@ -64,6 +73,7 @@ const u16* RGBCACHE::rgbRows(const u8* indexes, i32 w, i32 h, const u16* palette
     if (cols <= 0 || rows <= 0 || col < 0 || row < 0 || col + cols > w || row + rows > h) return nullptr;
     rgbUsedEntries(indexes, w, h);
     COPY* c = copyFor(palette, w, h);
+    if (!c) return nullptr;
     const u16* at = c->pPixels.get() + size_t(row) * size_t(w) + size_t(col);
     // A copy converted whole has nothing left to look at.
     if (c->iWholeRows == h) return at;

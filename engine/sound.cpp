@@ -6,6 +6,7 @@
 #include "engine/path.h"
 #include "engine/soundwav.h"
 #include "engine/strings.h"
+#include "engine/tryalloc.h"
 
 #include <vector>
 
@@ -132,12 +133,6 @@ void WAVEPLAYER::sndWaveCallback(void* instance) {
     }
 }
 
-void WAVEPLAYER::Preload() {
-    if (iState_.load() != SOUND_STATE_IDLE || !aPreloaded_.empty()) return;
-    // A file that cannot be read now is read (and reported) when it plays.
-    if (!sndWaveRead(&aPreloaded_)) aPreloaded_.clear();
-}
-
 bool WAVEPLAYER::sndWaveRead(std::vector<u8>* bytes) const {
     FILESTREAM file;
     if (!file.filOpen(pPath_.c_str())) return false;
@@ -156,9 +151,10 @@ bool WAVEPLAYER::sndWaveRead(std::vector<u8>* bytes) const {
 }
 
 bool WAVEPLAYER::sndWaveOpen() {
-    std::vector<u8> bytes = std::move(aPreloaded_);
-    aPreloaded_.clear();
-    if (bytes.empty() && !sndWaveRead(&bytes)) {
+    // Every start reads the whole file again; nothing of it is kept while
+    // the player is idle.
+    std::vector<u8> bytes;
+    if (!sndWaveRead(&bytes)) {
         sysDebugPrint("Sound file missing: %s", pPath_.c_str());
         return false;
     }
@@ -192,7 +188,9 @@ bool WAVEPLAYER::sndWaveOpen() {
 
 void WAVEPLAYER::sndWaveStart() {
     if (iState_.load() != SOUND_STATE_PLAY_PENDING) return;
-    const bool started = sndWaveOpen() &&
+    // A sound the heap has no room for does not start, like one whose file
+    // cannot be read.
+    const bool started = sysTryAlloc(false, [this] { return sndWaveOpen(); }) &&
         pDevice_->voiceWrite(pWaveOut_, pHeader_->aData_.data() + pHeader_->uOffset_, pHeader_->uLength_,
                              pHeader_->bLoop_);
     if (!started) {

@@ -89,9 +89,6 @@ public:
     i32 GetVolume() override;
     // Lets a device without its own thread deliver completions first.
     i32 GetState() override;
-    // Only when idle: reads the file now, so that the next Play starts from
-    // the bytes read here instead of reading it in the frame that plays it.
-    void Preload();
 
     // The device's completion (audio thread, device locked).
     static void sndWaveCallback(void* instance);
@@ -100,7 +97,6 @@ public:
     AUDIOVOICE pWaveOut_ = 0;              // the open voice, 0 when closed
     std::unique_ptr<SOUNDBUFFER> pHeader_; // the sample data while playing
     std::unique_ptr<AUDIOFORMAT> pFormat_; // the file's format while playing
-    std::vector<u8> aPreloaded_;           // the file read ahead for the next Play
 
 private:
     bool sndWaveRead(std::vector<u8>* bytes) const;

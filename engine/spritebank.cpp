@@ -37,9 +37,9 @@ void SPRITEBANK::sprReleaseSheet() {
 
 bool SPRITEBANK::sprLoadImage(const u8* data, size_t size, i32) {
     sprReleaseSheet();
-    pOwnedSheet_ = std::make_unique<PALIMAGE>();
+    pOwnedSheet_ = sysTryAlloc(std::unique_ptr<PALIMAGE>(), [] { return std::make_unique<PALIMAGE>(); });
     pSheet_ = pOwnedSheet_.get();
-    return pSheet_->sprPalDecode(data, size);
+    return pSheet_ && pSheet_->sprPalDecode(data, size);
 }
 
 namespace {

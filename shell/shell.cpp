@@ -8,6 +8,7 @@
 #include "game/game.h"
 
 #include <cstring>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -122,6 +123,25 @@ void clampPoint(const PLATEVENT& ev, i32* x, i32* y) {
 
 } // namespace
 
+namespace {
+
+// What a frame or an event asks of the heap and does not get ends the game:
+// the pictures, sounds and tables it could not make are refused where they
+// are made, and only what cannot go on without its memory reaches here. The
+// save on disk is replaced whole or not at all, so it stays as last written.
+void sysRunOrEnd(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        platFatalMessage("glimbo: out of memory, the game ends.\n");
+        if (g_pGame) g_pGame->bQuit_ = 1;
+    }
+}
+
+void sysHandleEvent(const PLATEVENT& ev);
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Start-up, loop, shutdown
 // ---------------------------------------------------------------------------
@@ -195,7 +215,9 @@ void sysTick() {
     }
     s_bTicked = true;
 
-    if (g_pGame) g_pGame->gameFrame();
+    sysRunOrEnd([] {
+        if (g_pGame) g_pGame->gameFrame();
+    });
     platInvalidate();
     PLATEVENT ev;
     while (platPollEvent(&ev)) sysWndProc(ev);
@@ -204,6 +226,12 @@ void sysTick() {
 }
 
 void sysWndProc(const PLATEVENT& ev) {
+    sysRunOrEnd([&ev] { sysHandleEvent(ev); });
+}
+
+namespace {
+
+void sysHandleEvent(const PLATEVENT& ev) {
     i32 x = 0, y = 0;
     switch (ev.type) {
     case PLATEV_QUIT:
@@ -237,6 +265,8 @@ void sysWndProc(const PLATEVENT& ev) {
     default: break;
     }
 }
+
+} // namespace
 
 void sysPaint() {
     if (!g_pGame || !g_pGame->pScreen_) return;

@@ -72,10 +72,6 @@ WAVEPLAYER* GAME::sndPlayerOf(i32 id) const {
     return papSoundPlayers_[size_t(n)].get();
 }
 
-void GAME::sndPreload(i32 id) {
-    if (WAVEPLAYER* player = sndPlayerOf(id)) player->Preload();
-}
-
 bool GAME::sndStart(i32 id, i32 playArg) {
     if (papSoundPlayers_.empty()) return false;
     if (sndIsBusy() || id == -1) return false;

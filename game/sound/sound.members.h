@@ -24,9 +24,6 @@ void sndPlay(i32 id, i32 playArg);
 bool sndStart(i32 id, i32 playArg);
 // The player of a sound id, none for an id of no sound or before sndInit.
 WAVEPLAYER* sndPlayerOf(i32 id) const;
-// Reads the sound's file ahead, in a frame with time to spare, so that the
-// frame that plays it does not (engine/sound.h, WAVEPLAYER::Preload).
-void sndPreload(i32 id);
 bool sndIsBusy();
 void sndStopCurrent();
 void sndStop();

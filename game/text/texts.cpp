@@ -202,6 +202,7 @@ GLYPHSTRINGPTR GAME::txtGetText(i32 id) {
         const i32 slot = txtFindLayoutSlot(id, false);
         if (slot >= 0) txtDropLayoutSlot(slot);
     }
+    if (!papTxtExpansions_[size_t(place)]) return emptyString();
     return copyOf(*papTxtExpansions_[size_t(place)]);
 }
 
@@ -232,6 +233,7 @@ GLYPHSTRINGPTR GAME::txtExpandTemplate(i32 place) {
     }
     auto out = std::make_unique<GLYPHSTRING>();
     out->strConstruct(i32(std::min<i64>(length, INT32_MAX)));
+    if (i64(out->pGlyphs_.size()) != i64(out->iLength_)) return nullptr; // no memory for the expansion
     size_t k = 0;
     for (i32 i = 0; i < n && k < out->pGlyphs_.size(); ++i) {
         const u16 g = t.pGlyphs_[size_t(i)];

@@ -55,6 +55,7 @@ bool txtsParsePack(const u8* data, size_t size, i32 pack, TXTSPACK* out) {
         }
         GLYPHSTRING s;
         s.strConstruct(len);
+        if (s.pGlyphs_.size() != len) return false; // no memory for the text
         for (u16 k = 0; k < len; ++k) s.pGlyphs_[k] = r.u16be();
         out->texts.push_back(std::move(s));
     }

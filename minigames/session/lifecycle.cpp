@@ -11,6 +11,7 @@
 #include "engine/spritebank.h"
 #include "engine/strings.h"
 #include "engine/sysmath.h"
+#include "engine/tryalloc.h"
 
 #include <algorithm>
 
@@ -51,12 +52,6 @@ void SESSION::mgLoadStep(i32 step) {
     } else if (step >= 2 * n && step < 2 * n + MG_WARM_STEPS) {
         mgWarmSheets(step - 2 * n);
         mgWarmBackStore(step - 2 * n);
-        // The jingles' files and the music's are read here, not in the
-        // frames that play them (the music's only while music is on).
-        if (step == 2 * n) game_.sndPreload(MG_JINGLE_COUNTDOWN);
-        if (step == 2 * n + 1) game_.sndPreload(MG_JINGLE_RESULTS);
-        const MGREGISTRYROW* row = mgRegistryRow(game_.iMinigame_);
-        if (step == 2 * n + 2 && row && game_.sndGetMusicSwitch()) game_.sndPreload(row->iMusic_);
     }
 }
 
@@ -77,7 +72,11 @@ void SESSION::mgWarmBackStore(i32 part) {
     const size_t all = size_t(std::max(game_.iScreenW_, 0)) * size_t(std::max(game_.iScreenH_, 0));
     if (part == 0) {
         aMgBackStore_.clear();
-        aMgBackStore_.reserve(all);
+        // Without room for it the picture is made when the minigame loads.
+        sysTryAlloc(false, [&] {
+            aMgBackStore_.reserve(all);
+            return true;
+        });
     }
     if (aMgBackStore_.capacity() >= all) aMgBackStore_.resize(all * size_t(part + 1) / MG_WARM_STEPS);
 }

@@ -1,8 +1,8 @@
 // The minigame loading step by step: the character set and each registered
 // bank first, then each bank's sheet, one a step, then the steps that only
 // show the loading screen, make the sheets' RGB565 copies, touch the memory
-// of the offscreen picture and read the jingles' files, 2n + 11 steps in all
-// for n banks.
+// of the offscreen picture, 2n + 11 steps in all for n banks; no sound is
+// read ahead.
 #include "minigames/session/session.h"
 #include "tests/support/mgsession.h"
 
@@ -54,14 +54,11 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
                 EXPECT_EQ(game->session().aMgBackStore_.size(), size_t(game->iScreenW_) * size_t(game->iScreenH_));
                 store = game->session().aMgBackStore_.data();
             }
-            // So do they read the jingles' files, for the countdown and the results.
-            EXPECT_EQ(!game->sndPlayerOf(MG_JINGLE_COUNTDOWN)->aPreloaded_.empty(), k >= 2 * n) << "step " << k;
-            if (k >= 2 * n + 1) {
-                EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty()) << "step " << k;
+            // No sound is read ahead: the jingles and the music hold nothing
+            // until they play.
+            for (i32 id : {MG_JINGLE_COUNTDOWN, MG_JINGLE_RESULTS, mgRegistryRow(c.id)->iMusic_}) {
+                EXPECT_FALSE(game->sndPlayerOf(id)->pHeader_) << "step " << k << " sound " << id;
             }
-            // And the music's, which plays after the countdown.
-            EXPECT_EQ(!game->sndPlayerOf(mgRegistryRow(c.id)->iMusic_)->aPreloaded_.empty(), k >= 2 * n + 2)
-                << "step " << k;
         }
         ASSERT_EQ(game->iGameState_, STATE_MINIGAME);
         // Floor paint's picture (the screen's size) is made in that memory;
@@ -69,9 +66,7 @@ TEST_F(MGTEST, TheLoadingReadsOneBankOrSheetAStepThenShowsTheLoadingScreen) {
         const IMAGE* back = game->session().pMgBackImage_.get();
         EXPECT_EQ(back ? back->imgPixels16() : nullptr, c.id == MINIGAME_FLOOR_PAINT ? store : nullptr);
         EXPECT_EQ(game->session().aMgBackStore_.capacity(), 0u);
-        // The countdown's jingle played from what was read; the results' waits.
-        EXPECT_TRUE(game->sndPlayerOf(MG_JINGLE_COUNTDOWN)->aPreloaded_.empty());
-        EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->aPreloaded_.empty());
+        EXPECT_FALSE(game->sndPlayerOf(MG_JINGLE_RESULTS)->pHeader_);
         EXPECT_EQ(game->iLoadStep_, 2 * n + 11);
         game->session().mgFree();
         game->iGameState_ = game->iNextGameState_ = STATE_MENU;

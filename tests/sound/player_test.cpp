@@ -173,30 +173,34 @@ TEST_F(SoundTest, SoundThatCannotStartCountsAsFinished) {
     }
 }
 
-// A preload reads the file for the next play only: that play starts from the
-// bytes read then, the play after it reads the file again. A preload while a
-// sound plays, or of a file that is not there, holds nothing.
-TEST_F(SoundTest, PreloadServesTheNextPlayOnly) {
+// An idle player holds none of its sound: every start reads the file as it is
+// then, so a file changed between two plays plays its new bytes and a file
+// gone since the last play does not play at all.
+TEST_F(SoundTest, EachStartReadsTheFileAgain) {
     const std::vector<u8> first = wavWrite16(1000, 1, {1, 2, 3}), second = wavWrite16(1000, 1, {7, 8});
     writeRes("p.wav", first);
     WAVEPLAYER p(u"p.wav");
-    p.Preload();
-    writeRes("p.wav", second);
-    ASSERT_TRUE(p.Play(false));
-    EXPECT_EQ(device_.voices.begin()->second.data, wavSamples(first));
-    p.Preload(); // playing: nothing is read
-    ASSERT_TRUE(p.Stop(true));
-    ASSERT_TRUE(p.Play(false));
-    EXPECT_EQ(device_.voices.begin()->second.data, wavSamples(second));
-    ASSERT_TRUE(p.Stop(true));
+    EXPECT_FALSE(p.pHeader_);
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop);
+        writeRes("p.wav", first);
+        ASSERT_TRUE(p.Play(loop));
+        EXPECT_EQ(device_.voices.begin()->second.data, wavSamples(first));
+        ASSERT_TRUE(p.Stop(true));
+        EXPECT_FALSE(p.pHeader_);
+        EXPECT_FALSE(p.pFormat_);
 
-    std::filesystem::remove(dir_ + "/RES/m.wav");
-    WAVEPLAYER missing(u"m.wav");
-    missing.Preload();
-    writeRes("m.wav", first);
-    ASSERT_TRUE(missing.Play(false));
-    EXPECT_EQ(missing.GetState(), SOUND_STATE_PLAYING);
-    EXPECT_EQ(device_.voices.begin()->second.data, wavSamples(first));
+        writeRes("p.wav", second);
+        ASSERT_TRUE(p.Play(loop));
+        EXPECT_EQ(device_.voices.begin()->second.data, wavSamples(second));
+        ASSERT_TRUE(p.Stop(true));
+
+        std::filesystem::remove(dir_ + "/RES/p.wav");
+        ASSERT_TRUE(p.Play(loop));
+        EXPECT_EQ(p.GetState(), SOUND_STATE_STOPPED);
+        EXPECT_EQ(device_.openVoices(), 0u);
+        ASSERT_TRUE(p.Stop(true));
+    }
 }
 
 TEST_F(SoundTest, DataLengthIsWhatTheFileHolds) {

@@ -1,0 +1,162 @@
+// The heap running out while the game plays. A recorded stretch of play (the
+// title, the menus, a single board's loading and rounds, out through the
+// pause menu, a minigame from its menu to its results) is played again in a
+// child process with an allocation refused on purpose: one allocation, every
+// large one from a point on, or every one from a point on, the point swept
+// over the whole stretch. Each child must go on to the end or end cleanly,
+// never abort, and leave the save file whole.
+#include "minigames/session/session.types.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/sound.h"
+#include "frontend/frontend.h"
+#include "game/save/savefile.h"
+#include "shell/shell.h"
+#include "tests/memory/failing_new.h"
+#include "tests/support/human.h"
+#include "tests/support/installdir.h"
+#include "tests/support/recording.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+RECORDING recordStretch() {
+    WORKDIR work;
+    INSTALLDIR install;
+    writeInstallSave(install.path(), unlockedSaveInEnglish());
+    HARNESS h(install.path());
+    hlSeedRandom(20261225);
+    HUMAN human(&h);
+    EXPECT_TRUE(human.untilMenu(MENU_SOUND));
+    EXPECT_TRUE(human.choose(3)); // music
+    EXPECT_TRUE(human.untilMenu(MENU_MAIN));
+    EXPECT_TRUE(human.choose(2));
+    EXPECT_TRUE(human.untilMenu(MENU_GAME_MODE));
+    EXPECT_TRUE(human.choose(3)); // a single board
+    EXPECT_TRUE(human.untilMenu(MENU_BOARD_SELECT));
+    EXPECT_TRUE(human.choose(2));
+    EXPECT_TRUE(human.untilState(STATE_BOARD));
+    EXPECT_EQ(human.playRounds(1, 3000), 1);
+    EXPECT_TRUE(human.leaveBoard());
+    EXPECT_TRUE(human.untilMenu(MENU_SINGLE_CONTINUE));
+    EXPECT_TRUE(human.back());
+    EXPECT_TRUE(human.untilMenu(MENU_GAME_MODE));
+    EXPECT_TRUE(human.choose(4));
+    EXPECT_TRUE(human.untilMenu(MENU_MINIGAME_SELECT));
+    EXPECT_TRUE(human.choose(MINIGAME_FLOOR_PAINT + 2));
+    EXPECT_TRUE(human.untilState(STATE_MINIGAME, 200));
+    EXPECT_TRUE(human.playMinigame(3000));
+    h.tick(10);
+    return h.recording();
+}
+
+const RECORDING& stretch() {
+    static const RECORDING rec = recordStretch();
+    return rec;
+}
+
+enum OUTCOME { WENT_ON = 0, ENDED = 1, SAVE_DAMAGED = 2, SAVE_CHANGED_SIZE = 3 };
+
+// Plays the stretch again with the allocator set up as given (armed only
+// inside the game's frames); the number of allocations the game asked for
+// and how it came out.
+OUTCOME replayFailing(const RECORDING& rec, const FAILINGNEW& setUp, uint64_t* allocations = nullptr) {
+    INSTALLDIR install;
+    writeInstallSave(install.path(), rec.startSave);
+    bool quit = false;
+    {
+        HARNESS h(install.path());
+        hlSeedRandom(rec.seed);
+        failingNew() = setUp;
+        failingNew().armed = false;
+        h.setTickStep([] {
+            failingNew().armed = true;
+            sysTick();
+            failingNew().armed = false;
+        });
+        size_t e = 0;
+        for (size_t f = 0; f < rec.frameMs.size() && !h->bQuit_; ++f) {
+            for (; e < rec.events.size() && rec.events[e].frame <= f; ++e) h.send(rec.events[e]);
+            h.tick(1, rec.frameMs[f]);
+        }
+        quit = h->bQuit_;
+        if (allocations) *allocations = failingNew().count;
+        failingNew() = FAILINGNEW();
+    }
+    std::vector<u8> bytes;
+    bool writable = false;
+    if (savReadFile(install.path() + "/save", &bytes, &writable) != SAVEFILE_READ) return SAVE_DAMAGED;
+    if (bytes.size() != size_t(SAVE_FILE_SIZE)) return SAVE_CHANGED_SIZE;
+    return quit ? ENDED : WENT_ON;
+}
+
+struct SWEEP {
+    const char* what;
+    bool onwards;
+    size_t smallest;
+    int points;
+};
+
+void PrintTo(const SWEEP& s, std::ostream* os) { *os << s.what; }
+
+class OutOfMemory : public ::testing::TestWithParam<SWEEP> {};
+
+TEST_P(OutOfMemory, TheGameGoesOnOrEndsCleanlyWithItsSaveWhole) {
+    const RECORDING& rec = stretch();
+    ASSERT_GT(rec.frameMs.size(), 500u);
+    uint64_t total = 0;
+    ASSERT_EQ(replayFailing(rec, FAILINGNEW(), &total), WENT_ON);
+    ASSERT_GT(total, 1000u);
+
+    const SWEEP& s = GetParam();
+    int wentOn = 0, ended = 0;
+    constexpr int kParallel = 4;
+    std::vector<std::pair<pid_t, uint64_t>> running;
+    auto reap = [&](std::pair<pid_t, uint64_t> child) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child.first, &status, 0), child.first);
+        ASSERT_TRUE(WIFEXITED(status)) << s.what << " at allocation " << child.second << ": killed by signal "
+                                       << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        const int code = WEXITSTATUS(status);
+        EXPECT_TRUE(code == WENT_ON || code == ENDED)
+            << s.what << " at allocation " << child.second << ": outcome " << code;
+        (code == WENT_ON ? wentOn : ended) += 1;
+    };
+    for (int k = 0; k < s.points; ++k) {
+        FAILINGNEW f;
+        f.failAt = total * uint64_t(2 * k + 1) / uint64_t(2 * s.points);
+        f.onwards = s.onwards;
+        f.smallest = s.smallest;
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) _exit(replayFailing(rec, f));
+        running.emplace_back(pid, f.failAt);
+        if (running.size() == kParallel) {
+            reap(running.front());
+            running.erase(running.begin());
+        }
+    }
+    for (auto& child : running) reap(child);
+    std::printf("%s: %d went on, %d ended, of %d points over %llu allocations\n", s.what, wentOn, ended,
+                s.points, static_cast<unsigned long long>(total));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, OutOfMemory,
+                         ::testing::Values(SWEEP{"one allocation refused", false, 0, 300},
+                                           SWEEP{"every allocation of 64 KB or more refused", true, 64 << 10, 150},
+                                           SWEEP{"every allocation refused", true, 0, 60}),
+                         [](const auto& info) {
+                             return std::string(info.param.onwards ? (info.param.smallest ? "LargeOnwards" : "AllOnwards")
+                                                                   : "One");
+                         });
+
+} // namespace
