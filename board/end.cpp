@@ -40,7 +40,7 @@ void BOARD::brdEndBoard() {
 void BOARD::brdTutorialCamera() {
     const i32 w = game_.iScreenW_, h = game_.iScreenH_;
     const BOARDPATH& path = aBoardPath_;
-    if (iTutorialSquare_ < 0 || iTutorialSquare_ >= path.iSquareCount_) {
+    if (iTutorialSquare_ < 0) {
         iTutorialTextY_ = h / 2 - (h / 3) / 2;
         return;
     }

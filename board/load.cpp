@@ -12,11 +12,6 @@
 #include <algorithm>
 
 void BOARD::brdSelectBoard(i32 board) {
-    // The start board comes from the save file: one outside the table is board 0.
-    if (board < 0 || board >= BOARD_COUNT) {
-        sysDebugPrint("Board %d: no such board, board 0 is loaded", board);
-        board = 0;
-    }
     iBoardIndex_ = board;
     BOARDCAMERA& c = aBoardCam_;
     c.fxCamX_ = c.fxCamTargetX_ = i32(u32(game_.iScreenW_ / 2) << 10);
@@ -288,10 +283,10 @@ void BOARD::brdUnload() {
     BOARDCAMERA& c = aBoardCam_;
     c.pScrollCanvas_ = nullptr;
     c.pScrollImage_.reset();
-    // The dice event's picture is kept for the next loading's step 14, which
-    // makes it again only for another screen size: made afresh after a
-    // minigame, it took its memory from the system page by page (some 190
-    // page faults). Each freeze draws it again from its top.
+    // The dice event's picture outlives the board: the next loading's step 14
+    // keeps it and makes a new one only for another screen size, so a board
+    // loaded again after a minigame takes no fresh screen-sized memory. Each
+    // freeze draws it again from its top.
     c.bScrollValid_ = 0;
     aBoardScene_.aLayout_.clear();
     aBoardScene_.aLayout_.shrink_to_fit();

@@ -77,7 +77,9 @@ void BOARDPATH::brdSortWaypoints() {
 }
 
 i32 BOARDPATH::brdMarkSquare(i32 s, i32 x0, i32 y0, i32 x1, i32 y1, i32 w) {
-    const i32 t = std::min(s + segmentSquares(x1 - x0, y1 - y0), iSquareCount_ - 1);
+    // Within the squares: the corners' segments are whole squares, and their
+    // squares add up to the count.
+    const i32 t = s + segmentSquares(x1 - x0, y1 - y0);
     const WAYPOINT& p = aWaypoints_[size_t(w)];
     paSquareFlags_[size_t(t)] |= p.flags;
     if (p.actor >= 0) papSquareActors_[size_t(t)] = p.actor;
@@ -165,9 +167,8 @@ bool BOARDPATH::buildSquaresChecked(std::string* why) {
         px = qx;
         py = qy;
     }
+    // A waypoint on no axis-parallel segment marks no square.
     brdMarkDirection(s, px, py, start.x, start.y);
-    for (i32 w = corners; w < i32(aWaypoints_.size()); ++w)
-        if (aWaypoints_[size_t(w)].flags != 0) return fail(why, "path: a waypoint lies on no square");
 
     // Positions, cookies and actors.
     i32 x = iPathStartX_, y = iPathStartY_;
@@ -194,13 +195,12 @@ bool BOARDPATH::buildSquaresChecked(std::string* why) {
             return fail(why, "path: the squares miss corner " + std::to_string(i));
     }
 
-    // Kinds: at most one a square, never on the start; the property count.
+    // The last chance square and the property count. A square may be of
+    // several kinds: each acts as the turn takes it.
     i32 properties = 0;
     iLastChanceSquare_ = -1;
     for (i32 j = 0; j < iSquareCount_; ++j) {
         const i32 f = paSquareFlags_[size_t(j)];
-        const i32 kinds = f & (SQUARE_KIND_MASK | SQUARE_EVENT);
-        if ((kinds & (kinds - 1)) != 0) return fail(why, "path: square " + std::to_string(j) + " has two kinds");
         if (f & SQUARE_PROPERTY) ++properties;
         else if (f & SQUARE_CHANCE_WHEEL) iLastChanceSquare_ = j;
     }

@@ -52,7 +52,7 @@ struct BOARDPATH {
     void brdSortWaypoints();
     void brdSwapWaypoints(i32 i, i32 j);
     // The square max(|x1 - x0|, |y1 - y0|) / 64 after s gets the flags and
-    // the actor of waypoint w; its number (kept within the squares).
+    // the actor of waypoint w; its number.
     i32 brdMarkSquare(i32 s, i32 x0, i32 y0, i32 x1, i32 y1, i32 w);
     // ORs into square s the direction from (x0, y0) to (x1, y1).
     void brdMarkDirection(i32 s, i32 x0, i32 y0, i32 x1, i32 y1);
@@ -62,11 +62,12 @@ struct BOARDPATH {
     // that stands at (x, y); -1 when none does.
     i32 brdFindSquareAt(i32 x, i32 y, i32 from) const;
     // Sorts the waypoints and builds the squares: flags, directions,
-    // positions, cookies, actors, the last chance square. False, with the
-    // reason in *why and no squares, when the waypoints do not make a loop
-    // of whole squares through every corner, a kind waypoint lies on no
-    // square, on the start or on the square of another kind, or more than
-    // 32 property squares.
+    // positions, cookies, actors, the last chance square. Waypoints at one
+    // place give their square every kind they carry; one off the corners'
+    // axis-parallel segments marks nothing. False, with the reason in *why
+    // and no squares, when the waypoints do not make a loop of whole squares
+    // through every corner, a waypoint on a segment lies between two of its
+    // squares, or there are more than 32 property squares.
     bool brdBuildSquares(std::string* why);
     void brdClear();
 

@@ -6,6 +6,9 @@
 #include "board/tokens.h"
 #include "engine/actor.h"
 
+// The game on a board must fit its save record.
+static_assert(BOARD_MAX_PROPERTY_SQUARES <= BOARD_RECORD_MAX_PROPERTIES);
+
 namespace {
 
 constexpr i32 kSpreadX[3] = {-16, 16, 0};
@@ -21,11 +24,6 @@ bool BOARD::brdBuildPath() {
         return false;
     }
     for (i32 s = 0; s < path.iSquareCount_; ++s) brdMarkerInit(brdPropertyMarker(s));
-    // The game on a board must fit its save record.
-    if (brdPropertySquareCount() > BOARD_RECORD_MAX_PROPERTIES) {
-        brdRefuse("path", "more than " + std::to_string(BOARD_RECORD_MAX_PROPERTIES) + " property squares");
-        return false;
-    }
     brdCreateTokens();
     for (i32 i = 0; i < PLAYER_COUNT; ++i) {
         ACTOR* token = game_.apTokens_[i].get();

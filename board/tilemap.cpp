@@ -244,8 +244,9 @@ void BOARD::brdDrawTiles(i32 x0, i32 y0, i32 nx, i32 ny) {
     y0 = std::max(y0, c.iScrollTileY_);
     if (x0 >= x1 || y0 >= y1) return;
     brdClipBuffer(0, 0, (tw + 1) * TILE_SIZE, (th + 1) * TILE_SIZE);
+    // Columns wrap around the map, rows do not: a row past the map's end
+    // lies past its tiles.
     for (i32 row = y0; row < y1; ++row) {
-        if (row < 0 || row >= m.sMapHeight_) continue; // rows do not wrap
         const i32 by = floorMod(row - c.iScrollTileY_ + c.iScrollRingY_, th + 1) * TILE_SIZE;
         for (i32 col = x0; col < x1; ++col) {
             const i32 bx = floorMod(col - c.iScrollTileX_ + c.iScrollRingX_, tw + 1) * TILE_SIZE;

@@ -73,8 +73,9 @@ void BOARD::brdWheelResult() {
     const BOARDPATH& path = aBoardPath_;
     const i32 s = brdTokenGetSquare(t);
     const i32 f = s >= 0 && s < path.iSquareCount_ ? path.paSquareFlags_[size_t(s)] : 0;
-    if (f & SQUARE_CHANCE_WHEEL) brdApplyChanceWheel(iWheelOutcome_);
-    else if (f & SQUARE_MOVE_WHEEL) brdApplyMoveWheel(iWheelOutcome_);
+    // The wheel the set-up chose: a square of both wheels turns the move wheel.
+    if (f & SQUARE_MOVE_WHEEL) brdApplyMoveWheel(iWheelOutcome_);
+    else if (f & SQUARE_CHANCE_WHEEL) brdApplyChanceWheel(iWheelOutcome_);
     if (!t || brdTokenIsIdle(t)) {
         brdNextToken();
         return;

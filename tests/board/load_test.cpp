@@ -45,13 +45,19 @@ TILEMAPDATA plainMap(u16 w, u16 h, u8 tile = 1) {
 // A game whose map 0 (board 0) is the one given; maps 1 and 2 as sampled.
 class BOARDLOAD {
 public:
-    BOARDLOAD(const TILEMAPDATA& map, const std::vector<LAYOUTOBJECT>& layout) {
+    // With a tileset, every map takes it in place of the sampled ones.
+    BOARDLOAD(const TILEMAPDATA& map, const std::vector<LAYOUTOBJECT>& layout, const std::vector<u8>& tileset = {}) {
         install_ = std::make_unique<INSTALLDIR>();
         const std::string l0 = install_->path() + "/RES/l0.bar";
         std::filesystem::remove(l0);
         std::vector<std::vector<u8>> entries = {tilemapWrite(map), layoutWrite(layout), tilemapWrite(plainMap(30, 30)),
                                                 layoutWrite(layout), tilemapWrite(plainMap(30, 30)), layoutWrite(layout)};
         EXPECT_TRUE(packWriteFile(l0, entries));
+        if (!tileset.empty()) {
+            const std::string t0 = install_->path() + "/RES/t0.bar";
+            std::filesystem::remove(t0);
+            EXPECT_TRUE(packWriteFile(t0, {tileset, tileset, tileset}));
+        }
         harness_ = std::make_unique<HARNESS>(install_->path());
         EXPECT_TRUE(harness_->tickUntilState(STATE_MENU, 600));
     }
@@ -186,8 +192,6 @@ TEST(BoardLoad, RefusesBoardsThatFailAndGoesBackToTheMenus) {
         {"a path that does not close", plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, open)}},
         {"no start", plainMap(32, 32), {object(190, 0, 0)}},
         {"a sprite row beyond the table", plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop), badRow}},
-        {"a kind off the path", plainMap(32, 32),
-         {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop), object(ACTOR_KIND_BOARD_BONUS, 0, 0, {{300, 300}})}},
         {"a tile map cut short", TILEMAPDATA(), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)}},
     };
     for (const auto& c : cases) {
@@ -202,16 +206,42 @@ TEST(BoardLoad, RefusesBoardsThatFailAndGoesBackToTheMenus) {
     }
 }
 
-TEST(BoardLoad, StartBoardOutsideTheTableLoadsBoardZero) {
-    BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
-    GAME* g = load.g();
-    g->bStoryMode_ = 1;
-    g->iStartBoard_ = 77;
-    g->bNewStoryBoard_ = 1;
-    g->gameRequestState(STATE_BOARD_LOADING);
-    ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 60));
-    EXPECT_EQ(g->board().iBoardIndex_, 0);
-    EXPECT_EQ(g->board().iBoardMap_, 0);
+// Back from the event or the boss on a board without a path object, the
+// camera looks at token 0 (on the start square, before the tokens spread).
+TEST(BoardLoad, WithoutAPathObjectTheCameraComesBackToToken0) {
+    for (i32 back : {BOARD_RETURN_EVENT, BOARD_RETURN_BOSS}) {
+        SCOPED_TRACE(back);
+        BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)});
+        GAME* g = load.g();
+        ASSERT_TRUE(load.start());
+        g->iBoardReturn_ = back;
+        g->gameRequestState(STATE_BOARD_LOADING);
+        ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD_LOADING, 5));
+        ASSERT_TRUE(load.h().tickUntilState(STATE_BOARD, 60));
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_NONE);
+        ASSERT_FALSE(g->board().pPathObject_);
+        EXPECT_EQ(g->board().aBoardCam_.fxCamFocusX_, kLoop[0].x << 10);
+        EXPECT_EQ(g->board().aBoardCam_.fxCamFocusY_, kLoop[0].y << 10);
+    }
+}
+
+// Tiles whose pictures are not 32 pixels square draw nothing.
+TEST(BoardLoad, OnlyTilesOf32PixelsSquareAreKept) {
+    for (i32 size : {32, 16, 64}) {
+        SCOPED_TRACE(size);
+        TILESETSOURCE source;
+        source.palettes = {{0x000000, 0xFFFFFF}};
+        source.size = size;
+        source.tiles.assign(2, std::vector<u8>(size_t(size) * size_t(size), 1));
+        std::string why;
+        const std::vector<u8> tileset = tilesetWrite(source, &why);
+        ASSERT_FALSE(tileset.empty()) << why;
+        BOARDLOAD load(plainMap(32, 32), {object(ACTOR_KIND_BOARD_START, 0, 0, kLoop)}, tileset);
+        ASSERT_TRUE(load.start());
+        const auto& tiles = load.g()->board().aBoardMap_.papTileImages_;
+        ASSERT_EQ(tiles.size(), 2u);
+        EXPECT_EQ(tiles[1] != nullptr, size == TILE_SIZE);
+    }
 }
 
 // The loading makes the scroll buffer and the dice event's frozen picture,

@@ -1,6 +1,9 @@
 // The path builder over lists of waypoints: squares, kinds, directions,
 // positions and cookies, and the paths it refuses.
+#include "board/board.h"
 #include "board/path.h"
+#include "platform/platform.h"
+#include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,13 @@ BOARDPATH build(const std::vector<std::pair<i32, i32>>& corners, const std::vect
 }
 
 const std::vector<std::pair<i32, i32>> kRectangle = {{0, 0}, {256, 0}, {256, 128}, {0, 128}, {0, 64}};
+
+// Token p's move has ended on square s, at its turn in the moves.
+void endMoveOn(TURNBOARD& b, i32 p, i32 s) {
+    for (i32 q = 0; q < 3; ++q) b.place(q, q == p ? s : 1);
+    b.g()->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+    b.g()->board().iCurrentPlayer_ = p;
+}
 
 } // namespace
 
@@ -127,6 +137,68 @@ TEST(PathBuilder, CornerOrderComesFromTheLayoutNotTheList) {
     EXPECT_EQ(p.paSquareFlags_[9] & SQUARE_KIND_MASK, SQUARE_BONUS);
 }
 
+// Waypoints are merged by place, their kinds OR'ed on one square; one that
+// lies on no axis-parallel segment of the corners marks no square.
+TEST(PathBuilder, WaypointsAtOnePlaceOrOffTheSegments) {
+    const std::vector<std::pair<i32, i32>> kDiagonal = {{0, 0}, {128, 64}, {128, 128}, {0, 128}, {0, 64}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<i32, i32>> corners;
+        std::vector<POINTW> others;
+        i32 square, flags, actor, lastChance;
+    } cases[] = {
+        // The start keeps its actor and takes the kind.
+        {"a property on the start", kRectangle, {{0, 0, SQUARE_PROPERTY, 1}}, 0,
+         SQUARE_START | SQUARE_WAYPOINT | SQUARE_PROPERTY | R, 0, -1},
+        // Listed bonus first, chance second: the merge keeps the later one's
+        // place and actor. Neither kind gives a cookie.
+        {"a bonus and a chance wheel", kRectangle, {{128, 0, SQUARE_BONUS, 1}, {128, 0, SQUARE_CHANCE_WHEEL, 2}}, 2,
+         SQUARE_BONUS | SQUARE_CHANCE_WHEEL | R, 2, 2},
+        {"an event and a move wheel", kRectangle, {{256, 64, SQUARE_EVENT, -1}, {256, 64, SQUARE_MOVE_WHEEL, 4}}, 5,
+         SQUARE_EVENT | SQUARE_MOVE_WHEEL | D, 4, -1},
+        // A kind on a plain corner: the corner takes the kind and its actor.
+        {"a chance wheel on a corner", kRectangle, {{256, 128, SQUARE_CHANCE_WHEEL, 3}}, 6,
+         SQUARE_WAYPOINT | SQUARE_CHANCE_WHEEL | L, 3, 6},
+        // A property and a chance wheel: the square is no last chance square.
+        {"a property and a chance wheel", kRectangle, {{64, 128, SQUARE_CHANCE_WHEEL, 2}, {64, 128, SQUARE_PROPERTY, 1}},
+         9, SQUARE_CHANCE_WHEEL | SQUARE_PROPERTY | L, 1, -1},
+        // Beside the path: nothing marked, the squares as they were.
+        {"a bonus beside the path", kRectangle, {{128, 32, SQUARE_BONUS, 1}}, 2, C | R, -1, -1},
+        // On a diagonal: no kind, but its actor stands on the square there.
+        {"a bonus on a diagonal", kDiagonal, {{64, 32, SQUARE_BONUS, 1}}, 1, C | R | D, 1, -1},
+    };
+    for (const auto& c : cases) {
+        bool ok = false;
+        std::string why;
+        BOARDPATH p = build(c.corners, c.others, &ok, &why);
+        ASSERT_TRUE(ok) << c.name << ": " << why;
+        EXPECT_EQ(p.paSquareFlags_[size_t(c.square)], c.flags) << c.name;
+        EXPECT_EQ(p.papSquareActors_[size_t(c.square)], c.actor) << c.name;
+        EXPECT_EQ(p.iLastChanceSquare_, c.lastChance) << c.name;
+        i32 kinds = 0;
+        for (i32 j = 0; j < p.iSquareCount_; ++j)
+            if (j != c.square) kinds |= p.paSquareFlags_[size_t(j)] & (SQUARE_KIND_MASK | SQUARE_EVENT);
+        EXPECT_EQ(kinds, c.square == 0 ? 0 : SQUARE_START) << c.name << ": a kind on another square";
+    }
+}
+
+// A corner listed twice is merged, and the last waypoint (a bonus) takes the
+// merged one's place among the corners: the path still runs through every
+// corner in order, and the bonus marks its own square.
+TEST(PathBuilder, ACornerMergedAmongTheCornersKeepsTheirOrder) {
+    bool ok = false;
+    std::string why;
+    BOARDPATH p = build({{0, 0}, {256, 0}, {256, 0}, {256, 128}, {0, 128}, {0, 64}}, {{256, 64, SQUARE_BONUS, 5}}, &ok, &why);
+    ASSERT_TRUE(ok) << why;
+    ASSERT_EQ(p.iSquareCount_, 12);
+    EXPECT_EQ(p.paSquareFlags_[4], SQUARE_WAYPOINT | C | D);
+    EXPECT_EQ(p.paSquareFlags_[5], SQUARE_BONUS | D);
+    EXPECT_EQ(p.papSquareActors_[5], 5);
+    EXPECT_EQ(p.paSquareFlags_[6], SQUARE_WAYPOINT | C | L);
+    EXPECT_EQ(p.paSquareX_[11], 0);
+    EXPECT_EQ(p.paSquareY_[11], 64);
+}
+
 TEST(PathBuilder, RefusesPathsThatAreNoLoopOfSquares) {
     const struct {
         const char* name;
@@ -138,10 +210,7 @@ TEST(PathBuilder, RefusesPathsThatAreNoLoopOfSquares) {
         {"a diagonal too steep", {{0, 0}, {64, 64}, {0, 64}}, {}},
         {"the last corner far from the start", {{0, 0}, {256, 0}, {256, 128}, {0, 128}}, {}},
         {"a waypoint between squares", kRectangle, {{96, 0, SQUARE_BONUS, 1}}},
-        {"a waypoint beside the path", kRectangle, {{128, 32, SQUARE_BONUS, 1}}},
-        {"a waypoint on a diagonal", {{0, 0}, {128, 64}, {128, 128}, {0, 128}, {0, 64}}, {{64, 32, SQUARE_BONUS, 1}}},
-        {"a kind on the start", kRectangle, {{0, 0, SQUARE_PROPERTY, 1}}},
-        {"two kinds on one square", kRectangle, {{128, 0, SQUARE_BONUS, 1}, {128, 0, SQUARE_CHANCE_WHEEL, 2}}},
+        {"an event between squares", kRectangle, {{256, 96, SQUARE_EVENT, -1}}},
     };
     for (const auto& c : cases) {
         bool ok = true;
@@ -165,4 +234,55 @@ TEST(PathBuilder, AtMostThirtyTwoPropertySquares) {
     properties.pop_back();
     build(corners, properties, &ok, &why);
     EXPECT_TRUE(ok) << why;
+}
+
+// On the test board a bonus joins the move wheel of square 4, a move wheel
+// the last chance wheel of square 22, and a property the start: the board
+// loads, and a landing plays each kind as the turn takes it.
+TEST(PathBuilder, SquaresOfTwoKindsPlay) {
+    TURNBOARD b(7, 480, 800, ACTOR_KIND_BOARD_PATH_UNDERLAY,
+                {turnBoardObject(ACTOR_KIND_BOARD_BONUS, 384, 128, {{384, 128}}),
+                 turnBoardObject(ACTOR_KIND_BOARD_MOVE_WHEEL, 128, 256, {{128, 256}}),
+                 turnBoardObject(ACTOR_KIND_BOARD_PROPERTY, 128, 128, {{128, 128}})});
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    BOARD& board = g->board();
+    const BOARDPATH& path = board.aBoardPath_;
+    ASSERT_EQ(path.iSquareCount_, 24);
+    EXPECT_EQ(path.paSquareFlags_[0] & SQUARE_KIND_MASK, SQUARE_START | SQUARE_PROPERTY);
+    EXPECT_EQ(path.paSquareFlags_[4] & SQUARE_KIND_MASK, SQUARE_BONUS | SQUARE_MOVE_WHEEL);
+    EXPECT_EQ(path.paSquareFlags_[22] & SQUARE_KIND_MASK, SQUARE_MOVE_WHEEL | SQUARE_CHANCE_WHEEL);
+    EXPECT_EQ(path.iLastChanceSquare_, 22);
+    // The start's own actor stands for the property on it, unowned.
+    const ACTOR* marker = board.brdPropertyMarker(0);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->actGetKind(), ACTOR_KIND_BOARD_START);
+    EXPECT_EQ(board.brdMarkerGetOwner(marker), -1);
+
+    // Bonus and move wheel: the bonus pays, and no wheel turns.
+    endMoveOn(b, 1, 4);
+    const i32 cookies = b.field(1, PLAYER_COOKIES), pcookies = b.field(1, PLAYER_PCOOKIES);
+    b.h().tick();
+    EXPECT_EQ(b.field(1, PLAYER_COOKIES), cookies + 5);
+    EXPECT_EQ(b.field(1, PLAYER_PCOOKIES), pcookies + 1);
+    EXPECT_EQ(board.iBoardPhase_, BOARD_PHASE_MOVE);
+    EXPECT_EQ(board.iCurrentPlayer_, 2);
+
+    // Both wheels: the move wheel turns, and its outcome is the one applied.
+    endMoveOn(b, 1, 22);
+    const i32 before = b.field(1, PLAYER_COOKIES);
+    b.h().tick();
+    ASSERT_EQ(board.iBoardPhase_, BOARD_PHASE_WHEEL_SPIN);
+    EXPECT_EQ(board.iWheelOutcomes_, 3);
+    for (int i = 0; i < 100 && board.iBoardPhase_ == BOARD_PHASE_WHEEL_SPIN; ++i) {
+        EXPECT_EQ(board.iWheelText_, 54 + 2 * (board.iWheelOutcome_ - 1));
+        b.h().tick();
+    }
+    EXPECT_EQ(b.token(1)->actGetState(), TOKEN_STATE_JUMP);
+    const i32 jump = b.field(1, PLAYER_JUMP_SQUARES);
+    EXPECT_TRUE(jump != 0 && jump >= -5 && jump <= 5) << jump;
+    if (board.iWheelOutcome_ < 3) {
+        EXPECT_EQ(jump, board.iWheelOutcome_ == 1 ? 5 : -5);
+    }
+    EXPECT_EQ(b.field(1, PLAYER_COOKIES), before);
 }

@@ -10,9 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-LAYOUTOBJECT object(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points = {}, u8 eventIndex = 0) {
+LAYOUTOBJECT turnBoardObject(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points, u8 eventIndex) {
     LAYOUTOBJECT o;
     o.type = type;
     o.x = x;
@@ -23,6 +21,12 @@ LAYOUTOBJECT object(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points = {}, 
     o.eventIndex = eventIndex;
     o.points = std::move(points);
     return o;
+}
+
+namespace {
+
+LAYOUTOBJECT object(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points = {}, u8 eventIndex = 0) {
+    return turnBoardObject(type, x, y, std::move(points), eventIndex);
 }
 
 LAYOUTOBJECT area(s16 x, s16 y, u8 w, u8 h) {
@@ -62,12 +66,14 @@ TILEMAPDATA plainMap(u16 w, u16 h) {
 
 } // namespace
 
-TURNBOARD::TURNBOARD(u64 seed, i32 w, i32 h, i32 pathKind) {
+TURNBOARD::TURNBOARD(u64 seed, i32 w, i32 h, i32 pathKind, const std::vector<LAYOUTOBJECT>& extra) {
     install_ = std::make_unique<INSTALLDIR>();
     if (pathKind != SAMPLE_BOARDS) {
         const std::string l0 = install_->path() + "/RES/l0.bar";
         std::filesystem::remove(l0);
-        const auto layout = layoutWrite(loopLayout(pathKind));
+        std::vector<LAYOUTOBJECT> objects = loopLayout(pathKind);
+        objects.insert(objects.end(), extra.begin(), extra.end());
+        const auto layout = layoutWrite(objects);
         EXPECT_TRUE(packWriteFile(l0, {tilemapWrite(plainMap(32, 32)), layout, tilemapWrite(plainMap(32, 32)),
                                        layout, tilemapWrite(plainMap(32, 32)), layout}));
     }

@@ -20,6 +20,10 @@
 // drawn, so the tokens are left to themselves.
 constexpr i32 QUIET_PHASE = 8;
 
+// A layout object as the test board has them: start and area in sprite row
+// 0, the signs in row 1, event objects and the rest in row 3.
+LAYOUTOBJECT turnBoardObject(u8 type, s16 x, s16 y, std::vector<BOARDPOINT> points = {}, u8 eventIndex = 0);
+
 class TURNBOARD {
 public:
     // The kind of path object that keeps the sample boards in place of the
@@ -28,8 +32,9 @@ public:
     // w x h screen; seed of the random source; the kind of the path object
     // (172 a road beneath the scene, 167 an animated bridge, 165 a ferry
     // going straight from square 13 to square 17 under a hiding area), or
-    // SAMPLE_BOARDS.
-    explicit TURNBOARD(u64 seed = 1, i32 w = 480, i32 h = 800, i32 pathKind = ACTOR_KIND_BOARD_PATH_UNDERLAY);
+    // SAMPLE_BOARDS; layout objects added to the test board's.
+    explicit TURNBOARD(u64 seed = 1, i32 w = 480, i32 h = 800, i32 pathKind = ACTOR_KIND_BOARD_PATH_UNDERLAY,
+                       const std::vector<LAYOUTOBJECT>& extra = {});
     ~TURNBOARD();
     GAME* g() { return harness_->game(); }
     HARNESS& h() { return *harness_; }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -118,10 +119,107 @@ TEST(BoardSquaresEvent, ThePathChangeTakesTheStretchOverAndEveryLoadAppliesIt) {
     // The board loaded again (back from the boss, say) is changed again.
     g->iBoardReturn_ = BOARD_RETURN_BOSS;
     g->gameRequestState(STATE_BOARD_LOADING);
+    ASSERT_TRUE(b.h().tickUntilState(STATE_BOARD_LOADING, 5));
     ASSERT_TRUE(b.h().tickUntilState(STATE_BOARD, 100));
     EXPECT_TRUE(g->board().brdIsActive(g->board().brdGetPathObject()));
     for (i32 s = 14; s <= 16; ++s) EXPECT_FALSE(hasCookie(g, s)) << s;
     EXPECT_TRUE(hasCookie(g, kBeforeEvent));
+}
+
+// A route whose first or last point lies on no square, or that ends before
+// it starts, takes nothing over; one that does not end on a square carries
+// no one.
+TEST(BoardSquaresEvent, ARouteOffTheSquaresTakesNothingOver) {
+    const struct {
+        const char* name;
+        i32 first[2], last[2];
+        bool boards; // a token on the first point's square gets on
+    } cases[] = {
+        {"the first point on no square", {1000, 1000}, {192, 512}, false},
+        {"the last point on no square", {448, 512}, {1000, 1000}, false},
+        {"the route backwards", {192, 512}, {448, 512}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        ACTOR* road = g->board().brdGetPathObject();
+        const i32 n = road->actGetPropertyCount();
+        road->actSetProperty(0, c.first[0]);
+        road->actSetProperty(1, c.first[1]);
+        road->actSetProperty(n - 2, c.last[0]);
+        road->actSetProperty(n - 1, c.last[1]);
+        const std::vector<i32> flags = g->board().aBoardPath_.paSquareFlags_;
+        b.place(1, 15);
+        g->board().bEventDone_ = 1;
+        g->board().brdApplyPathChange();
+        EXPECT_EQ(g->board().aBoardPath_.paSquareFlags_, flags);
+        EXPECT_EQ(b.field(1, PLAYER_SQUARE), 15);
+        // Token 2 walks over the first point's square (or the route's own).
+        const i32 on = g->board().aBoardPath_.brdFindSquareAt(c.first[0], c.first[1], 0);
+        b.place(2, (on < 0 ? kBeforeEvent : on) - 1);
+        g->board().brdTokenStartMove(b.token(2), 2);
+        bool boarded = false;
+        for (int i = 0; i < 40; ++i, b.h().tick()) boarded = boarded || b.token(2)->actGetState() == TOKEN_STATE_BOARD;
+        EXPECT_EQ(boarded, c.boards);
+    }
+}
+
+// The path change steps every event prop on to its next animation and
+// switches the decorations of its path object's kind: a bridge shows its
+// parts, a road beneath the scene takes its obstacles away.
+TEST(BoardSquaresEvent, ThePathChangeSwitchesTheDecorationsOfItsKind) {
+    const struct {
+        i32 kind, part, obstacle;
+    } cases[] = {
+        {ACTOR_KIND_BOARD_PATH_UNDERLAY, ACTOR_ANIM_NONE, ACTOR_ANIM_NONE},
+        {ACTOR_KIND_BOARD_PATH_ANIMATED, 4, 0},
+        {ACTOR_KIND_BOARD_PATH_MOVER, ACTOR_ANIM_NONE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TURNBOARD b(1, 480, 800, c.kind,
+                    {turnBoardObject(ACTOR_KIND_BOARD_EVENT_PROP, 200, 300), turnBoardObject(ACTOR_KIND_BOARD_PATH_PART, 220, 300),
+                     turnBoardObject(ACTOR_KIND_BOARD_PATH_OBSTACLE, 240, 300)});
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->board().iBoardPhase_ = QUIET_PHASE;
+        g->board().bEventDone_ = 1;
+        g->board().brdApplyPathChange();
+        std::set<i32> seen;
+        for (const ACTOR* a : g->board().aBoardScene_.apBoardActors_) {
+            if (!a) continue;
+            const i32 kind = a->actGetKind();
+            if (kind == ACTOR_KIND_BOARD_EVENT_PROP) EXPECT_EQ(a->actGetAnimation(), 1);
+            else if (kind == ACTOR_KIND_BOARD_PATH_PART) EXPECT_EQ(a->actGetAnimation(), c.part);
+            else if (kind == ACTOR_KIND_BOARD_PATH_OBSTACLE) EXPECT_EQ(a->actGetAnimation(), c.obstacle);
+            else continue;
+            seen.insert(kind);
+        }
+        EXPECT_EQ(seen.size(), 3u);
+    }
+}
+
+// A bridge whose bank cannot play its animations to their end counts as
+// down at once: the announcement shows and its confirm leaves.
+TEST(BoardSquaresEvent, ABridgeThatCannotLowerCountsAsDown) {
+    TURNBOARD b(1, 480, 800, ACTOR_KIND_BOARD_PATH_ANIMATED);
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    ACTOR* bridge = g->board().brdGetPathObject();
+    ASSERT_NE(bridge, nullptr);
+    i32 empty = 0;
+    while (empty < SPRITE_BANK_COUNT && g->gameGetBank(empty)) ++empty;
+    ASSERT_LT(empty, SPRITE_BANK_COUNT);
+    bridge->iBank_ = empty;
+    for (i32 k = 1; k <= 7; ++k) arrive(b);
+    ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_EVENT);
+    EXPECT_TRUE(g->board().brdEventShown());
+    b.h().tick(12); // the camera settles on the bridge
+    b.press(KEY_CONFIRM);
+    EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
 }
 
 TEST(BoardSquaresEvent, TheFerryPatrolsBetweenItsBounds) {
