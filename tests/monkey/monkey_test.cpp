@@ -81,4 +81,30 @@ INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
                                     std::to_string(info.param.seed) + (info.param.variant ? "Event" : "");
                          });
 
+// Points far off the screen, past both edges by more than the window's
+// 16-bit range, in every screen: no zone, icon, row, drag or minigame reads
+// by them (the sanitizer build is the check).
+class FarOffMonkey : public ::testing::TestWithParam<i32> {};
+
+TEST_P(FarOffMonkey, PointsFarOffTheScreenAreHarmless) {
+    INSTALLDIR install;
+    HARNESS h(install.path());
+    hlSeedRandom(7);
+    MONKEY m{&h, std::mt19937(7)};
+    m.offScreen = 70000;
+    if (GetParam() < 0) {
+        for (int i = 0; i < 1500 && !h->bQuit_; ++i) m.step();
+        return;
+    }
+    ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
+    h->iMinigame_ = GetParam();
+    h->bBoardGame_ = 0;
+    h->gameRequestState(STATE_MINIGAME_LOADING);
+    ASSERT_TRUE(h.tickUntilState(STATE_MINIGAME, 100));
+    for (int i = 0; i < 300 && !h->bQuit_ && h->iMinigame_ == GetParam(); ++i) m.step();
+}
+
+// -1: the whole game from its start; else that minigame.
+INSTANTIATE_TEST_SUITE_P(Screens, FarOffMonkey, ::testing::Range(-1, 11));
+
 } // namespace
