@@ -4,6 +4,7 @@
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
+#include "platform/posix/posix.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 #include "tests/support/shots.h"
@@ -173,6 +174,13 @@ TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
         EXPECT_EQ(h->apHudPopups_[1][1]->iAnim_, 20);
     }
     EXPECT_EQ(h->pCharPicture_.get(), pictures[0]);
+    // Both sets were read once: switching again reads no file.
+    const uint64_t reads = posixFileReads();
+    h->gameFreeCharacterBanks();
+    h->gameLoadCharacterBanks(false);
+    h->gameFreeCharacterBanks();
+    h->gameLoadCharacterBanks(true);
+    EXPECT_EQ(posixFileReads(), reads);
     // Loading a slot that holds a bank replaces it (the old one is freed).
     h->gameLoadBankWithPack(40, true);
     EXPECT_NE(h->gameGetBank(40), nullptr);
