@@ -131,13 +131,20 @@ TEST(StateMachine, TheRenderDrawsTheZoneIconsThenTheOverlays) {
     EXPECT_GT(covered, 0u); // the overlay covers drawn pixels of the icon
 }
 
-TEST(StateMachine, TheMenuTransitionDrawsParticlesOnlyOutsideAGame) {
+TEST(StateMachine, TheMenuTransitionDrawsParticlesOnlyOutsideAGameAndTextPages) {
     HARNESS h;
     ASSERT_TRUE(h.tickUntilState(STATE_MENU, 600));
-    ASSERT_NE(h->frontend().menuGetType(h->frontend().iMenu_), MENU_TYPE_TEXT_PAGE);
+    const i32 list = h->frontend().iMenu_;
+    ASSERT_NE(h->frontend().menuGetType(list), MENU_TYPE_TEXT_PAGE);
     h->iGameState_ = h->iNextGameState_ = STATE_MENU_TRANSITION;
-    for (u8 inGame : {0, 1}) {
-        h->frontend().bMenuInGame_ = inGame;
+    const struct {
+        u8 inGame;
+        i32 menu;
+        bool drawn;
+    } cases[] = {{0, list, true}, {1, list, false}, {0, MENU_HELP_PAGE_1, false}, {0, MENU_INSTRUCTIONS, false}};
+    for (const auto& c : cases) {
+        h->frontend().bMenuInGame_ = c.inGame;
+        h->frontend().iMenu_ = c.menu;
         h->frontend().menuFreeParticles();
         const std::vector<u16> without = rendered(h);
         h->frontend().menuStartParticles();
@@ -145,6 +152,6 @@ TEST(StateMachine, TheMenuTransitionDrawsParticlesOnlyOutsideAGame) {
             p.iX_ = 240;
             p.iY_ = 400;
         }
-        EXPECT_EQ(rendered(h) != without, inGame == 0) << int(inGame);
+        EXPECT_EQ(rendered(h) != without, c.drawn) << int(c.inGame) << " " << c.menu;
     }
 }
