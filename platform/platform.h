@@ -23,7 +23,7 @@ enum PLATEVENTTYPE : int {
     PLATEV_FOCUS_GAINED,
     PLATEV_FOCUS_LOST,
     PLATEV_PAINT,       // the window wants the back buffer shown
-    PLATEV_TOUCH_DOWN,  // x, y in back-buffer pixels, clamped to the screen
+    PLATEV_TOUCH_DOWN,  // x, y in back-buffer pixels, off the screen too
     PLATEV_TOUCH_MOVE,  // only while the stylus is down
     PLATEV_TOUCH_UP,    // every down gets one
 };

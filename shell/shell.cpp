@@ -114,13 +114,6 @@ void activate() {
     if (g_pGame) g_pGame->gameResize(s_iScreenW, s_iScreenH);
 }
 
-void clampPoint(const PLATEVENT& ev, i32* x, i32* y) {
-    i32 w = g_pGame && g_pGame->iScreenW_ > 0 ? g_pGame->iScreenW_ : 1;
-    i32 h = g_pGame && g_pGame->iScreenH_ > 0 ? g_pGame->iScreenH_ : 1;
-    *x = ev.x < 0 ? 0 : ev.x >= w ? w - 1 : ev.x;
-    *y = ev.y < 0 ? 0 : ev.y >= h ? h - 1 : ev.y;
-}
-
 } // namespace
 
 namespace {
@@ -225,6 +218,8 @@ void sysTick() {
     g_iLastTick = t;
 }
 
+// The stylus points go to the game as the window gives them, off the screen
+// too: a point past an edge is on no zone.
 void sysWndProc(const PLATEVENT& ev) {
     sysRunOrEnd([&ev] { sysHandleEvent(ev); });
 }
@@ -232,7 +227,6 @@ void sysWndProc(const PLATEVENT& ev) {
 namespace {
 
 void sysHandleEvent(const PLATEVENT& ev) {
-    i32 x = 0, y = 0;
     switch (ev.type) {
     case PLATEV_QUIT:
         if (g_pGame) g_pGame->bQuit_ = 1;
@@ -251,16 +245,13 @@ void sysHandleEvent(const PLATEVENT& ev) {
         break;
     case PLATEV_PAINT: sysPaint(); break;
     case PLATEV_TOUCH_DOWN:
-        clampPoint(ev, &x, &y);
-        if (g_pGame) g_pGame->inpTouchDown(x, y);
+        if (g_pGame) g_pGame->inpTouchDown(ev.x, ev.y);
         break;
     case PLATEV_TOUCH_MOVE:
-        clampPoint(ev, &x, &y);
-        if (g_pGame) g_pGame->inpTouchMove(x, y);
+        if (g_pGame) g_pGame->inpTouchMove(ev.x, ev.y);
         break;
     case PLATEV_TOUCH_UP:
-        clampPoint(ev, &x, &y);
-        if (g_pGame) g_pGame->inpTouchUp(x, y);
+        if (g_pGame) g_pGame->inpTouchUp(ev.x, ev.y);
         break;
     default: break;
     }

@@ -92,6 +92,18 @@ TEST_F(INPUT, HeldKeysRepeatAfterAPressThenEvery500ms) {
     EXPECT_EQ(inputFrame(g).repeated, 0u);
 }
 
+TEST_F(INPUT, ARepeatNeedsMoreThan500msSinceTheLast) {
+    g->inpReset();
+    g->inpHoldKeys(KEY_RIGHT);
+    g->inpPressKeys(KEY_RIGHT);
+    EXPECT_EQ(inputFrame(g, 100).repeated, KEY_RIGHT);
+    EXPECT_EQ(inputFrame(g, 400).repeated, 0u);
+    EXPECT_EQ(inputFrame(g, 100).repeated, 0u); // exactly 500 ms
+    EXPECT_EQ(inputFrame(g, 1).repeated, KEY_RIGHT); // 501 ms
+    EXPECT_EQ(inputFrame(g, 500).repeated, 0u);
+    EXPECT_EQ(inputFrame(g, 1).repeated, KEY_RIGHT);
+}
+
 TEST_F(INPUT, RepeatAcrossTheTickWrap) {
     hlSetTime(0xFFFFFF00u);
     g->inpReset();
@@ -172,6 +184,8 @@ TEST_F(INPUT, TouchPhasesOfTheGestures) {
         {"reset while held swallows the release",
          {DOWN, FRAME, FRAME, RESET, UP, FRAME, FRAME}, {P, H, N, N}},
         {"reset during a delayed release", {DOWN, UP, FRAME, RESET, FRAME, FRAME}, {P, N, N}},
+        {"the next tap's release after a reset during a delayed release is kept",
+         {DOWN, UP, FRAME, RESET, FRAME, DOWN, UP, FRAME, FRAME, FRAME}, {P, N, P, R, N}},
         {"touch after a swallowed release", {DOWN, FRAME, RESET, UP, FRAME, DOWN, UP, FRAME, FRAME},
          {P, N, P, R}},
         {"a touch during a block is dropped with its release",
@@ -185,7 +199,7 @@ TEST_F(INPUT, TouchPhasesOfTheGestures) {
     }
 }
 
-TEST_F(INPUT, TouchPointsAndClamping) {
+TEST_F(INPUT, TouchPointsAreStoredAsReceived) {
     h.down(30, 40);
     g->gameFrame();
     EXPECT_EQ(g->iTouchX_, 30);
@@ -194,14 +208,15 @@ TEST_F(INPUT, TouchPointsAndClamping) {
     g->gameFrame();
     EXPECT_EQ(g->iTouchX_, 35);
     EXPECT_EQ(g->iTouchPrevX_, 30);
-    // The window's points are clamped to the screen before they are queued.
+    // Points off the 480 x 800 screen are kept as the window gives them.
     h.move(-20, 100000);
     g->gameFrame();
-    EXPECT_EQ(g->iTouchX_, 0);
-    EXPECT_EQ(g->iTouchY_, 799);
+    EXPECT_EQ(g->iTouchX_, -20);
+    EXPECT_EQ(g->iTouchY_, 100000);
+    EXPECT_EQ(g->iTouchPrevY_, 45);
     h.up(5000, -7);
     g->gameFrame();
     EXPECT_EQ(g->iTouchPhase_, TOUCH_RELEASED);
-    EXPECT_EQ(g->iTouchX_, 479);
-    EXPECT_EQ(g->iTouchY_, 0);
+    EXPECT_EQ(g->iTouchX_, 5000);
+    EXPECT_EQ(g->iTouchY_, -7);
 }

@@ -3,7 +3,9 @@
 // crash or a sanitizer report (the sanitizer build runs it too), on a frame
 // that never returns (the test's time limit), and on a save file that the
 // next start cannot read.
-#include "minigames/session/session.types.h"
+#include "board/board.h"
+#include "frontend/frontend.h"
+#include "minigames/session/session.h"
 #include "game/save/savefile.h"
 #include "tests/support/monkey.h"
 #include "tests/support/harness.h"
@@ -80,5 +82,54 @@ INSTANTIATE_TEST_SUITE_P(Minigames, MinigameMonkey,
                              return "Minigame" + std::to_string(info.param.id) + "Seed" +
                                     std::to_string(info.param.seed) + (info.param.variant ? "Event" : "");
                          });
+
+// Points far off the screen, past both edges by more than the window's
+// 16-bit range, in every screen: no zone, icon, row, drag or minigame reads
+// by them (the sanitizer build is the check).
+class FarOffMonkey : public ::testing::TestWithParam<i32> {};
+
+TEST_P(FarOffMonkey, PointsFarOffTheScreenAreHarmless) {
+    INSTALLDIR install;
+    HARNESS h(install.path());
+    const u32 seed = u32(8 + GetParam());
+    hlSeedRandom(seed);
+    MONKEY m{&h, std::mt19937(seed)};
+    m.offScreen = 70000;
+    if (GetParam() == -2) {
+        for (int i = 0; i < 1500 && !h->bQuit_; ++i) m.step();
+        return;
+    }
+    // Back into the board game or the minigame whenever the monkey has left
+    // it for the menus, so that the board's rounds and the minigame's play
+    // come, not only its first screens.
+    const bool board = GetParam() == -1;
+    int played = 0;
+    for (int i = 0; i < (board ? 1500 : 900) && !h->bQuit_; ++i) {
+        const bool running = h->iFlags_ == (GAME_FLAG_RUNNING | GAME_FLAG_LOADED); // not paused
+        if (h->iGameState_ == STATE_MENU && !h->frontend().bMenuInGame_ && running) {
+            if (board) {
+                h->bStoryMode_ = 0;
+                h->iStartBoard_ = 0;
+                h->bNewGame_ = 1;
+                h->iBoardReturn_ = BOARD_RETURN_NONE;
+                h->gameRequestState(STATE_BOARD_LOADING);
+                ASSERT_TRUE(h.tickUntilState(STATE_BOARD, 100));
+            } else {
+                h->iMinigame_ = GetParam();
+                h->bBoardGame_ = 0;
+                h->gameRequestState(STATE_MINIGAME_LOADING);
+                ASSERT_TRUE(h.tickUntilState(STATE_MINIGAME, 100));
+            }
+        }
+        m.step();
+        if (board ? h->iGameState_ == STATE_BOARD && h->board().iBoardPhase_ == BOARD_PHASE_DICE
+                  : h->iGameState_ == STATE_MINIGAME && h->session().iMgPhase_ == MG_PHASE_PLAY)
+            ++played;
+    }
+    EXPECT_GT(played, 0); // the board's dice, a minigame's play: past the first screens
+}
+
+// -2: the whole game from its start; -1: a board game; else that minigame.
+INSTANTIATE_TEST_SUITE_P(Screens, FarOffMonkey, ::testing::Range(-2, 11));
 
 } // namespace

@@ -100,9 +100,15 @@ TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     EXPECT_EQ(states[ACH_LAP_LEAD], ACH_LOCKED);
 
     // Without the confirm key the popup stays, and plays its jingle once.
+    g().sndInit();
+    g().bEffectsOn_ = 1;
     EXPECT_TRUE(g().achUpdatePopup());
     EXPECT_EQ(g().bAchSoundPending_, 0);
     EXPECT_EQ(g().byAchPopup_, ACH_BOARD_WIN_1);
+    EXPECT_EQ(g().iLastSound_, 0x4017);
+    g().sndStop();
+    EXPECT_TRUE(g().achUpdatePopup());
+    EXPECT_EQ(g().iLastSound_, -1);
 
     confirm();
     EXPECT_EQ(g().pbyAchievements_[ACH_BOARD_WIN_1], ACH_SHOWN);

@@ -106,6 +106,15 @@ TEST_F(MGTEST, RowDropZonesGiveTheirKeysAndHideTheirIconsWhenBoosted) {
     frames(3);
     EXPECT_TRUE(game->session().mgIsBoosted(0));
     for (i32 slot : {1, 3, 4, 5}) EXPECT_EQ(zone(game, slot).icon, -1) << slot;
+    // A drag let go past the right edge at the pause zone's height is on no
+    // zone.
+    h().down(240, 400);
+    frames(1);
+    h().move(520, 120);
+    frames(1);
+    h().up(520, 120);
+    frames(3);
+    EXPECT_EQ(game->iGameState_, STATE_MINIGAME);
     // A tap on the pause zone opens the pause menu.
     h().tap(440, 120);
     frames(3);

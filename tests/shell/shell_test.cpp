@@ -137,6 +137,24 @@ TEST_F(SHELL, FocusLossDuringStartupStopsTheFramesUntilTheFocusReturns) {
     EXPECT_GE(starts[2], back);
 }
 
+TEST_F(SHELL, TheActivationAloneLetsTheFramesRunAgain) {
+    PLATEVENT lost, activated, quit;
+    lost.type = PLATEV_FOCUS_LOST;
+    activated.type = PLATEV_ACTIVATE;
+    quit.type = PLATEV_QUIT;
+    hlPushEvent(lost, 3);
+    const u32 back = hlTime() + 1000;
+    hlPushEventAt(activated, back);
+    hlPushEventAt(quit, back + 5000); // ends a loop that stayed suspended
+    hlQuitAfterPresents(6);
+    EXPECT_EQ(sysMain(), 0);
+    std::vector<u32> starts = frameStarts();
+    ASSERT_GE(starts.size(), 4u);
+    EXPECT_LT(starts[1], back);
+    EXPECT_GE(starts[2], back);
+    EXPECT_LT(starts[2], back + 5000);
+}
+
 TEST_F(SHELL, VersionLines) {
     struct CASE {
         const char* name;
@@ -180,6 +198,19 @@ TEST_F(SHELL, VersionLinesFromTheInstallFolder) {
     EXPECT_EQ(sysMain(), 0);
     EXPECT_EQ(wide(g_aVersion), u"4.5");
     EXPECT_EQ(wide(g_aInternalVersion), u"9");
+    // A file of 1 MiB is read; a larger one is no config.
+    for (size_t size : {size_t(1) << 20, (size_t(1) << 20) + 1}) {
+        {
+            std::string text = "Version: 4.6 ";
+            text.resize(size, ' ');
+            std::ofstream(dir / "RES" / "config") << text;
+        }
+        SetUp();
+        hlSetProgramPath((dir / "glimbo").string());
+        hlQuitAfterPresents(1);
+        EXPECT_EQ(sysMain(), 0);
+        EXPECT_EQ(wide(g_aVersion), size == (size_t(1) << 20) ? u"4.6" : u"") << size;
+    }
     fs::remove_all(dir);
 }
 

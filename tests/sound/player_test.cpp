@@ -245,6 +245,11 @@ TEST_F(SoundTest, VolumeInPercent) {
     EXPECT_EQ(p.GetVolume(), 65535);
     p.SetVolume(0);
     EXPECT_EQ(p.GetVolume(), 0);
+    // Outside 0..100 the nearest bound: the two channels stay apart.
+    p.SetVolume(150);
+    EXPECT_EQ(device_.voices.begin()->second.volume, 0xFFFFFFFFu);
+    p.SetVolume(-5);
+    EXPECT_EQ(device_.voices.begin()->second.volume, 0u);
 }
 
 // The null device on the headless clock: a sound lasts its play time, a

@@ -4,6 +4,7 @@
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
 #include "board/board.h"
+#include "platform/posix/posix.h"
 #include "tests/support/harness.h"
 #include "tests/support/installdir.h"
 #include "tests/support/shots.h"
@@ -122,6 +123,34 @@ TEST(STARTUP, LoadingBarGrowsStepByStep) {
     EXPECT_EQ(h.pixel(475, 800 - 15 + 11), 0x6101); // the shadow below the last one
 }
 
+TEST(STARTUP, TheSegmentsShadowLiesAQuarterSegmentDownAndRight) {
+    // Segment S = 1/80 of the longer side (3 below 4), shadow offset S / 4
+    // but at least 1.
+    struct CASE {
+        i32 w, h, s, j;
+    } cases[] = {{480, 800, 10, 2}, {240, 320, 4, 1}, {200, 200, 3, 1}, {800, 1280, 16, 4}};
+    HARNESS h;
+    for (const CASE& c : cases) {
+        h->gameResize(c.w, c.h);
+        h->iLoadStep_ = h->iLoadSteps_ = 36;
+        h->gameRenderStartupLoading(h->pScreen_.get());
+        const i32 half = c.s / 2;
+        const i32 x = (c.w - (c.w - c.s) / half * half) / 2, y = c.h - 3 * c.s / 2;
+        const u16 shadow = 0x6101, segment = 0xFFB1;
+        ASSERT_EQ(h.pixel(x, y), segment) << c.w;
+        // The shadow's top row beside the segment, and its bottom row from
+        // its left to its right edge.
+        EXPECT_EQ(h.pixel(x + c.s, y + c.j - 1), kLoadingBlue) << c.w;
+        EXPECT_EQ(h.pixel(x + c.s, y + c.j), shadow) << c.w;
+        const i32 bottom = y + c.s + c.j - 1;
+        EXPECT_EQ(h.pixel(x + c.j - 1, bottom), kLoadingBlue) << c.w;
+        EXPECT_EQ(h.pixel(x + c.j, bottom), shadow) << c.w;
+        EXPECT_EQ(h.pixel(x + c.s + c.j - 1, bottom), shadow) << c.w;
+        EXPECT_EQ(h.pixel(x + c.s + c.j, bottom), kLoadingBlue) << c.w;
+        EXPECT_EQ(h.pixel(x + c.j, bottom + 1), kLoadingBlue) << c.w;
+    }
+}
+
 TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
     HARNESS h;
     h.tick(38);
@@ -145,6 +174,13 @@ TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
         EXPECT_EQ(h->apHudPopups_[1][1]->iAnim_, 20);
     }
     EXPECT_EQ(h->pCharPicture_.get(), pictures[0]);
+    // Both sets were read once: switching again reads no file.
+    const uint64_t reads = posixFileReads();
+    h->gameFreeCharacterBanks();
+    h->gameLoadCharacterBanks(false);
+    h->gameFreeCharacterBanks();
+    h->gameLoadCharacterBanks(true);
+    EXPECT_EQ(posixFileReads(), reads);
     // Loading a slot that holds a bank replaces it (the old one is freed).
     h->gameLoadBankWithPack(40, true);
     EXPECT_NE(h->gameGetBank(40), nullptr);

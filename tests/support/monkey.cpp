@@ -67,8 +67,8 @@ void MONKEY::pick(i32* x, i32* y) {
         inZone(this, 1 + coin(zones - 1), x, y))
         return;
     if (zones > 0 && coin(4) != 0 && inZone(this, coin(zones), x, y)) return;
-    *x = coin(g->iScreenW_ + 40) - 20;
-    *y = coin(g->iScreenH_ + 40) - 20;
+    *x = coin(g->iScreenW_ + 2 * offScreen) - offScreen;
+    *y = coin(g->iScreenH_ + 2 * offScreen) - offScreen;
 }
 
 void MONKEY::frames(int n) {
@@ -86,7 +86,16 @@ void MONKEY::step() {
         h->down(x, y);
         for (int i = 0, n = 1 + coin(6); i < n; ++i) {
             frames(1);
-            h->move(x + coin(121) - 60, y + coin(201) - 100);
+            GAME* g = h->game();
+            if (offScreen > 20 && coin(2) == 0)
+                h->move(coin(g->iScreenW_ + 2 * offScreen) - offScreen, coin(g->iScreenH_ + 2 * offScreen) - offScreen);
+            else
+                h->move(x + coin(121) - 60, y + coin(201) - 100);
+        }
+        if (offScreen > 20 && coin(2) == 0) {
+            GAME* g = h->game();
+            x = coin(g->iScreenW_ + 2 * offScreen) - offScreen;
+            y = coin(g->iScreenH_ + 2 * offScreen) - offScreen;
         }
         h->up(x, y);
         break;

@@ -19,6 +19,9 @@ struct MONKEY {
     std::mt19937 rng;
     // Counts every frame, for a watchdog in another thread (may be null).
     std::atomic<u64>* beat = nullptr;
+    // How far off the screen a point may lie; past 20 the drags also move
+    // to such points.
+    i32 offScreen = 20;
 
     i32 coin(i32 n) { return static_cast<i32>(rng() % static_cast<u32>(n)); }
     // A point on a zone of the current screen when there is one (in a list

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 static std::vector<u8> bytes(std::initializer_list<int> v) { return std::vector<u8>(v.begin(), v.end()); }
@@ -83,6 +85,13 @@ TEST(FileStream, OpensReadOnlyFiles) {
     FILESTREAM f;
     ASSERT_TRUE(f.filOpen(dir.file("ro").c_str()));
     EXPECT_EQ(f.filReadByte(), 7);
+    // The running program's own file cannot be opened for writing, not even
+    // by root.
+    ASSERT_TRUE(f.filOpen(std::filesystem::read_symlink("/proc/self/exe").c_str()));
+    EXPECT_EQ(f.filReadByte(), 0x7F);
+    // A FIFO is no stream, and opening it does not wait for a writer.
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(f.filOpen(dir.file("fifo").c_str()));
 }
 
 TEST(FileStream, RawHandleOperations) {
