@@ -202,3 +202,22 @@ TEST_F(KEPTLINES, AChangeWhileThePictureIsMadeStartsItAgain) {
         EXPECT_EQ(framesAsFresh("back to the first lines"), kFrames) << "the first frame that differs";
     }
 }
+
+// A font without its sheet (one that failed to load) draws no lines, however
+// long the page before it was kept; the font back, the lines come back as a
+// first drawing shows them.
+TEST_F(KEPTLINES, AFontWithoutItsSheetDrawsNoLines) {
+    GAME* game = g();
+    PALIMAGE* sheet = game->pFontSheet_;
+    for (int made = 1; made <= kFrames; made += 3) {
+        SCOPED_TRACE(testing::Message() << made << " frames drawn with the sheet before");
+        for (int f = 0; f < made; ++f) draw();
+        clearScreen(kGreen);
+        const std::vector<u16> blank = screenShot();
+        game->pFontSheet_ = nullptr;
+        EXPECT_EQ(draw(), blank);
+        EXPECT_EQ(draw(), blank) << "a second frame";
+        game->pFontSheet_ = sheet;
+        EXPECT_EQ(framesAsFresh("the sheet back"), kFrames) << "the first frame that differs";
+    }
+}
