@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -104,6 +105,30 @@ TEST_F(TEXTPAGE, TheQuestionSitsHalfALineHigherOnTheFullScreen) {
         clearScreen(kGreen);
         game->frontend().menuDrawConfirm(screen());
         EXPECT_EQ(firstInk() - bearing, c.questionTop);
+    }
+}
+
+// A confirmation's touch rows lie below its question: the list area less the
+// question's height, the rows centred in what is left, 80 pixels apart, each
+// on its line of text.
+TEST_F(TEXTPAGE, AConfirmationsTouchRowsLieBelowItsQuestion) {
+    GAME* game = g();
+    for (const auto& [w, h, inGame] : {std::tuple{480, 800, false}, std::tuple{800, 480, false}, std::tuple{480, 800, true}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " in game " << inGame);
+        turn(w, h);
+        open(MENU_ERASE_CONFIRM, inGame);
+        FRONTEND& f = game->frontend();
+        ASSERT_GT(f.iConfirmTextH_, 0);
+        const i32 rows = f.iMenuRowsShown_;
+        ASSERT_EQ(rows, 2);
+        ASSERT_EQ(game->iTouchZoneCount_, rows + 4);
+        const i32 line = game->iMenuLineH_;
+        const i32 top = f.menuListTop() + f.iConfirmTextH_, height = f.menuListHeight() - f.iConfirmTextH_;
+        const i32 total = 80 * rows - (80 - line);
+        for (i32 i = 0; i < rows; ++i) {
+            EXPECT_EQ(game->tchZone(i)->iY_, top + (height - total) / 2 + 80 * i - (80 - line) / 2) << i;
+            EXPECT_EQ(game->tchZone(i)->iKind_, TOUCH_ZONE_BUTTON);
+        }
     }
 }
 
