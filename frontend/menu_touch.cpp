@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-// A list shows at most this many rows: with the four scroll and soft-key
-// slots they fill the 24 zones.
-constexpr i32 kMaxRowZones = TOUCH_ZONE_COUNT - 4;
-} // namespace
-
 void FRONTEND::tchLayoutMenuZones() {
     const i32 w = game_.iScreenW_;
     const i32 h = game_.iScreenH_;
@@ -31,7 +25,7 @@ void FRONTEND::tchLayoutMenuZones() {
     switch (menuGetType(iMenu_)) {
     case MENU_TYPE_LIST:
     case MENU_TYPE_CONFIRM: {
-        const i32 rows = std::clamp(iMenuRowsShown_, 0, kMaxRowZones);
+        const i32 rows = iMenuRowsShown_;
         const i32 line = game_.iMenuLineH_;
         game_.iTouchZoneCount_ = rows + 4;
         i32 top = menuListTop();

@@ -189,9 +189,6 @@ void GAME::txtFreeFont(i32 font) {
         pFontSheet_ = nullptr;
         iFontTableGlyphs_ = 0;
         iFontComponentEntries_ = 0;
-        // A freed font is no longer current, so selecting it again cannot
-        // reach the freed tables.
-        iFont_ = -1;
     }
 }
 

@@ -53,6 +53,20 @@ void widenBounds(const IMAGE& image, i32 from, i32 to, TEXTPAGEPICTURE* kept) {
     }
 }
 
+// The picture is of no page until it is made again from the start. The lines
+// of an unfinished making may lie anywhere, so its first fill then takes the
+// whole picture; a finished one keeps the bounds of its lines.
+void forgetTextPagePicture(TEXTPAGEPICTURE* kept, i32 w, i32 h) {
+    if (kept->iStep_ > 0 && kept->iStep_ < kPictureSteps) {
+        kept->iLeft_ = kept->iTop_ = 0;
+        kept->iRight_ = w;
+        kept->iBottom_ = h;
+    }
+    kept->aKey.clear();
+    kept->aValues.clear();
+    kept->iStep_ = -1;
+}
+
 } // namespace
 
 void GAME::menuMakeTextPagePicture() {
@@ -160,8 +174,14 @@ void GAME::menuDrawTextPageRange(CANVAS* canvas, i32 x, i32 y, i32 w, i32 first,
 }
 
 bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin) {
+    TEXTPAGEPICTURE& kept = aTextPagePicture_;
     const IMAGE* sheet = pFontSheet_ ? pFontSheet_->pImage_.get() : nullptr;
-    if (!sheet) return false;
+    if (!sheet) {
+        // A font without a sheet draws no lines: the picture of the page
+        // before is not this page's.
+        forgetTextPagePicture(&kept, iScreenW_, iScreenH_);
+        return false;
+    }
     std::vector<i64> key = {iScreenW_,
                             iScreenH_,
                             x,
@@ -198,23 +218,15 @@ bool GAME::menuStepTextPagePicture(i32 x, i32 y, i32 w, bool begin) {
         values.push_back(u16(n));
         if (n > 0) values.insert(values.end(), text->pGlyphs_.begin(), text->pGlyphs_.begin() + n);
     }
-    TEXTPAGEPICTURE& kept = aTextPagePicture_;
     if (kept.iStep_ == kPictureSteps && kept.aKey == key && kept.aValues == values) return true;
     menuMakeTextPagePicture();
     IMAGE* image = pTextPageImage_.get();
     CANVAS* c = image ? image->imgGetCanvas() : nullptr;
     if (!c) return false;
     if (kept.aKey != key || kept.aValues != values) {
-        // Made again from the start: the lines of an unfinished making may
-        // lie anywhere, so the fill takes the whole picture.
-        if (kept.iStep_ > 0 && kept.iStep_ < kPictureSteps) {
-            kept.iLeft_ = kept.iTop_ = 0;
-            kept.iRight_ = iScreenW_;
-            kept.iBottom_ = iScreenH_;
-        }
+        forgetTextPagePicture(&kept, iScreenW_, iScreenH_);
         kept.aKey = std::move(key);
         kept.aValues = std::move(values);
-        kept.iStep_ = -1;
         // A page that comes without a pop-in is drawn as it always was in its
         // first frame, often a busy one (the dice's message comes with the
         // frozen board); its making begins in the next.

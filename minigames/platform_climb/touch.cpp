@@ -25,9 +25,12 @@ bool PLATFORMCLIMB::touchIconsHidden() const {
 }
 
 void PLATFORMCLIMB::touchHeld() {
+    auto hit = [this](i32 slot) { return game_.tchHitZone(slot); };
+    // In every phase the walk keys go when the stylus leaves their zones.
+    if (!hit(3)) game_.inpReleaseKeys(KEY_LEFT);
+    if (!hit(4)) game_.inpReleaseKeys(KEY_RIGHT);
     if (session_.mgIsInstructionsPhase()) return;
-    // Only the zones the phase's layout has.
-    auto hit = [this](i32 slot) { return slot < game_.iTouchZoneCount_ && game_.tchHitZone(slot); };
+    // The six movement zones' slots are tested whatever the phase lays out.
     auto follow = [this](KEYMASK key, bool on) {
         if (on) game_.inpHoldKeys(key);
         else game_.inpReleaseKeys(key);

@@ -193,7 +193,7 @@ void SESSION::tchUpdateMinigame() {
     };
 
     for (i32 slot = 0; slot < TOUCH_ZONE_COUNT; ++slot)
-        if (TOUCHZONE* z = game_.tchZone(slot)) z->iLit_ = touching && slot < count && game_.tchHitZone(slot) ? 1 : 0;
+        if (TOUCHZONE* z = game_.tchZone(slot)) z->iLit_ = touching && game_.tchHitZone(slot) ? 1 : 0;
     tchHighlightMinigameKeys();
     tchUpdateMinigameIcons();
 

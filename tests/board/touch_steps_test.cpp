@@ -267,3 +267,43 @@ TEST(BoardTouchSteps, EachZoneGivesItsKeysInItsPhases) {
     g->iTouchPhase_ = TOUCH_NONE;
     g->aKeysNew_ = g->aKeysHeld_ = g->aKeysPressed_ = 0;
 }
+
+// The walk's confirm that a stylus held is let go when the stylus comes up,
+// also when the phase changed while it was down: no key is left held into
+// the next phases.
+TEST(BoardTouchSteps, TheWalksHeldConfirmGoesWithTheStylusInAnyPhase) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    for (i32 after : {BOARD_PHASE_MOVE, BOARD_PHASE_ROUND_START, BOARD_PHASE_DICE, BOARD_PHASE_CONFIRM}) {
+        SCOPED_TRACE(after);
+        g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+        g->iTouchPhase_ = TOUCH_NONE;
+        g->aKeysNew_ = g->aKeysHeld_ = g->aKeysPressed_ = 0;
+        g->tchUpdate();
+        const TOUCHZONE confirm = *g->tchZone(1);
+        touch(g, &confirm, TOUCH_PRESSED);
+        g->tchUpdate();
+        touch(g, &confirm, TOUCH_HELD);
+        g->tchUpdate();
+        ASSERT_EQ(g->aKeysHeld_, KEY_CONFIRM);
+        g->board().iBoardPhase_ = after;
+        touch(g, &confirm, TOUCH_RELEASED);
+        g->tchUpdate();
+        EXPECT_EQ(g->aKeysHeld_ & KEY_CONFIRM, 0u);
+        // Lifted off every zone, too.
+        g->board().iBoardPhase_ = BOARD_PHASE_MOVE;
+        touch(g, &confirm, TOUCH_PRESSED);
+        g->tchUpdate();
+        touch(g, &confirm, TOUCH_HELD);
+        g->tchUpdate();
+        g->board().iBoardPhase_ = after;
+        g->iTouchPhase_ = TOUCH_RELEASED;
+        g->iTouchX_ = g->iScreenW_ / 2;
+        g->iTouchY_ = g->iScreenH_ / 3;
+        g->tchUpdate();
+        EXPECT_EQ(g->aKeysHeld_ & KEY_CONFIRM, 0u) << "released off the zone";
+    }
+    g->iTouchPhase_ = TOUCH_NONE;
+    g->aKeysNew_ = g->aKeysHeld_ = g->aKeysPressed_ = 0;
+}

@@ -112,6 +112,23 @@ TEST_F(MenuTouchTest, TextPagesDragFlingAndHoldTheArrows) {
     EXPECT_EQ(g()->iTouchAnchorY_, 400 - 60);
     touch(TOUCH_RELEASED, 240, 400 - 75);
     EXPECT_EQ(g()->iTouchScrollSpeed_, 1);
+    // A flick pressed and released between two frames leaves its whole throw:
+    // three times the lines it covered, cut toward zero either way.
+    for (auto [dy, speed] : {std::pair{65, 6}, std::pair{-65, -6}}) {
+        touch(TOUCH_PRESSED, 240, 400);
+        touch(TOUCH_RELEASED, 240, 400 - dy);
+        EXPECT_EQ(g()->iTouchScrollSpeed_, speed) << dy;
+    }
+    // A drag that comes into the area from below it counts its lines from
+    // where the stylus came in, not from where it went down.
+    const i32 x = zone(0).iX_ + zone(0).iW_ / 4, below = zone(0).iY_ + zone(0).iH_ + 30;
+    g()->iTouchScrollSteps_ = 0;
+    touch(TOUCH_PRESSED, x, below);
+    touch(TOUCH_HELD, x, below - 10);
+    EXPECT_EQ(g()->iTouchScrollSteps_, 0);
+    touch(TOUCH_HELD, x, below - 10 - 45);
+    EXPECT_EQ(g()->iTouchScrollSteps_, 1);
+    touch(TOUCH_RELEASED, x, below - 10 - 45);
     // A press on the down arrow presses and holds the key; leaving it lets
     // go, and a drag begun there never scrolls.
     g()->iTouchScrollSteps_ = 0;

@@ -317,6 +317,50 @@ TEST_F(MGTEST, EachPhasesZonesGiveTheirKeysOnPressHoldAndRelease) {
     game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
 }
 
+// In the instructions a drag counts its lines from where the stylus came into
+// the text's box: from the press when it went down outside the box, and from
+// the last point outside it when it came in later.
+TEST_F(MGTEST, AnInstructionsDragCountsFromWhereItCameIntoTheBox) {
+    enter(MINIGAME_ROW_DROP);
+    ASSERT_TRUE(untilPlay());
+    GAME* game = g();
+    game->session().iMgPhase_ = MG_PHASE_INSTRUCTIONS;
+    game->tchLayoutState();
+    const TOUCHZONE box = *game->tchZone(2);
+    ASSERT_EQ(box.iKind_, TOUCH_ZONE_DRAG);
+    const i32 line = game->iMenuLineH_;
+    ASSERT_GT(line, 10);
+    const i32 x = box.iX_ + 10, outside = box.iY_ - 10; // clear of the arrows in the middle, above the box
+    auto run = [&](i32 phase, i32 y, i32 at = -1) {
+        game->iTouchPhase_ = phase;
+        game->iTouchX_ = game->iTouchPrevX_ = at < 0 ? x : at;
+        game->iTouchY_ = game->iTouchPrevY_ = y;
+        game->tchUpdate();
+    };
+    for (bool heldOutside : {false, true}) {
+        SCOPED_TRACE(heldOutside ? "held outside first" : "straight in");
+        game->iTouchScrollSteps_ = 0;
+        game->iTouchAnchorY_ = box.iY_ + box.iH_; // a drag's anchor of before
+        run(TOUCH_PRESSED, heldOutside ? outside - line : outside);
+        if (heldOutside) run(TOUCH_HELD, outside);
+        run(TOUCH_HELD, outside + 2 * line + line / 2);
+        EXPECT_EQ(game->iTouchScrollSteps_, -2);
+        run(TOUCH_RELEASED, outside + 2 * line + line / 2);
+    }
+    // A touch that went down on an arrow never drags the text.
+    const TOUCHZONE up = *game->tchZone(3);
+    const i32 ux = up.iX_ + up.iW_ / 2, uy = up.iY_ + up.iH_ / 2;
+    game->iTouchScrollSteps_ = 0;
+    run(TOUCH_PRESSED, uy, ux);
+    ASSERT_EQ(game->bTouchOnArrow_, 1);
+    run(TOUCH_HELD, uy + 3 * line, ux);
+    EXPECT_EQ(game->iTouchScrollSteps_, 0) << "went down on the arrow";
+    run(TOUCH_RELEASED, uy + 3 * line, ux);
+    game->iTouchPhase_ = TOUCH_NONE;
+    game->iTouchScrollSteps_ = 0;
+    game->aKeysNew_ = game->aKeysHeld_ = game->aKeysPressed_ = 0;
+}
+
 // The direction keys follow the stylus from zone to zone in minigames 2, 8
 // and 9, and a lifted stylus lets go of them; the other minigames hold
 // nothing by a touch.

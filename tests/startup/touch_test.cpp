@@ -84,6 +84,44 @@ TEST_F(TOUCHTEST, SwitchingAZoneOffKeepsItsRectangle) {
     EXPECT_EQ(game->tchZone(0)->iKind_, TOUCH_ZONE_SOFT_RIGHT);
 }
 
+// The soft-key pass: the label under the stylus is lit while it is touched,
+// and only its release presses the key; a zone of another kind in the last
+// two slots gives nothing.
+TEST_F(TOUCHTEST, SoftKeyZonesLightWhileTouchedAndPressOnRelease) {
+    setZone(0, 0, 720, 80, 80);
+    setZone(1, 400, 720, 80, 80);
+    setZone(2, 200, 720, 80, 80);
+    game->tchZone(0)->iKind_ = TOUCH_ZONE_SOFT_LEFT;
+    game->tchZone(1)->iKind_ = TOUCH_ZONE_SOFT_RIGHT;
+    const struct {
+        i32 count, phase, x;
+        u8 leftLit, rightLit;
+        KEYMASK pressed;
+    } cases[] = {
+        {2, TOUCH_PRESSED, 40, 1, 0, 0},         {2, TOUCH_HELD, 40, 1, 0, 0},
+        {2, TOUCH_RELEASED, 40, 0, 0, KEY_SOFT_LEFT}, {2, TOUCH_PRESSED, 440, 0, 1, 0},
+        {2, TOUCH_HELD, 440, 0, 1, 0},           {2, TOUCH_RELEASED, 440, 0, 0, KEY_SOFT_RIGHT},
+        {2, TOUCH_NONE, 440, 0, 0, 0},           {2, TOUCH_HELD, 240, 0, 0, 0},
+        {3, TOUCH_RELEASED, 240, 0, 0, 0},       {3, TOUCH_HELD, 440, 0, 1, 0},
+        {3, TOUCH_RELEASED, 40, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " zones, phase " << c.phase << " at " << c.x);
+        game->iTouchZoneCount_ = c.count;
+        game->iTouchPhase_ = c.phase;
+        game->iTouchX_ = c.x;
+        game->iTouchY_ = 760;
+        game->bSoftLeftLit_ = game->bSoftRightLit_ = 1;
+        game->aKeysNew_ = 0;
+        game->tchSoftKeyPass();
+        EXPECT_EQ(game->bSoftLeftLit_, c.leftLit);
+        EXPECT_EQ(game->bSoftRightLit_, c.rightLit);
+        EXPECT_EQ(game->aKeysNew_, c.pressed);
+    }
+    game->iTouchPhase_ = TOUCH_NONE;
+    game->aKeysNew_ = 0;
+}
+
 TEST_F(TOUCHTEST, YesNoRowsSwitchZones3And4) {
     game->tchSetZoneKind(true);
     EXPECT_EQ(game->tchZone(3)->iKind_, TOUCH_ZONE_BUTTON);

@@ -31,11 +31,13 @@ TEST(Font, LoadsIntoSlotZeroAndSelects) {
     t->txtSelectFont(1);
     EXPECT_EQ(t->iFont_, 0);
     EXPECT_FALSE(t->apFontSheet_[1]);
-    // A freed current font is no longer current, and cannot be drawn from.
+    // A freed current font stays the current slot, but it cannot be selected
+    // again nor drawn from.
     t->txtFreeFont(0);
-    EXPECT_EQ(t->iFont_, -1);
-    t->txtSelectFont(0);
-    EXPECT_EQ(t->iFont_, -1);
+    EXPECT_EQ(t->iFont_, 0);
+    t->txtSetFont(0, 3);
+    EXPECT_EQ(t->iFontSpacing_, 1);
+    EXPECT_EQ(t->pFontSheet_, nullptr);
     t.clear();
     GLYPHSTRING s = glyphsOf("AB");
     t->txtDrawGlyphRange(t.screen(), &s, 10, 10, 0, 1, 0);

@@ -132,12 +132,12 @@ TEST(Layout, ExpandingATemplateAgainDropsItsRecord) {
 class WRAPPED : public ::testing::Test {
 protected:
     // Lines of one glyph each ("A\nB\n..."), pitch 20 (line height 20).
-    void draw(i32 lines, i32 flags, i32 firstLine, bool* result) {
+    void draw(i32 lines, i32 flags, i32 firstLine, bool* result, i32 h = 100) {
         std::string s;
         for (i32 k = 0; k < lines; ++k) s += std::string(k ? "\n" : "") + char('A' + k);
         text = glyphsOf(s.c_str());
         t.clear();
-        *result = t->txtDrawGlyphStringWrapped(t.screen(), &text, 100, 200, 60, 100, firstLine, flags);
+        *result = t->txtDrawGlyphStringWrapped(t.screen(), &text, 100, 200, 60, h, firstLine, flags);
     }
     // Top of line k's glyph, -1 when it was not drawn.
     i32 topOf(i32 k, i32* left = nullptr) {
@@ -162,6 +162,13 @@ TEST_F(WRAPPED, CentredInTheBox) {
     EXPECT_FALSE(done);
     EXPECT_EQ(topOf(0), 200);
     EXPECT_EQ(topOf(4), 280);
+    EXPECT_EQ(topOf(5), -1);
+    // Lines more than the box holds start half the box's spare part of a
+    // line down: 110 high, (110 mod 20) / 2 = 5.
+    draw(7, 0xC, 0, &done, 110);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(topOf(0), 205);
+    EXPECT_EQ(topOf(4), 285);
     EXPECT_EQ(topOf(5), -1);
 }
 

@@ -215,6 +215,22 @@ TEST(Texts, DefaultsThatCannotConvertAreEmpty) {
     EXPECT_EQ(wide(t.game(), 131), u"*#013QP");
 }
 
+// The texts the defaults come from are taken only as plain texts: one of them
+// that is itself a template, even one holding the very variable it gives
+// the default of, gives an empty default and expands without end nowhere.
+TEST(Texts, ADefaultIsNeverTakenFromATemplate) {
+    TESTLANG l = english();
+    l.texts[113] = u"{0}?";  // variable 0's own text
+    l.texts[115] = u"{1}!";  // variables 1 and 8 come from text 115
+    l.texts[116] = u"{20}."; // variable 2 from a template of another variable
+    l.texts[141] = u"<{8}|{2}>";
+    TEXTGAME t(TESTFONT{}, {l});
+    EXPECT_EQ(wide(t.game(), 113), u"?");
+    EXPECT_EQ(wide(t.game(), 115), u"!");
+    EXPECT_EQ(wide(t.game(), 141), u"<|>");
+    EXPECT_EQ(wide(t.game(), 116), u"0.");
+}
+
 TEST(Texts, MissingFilesLeaveNoTextsButAWorkingGame) {
     TEXTGAME t(TESTFONT{}, {english()}, false);
     std::filesystem::remove(t.dir() + "/RES/txts0.bar");

@@ -5,6 +5,8 @@
 
 #include "engine/actor.h"
 
+#include <tuple>
+
 class SCROLL : public RENDERTEST {
 protected:
     // Opens a menu from the main menu and steps until it is shown.
@@ -92,4 +94,34 @@ TEST_F(SCROLL, TurnedAchievementsListIsLaidOutForTheNewScreen) {
     EXPECT_EQ(hgt, game->frontend().iAchListH_);
     EXPECT_EQ(lo, game->frontend().iAchScrollMin_);
     EXPECT_EQ(hi, game->frontend().iAchScrollMax_);
+}
+
+// An arrow of the achievements list holds its key only for a touch that went
+// down on it: a drag of the list that slides onto an arrow goes on as a drag.
+TEST_F(SCROLL, AnAchievementsArrowHoldsOnlyATouchThatWentDownOnIt) {
+    show(MENU_ACHIEVEMENTS);
+    GAME* game = g();
+    for (const auto& [slot, kind, key] : {std::tuple{1, TOUCH_ZONE_UP, KEY_UP}, std::tuple{2, TOUCH_ZONE_DOWN, KEY_DOWN}}) {
+        SCOPED_TRACE(slot);
+        const TOUCHZONE arrow = *game->tchZone(slot);
+        ASSERT_EQ(arrow.iKind_, kind);
+        const i32 ax = arrow.iX_ + arrow.iW_ / 2, ay = arrow.iY_ + arrow.iH_ / 2;
+        i32 x = 0, y = 0;
+        ASSERT_TRUE(dragZone(&x, &y));
+        h().down(x, y);
+        h().tick();
+        h().move(ax, ay);
+        h().tick(2);
+        EXPECT_EQ(game->aKeysHeld_ & key, 0u) << "slid onto the arrow";
+        h().up(ax, ay);
+        h().tick(2);
+        h().down(ax, ay);
+        h().tick();
+        h().move(ax, ay + 1);
+        h().tick(2);
+        EXPECT_EQ(game->aKeysHeld_ & key, key) << "went down on the arrow";
+        h().up(ax, ay + 1);
+        h().tick(2);
+        EXPECT_EQ(game->aKeysHeld_ & key, 0u);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -107,6 +108,30 @@ TEST_F(TEXTPAGE, TheQuestionSitsHalfALineHigherOnTheFullScreen) {
     }
 }
 
+// A confirmation's touch rows lie below its question: the list area less the
+// question's height, the rows centred in what is left, 80 pixels apart, each
+// on its line of text.
+TEST_F(TEXTPAGE, AConfirmationsTouchRowsLieBelowItsQuestion) {
+    GAME* game = g();
+    for (const auto& [w, h, inGame] : {std::tuple{480, 800, false}, std::tuple{800, 480, false}, std::tuple{480, 800, true}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " in game " << inGame);
+        turn(w, h);
+        open(MENU_ERASE_CONFIRM, inGame);
+        FRONTEND& f = game->frontend();
+        ASSERT_GT(f.iConfirmTextH_, 0);
+        const i32 rows = f.iMenuRowsShown_;
+        ASSERT_EQ(rows, 2);
+        ASSERT_EQ(game->iTouchZoneCount_, rows + 4);
+        const i32 line = game->iMenuLineH_;
+        const i32 top = f.menuListTop() + f.iConfirmTextH_, height = f.menuListHeight() - f.iConfirmTextH_;
+        const i32 total = 80 * rows - (80 - line);
+        for (i32 i = 0; i < rows; ++i) {
+            EXPECT_EQ(game->tchZone(i)->iY_, top + (height - total) / 2 + 80 * i - (80 - line) / 2) << i;
+            EXPECT_EQ(game->tchZone(i)->iKind_, TOUCH_ZONE_BUTTON);
+        }
+    }
+}
+
 // The page's lines are kept from one frame to the next: in every frame after
 // whatever they are drawn from changed, while their picture is made again and
 // once it is, they show what a first drawing shows.
@@ -200,5 +225,24 @@ TEST_F(KEPTLINES, AChangeWhileThePictureIsMadeStartsItAgain) {
         for (int f = 0; f < made; ++f) draw();
         game->iTextScroll_ -= 1;
         EXPECT_EQ(framesAsFresh("back to the first lines"), kFrames) << "the first frame that differs";
+    }
+}
+
+// A font without its sheet (one that failed to load) draws no lines, however
+// long the page before it was kept; the font back, the lines come back as a
+// first drawing shows them.
+TEST_F(KEPTLINES, AFontWithoutItsSheetDrawsNoLines) {
+    GAME* game = g();
+    PALIMAGE* sheet = game->pFontSheet_;
+    for (int made = 1; made <= kFrames; made += 3) {
+        SCOPED_TRACE(testing::Message() << made << " frames drawn with the sheet before");
+        for (int f = 0; f < made; ++f) draw();
+        clearScreen(kGreen);
+        const std::vector<u16> blank = screenShot();
+        game->pFontSheet_ = nullptr;
+        EXPECT_EQ(draw(), blank);
+        EXPECT_EQ(draw(), blank) << "a second frame";
+        game->pFontSheet_ = sheet;
+        EXPECT_EQ(framesAsFresh("the sheet back"), kFrames) << "the first frame that differs";
     }
 }
