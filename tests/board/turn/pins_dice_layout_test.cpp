@@ -1,5 +1,5 @@
 // Where the dice event puts its figures, worked out from the sizes of its
-// pictures: the reel panel, windows and pictures, the shaft, lanes, catcher
+// pictures: the reel panel, windows and pictures, the shaft and its walls, lanes, catcher
 // rows and ellipses, and, read back from the picture, the message panel
 // below the reels or at the top of the shaft and a player's number over its
 // picture. In both orientations.
@@ -56,6 +56,16 @@ TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
         EXPECT_EQ(d.iLaneLeft_, d.iShaftLeft_ + d.iBallW_ / 2);
         EXPECT_EQ(d.iLaneRight_, d.iShaftRight_ - d.iBallW_ / 2);
         EXPECT_EQ(d.iLaneW_, (d.iLaneRight_ - d.iLaneLeft_) / 8);
+        // The walls (bank 39 animation 9) stacked from the top down both
+        // edges: the left one outside the shaft, the right one from its edge.
+        const std::vector<u16> shaft = drawnAlone(g, [&](CANVAS* c) { g->board().diceCatchDrawShaft(c); });
+        ASSERT_GT(d.iShaftWallH_, 0);
+        for (const i32 x : {d.iShaftLeft_ - d.iShaftWallW_, d.iShaftRight_}) {
+            SCOPED_TRACE(testing::Message() << "the wall at x " << x);
+            expectDrawnThere(g, shaft, [&](CANVAS* c, i32 dx, i32 dy) {
+                for (i32 y = 0; y < s.h; y += d.iShaftWallH_) g->gameGetBank(39)->sprDrawStep(c, 9, 0, x + dx, y + dy, 0);
+            });
+        }
         // The rows a quarter, a half and three quarters down: player 1, the
         // human, player 2.
         const i32 row[3] = {2, 1, 3};

@@ -248,3 +248,18 @@ TEST(BoardDicePins, AReelLandsWithItsNumbersTopOnTheMiddleLine) {
     t.g()->board().diceReelsUpdate();
     EXPECT_EQ(d.aReelOffset_[0], offset);
 }
+
+TEST(BoardDicePins, TheReelsStartWhereTheLastReelsStopped) {
+    // Each reel's offset is kept from one reels event to the next, through a
+    // catch event between them.
+    DICEBOARD t(DICE_VARIANT_REELS);
+    BOARDDICE& d = t.d();
+    for (int frame = 0; frame < 7; ++frame) t.g()->board().diceReelsUpdate();
+    for (i32 p = 0; p < 3; ++p) d.abDiceRolling_[p] = 0;
+    t.g()->board().diceReelsUpdate();
+    const i32 kept[3] = {d.aReelOffset_[0], d.aReelOffset_[1], d.aReelOffset_[2]};
+    ASSERT_TRUE(kept[0] != 0 || kept[1] != 0 || kept[2] != 0);
+    t.roll(DICE_VARIANT_CATCH);
+    t.roll(DICE_VARIANT_REELS);
+    for (i32 p = 0; p < 3; ++p) EXPECT_EQ(d.aReelOffset_[p], kept[p]) << p;
+}

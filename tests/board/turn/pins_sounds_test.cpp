@@ -1,6 +1,6 @@
 // The sounds the board plays straight away, one by one: the reels' start and
 // landing, the catch's miss and catch, a cookie picked up, a move of 8, the
-// forced move's jump and landing, the event's fanfare (heard with the
+// forced move's jump and landing (a landing on a cookie without the cookie's), the event's fanfare (heard with the
 // effects off while the music is on), and the event objects' step by the kind of the first.
 #include "board/board.h"
 #include "tests/support/board_dice.h"
@@ -90,6 +90,13 @@ TEST(BoardSoundPins, TheWalksSounds) {
     EXPECT_EQ(soundsOverFrames(b, 200, [&] { return t->actGetState() == TOKEN_STATE_IDLE; }),
               (std::vector<i32>{0x401B}));
     EXPECT_EQ(b.field(1, PLAYER_SQUARE), 2);
+    // One onto a cookie square picks the cookie up without 0x4005.
+    const i32 cookies = b.field(1, PLAYER_COOKIES);
+    g->board().brdTokenStartJump(t, 1);
+    EXPECT_EQ(soundsOverFrames(b, 200, [&] { return t->actGetState() == TOKEN_STATE_IDLE; }),
+              (std::vector<i32>{0x401B}));
+    EXPECT_EQ(b.field(1, PLAYER_SQUARE), 3);
+    EXPECT_EQ(b.field(1, PLAYER_COOKIES), cookies + 1);
 }
 
 TEST(BoardSoundPins, TheEventsFanfareIsHeardWithTheEffectsOff) {
