@@ -25,6 +25,15 @@ void arrive(TURNBOARD& b) {
     b.walk(1);
 }
 
+// The board as the event leaves it, in a phase without a handler: its path
+// object, whose route tokens from square 13 ride.
+ACTOR* changedPath(GAME* g) {
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().bEventDone_ = 1;
+    g->board().brdApplyPathChange();
+    return g->board().brdGetPathObject();
+}
+
 bool hasCookie(GAME* g, i32 s) { return (g->board().aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_COOKIE) != 0; }
 
 } // namespace
@@ -166,10 +175,7 @@ TEST(BoardSquaresEvent, TokensRideEveryKindOfPathObject) {
         TURNBOARD b(1, 480, 800, kind);
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->board().iBoardPhase_ = QUIET_PHASE;
-        g->board().bEventDone_ = 1;
-        g->board().brdApplyPathChange();
-        ACTOR* path = g->board().brdGetPathObject();
+        ACTOR* path = changedPath(g);
         b.place(1, 12);
         const i32 moved = b.field(1, PLAYER_SQUARES_MOVED), cookies = b.field(1, PLAYER_COOKIES);
         g->board().brdTokenStartMove(b.token(1), 2);
@@ -204,10 +210,7 @@ TEST(BoardSquaresEvent, ARouteEndingOnNoSquareIsNotRiddenTheTokenWalksOn) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    g->board().iBoardPhase_ = QUIET_PHASE;
-    g->board().bEventDone_ = 1;
-    g->board().brdApplyPathChange();
-    ACTOR* path = g->board().brdGetPathObject();
+    ACTOR* path = changedPath(g);
     const i32 n = path->actGetPropertyCount();
     ASSERT_EQ(path->actGetProperty(n - 1), 512);
     path->actSetProperty(n - 1, 544); // up from (192, 576) to (192, 544)

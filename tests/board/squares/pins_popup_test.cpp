@@ -4,6 +4,7 @@
 // of its animation (the step count halved) and done once it has ended.
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -69,12 +70,7 @@ TEST(BoardSquaresPopupPins, APopupOrABridgeWhoseAnimationCannotEndPassesAtOnce) 
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
         g->gameFreeBank(4);
-        b.place(0, 1);
-        b.place(1, 9);
-        b.place(2, 1);
-        g->board().iBoardPhase_ = QUIET_PHASE;
-        g->board().brdCountPropertyVisits();
-        g->board().brdResolveProperties();
+        resolveWhereTheyStand(b, 1, 9, 1);
         ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
         for (int i = 0; i < 100 && g->board().iBoardPhase_ != BOARD_PHASE_ROUND_START; ++i) b.h().tick();
         EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);

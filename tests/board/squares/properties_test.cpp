@@ -107,12 +107,7 @@ TEST(BoardSquaresProperties, ActionsRunLastQueuedFirstOncePerPopup) {
     GAME* g = b.g();
     ACTOR* a = g->board().brdPropertyMarker(9);
     ACTOR* c = g->board().brdPropertyMarker(20);
-    b.place(0, kAway);
-    b.place(1, 9);
-    b.place(2, 20);
-    g->board().iBoardPhase_ = QUIET_PHASE;
-    g->board().brdCountPropertyVisits();
-    g->board().brdResolveProperties();
+    resolveWhereTheyStand(b, kAway, 9, 20);
     ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
     EXPECT_EQ(g->board().iActionCount_, 2);
     std::vector<std::pair<i32, i32>> owners; // (owner of A, owner of B) at each change
