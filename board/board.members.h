@@ -250,6 +250,9 @@ void diceCatchRespawnBall(ACTOR* ball);
 void diceCatchUpdate();
 void diceCatchTurnCharacters();
 void diceCatchMoveBalls();
+// Records for each catcher the rising ball that touches it (the later one
+// in the array of two), where they stand now.
+void diceCatchTouchBalls();
 void diceCatchDrawShaft(CANVAS* canvas);
 
 void brdRender(CANVAS* canvas);

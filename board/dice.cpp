@@ -86,8 +86,15 @@ void BOARD::diceStart() {
 
 bool BOARD::diceUpdate() {
     BOARDDICE& d = aDice_;
-    if (d.iDiceVariant_ == DICE_VARIANT_CATCH) diceCatchUpdate();
-    else diceReelsUpdate();
+    // A tap in the shaft is aimed at the balls of the picture on the
+    // screen: its stop is taken and judged before they rise again.
+    const bool caught = d.iDiceVariant_ == DICE_VARIANT_CATCH;
+    if (caught) {
+        diceStopByTouch();
+        diceCatchUpdate();
+    } else {
+        diceReelsUpdate();
+    }
     if (d.abDiceDone_[0] && d.abDiceDone_[1] && d.abDiceDone_[2] && ++d.iDiceEndWait_ > kEndFrames) {
         d.iDiceEndWait_ = 0;
         diceEnd();
@@ -98,7 +105,7 @@ bool BOARD::diceUpdate() {
         if (sysRandom(1, 100) > 95) d.abDiceRolling_[p] = 0;
         else if (!d.abDiceRolling_[0] && sysRandom(1, 100) > 70) d.abDiceRolling_[p] = 0;
     }
-    diceStopByTouch();
+    if (!caught) diceStopByTouch();
     return false;
 }
 
@@ -429,8 +436,9 @@ void BOARD::diceCatchRespawnBall(ACTOR* ball) {
 void BOARD::diceCatchUpdate() {
     BOARDDICE& d = aDice_;
     if (d.papDiceCatchers_.size() < 3) return;
-    diceCatchTurnCharacters();
-    diceCatchMoveBalls();
+    // Every stop is judged on the picture it was made on: the balls and the
+    // catchers where the last frame drew them. Then they move on.
+    diceCatchTouchBalls();
     for (i32 p = 0; p < PLAYER_COUNT; ++p) {
         if (d.abDiceRolling_[p] || d.abDiceDone_[p]) continue;
         const i32 b = d.paCatcherBall_[size_t(p)];
@@ -449,6 +457,22 @@ void BOARD::diceCatchUpdate() {
         game_.sessionService().mgVibrate(p, 300);
     }
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
+    diceCatchTurnCharacters();
+    diceCatchMoveBalls();
+}
+
+void BOARD::diceCatchTouchBalls() {
+    BOARDDICE& d = aDice_;
+    for (size_t b = 0; b < d.papDiceBalls_.size(); ++b) {
+        const ACTOR* ball = d.papDiceBalls_[b].get();
+        if (ball->actGetState() != BALL_RISING) continue;
+        for (size_t p = 0; p < d.papDiceCatchers_.size() && p < d.paCatcherBall_.size(); ++p) {
+            const ACTOR* c = d.papDiceCatchers_[p].get();
+            if (std::abs(c->actGetX() - ball->actGetX()) < d.iBallW_ / 2 &&
+                std::abs(c->actGetY() - ball->actGetY()) < d.iBallH_ / 2)
+                d.paCatcherBall_[p] = i32(b);
+        }
+    }
 }
 
 void BOARD::diceCatchTurnCharacters() {
@@ -470,16 +494,7 @@ void BOARD::diceCatchMoveBalls() {
         switch (ball->actGetState()) {
         case BALL_RISING:
             ball->actSetY(ball->actGetY() - ball->actGetProperty(1));
-            if (ball->actGetY() < -d.iBallH_ / 2) {
-                diceCatchRespawnBall(ball);
-                break;
-            }
-            for (i32 p = 0; p < PLAYER_COUNT; ++p) {
-                const ACTOR* c = d.papDiceCatchers_[size_t(p)].get();
-                if (std::abs(c->actGetX() - ball->actGetX()) < d.iBallW_ / 2 &&
-                    std::abs(c->actGetY() - ball->actGetY()) < d.iBallH_ / 2)
-                    d.paCatcherBall_[size_t(p)] = i32(b);
-            }
+            if (ball->actGetY() < -d.iBallH_ / 2) diceCatchRespawnBall(ball);
             break;
         case BALL_CAUGHT:
             if (ball->actIsAnimationFinished()) diceCatchRespawnBall(ball);

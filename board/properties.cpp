@@ -282,9 +282,8 @@ void BOARD::brdBuyProperty(ACTOR* marker, i32 player) {
     brdTokenTakeCookies(token, PROPERTY_PRICE);
     brdMarkerSetOwner(marker, player);
     if (player != 0) return;
+    // The set this purchase completes was counted by the new owner's marker.
     game_.achCountPropertyBought();
-    // The set completed by this purchase counts here once more.
-    if (brdOwnsAllProperties(0)) game_.achCountAllProperties();
     game_.achEvaluate();
 }
 

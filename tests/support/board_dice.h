@@ -24,3 +24,11 @@ inline BOARDDICE& rollDice(GAME* g, i32 variant) {
 // w x h screen, entered by the confirm key: the first seed from `seed` on
 // that draws it.
 std::unique_ptr<TURNBOARD> diceIn(i32 variant, i32 w = 480, i32 h = 800, u64 seed = 1);
+
+// The rising ball a person would tap in the shaft: the lowest one wholly on
+// the screen below the message panel, or -1.
+i32 diceBallInView(GAME* g);
+
+// The tap of a person who stops the human's roll: on the reels the screen's
+// centre, in the shaft a rising ball in view (no tap while none is).
+void diceTapStop(TURNBOARD& b);

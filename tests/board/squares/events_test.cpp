@@ -26,6 +26,15 @@ void arrive(TURNBOARD& b) {
     b.walk(1);
 }
 
+// The board as the event leaves it, in a phase without a handler: its path
+// object, whose route tokens from square 13 ride.
+ACTOR* changedPath(GAME* g) {
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    g->board().bEventDone_ = 1;
+    g->board().brdApplyPathChange();
+    return g->board().brdGetPathObject();
+}
+
 bool hasCookie(GAME* g, i32 s) { return (g->board().aBoardPath_.paSquareFlags_[size_t(s)] & SQUARE_COOKIE) != 0; }
 
 } // namespace
@@ -59,11 +68,19 @@ TEST(BoardSquaresEvent, TheSeventhArrivalStartsTheEventOnceAGame) {
     }
     EXPECT_TRUE(g->board().brdEventShown());
     EXPECT_GT(frames, 6);
-    // Later arrivals do nothing more.
+    // Later arrivals do nothing more (made from the first event square: one
+    // from square 13 would board the path object there).
     g->board().iBoardPhase_ = QUIET_PHASE;
-    arrive(b);
-    EXPECT_EQ(g->board().iBoardPhase_, QUIET_PHASE);
-    EXPECT_EQ(g->board().iEventCount_, 7);
+    const BOARDPATH& path = g->board().aBoardPath_;
+    ASSERT_TRUE(path.paSquareFlags_[kBeforeEvent + 2] & SQUARE_EVENT);
+    for (int k = 0; k < 2; ++k) {
+        b.place(1, kBeforeEvent + 1);
+        g->board().brdTokenStartMove(b.token(1), 1);
+        ASSERT_TRUE(b.walk(1));
+        EXPECT_EQ(b.field(1, PLAYER_SQUARE), kBeforeEvent + 2);
+        EXPECT_EQ(g->board().iBoardPhase_, QUIET_PHASE);
+        EXPECT_EQ(g->board().iEventCount_, 7);
+    }
     // Confirm in the event leaves for the board's event minigame.
     g->board().iBoardPhase_ = BOARD_PHASE_EVENT;
     b.press(KEY_CONFIRM);
@@ -256,10 +273,7 @@ TEST(BoardSquaresEvent, TokensRideEveryKindOfPathObject) {
         TURNBOARD b(1, 480, 800, kind);
         ASSERT_TRUE(b.start());
         GAME* g = b.g();
-        g->board().iBoardPhase_ = QUIET_PHASE;
-        g->board().bEventDone_ = 1;
-        g->board().brdApplyPathChange();
-        ACTOR* path = g->board().brdGetPathObject();
+        ACTOR* path = changedPath(g);
         b.place(1, 12);
         const i32 moved = b.field(1, PLAYER_SQUARES_MOVED), cookies = b.field(1, PLAYER_COOKIES);
         g->board().brdTokenStartMove(b.token(1), 2);
@@ -286,4 +300,31 @@ TEST(BoardSquaresEvent, TokensRideEveryKindOfPathObject) {
             EXPECT_FALSE(hidden);
         }
     }
+}
+
+TEST(BoardSquaresEvent, ARouteEndingOnNoSquareIsNotRiddenTheTokenWalksOn) {
+    // The road's last leg shortened to end between squares: a token at its
+    // first point walks on along the path instead.
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    ACTOR* path = changedPath(g);
+    const i32 n = path->actGetPropertyCount();
+    ASSERT_EQ(path->actGetProperty(n - 1), 512);
+    path->actSetProperty(n - 1, 544); // up from (192, 576) to (192, 544)
+    b.place(1, 12);
+    const i32 moved = b.field(1, PLAYER_SQUARES_MOVED);
+    g->board().brdTokenStartMove(b.token(1), 2);
+    bool rode = false;
+    for (int i = 0; i < 600 && !(b.token(1)->actGetState() == TOKEN_STATE_IDLE && g->board().iCookieFxSquare_ == -1); ++i) {
+        rode |= b.token(1)->actGetState() == TOKEN_STATE_BOARD || b.token(1)->actGetState() == TOKEN_STATE_RIDE;
+        b.h().tick();
+    }
+    EXPECT_FALSE(rode);
+    EXPECT_EQ(b.token(1)->actGetState(), TOKEN_STATE_IDLE);
+    EXPECT_EQ(b.field(1, PLAYER_SQUARE), 14);
+    EXPECT_EQ(b.field(1, PLAYER_SQUARES_MOVED) - moved, 2);
+    const BOARDPATH& squares = g->board().aBoardPath_;
+    EXPECT_EQ(b.token(1)->actGetX(), squares.paSquareX_[14]);
+    EXPECT_EQ(b.token(1)->actGetY(), squares.paSquareY_[14]);
 }

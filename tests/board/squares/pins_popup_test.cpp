@@ -4,6 +4,7 @@
 // of its animation (the step count halved) and done once it has ended.
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -56,5 +57,40 @@ TEST(BoardSquaresPopupPins, TheAnimationOfEachTypeItsMiddleAndItsPlace) {
         EXPECT_TRUE(g->board().brdPopupDone());
         EXPECT_EQ(halfways, 1);
         EXPECT_EQ(halfwayAt, middle);
+    }
+}
+
+TEST(BoardSquaresPopupPins, APopupOrABridgeWhoseAnimationCannotEndPassesAtOnce) {
+    // Without the pictures that play them (the popups' bank 4, the bridge's
+    // own), a purchase's popup, the event's popup and the bridge coming down
+    // pass at once, instead of holding the board for good.
+    {
+        SCOPED_TRACE("a purchase");
+        TURNBOARD b;
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        g->gameFreeBank(4);
+        resolveWhereTheyStand(b, 1, 9, 1);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
+        for (int i = 0; i < 100 && g->board().iBoardPhase_ != BOARD_PHASE_ROUND_START; ++i) b.h().tick();
+        EXPECT_EQ(g->board().iBoardPhase_, BOARD_PHASE_ROUND_START);
+        EXPECT_EQ(g->board().brdMarkerGetOwner(g->board().brdPropertyMarker(9)), 1);
+        EXPECT_EQ(b.field(1, PLAYER_COOKIES), 5); // bought once
+    }
+    for (const i32 kind : {ACTOR_KIND_BOARD_PATH_UNDERLAY, ACTOR_KIND_BOARD_PATH_ANIMATED}) {
+        SCOPED_TRACE(kind == ACTOR_KIND_BOARD_PATH_ANIMATED ? "the bridge" : "the event's popup");
+        TURNBOARD b(1, 480, 800, kind);
+        ASSERT_TRUE(b.start());
+        GAME* g = b.g();
+        ACTOR* path = g->board().brdGetPathObject();
+        ASSERT_NE(path, nullptr);
+        g->gameFreeBank(kind == ACTOR_KIND_BOARD_PATH_ANIMATED ? path->iBank_ : 4);
+        g->board().brdSetPhase(BOARD_PHASE_EVENT);
+        ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_EVENT);
+        int frames = 0;
+        for (; frames < 100 && !g->board().brdEventShown(); ++frames) b.h().tick();
+        EXPECT_TRUE(g->board().brdEventShown());
+        b.press(KEY_CONFIRM);
+        EXPECT_EQ(g->iBoardReturn_, BOARD_RETURN_EVENT);
     }
 }

@@ -3,6 +3,7 @@
 // receives as the owner (also a rent of nothing), not when another player
 // takes the rent, and a purchase when it is carried out.
 #include "board/board.h"
+#include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,8 @@ TEST(BoardSquaresPropertyStatPins, APurchaseCountsWhenItIsCarriedOut) {
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
-    b.place(0, 9);
-    b.place(1, 1);
-    b.place(2, 1);
     const i32 bought = g->psStats_[STAT_PROPERTIES_BOUGHT];
-    g->board().iBoardPhase_ = QUIET_PHASE;
-    g->board().brdCountPropertyVisits();
-    g->board().brdResolveProperties();
+    resolveWhereTheyStand(b, 9, 1, 1);
     ASSERT_EQ(g->board().iActionCount_, 1);
     EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought);
     g->board().brdRunAction(0);

@@ -59,6 +59,9 @@ TEST(BoardSquaresProperties, ResolutionCases) {
          {10, 10, 10}, {2, 1, 0}, kYes, 2, 2, {10, 7, 8}},
         {"two visitors on an unowned property: only the leader buys", -1, 0, {kAway, 9, 11}, {10, 10, 10},
          {2, 1, 0}, kYes, 2, 1, {10, 10, 5}},
+        // Right after a ranking with player 2 first: none of it is kept.
+        {"no ranking: the players in their order", 2, 1, {kAway, 9, kAway}, {10, 10, 10}, {0, 0, 0}, kYes, 1, 1,
+         {10, 10, 10}},
         {"two visitors, the leader placed better than the absent owner: take-over and the other's rent", 0, 2,
          {kAway, 9, 10}, {10, 10, 10}, {1, 0, 2}, kYes, 1, 2, {10, 16, 4}},
         {"two visitors placed worse than the absent owner: both pay rent", 0, 1, {kAway, 9, 10}, {10, 10, 10},
@@ -68,8 +71,6 @@ TEST(BoardSquaresProperties, ResolutionCases) {
         {"the human declines a purchase", -1, 0, {9, kAway, kAway}, {10, 10, 10}, {0, 1, 2}, kNo, -1, 0, {10, 10, 10}},
         {"the human accepts a purchase", -1, 0, {9, kAway, kAway}, {10, 10, 10}, {0, 1, 2}, kYes, 0, 1, {5, 10, 10}},
         {"the human accepts an upgrade", 0, 2, {11, kAway, kAway}, {9, 10, 10}, {0, 1, 2}, kYes, 0, 3, {4, 10, 10}},
-        {"no ranking yet: the players in their order", 2, 1, {kAway, 9, kAway}, {10, 10, 10}, {0, 0, 0}, kYes, 1, 1,
-         {10, 10, 10}},
     };
     TURNBOARD b;
     ASSERT_TRUE(b.start());
@@ -106,12 +107,7 @@ TEST(BoardSquaresProperties, ActionsRunLastQueuedFirstOncePerPopup) {
     GAME* g = b.g();
     ACTOR* a = g->board().brdPropertyMarker(9);
     ACTOR* c = g->board().brdPropertyMarker(20);
-    b.place(0, kAway);
-    b.place(1, 9);
-    b.place(2, 20);
-    g->board().iBoardPhase_ = QUIET_PHASE;
-    g->board().brdCountPropertyVisits();
-    g->board().brdResolveProperties();
+    resolveWhereTheyStand(b, kAway, 9, 20);
     ASSERT_EQ(g->board().iBoardPhase_, BOARD_PHASE_PROPERTY_NEXT);
     EXPECT_EQ(g->board().iActionCount_, 2);
     std::vector<std::pair<i32, i32>> owners; // (owner of A, owner of B) at each change
@@ -137,8 +133,8 @@ TEST(BoardSquaresProperties, ActionsRunLastQueuedFirstOncePerPopup) {
 }
 
 TEST(BoardSquaresProperties, TheHumansQuestionAndTheSetOfAll) {
-    // The question names the purchase; yes buys. Owning every property
-    // counts the statistic twice on the purchase that completes the set.
+    // The question names the purchase; yes buys. The purchase that
+    // completes the set of every property counts the set once.
     TURNBOARD b;
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
@@ -151,5 +147,5 @@ TEST(BoardSquaresProperties, TheHumansQuestionAndTheSetOfAll) {
     b.h().savePng("board_squares_property_offer");
     resolve(b, kYes);
     EXPECT_EQ(g->board().brdMarkerGetOwner(g->board().brdPropertyMarker(9)), 0);
-    EXPECT_EQ(g->psStats_[STAT_ALL_PROPERTIES], counted + 2);
+    EXPECT_EQ(g->psStats_[STAT_ALL_PROPERTIES], counted + 1);
 }

@@ -150,6 +150,19 @@ TEST(BoardSquaresWheels, ChanceOutcomes) {
     g->board().iCurrentPlayer_ = 0;
     g->board().brdApplyChanceWheel(2);
     EXPECT_EQ(g->psStats_[STAT_COOKIES_STOLEN], stolen + 6);
+    // This move's cookies are those since the move started: a cookie of the
+    // move before stays.
+    g->board().iBoardPhase_ = QUIET_PHASE;
+    b.place(1, 0);
+    g->board().brdTokenStartMove(b.token(1), 1); // onto cookie square 1
+    ASSERT_TRUE(b.walk(1));
+    ASSERT_EQ(b.field(1, PLAYER_MOVE_COOKIES), 1);
+    g->board().brdTokenStartMove(b.token(1), 1); // onto bonus square 2
+    ASSERT_TRUE(b.walk(1));
+    const i32 cookies = b.field(1, PLAYER_COOKIES);
+    g->board().iCurrentPlayer_ = 1;
+    g->board().brdApplyChanceWheel(3);
+    EXPECT_EQ(b.field(1, PLAYER_COOKIES), cookies);
 }
 
 TEST(BoardSquaresWheels, MoveOutcomesAndALandingOnAnotherWheel) {

@@ -13,40 +13,10 @@
 
 namespace {
 
-// The rising ball a person would tap: the lowest one wholly on screen below
-// the message panel, or -1.
-i32 ballInView(GAME* g) {
-    const BOARDDICE& d = g->board().aDice_;
-    i32 best = -1;
-    for (size_t i = 0; i < d.papDiceBalls_.size(); ++i) {
-        const ACTOR* ball = d.papDiceBalls_[i].get();
-        if (ball->actGetState() != BALL_RISING) continue;
-        const i32 y = ball->actGetY();
-        if (y < 260 || y > g->iScreenH_ - 100) continue;
-        if (best < 0 || y > d.papDiceBalls_[size_t(best)]->actGetY()) best = i32(i);
-    }
-    return best;
-}
-
-// Where a person taps to catch a ball they see: a ball's height above its
-// centre, where it will have risen to when the catch is judged (it rises
-// 16 to 32 pixels a frame, twice, and catches within 20 pixels).
-constexpr i32 kLead = 48;
-
-// One frame of the human's play: a tap on the stop (reels: the screen's
-// centre; catch: just above a ball in view) every fourth frame while
-// rolling.
+// One frame of the human's play: a tap on the stop every fourth frame
+// while rolling.
 void humanFrame(TURNBOARD& b, int frame) {
-    GAME* g = b.g();
-    const BOARDDICE& d = g->board().aDice_;
-    if (d.abDiceRolling_[0] && frame % 4 == 3) {
-        if (d.iDiceVariant_ == DICE_VARIANT_REELS) {
-            b.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
-        } else if (const i32 ball = ballInView(g); ball >= 0) {
-            const ACTOR* a = d.papDiceBalls_[size_t(ball)].get();
-            b.h().tap(a->actGetX(), a->actGetY() - kLead);
-        }
-    }
+    if (b.g()->board().aDice_.abDiceRolling_[0] && frame % 4 == 3) diceTapStop(b);
     b.h().tick();
 }
 
@@ -86,34 +56,44 @@ ROLL playDice(TURNBOARD& b, int turnAt, i32 toW, i32 toH) {
 
 } // namespace
 
-TEST(BoardDiceCatch, ATapJustAboveARisingBallCatchesIt) {
-    // A tap on the ball as it is seen is judged after it has risen past the
-    // ring; one a ball's height above it meets it. Several seeds: several
-    // speeds.
-    for (u64 seed = 1; seed < 7; ++seed) {
-        for (const i32 lead : {0, kLead}) {
-            auto b = diceIn(DICE_VARIANT_CATCH, 480, 800, seed * 10);
-            ASSERT_TRUE(b);
-            GAME* g = b->g();
-            const BOARDDICE& d = g->board().aDice_;
-            i32 ball = -1;
-            for (int i = 0; i < 40 && (ball = ballInView(g)) < 0; ++i) b->h().tick();
-            ASSERT_GE(ball, 0);
-            const ACTOR* a = d.papDiceBalls_[size_t(ball)].get();
-            const i32 x = a->actGetX(), y = a->actGetY() - lead, speed = a->actGetProperty(1);
-            SCOPED_TRACE("seed " + std::to_string(seed) + " lead " + std::to_string(lead) + " speed " + std::to_string(speed));
-            b->h().tap(x, y);
-            b->h().tick();
-            // The ring is where the tap was, the human has stopped.
-            EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
-            EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
-            EXPECT_EQ(d.abDiceRolling_[0], 0);
-            b->h().tick();
-            const bool caught = a->actGetState() == BALL_CAUGHT;
-            EXPECT_EQ(caught, lead == kLead);
-            if (caught) {
-                EXPECT_EQ(d.abDiceDone_[0], 1);
-                EXPECT_EQ(d.aDiceResult_[0], a->actGetProperty(0));
+TEST(BoardDiceCatch, ATapOnABallAsItIsDrawnCatchesIt) {
+    // A tap anywhere on a rising ball of the picture on the screen, at its
+    // centre or near its rim, catches that ball in the tap's frame; a tap a
+    // ball's height above it (where the ball rises to) misses. Several
+    // seeds: several speeds. On both screens.
+    for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
+        for (u64 seed = 1; seed < 4; ++seed) {
+            const struct {
+                i32 dx, dy;
+                bool catches;
+            } taps[] = {{0, 0, true}, {0, 15, true}, {0, -15, true}, {15, 0, true}, {-15, 0, true}, {0, -48, false}};
+            for (const auto& t : taps) {
+                SCOPED_TRACE(testing::Message() << w << " x " << h << " seed " << seed << " tap " << t.dx << ", " << t.dy);
+                auto b = diceIn(DICE_VARIANT_CATCH, w, h, seed * 10);
+                ASSERT_TRUE(b);
+                GAME* g = b->g();
+                const BOARDDICE& d = g->board().aDice_;
+                i32 ball = -1;
+                for (int i = 0; i < 60 && (ball = diceBallInView(g)) < 0; ++i) b->h().tick();
+                ASSERT_GE(ball, 0);
+                const ACTOR* a = d.papDiceBalls_[size_t(ball)].get();
+                const i32 x = a->actGetX() + t.dx, y = a->actGetY() + t.dy;
+                // The point is on the ball as the screen shows it.
+                if (t.catches) {
+                    EXPECT_NE(b->h().pixel(x, y), rgb565(0x005411));
+                }
+                b->h().tap(x, y);
+                b->h().tick();
+                // The ring is where the tap was; a catch gives the ball's number.
+                EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
+                EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
+                EXPECT_EQ(a->actGetState() == BALL_CAUGHT, t.catches);
+                EXPECT_EQ(d.abDiceDone_[0], t.catches ? 1 : 0);
+                if (t.catches) {
+                    EXPECT_EQ(d.aDiceResult_[0], a->actGetProperty(0));
+                } else {
+                    EXPECT_EQ(d.abDiceRolling_[0], 1); // a miss rolls on
+                }
             }
         }
     }
@@ -123,6 +103,7 @@ TEST(BoardDiceCatch, OnlyATapStrictlyInsideTheShaftMovesTheRing) {
     auto b = diceIn(DICE_VARIANT_CATCH);
     ASSERT_TRUE(b);
     GAME* g = b->g();
+    g->bEffectsOn_ = 1;
     const BOARDDICE& d = g->board().aDice_;
     const ACTOR* ring = d.papDiceCatchers_[0].get();
     const i32 y = g->iScreenH_ - 60; // below the balls' lanes' first rows: nothing to catch there yet
@@ -133,18 +114,20 @@ TEST(BoardDiceCatch, OnlyATapStrictlyInsideTheShaftMovesTheRing) {
     for (const auto& c : cases) {
         ASSERT_EQ(d.abDiceRolling_[0], 1);
         const i32 x0 = ring->actGetX();
+        g->sndStopAll(true);
+        g->iLastSound_ = -1;
         b->h().tap(c.x, y);
         b->h().tick();
         EXPECT_EQ(ring->actGetX() == c.x && ring->actGetX() != x0, c.moves) << "x " << c.x;
-        EXPECT_EQ(d.abDiceRolling_[0] == 0, c.moves) << "x " << c.x;
-        b->h().tick(); // a stop is judged: a miss, rolling on
+        // A stop is judged at once: a miss, heard, and rolling on.
+        EXPECT_EQ(g->iLastSound_ == SOUND_SWISH, c.moves) << "x " << c.x;
+        EXPECT_EQ(d.abDiceRolling_[0], 1);
     }
 }
 
 TEST(BoardDiceCatch, EveryTapInTheShaftMovesTheRingEvenOnceStopped) {
-    // A stop is judged in the next frame before that frame's tap is read, so
-    // a tap finds the human stopped only once it has its number: the ring
-    // follows the tap all the same, and the number stays.
+    // A tap once the human has its number: the ring follows the tap all the
+    // same, and the number stays.
     auto b = diceIn(DICE_VARIANT_CATCH);
     ASSERT_TRUE(b);
     GAME* g = b->g();

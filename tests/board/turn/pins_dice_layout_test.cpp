@@ -1,5 +1,5 @@
 // Where the dice event puts its figures, worked out from the sizes of its
-// pictures: the reel panel, windows and pictures, the shaft, lanes, catcher
+// pictures: the reel panel, windows and pictures, the shaft and its walls, lanes, catcher
 // rows and ellipses, and, read back from the picture, the message panel
 // below the reels or at the top of the shaft and a player's number over its
 // picture. In both orientations.
@@ -56,6 +56,16 @@ TEST(BoardDiceLayoutPins, TheShaftLanesAndCatchers) {
         EXPECT_EQ(d.iLaneLeft_, d.iShaftLeft_ + d.iBallW_ / 2);
         EXPECT_EQ(d.iLaneRight_, d.iShaftRight_ - d.iBallW_ / 2);
         EXPECT_EQ(d.iLaneW_, (d.iLaneRight_ - d.iLaneLeft_) / 8);
+        // The walls (bank 39 animation 9) stacked from the top down both
+        // edges: the left one outside the shaft, the right one from its edge.
+        const std::vector<u16> shaft = drawnAlone(g, [&](CANVAS* c) { g->board().diceCatchDrawShaft(c); });
+        ASSERT_GT(d.iShaftWallH_, 0);
+        for (const i32 x : {d.iShaftLeft_ - d.iShaftWallW_, d.iShaftRight_}) {
+            SCOPED_TRACE(testing::Message() << "the wall at x " << x);
+            expectDrawnThere(g, shaft, [&](CANVAS* c, i32 dx, i32 dy) {
+                for (i32 y = 0; y < s.h; y += d.iShaftWallH_) g->gameGetBank(39)->sprDrawStep(c, 9, 0, x + dx, y + dy, 0);
+            });
+        }
         // The rows a quarter, a half and three quarters down: player 1, the
         // human, player 2.
         const i32 row[3] = {2, 1, 3};
@@ -117,3 +127,52 @@ TEST(BoardDiceLayoutPins, TheMessageAndTheNumbersOnThePicture) {
         });
     }
 }
+
+TEST(BoardDiceLayoutPins, TheReelsNumbersInTheirWindowsAndACaughtBallsNumberOnIt) {
+    onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN) {
+        BOARDDICE& d = rollDice(g, DICE_VARIANT_REELS);
+        const SPRITEBANK* box = g->gameGetBank(39);
+        ASSERT_NE(box, nullptr);
+        const i32 border = box->sprGetStepHeight(7, 0);
+        ASSERT_GT(border, 0);
+        for (int frame = 0; frame < 8; ++frame) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            g->board().diceReelsUpdate();
+            // Each number stands centred across its reel's window, and none
+            // shows on the window's lower border.
+            const std::vector<u16> shown = drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); });
+            for (i32 p = 0; p < 3; ++p) {
+                ASSERT_GT(d.aReelSymCount_[p], 0);
+                for (i32 c = 0; c < d.aReelSymCount_[p]; ++c) EXPECT_EQ(d.aReelSymX_[p][c], d.aReelX_[p] + d.iReelWindowW_ / 2);
+                int drawn = 0;
+                for (i32 y = d.iReelWindowY_ + d.iReelWindowH_ - border; y < d.iReelWindowY_ + d.iReelWindowH_; ++y)
+                    for (i32 x = d.aReelX_[p]; x < d.aReelX_[p] + d.iReelWindowW_; ++x)
+                        drawn += shown[size_t(y) * size_t(g->iScreenW_) + size_t(x)] != 0;
+                EXPECT_EQ(drawn, 0) << "reel " << p;
+            }
+        }
+        // A caught ball shows its number (bank 40, animation number + 9) on
+        // it; the catchers of the players with a number are not drawn.
+        rollDice(g, DICE_VARIANT_CATCH);
+        for (auto& ball : d.papDiceBalls_) ball->actSetState(BALL_WAITING);
+        for (i32 p = 0; p < 3; ++p) d.abDiceDone_[p] = 1;
+        ACTOR* ball = d.papDiceBalls_[4].get();
+        ball->actSetState(BALL_CAUGHT);
+        ball->actSetAnimation(1);
+        ball->actSetProperty(0, 7);
+        ball->actSetPos(g->iScreenW_ / 2, g->iScreenH_ / 2);
+        const std::vector<u16> caught = drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); });
+        expectDrawnThere(g, caught, [&](CANVAS* c, i32 dx, i32 dy) {
+            g->gameGetBank(40)->sprDrawStep(c, 7 + 9, 0, g->iScreenW_ / 2 + dx, g->iScreenH_ / 2 + dy, 0);
+        });
+        for (auto& catcher : d.papDiceCatchers_) catcher->actSetPos(-1000, -1000);
+        EXPECT_TRUE(drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); }) == caught);
+        // (While they have none, they show.)
+        ball->actSetState(BALL_WAITING);
+        for (i32 p = 0; p < 3; ++p) d.abDiceDone_[p] = 0;
+        const std::vector<u16> away = drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); });
+        for (i32 p = 1; p < 3; ++p) d.papDiceCatchers_[size_t(p)]->actSetPos(g->iScreenW_ / 2, d.paCatcherCentreY_[size_t(p)]);
+        EXPECT_FALSE(drawnAlone(g, [&](CANVAS* c) { g->board().diceDraw(c); }) == away);
+    });
+}
+

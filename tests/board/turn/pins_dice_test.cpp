@@ -123,23 +123,20 @@ TEST(BoardDicePins, ACatcherTouchesABallStrictlyInsideItsBox) {
     };
     for (const auto& c : cases) {
         ball->actSetState(BALL_RISING);
-        ball->actSetProperty(1, 0); // a speed of 0 keeps it where it is
         ball->actSetPos(bx, by);
         d.papDiceCatchers_[0]->actSetPos(bx + c.dx, by + c.dy);
-        d.iBallReleaseTick_ = 0;
         std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
-        t.g()->board().diceCatchMoveBalls();
+        t.g()->board().diceCatchTouchBalls();
         EXPECT_EQ(d.paCatcherBall_[0], c.touches ? 5 : -1) << c.dx << " " << c.dy;
     }
     // Of two balls on the catcher, the later one in the array counts.
     ACTOR* later = d.papDiceBalls_[9].get();
     later->actSetState(BALL_RISING);
-    later->actSetProperty(1, 0);
     later->actSetPos(bx + 1, by);
     ball->actSetPos(bx, by);
     d.papDiceCatchers_[0]->actSetPos(bx, by);
     std::fill(d.paCatcherBall_.begin(), d.paCatcherBall_.end(), -1);
-    t.g()->board().diceCatchMoveBalls();
+    t.g()->board().diceCatchTouchBalls();
     EXPECT_EQ(d.paCatcherBall_[0], 9);
 }
 
@@ -147,11 +144,11 @@ TEST(BoardDicePins, AStoppedCatcherCatchesMissesOrWaitsItsTurn) {
     DICEBOARD t(DICE_VARIANT_CATCH);
     BOARDDICE& d = t.d();
     for (auto& ball : d.papDiceBalls_) ball->actSetState(BALL_WAITING);
-    // Where player 1's catcher stands after this frame's turn.
+    // Player 1's catcher where the last frame's turn put it: the stops are
+    // judged there, before this frame's turn.
     for (i32& a : d.paCatcherAngle_) a = 100;
     t.g()->board().diceCatchTurnCharacters();
     const i32 cx = d.papDiceCatchers_[1]->actGetX(), cy = d.papDiceCatchers_[1]->actGetY();
-    for (i32& a : d.paCatcherAngle_) a = 100;
     // One rising ball of number 6 under the catchers of players 0 and 1;
     // player 2's catcher stops on nothing.
     ACTOR* ball = d.papDiceBalls_[3].get();
@@ -250,4 +247,19 @@ TEST(BoardDicePins, AReelLandsWithItsNumbersTopOnTheMiddleLine) {
     const i32 offset = d.aReelOffset_[0];
     t.g()->board().diceReelsUpdate();
     EXPECT_EQ(d.aReelOffset_[0], offset);
+}
+
+TEST(BoardDicePins, TheReelsStartWhereTheLastReelsStopped) {
+    // Each reel's offset is kept from one reels event to the next, through a
+    // catch event between them.
+    DICEBOARD t(DICE_VARIANT_REELS);
+    BOARDDICE& d = t.d();
+    for (int frame = 0; frame < 7; ++frame) t.g()->board().diceReelsUpdate();
+    for (i32 p = 0; p < 3; ++p) d.abDiceRolling_[p] = 0;
+    t.g()->board().diceReelsUpdate();
+    const i32 kept[3] = {d.aReelOffset_[0], d.aReelOffset_[1], d.aReelOffset_[2]};
+    ASSERT_TRUE(kept[0] != 0 || kept[1] != 0 || kept[2] != 0);
+    t.roll(DICE_VARIANT_CATCH);
+    t.roll(DICE_VARIANT_REELS);
+    for (i32 p = 0; p < 3; ++p) EXPECT_EQ(d.aReelOffset_[p], kept[p]) << p;
 }

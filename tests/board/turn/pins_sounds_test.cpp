@@ -1,7 +1,9 @@
 // The sounds the board plays straight away, one by one: the reels' start and
-// landing, the catch's miss and catch, a cookie picked up, a move of 8, the
-// forced move's jump and landing, the event's fanfare (heard with the
-// effects off while the music is on), and the event objects' step by the kind of the first.
+// landing, the catch's miss and catch (a computer player's as the human's),
+// a cookie picked up, a move of 8, the forced move's jump and landing (on a
+// cookie square without the cookie's sound), the event's fanfare (heard with
+// the effects off while the music is on), and the event objects' step by the
+// kind of the first.
 #include "board/board.h"
 #include "tests/support/board_dice.h"
 #include "tests/support/boardgame.h"
@@ -43,29 +45,31 @@ TEST(BoardSoundPins, TheDiceEventsSounds) {
     ASSERT_TRUE(b.start());
     GAME* g = b.g();
     g->bEffectsOn_ = 1;
-    // The reels start with 0x4015; the human's lands with 0x4005.
-    EXPECT_EQ(soundOf(g, [&] { rollDice(g, DICE_VARIANT_REELS); }), 0x4015);
     BOARDDICE& d = g->board().aDice_;
-    d.abDiceRolling_[0] = 0;
-    EXPECT_EQ(soundOf(g, [&] { g->board().diceReelsUpdate(); }), 0x4005);
-    EXPECT_EQ(d.abDiceDone_[0], 1);
-
-    // The human's catcher stopped on nothing: a miss, 0x400E.
-    rollDice(g, DICE_VARIANT_CATCH);
-    for (auto& ball : d.papDiceBalls_) ball->actSetState(BALL_WAITING);
-    d.iBallReleaseTick_ = 0;
-    d.abDiceRolling_[0] = 0;
-    EXPECT_EQ(soundOf(g, [&] { g->board().diceCatchUpdate(); }), 0x400E);
-    EXPECT_EQ(d.abDiceRolling_[0], 1);
-    // On a rising ball: a catch, 0x4014.
-    ACTOR* catcher = d.papDiceCatchers_[0].get();
-    ACTOR* ball = d.papDiceBalls_[0].get();
-    ball->actSetState(BALL_RISING);
-    ball->actSetProperty(1, 0); // it stays where it is
-    ball->actSetPos(catcher->actGetX(), catcher->actGetY());
-    d.abDiceRolling_[0] = 0;
-    EXPECT_EQ(soundOf(g, [&] { g->board().diceCatchUpdate(); }), 0x4014);
-    EXPECT_EQ(d.abDiceDone_[0], 1);
+    // The human's stops and a computer player's sound the same.
+    for (const i32 p : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "player " << p);
+        // The reels start with 0x4015; a reel lands with 0x4005.
+        EXPECT_EQ(soundOf(g, [&] { rollDice(g, DICE_VARIANT_REELS); }), 0x4015);
+        d.abDiceRolling_[p] = 0;
+        EXPECT_EQ(soundOf(g, [&] { g->board().diceReelsUpdate(); }), 0x4005);
+        EXPECT_EQ(d.abDiceDone_[p], 1);
+        // A catcher stopped on nothing: a miss, 0x400E.
+        rollDice(g, DICE_VARIANT_CATCH);
+        for (auto& ball : d.papDiceBalls_) ball->actSetState(BALL_WAITING);
+        d.iBallReleaseTick_ = 0;
+        d.abDiceRolling_[p] = 0;
+        EXPECT_EQ(soundOf(g, [&] { g->board().diceCatchUpdate(); }), 0x400E);
+        EXPECT_EQ(d.abDiceRolling_[p], 1);
+        // On a rising ball: a catch, 0x4014.
+        ACTOR* catcher = d.papDiceCatchers_[size_t(p)].get();
+        ACTOR* ball = d.papDiceBalls_[0].get();
+        ball->actSetState(BALL_RISING);
+        ball->actSetPos(catcher->actGetX(), catcher->actGetY());
+        d.abDiceRolling_[p] = 0;
+        EXPECT_EQ(soundOf(g, [&] { g->board().diceCatchUpdate(); }), 0x4014);
+        EXPECT_EQ(d.abDiceDone_[p], 1);
+    }
 }
 
 TEST(BoardSoundPins, TheWalksSounds) {
@@ -90,6 +94,13 @@ TEST(BoardSoundPins, TheWalksSounds) {
     EXPECT_EQ(soundsOverFrames(b, 200, [&] { return t->actGetState() == TOKEN_STATE_IDLE; }),
               (std::vector<i32>{0x401B}));
     EXPECT_EQ(b.field(1, PLAYER_SQUARE), 2);
+    // One onto a cookie square picks the cookie up without 0x4005.
+    const i32 cookies = b.field(1, PLAYER_COOKIES);
+    g->board().brdTokenStartJump(t, 1);
+    EXPECT_EQ(soundsOverFrames(b, 200, [&] { return t->actGetState() == TOKEN_STATE_IDLE; }),
+              (std::vector<i32>{0x401B}));
+    EXPECT_EQ(b.field(1, PLAYER_SQUARE), 3);
+    EXPECT_EQ(b.field(1, PLAYER_COOKIES), cookies + 1);
 }
 
 TEST(BoardSoundPins, TheEventsFanfareIsHeardWithTheEffectsOff) {

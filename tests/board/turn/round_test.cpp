@@ -5,6 +5,7 @@
 // from the pause menu and the confirm that a lifted stylus lets go of.
 #include "frontend/frontend.h"
 #include "board/board.h"
+#include "tests/support/board_dice.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/boardgame.h"
 
@@ -31,7 +32,6 @@ std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant
     if (!prefix.empty()) b.h().savePng(prefix + "_round_start");
     b.press(KEY_CONFIRM);
     *variant = g->board().aDice_.iDiceVariant_;
-    const i32 w = g->iScreenW_, h = g->iScreenH_;
     bool shotWalk = false;
     for (int i = 0; i < 900; ++i) {
         if (g->board().iBoardPhase_ != phases.back()) phases.push_back(g->board().iBoardPhase_);
@@ -40,7 +40,7 @@ std::vector<i32> playRound(TURNBOARD& b, const std::string& prefix, i32* variant
             phases.size() > 1)
             break;
         if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && i == 3 && !prefix.empty()) b.h().savePng(prefix + "_dice");
-        if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && g->board().aDice_.abDiceRolling_[0] && i % 7 == 6) b.h().tap(w / 2, h / 2);
+        if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && g->board().aDice_.abDiceRolling_[0] && i % 7 == 6) diceTapStop(b);
         if (g->board().iBoardPhase_ == BOARD_PHASE_DICE && g->board().aDice_.abDiceDone_[0] && g->board().aDice_.iDiceEndWait_ == 10 &&
             !prefix.empty())
             b.h().savePng(prefix + "_dice_rolled");
@@ -149,7 +149,7 @@ TEST(BoardTurnDice, TheEventLastsTwentyOneFramesAfterTheLastNumber) {
     int after = -1;
     for (int i = 0; i < 600 && g->board().iBoardPhase_ == BOARD_PHASE_DICE; ++i) {
         const BOARDDICE& d = g->board().aDice_;
-        if (d.abDiceRolling_[0] && i % 5 == 4) b.h().tap(g->iScreenW_ / 2, g->iScreenH_ / 2);
+        if (d.abDiceRolling_[0] && i % 5 == 4) diceTapStop(b);
         b.h().tick();
         if (after >= 0) ++after;
         else if (d.abDiceDone_[0] && d.abDiceDone_[1] && d.abDiceDone_[2]) after = 1;
