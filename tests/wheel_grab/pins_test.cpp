@@ -1,7 +1,7 @@
 // Minigame 3, wheel grab: the computer players' boost and grab draws by what
 // stands in front of them, the human in the demo and off the spin, the
-// spin's speed ramp value by value, and when the special symbols' marker is
-// drawn.
+// spin's speed ramp value by value, when the special symbols' marker is
+// drawn, and the sound of each kind of grab.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/wheel_grab/wheel_grab.h"
@@ -166,4 +166,24 @@ TEST_F(MG3PINS, TheMarkerOverASpecialSymbolIsDrawnUnlessTheHumanIsTheBooster) {
         EXPECT_EQ(shown, booster != 0) << booster;
     }
     m->iMg3BoostPlayer_ = -1;
+}
+
+TEST_F(MG3PINS, ABadGrabSoundsItsOwnSoundAndEveryOtherGrabTheGrabSoundForEveryPlayer) {
+    WHEELGRAB* m = start();
+    ASSERT_NE(m, nullptr);
+    constexpr i32 kBad = 0x4011, kGrab = 0x4005;
+    for (i32 p = 0; p < 3; ++p) {
+        const i32 other = p == 0 ? 1 : 0;
+        const i32 ownOther = MG3_SYMBOL_OWN_BASE + g()->g_aCharacters[other];
+        const i32 own = MG3_SYMBOL_OWN_BASE + g()->g_aCharacters[p];
+        // The symbol in front (-1: nothing) and the sound.
+        const std::pair<i32, i32> cases[] = {{5, kBad}, {ownOther, own == ownOther ? kGrab : kBad}, {own, kGrab},
+                                             {6, kGrab}, {9, kGrab}, {4, kGrab}, {-1, kGrab}};
+        for (const auto& [symbol, sound] : cases) {
+            m->reset();
+            const i32 slot = symbol == -1 ? -1 : 2;
+            if (slot >= 0) m->paMg3Symbols_[size_t(slot)] = symbol;
+            EXPECT_EQ(soundOf([&] { m->mg3Grab(p, slot, symbol); }), sound) << p << " " << symbol;
+        }
+    }
 }
