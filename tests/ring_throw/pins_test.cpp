@@ -2,13 +2,15 @@
 // decision on both sides of their conditions, who is given a boost round at
 // the set-up, both sides of the knock box, the ring weights in the scores,
 // the throw that decides the outcome, the boost's projectiles' targets,
-// the rings' back and front passes and the throw's and landing's sounds.
+// the rings' back and front passes, the throw's and landing's sounds and
+// where the stations and their bases stand.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/ring_throw/ring_throw.h"
 #include "tests/support/mgsession.h"
 
 #include "engine/canvas.h"
+#include "engine/spritebank.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -255,5 +257,24 @@ TEST_F(MG4PINS, EveryStationsThrowSoundsAndItsPieceSplashesOnceOnLanding) {
         EXPECT_EQ(heard.back(), 0x4021) << p;
         EXPECT_EQ(std::count(heard.begin(), heard.end(), 0x4021), 1) << p;
         m->mg4SetStationState(piece, MG4_STATION_IDLE);
+    }
+}
+
+TEST_F(MG4PINS, EachStationsBaseAndCharacterStandWhereTheirPiecesOfTheFieldFramePutThem) {
+    RINGTHROW* m = start();
+    ASSERT_NE(m, nullptr);
+    const SPRITEBANK* bank = g()->gameGetBank(MG4_BANK);
+    auto piece = [&](i32 i) {
+        return MG4POINT{bank->sprGetPieceX(0, i) - bank->sprGetFrameAnchorX(0), bank->sprGetPieceY(0, i) - bank->sprGetFrameAnchorY(0)};
+    };
+    const i32 x0 = g()->iScreenW_ >> 1, y0 = piece(1).y + ((g()->iScreenH_ - piece(0).y) >> 1);
+    // Stations 0, 1, 2: the base's piece and the character's.
+    const i32 pieces[3][2] = {{4, 7}, {2, 5}, {3, 6}};
+    for (i32 k = 0; k < 3; ++k) {
+        const MG4POINT base{x0 + piece(pieces[k][0]).x, y0 + piece(pieces[k][0]).y};
+        EXPECT_EQ(m->paMg4BasePos_[size_t(k)].x, base.x) << k;
+        EXPECT_EQ(m->paMg4BasePos_[size_t(k)].y, base.y) << k;
+        EXPECT_EQ(m->paMg4StationPos_[size_t(k)].x, base.x + piece(pieces[k][1]).x) << k;
+        EXPECT_EQ(m->paMg4StationPos_[size_t(k)].y, base.y + piece(pieces[k][1]).y) << k;
     }
 }

@@ -1,8 +1,8 @@
 // Minigame 0, row drop: the computer players' decision draw by draw (depth,
 // hesitation, staying, boosts, the overlap of the two platforms), the top
 // strip's edge and the float's catch for every player, the drop's ticks,
-// where the tiles of the two strips are drawn, and the sounds of a drop and
-// of going out.
+// where the tiles of the two strips are drawn, the sounds of a drop and of
+// going out, and the float's five seconds.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
@@ -374,5 +374,23 @@ TEST_F(MG0PINS, ADropStartSoundsForEveryPlayerARefusedOneIsSilentAndGoingOutHasI
             else EXPECT_EQ(heard, -1) << p;
         }
         EXPECT_EQ(outSound, 0x4022) << p;
+    }
+}
+
+TEST_F(MG0PINS, AFloatIsOverOnlyWhenMoreThanFiveSecondsHavePassed) {
+    ROWDROP* m = play();
+    ASSERT_NE(m, nullptr);
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* a = avatar(p);
+        hlSetTime(0x7FFFF000u + u32(p)); // the timestamp is signed: near its wrap too
+        a->actSetProperty(MG0_PROP_INPUT, MG0_INPUT_FLOAT);
+        a->actSetProperty(MG0_PROP_FLOAT_OVER, 0);
+        a->iTimestamp_ = i32(platTickCount());
+        hlAdvance(5000);
+        m->mg0UpdateAvatar(a);
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_FLOAT_OVER), 0) << p;
+        hlAdvance(1);
+        m->mg0UpdateAvatar(a);
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_FLOAT_OVER), 1) << p;
     }
 }
