@@ -3,7 +3,8 @@
 // the set-up, both sides of the knock box, the ring weights in the scores,
 // the throw that decides the outcome, the boost's projectiles' targets,
 // the rings' back and front passes, the throw's and landing's sounds and
-// where the stations and their bases stand.
+// where the stations and their bases stand, and which way round each ring
+// numbers its decoration points.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/ring_throw/ring_throw.h"
@@ -11,6 +12,7 @@
 
 #include "engine/canvas.h"
 #include "engine/spritebank.h"
+#include "engine/sysmath.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -276,5 +278,24 @@ TEST_F(MG4PINS, EachStationsBaseAndCharacterStandWhereTheirPiecesOfTheFieldFrame
         EXPECT_EQ(m->paMg4BasePos_[size_t(k)].y, base.y) << k;
         EXPECT_EQ(m->paMg4StationPos_[size_t(k)].x, base.x + piece(pieces[k][1]).x) << k;
         EXPECT_EQ(m->paMg4StationPos_[size_t(k)].y, base.y + piece(pieces[k][1]).y) << k;
+    }
+}
+
+TEST_F(MG4PINS, RingsZeroAndTwoNumberTheirPointsOneWayRoundAndOneAndThreeTheOther) {
+    RINGTHROW* m = start();
+    ASSERT_NE(m, nullptr);
+    m->reset();
+    const SPRITEBANK* bank = g()->gameGetBank(MG4_BANK);
+    for (i32 r = 0; r < 4; ++r) {
+        const i32 n = m->g_aMg4RingPointCounts[r];
+        ASSERT_GT(n, 1) << r;
+        const i32 w = bank->sprGetFrameWidth(23 + r), h = bank->sprGetFrameHeight(23 + r);
+        const i32 a = bank->sprGetFrameAnchorY(23 + r);
+        const i32 step = (r == 1 || r == 3 ? 1 : -1) * (360 / n);
+        for (i32 j = 0; j < n; ++j) {
+            const i32 e = (270 + (j + 1) * step) % 360;
+            EXPECT_EQ(m->paMg4RingPoints_[size_t(r)][size_t(j)].x, w * sysCos(e)) << r << " " << j;
+            EXPECT_EQ(m->paMg4RingPoints_[size_t(r)][size_t(j)].y, -a * 1024 + h * sysSin(e)) << r << " " << j;
+        }
     }
 }
