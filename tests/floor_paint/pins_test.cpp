@@ -1,7 +1,8 @@
 // Minigame 2, floor paint: the computer players' timed boost (who gets one,
 // its range, the tick it fires), both sides of the edge turns with the
 // turning sense of every direction the rules split on, the drawing order,
-// and the brush's wobble along every direction's axis.
+// the brush's wobble along every direction's axis and where each player
+// starts.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/floor_paint/floor_paint.h"
@@ -197,5 +198,23 @@ TEST_F(MG2PINS, TheBrushWobblesAlongEachDirectionsAxisWithItsOwnRowsForTwelveToF
             EXPECT_EQ(minX, x0) << "direction " << d << " wobble " << wobble;
             EXPECT_EQ(minY, y0) << "direction " << d << " wobble " << wobble;
         }
+    }
+}
+
+TEST_F(MG2PINS, TheHumanStartsInTheMiddleHeadingUpAndTheComputersAtTheQuartersHeadingDown) {
+    FLOORPAINT* fp = start();
+    ASSERT_NE(fp, nullptr);
+    fp->reset();
+    const i32 q = g()->iScreenW_ >> 2, y = g()->iScreenH_ >> 1;
+    const i32 x[3] = {2 * q, q, 3 * q}, direction[3] = {8, 0, 0};
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* m = mover(fp, p);
+        ACTOR* r = fp->papMg2Riders_[size_t(p)].get();
+        EXPECT_EQ(m->actGetX(), x[p]) << p;
+        EXPECT_EQ(m->actGetY(), y) << p;
+        EXPECT_EQ(m->actGetProperty(MG2_PROP_DIRECTION), direction[p]) << p;
+        EXPECT_EQ(r->actGetX(), x[p]) << p;
+        EXPECT_EQ(r->actGetY(), y) << p;
+        EXPECT_EQ(r->actGetProperty(MG2_PROP_DIRECTION), direction[p]) << p;
     }
 }
