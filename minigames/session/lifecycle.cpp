@@ -185,7 +185,6 @@ void SESSION::mgExit(i32 step) {
     case 0:
         mgFree();
         game_.iMinigame_ = MINIGAME_NONE;
-        iMgPhase_ = 0;
         break;
     case 1: game_.gameLoadCharacterBanks(true); break;
     case 5:

@@ -1,7 +1,8 @@
 // Minigame 1, block tower: the computer players' boost draw on both sides of
-// its odds and of the 30 s mark, the pass that a boost draw ends, and both
+// its odds and of the 30 s mark, the pass that a boost draw ends, both
 // sides of the pusher's turning points, of the flight off the screen and of
-// the tower's rise.
+// the tower's rise, the sounds of a knock-off and a strike, and where the
+// blocks and the players stand.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/block_tower/block_tower.h"
@@ -155,4 +156,49 @@ TEST_F(MG1PINS, TheTowerRisesFivePixelsATickUntilItsBottomBlockIsWhollyOnTheScre
     t->mg1UpdateTower();
     EXPECT_EQ(t->paMg1BlockY_[0], y0);
     EXPECT_EQ(t->iMg1TowerState_, MG1_TOWER_RISE);
+}
+
+TEST_F(MG1PINS, AKnockOffSoundsOnlyWhenSomeoneStandsAndTheStrikeWhenNobodyWasKnocked) {
+    BLOCKTOWER* m = start();
+    ASSERT_NE(m, nullptr);
+    for (i32 p = 0; p < 3; ++p) setState(p, MG1_PLAYER_JUMP);
+    EXPECT_EQ(soundOf([&] { m->mg1KnockOff(); }), -1) << "nobody standing";
+    for (i32 standing = 0; standing < 3; ++standing) {
+        m->reset();
+        for (i32 p = 0; p < 3; ++p) setState(p, p == standing ? MG1_PLAYER_STAND : MG1_PLAYER_JUMP);
+        EXPECT_EQ(soundOf([&] { m->mg1KnockOff(); }), 0x401E) << standing;
+        EXPECT_EQ(state(standing), MG1_PLAYER_KNOCKED);
+    }
+    // The charge reaching the strike point: the strike's sound, unless a
+    // knock-off's came first in that tick (one sound plays at a time).
+    for (const bool someone : {false, true}) {
+        m->reset();
+        for (i32 p = 0; p < 3; ++p) setState(p, someone && p == 1 ? MG1_PLAYER_STAND : MG1_PLAYER_JUMP);
+        m->iMg1PusherState_ = MG1_PUSHER_CHARGE;
+        const i32 strike = m->pMg1TopBlock_->actGetX() + m->iMg1BlockW_ / 2;
+        m->pMg1Pusher_->actSetX(strike + m->iMg1PusherSpeed_ - 1);
+        EXPECT_EQ(soundOf([&] { m->mg1UpdatePusher(); }), someone ? 0x401E : 0x400B) << someone;
+        EXPECT_EQ(m->iMg1PusherState_, MG1_PUSHER_STRIKE);
+    }
+}
+
+TEST_F(MG1PINS, TheBlocksZigzagBy32PixelsAndThePlayersStandAroundTheHuman16PixelsRightOfTheAxis) {
+    BLOCKTOWER* m = start();
+    ASSERT_NE(m, nullptr);
+    m->reset();
+    const i32 tx = m->iMg1TowerX_;
+    ASSERT_EQ(tx, (g()->iScreenW_ - 448) / 2 + m->iMg1BlockW_ / 2); // portrait
+    // Types 0 .. 3 from the bottom, the top block of type 4: odd types 32 px right.
+    for (i32 i = 0; i < 4; ++i) {
+        EXPECT_EQ(m->paMg1BlockType_[size_t(i)], i);
+        EXPECT_EQ(m->paMg1BlockX_[size_t(i)], tx + (i % 2 == 1 ? 32 : 0)) << i;
+    }
+    EXPECT_EQ(m->pMg1TopBlock_->actGetX(), tx);
+    const i32 w = g()->gameGetBank(g()->gamePlayerCharacterRow(0)[CHAR_BANK])->sprGetStepWidth(0, 0);
+    ASSERT_GT(w, 0);
+    const i32 x[3] = {tx + 16, tx + 16 - w, tx + 16 + w};
+    for (i32 p = 0; p < 3; ++p) {
+        EXPECT_EQ(avatar(p)->actGetX(), x[p]) << p;
+        EXPECT_EQ(avatar(p)->actGetY(), m->pMg1TopBlock_->actGetY() + m->iMg1BlockH0_ / 2) << p;
+    }
 }

@@ -1,11 +1,14 @@
 // Minigame 2, floor paint: the computer players' timed boost (who gets one,
 // its range, the tick it fires), both sides of the edge turns with the
-// turning sense of every direction the rules split on, and the drawing order.
+// turning sense of every direction the rules split on, the drawing order,
+// the brush's wobble along every direction's axis and where each player
+// starts.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/floor_paint/floor_paint.h"
 #include "tests/support/mgsession.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -160,5 +163,58 @@ TEST_F(MG2PINS, ThePlayersAreDrawnTopToBottomAnEqualHeightKeepingTheLowerPlayerF
         }
         fp->update(63);
         EXPECT_EQ(fp->paMg2DrawOrder_, c.order) << c.y[0] << " " << c.y[1] << " " << c.y[2];
+    }
+}
+
+TEST_F(MG2PINS, TheBrushWobblesAlongEachDirectionsAxisWithItsOwnRowsForTwelveToFifteen) {
+    FLOORPAINT* fp = start();
+    ASSERT_NE(fp, nullptr);
+    // The step and the wobble axis of every direction.
+    const i32 stepX[16] = {0, 4, 5, 5, 5, 5, 5, 4, 0, -4, -5, -5, -5, -5, -5, -4};
+    const i32 stepY[16] = {5, 5, 5, 4, 0, -4, -5, -5, -5, -5, -5, -4, 0, 4, 5, 5};
+    const i32 axisX[16] = {1, 1, 1, 1, 0, -1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1};
+    const i32 axisY[16] = {0, -1, -1, -1, -1, -1, -1, -1, 0, 1, 1, 1, -1, 1, 1, 1};
+    const auto& map = fp->g_pMg2OwnerMap;
+    const i32 w = fp->mg2FloorW(), pw = fp->byMg2PaintW_, ph = fp->byMg2PaintH_;
+    ASSERT_GT(pw, 1);
+    for (i32 d = 0; d < 16; ++d) {
+        // The phase before 1 (wobble +1) and before 3 (wobble -1).
+        for (const i32 before : {0, 2}) {
+            spread(fp);
+            ACTOR* m = mover(fp, 0);
+            m->actSetProperty(MG2_PROP_DIRECTION, d);
+            m->actSetProperty(MG2_PROP_WOBBLE, before);
+            fp->g_pMg2OwnerMap.mg2Clear();
+            m->actUpdate();
+            const i32 wobble = before == 0 ? 1 : -1;
+            const i32 x0 = 240 + stepX[d] + axisX[d] * wobble - (pw >> 1);
+            const i32 y0 = 400 + stepY[d] + axisY[d] * wobble - (ph >> 1);
+            i32 minX = w, minY = fp->mg2FloorH();
+            for (size_t i = 0; i < map.aBytes_.size(); ++i)
+                if (map.aBytes_[i] != 0) {
+                    minX = std::min(minX, i32(i % size_t(w)));
+                    minY = std::min(minY, i32(i / size_t(w)));
+                }
+            EXPECT_EQ(minX, x0) << "direction " << d << " wobble " << wobble;
+            EXPECT_EQ(minY, y0) << "direction " << d << " wobble " << wobble;
+        }
+    }
+}
+
+TEST_F(MG2PINS, TheHumanStartsInTheMiddleHeadingUpAndTheComputersAtTheQuartersHeadingDown) {
+    FLOORPAINT* fp = start();
+    ASSERT_NE(fp, nullptr);
+    fp->reset();
+    const i32 q = g()->iScreenW_ >> 2, y = g()->iScreenH_ >> 1;
+    const i32 x[3] = {2 * q, q, 3 * q}, direction[3] = {8, 0, 0};
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* m = mover(fp, p);
+        ACTOR* r = fp->papMg2Riders_[size_t(p)].get();
+        EXPECT_EQ(m->actGetX(), x[p]) << p;
+        EXPECT_EQ(m->actGetY(), y) << p;
+        EXPECT_EQ(m->actGetProperty(MG2_PROP_DIRECTION), direction[p]) << p;
+        EXPECT_EQ(r->actGetX(), x[p]) << p;
+        EXPECT_EQ(r->actGetY(), y) << p;
+        EXPECT_EQ(r->actGetProperty(MG2_PROP_DIRECTION), direction[p]) << p;
     }
 }

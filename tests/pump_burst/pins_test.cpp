@@ -1,10 +1,13 @@
 // Minigame 5, pump burst: the pump step for every draw, the computer
-// players' orders draw by draw at each level, and the poses on both sides
-// of the high meter.
+// players' orders draw by draw at each level, the poses on both sides of
+// the high meter, the poses at the end of a walk, the pump's sound and the
+// places of the meter, the pump and the queue.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/pump_burst/pump_burst.h"
 #include "tests/support/mgsession.h"
+
+#include "engine/spritebank.h"
 
 #include <vector>
 
@@ -86,4 +89,67 @@ TEST_F(MG5PINS, FromLevelThreeThePlayersPoseAtTheHighMeterUnlessBoosted) {
             m->mg5PassPose(p);
             EXPECT_EQ(m->avatar(p)->actGetAnimation(), c.pass) << p << " " << c.meter << " " << c.boosted;
         }
+}
+
+TEST_F(MG5PINS, StandingOnItsTargetTheNextPlayerTakesItsIdlePoseAndEveryOtherTheRest) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    // Player in turn, meter: at a high meter the idle pose is 19, the rest 3.
+    struct CASE {
+        i32 turn, meter, nextPose;
+    };
+    const CASE cases[] = {{0, 700, 19}, {1, 700, 19}, {2, 900, 19}, {0, 100, 3}};
+    for (const CASE& c : cases) {
+        for (i32 p = 0; p < 3; ++p) g()->session().mgClearBoost(p);
+        m->iMgTurnPlayer_ = c.turn;
+        m->iMg5Meter_ = c.meter;
+        for (i32 p = 0; p < 3; ++p) {
+            ACTOR* a = m->avatar(p);
+            a->actSetProperty(MG5_PROP_WALKED, 0);
+            a->actSetProperty(MG5_PROP_TARGET_X, a->actGetX());
+            a->actSetProperty(MG5_PROP_TARGET_Y, a->actGetY());
+            a->actSetAnimation(5); // walking
+        }
+        m->mg5StepWalk();
+        const i32 next = (c.turn + 1) % 3;
+        for (i32 p = 0; p < 3; ++p)
+            EXPECT_EQ(m->avatar(p)->actGetAnimation(), p == next ? c.nextPose : 3) << c.turn << " " << p;
+    }
+}
+
+TEST_F(MG5PINS, APumpSoundsHighFromLevelFourOnForWhoeverPumps) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    // The meter and the sound of a pump's start: level 4 from 800 on.
+    const std::pair<i32, i32> cases[] = {{0, 0x400C}, {799, 0x400C}, {800, 0x4020}, {999, 0x4020}};
+    for (i32 p = 0; p < 3; ++p)
+        for (const auto& [meter, sound] : cases) {
+            m->iMgTurnPlayer_ = p;
+            m->iMg5Meter_ = meter;
+            EXPECT_EQ(soundOf([&] { m->mg5PumpSound(); }), sound) << p << " " << meter;
+        }
+}
+
+TEST_F(MG5PINS, TheQueueStandsAtThePumpWithAnAvatarsWidthFreeBehindThePlayerInTurn) {
+    PUMPBURST* m = start();
+    ASSERT_NE(m, nullptr);
+    m->reset();
+    const SPRITEBANK* bank = g()->gameGetBank(22);
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_;
+    const i32 maxH = bank->sprGetStepHeight(8, bank->sprGetStepCount(8) - 1);
+    const i32 sw = bank->sprGetStepWidth(11, 0), sh = bank->sprGetStepHeight(11, 0);
+    const i32 mx = w / 2, my = (h - sh - maxH / 2) / 2 + maxH / 2;
+    EXPECT_EQ(m->pMg5Meter_->actGetX(), mx);
+    EXPECT_EQ(m->pMg5Meter_->actGetY(), my);
+    const i32 px = mx + sw / 2, py = my + sh;
+    EXPECT_EQ(m->pMg5Pump_->actGetX(), px);
+    EXPECT_EQ(m->pMg5Pump_->actGetY(), py);
+    const i32 a = g()->gameGetBank(10)->sprGetStepWidth(0, 0);
+    const i32 gap = a / 2 + bank->sprGetStepWidth(13, 0) / 2 - 3;
+    ASSERT_GT(a, 0);
+    const i32 x[3] = {px - gap, px - gap - 2 * a, px - gap - 3 * a};
+    for (i32 p = 0; p < 3; ++p) {
+        EXPECT_EQ(m->avatar(p)->actGetX(), x[p]) << p;
+        EXPECT_EQ(m->avatar(p)->actGetY(), py) << p;
+    }
 }

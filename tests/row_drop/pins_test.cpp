@@ -1,10 +1,14 @@
 // Minigame 0, row drop: the computer players' decision draw by draw (depth,
 // hesitation, staying, boosts, the overlap of the two platforms), the top
-// strip's edge and the float's catch for every player, and the drop's ticks.
+// strip's edge and the float's catch for every player, the drop's ticks,
+// where the tiles of the two strips are drawn, the sounds of a drop and of
+// going out, and the float's five seconds.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "tests/support/mgsession.h"
 
+#include "engine/actor.h"
+#include "engine/spritebank.h"
 #include "minigames/row_drop/row_drop.h"
 #include "platform/headless/headless.h"
 
@@ -289,5 +293,104 @@ TEST_F(MG0PINS, ADropTakesTwelveTicksInPortraitAndTenInLandscapeOfAnEqualShareOf
         EXPECT_EQ(a->actGetProperty(MG0_PROP_DROP_TICKS), c.ticks - 1) << c.h;
         g()->session().mgExit(-1);
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
+    }
+}
+
+namespace {
+
+struct DRAWNAT {
+    const ACTOR* actor;
+    i32 x, y;
+};
+std::vector<DRAWNAT>* g_drawnAt = nullptr;
+void recordDraw(void*, ACTOR* actor, CANVAS*) { g_drawnAt->push_back({actor, actor->actGetX(), actor->actGetY()}); }
+
+} // namespace
+
+// Where each tile of the two strips is drawn, whatever the tiles look like:
+// the strips take the one kind whose draws can be watched.
+TEST_F(MG0PINS, TheTopStripsTilesOverlapBy32PixelsFromTheLeftEdgeAndTheBackStripsTouch) {
+    ROWDROP* m = play();
+    ASSERT_NE(m, nullptr);
+    constexpr i32 kWatchedKind = 20;
+    static int context;
+    ASSERT_TRUE(actRegisterKind(kWatchedKind, {nullptr, recordDraw, nullptr, &context}));
+    std::vector<DRAWNAT> drawn;
+    g_drawnAt = &drawn;
+    m->pMg0TopStrip_->byKind_ = kWatchedKind;
+    m->pMg0BackStrip_->byKind_ = kWatchedKind;
+    m->render(g()->pScreen_.get());
+    actForgetContext(&context);
+    g_drawnAt = nullptr;
+    const SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
+    const i32 w = g()->iScreenW_, top = bank->sprGetStepWidth(6, 0), back = bank->sprGetStepWidth(5, 0);
+    const i32 backY = bank->sprGetStepHeight(6, 0) / 2;
+    ASSERT_GT(top, 32);
+    ASSERT_GT(back, 0);
+    std::vector<i32> topXs, backXs;
+    for (const DRAWNAT& d : drawn) {
+        if (d.actor == m->pMg0TopStrip_.get()) {
+            topXs.push_back(d.x);
+            EXPECT_EQ(d.y, 0);
+        } else {
+            ASSERT_EQ(d.actor, m->pMg0BackStrip_.get());
+            backXs.push_back(d.x);
+            EXPECT_EQ(d.y, backY);
+        }
+    }
+    std::vector<i32> topExpected, backExpected;
+    for (i32 x = 0; x < w; x += top - 32) topExpected.push_back(x);
+    for (i32 x = 0; x < w; x += back) backExpected.push_back(x);
+    EXPECT_EQ(topXs, topExpected);
+    EXPECT_EQ(backXs, backExpected);
+}
+
+TEST_F(MG0PINS, ADropStartSoundsForEveryPlayerARefusedOneIsSilentAndGoingOutHasItsOwnSound) {
+    ROWDROP* m = play();
+    ASSERT_NE(m, nullptr);
+    const i32 h = g()->iScreenH_;
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* a = avatar(p);
+        ACTOR* platform = m->mg0Platform(a->actGetProperty(MG0_PROP_ROW), a->actGetProperty(MG0_PROP_LANE));
+        m->mg0SetPlatformSpecial(platform, 0);
+        const i32 reach = m->mg0GetPlatformHeight(platform) * 5 / 2;
+        // On the screen's last row the next one is below it: no drop.
+        for (const auto& [y, sound] : {std::pair<i32, i32>{h - reach + 1, -1}, {h - reach, 0x4013}}) {
+            platform->actSetY(y);
+            a->actSetPosRaw(platform->actGetXRaw(), platform->actGetYRaw());
+            a->actSetProperty(MG0_PROP_DROPPING, 0);
+            a->actSetProperty(MG0_PROP_INPUT, 0);
+            m->mg0RequestDrop(a);
+            EXPECT_EQ(soundOf([&] { m->mg0UpdateAvatar(a); }), sound) << p << " " << y;
+            EXPECT_EQ(a->actGetProperty(MG0_PROP_DROPPING), sound == -1 ? 0 : 1) << p;
+            a->actSetProperty(MG0_PROP_ROW, 2);
+        }
+        // The fall ends: the player is out.
+        m->mg0KnockOut(a, 7);
+        i32 outSound = -2;
+        for (int t = 0; t < 200 && a->actGetProperty(MG0_PROP_OUT) == 0; ++t) {
+            const i32 heard = soundOf([&] { a->actUpdate(); });
+            if (a->actGetProperty(MG0_PROP_OUT) == 1) outSound = heard;
+            else EXPECT_EQ(heard, -1) << p;
+        }
+        EXPECT_EQ(outSound, 0x4022) << p;
+    }
+}
+
+TEST_F(MG0PINS, AFloatIsOverOnlyWhenMoreThanFiveSecondsHavePassed) {
+    ROWDROP* m = play();
+    ASSERT_NE(m, nullptr);
+    for (i32 p = 0; p < 3; ++p) {
+        ACTOR* a = avatar(p);
+        hlSetTime(0x7FFFF000u + u32(p)); // the timestamp is signed: near its wrap too
+        a->actSetProperty(MG0_PROP_INPUT, MG0_INPUT_FLOAT);
+        a->actSetProperty(MG0_PROP_FLOAT_OVER, 0);
+        a->iTimestamp_ = i32(platTickCount());
+        hlAdvance(5000);
+        m->mg0UpdateAvatar(a);
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_FLOAT_OVER), 0) << p;
+        hlAdvance(1);
+        m->mg0UpdateAvatar(a);
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_FLOAT_OVER), 1) << p;
     }
 }

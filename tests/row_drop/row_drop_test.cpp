@@ -313,6 +313,25 @@ TEST_F(ROWDROPTEST, InTheEventVariantAllOutIsALossWhateverTheClock) {
     }
 }
 
+TEST_F(ROWDROPTEST, TheDemoPlaysOnWithEveryPlayerOutUntilItsClockEndsIt) {
+    enter(MINIGAME_ROW_DROP, MG_VARIANT_NORMAL, false, true);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    allOut(g());
+    frames(3);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+}
+
+TEST_F(ROWDROPTEST, AnAvatarWhoseRowLeftTheGridFalls) {
+    ROWDROP* m = play();
+    ACTOR* a = avatar(0);
+    for (const i32 row : {-1, m->iMg0RowCount_}) {
+        m->reset();
+        a->actSetProperty(MG0_PROP_ROW, row);
+        m->mg0UpdateAvatar(a);
+        EXPECT_EQ(a->actGetProperty(MG0_PROP_FALLING), 1) << row;
+    }
+}
+
 TEST_F(ROWDROPTEST, TheNormalVariantEndsWhenAllAreOutAndNotOnTheClock) {
     play();
     g()->session().iMgTimeLeft_ = -5000;

@@ -31,7 +31,6 @@ TEST_F(MGTEST, AnEventMinigameThatFinishesInItsUpdateIsLeftAfterIt) {
     EXPECT_TRUE(g_aliveAfterFinish);
     EXPECT_EQ(g()->session().pMgRunning_, nullptr);
     EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
-    EXPECT_EQ(g()->session().iMgPhase_, 0);
     EXPECT_EQ(g()->session().iMgTimeLeft_, 1030); // the clock stops with the finish
     EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
 }
@@ -119,4 +118,18 @@ TEST_F(MGTEST, ALongFrameEndsTheDemoToo) {
     g()->session().iMgTimeLeft_ = 1500;
     g()->session().mgUpdatePhase(2600); // to -1100: whole seconds -1, still under one
     EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
+}
+
+TEST_F(MGTEST, AStartSignalTheBankLacksLetsPlayStart) {
+    enterStandIn(MINIGAME_BLOCK_TOWER);
+    for (int i = 0; i < 100 && g()->session().iMgCountdown_ != -1; ++i) frames(1);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_COUNTDOWN);
+    ASSERT_NE(g()->session().pMgCountdownActor_, nullptr);
+    i32 empty = 0;
+    while (empty < 44 && g()->gameGetBank(empty)) ++empty;
+    ASSERT_LT(empty, 44);
+    g()->session().pMgCountdownActor_->iBank_ = empty;
+    frames(1);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
+    EXPECT_EQ(g()->session().pMgCountdownActor_, nullptr);
 }

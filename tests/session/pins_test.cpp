@@ -1,6 +1,7 @@
 // The session's rules value by value: the statistics of the results by the
 // human's place, the result animations of every place and boss grade, the
-// end delay's placing of the others from any start, the P-cookie snapshot's
+// end delay's placing of the others from any start and the update it ends
+// in, the P-cookie snapshot's
 // empty entries, the reward rows drawn in a board game, the clock box's
 // text and placement and the countdown's digits, read back from the back
 // buffer, and which minigames have an event variant.
@@ -359,4 +360,18 @@ TEST_F(MGTEST, OnlyMinigamesZeroToNineHaveAnEventVariant) {
         if (c.results) g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }
+}
+
+TEST_F(MGTEST, TheEndDelayEndsInTheFirstUpdateBelowASecondAndNotAtOne) {
+    enterStandIn(MINIGAME_BLOCK_TOWER);
+    ASSERT_TRUE(untilPlay());
+    g()->session().iMgStartDelay_ = 0;
+    g()->session().mgPlaceLast(0);
+    ASSERT_EQ(g()->session().iMgEndDelay_, MG_END_DELAY_MS);
+    g()->session().mgUpdatePhase(MG_END_DELAY_MS - 1000); // a second left exactly
+    EXPECT_EQ(g()->session().iMgEndDelay_, 1000);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_PLAY);
+    g()->session().mgUpdatePhase(1);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(g()->session().iMgEndDelay_, -1);
 }

@@ -200,6 +200,19 @@ TEST_F(MGTEST, TheWinCheatRanksTheHumanFirst) {
     EXPECT_EQ(g()->abMgBoost_[1], 0);
 }
 
+// The win cheat that leaves an event minigame ends the frame's update: a
+// pause key in the same frame opens no menu over the board's loading.
+TEST_F(MGTEST, TheWinCheatLeavingAnEventMinigameEndsTheFramesUpdate) {
+    enterStandIn(MINIGAME_BLOCK_DODGE, MG_VARIANT_EVENT, true);
+    ASSERT_TRUE(untilPlay());
+    g()->iCheatWinMinigame_ = 1;
+    press(KEY_9 | KEY_SOFT_RIGHT);
+    frames(1);
+    EXPECT_EQ(g()->iMinigame_, MINIGAME_NONE);
+    EXPECT_EQ(g()->iNextGameState_, STATE_BOARD_LOADING);
+    EXPECT_NE(g()->iGameState_, STATE_MENU);
+}
+
 TEST_F(MGTEST, FreePlayResultsUnlockCountAndSave) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     ASSERT_TRUE(untilPlay());

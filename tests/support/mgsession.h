@@ -54,6 +54,17 @@ protected:
     void frames(int n) { pHarness_->tick(n); }
     // A key pressed for the next update.
     void press(KEYMASK key);
+    // The last sound that call() starts with both switches on, -1 none
+    // (every sound stopped first, the music too).
+    template <class CALL>
+    i32 soundOf(CALL call) {
+        g()->sndSetSwitches(true, true);
+        g()->sndStopAll(true);
+        g()->sndStop();
+        g()->iLastSound_ = -1;
+        call();
+        return g()->iLastSound_;
+    }
 
     std::unique_ptr<WORKDIR> pWork_;
     std::unique_ptr<INSTALLDIR> pInstall_;

@@ -1,11 +1,15 @@
 // Minigame 3, wheel grab: the computer players' boost and grab draws by what
 // stands in front of them, the human in the demo and off the spin, the
-// spin's speed ramp value by value, and when the special symbols' marker is
-// drawn.
+// spin's speed ramp value by value, when the special symbols' marker is
+// drawn, the sound of each kind of grab, how long a boost lasts, and where
+// the players and the slots stand.
 #include "minigames/session/session.h"
 #include "board/board.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "tests/support/mgsession.h"
+
+#include "engine/spritebank.h"
+#include "engine/sysmath.h"
 
 #include <vector>
 
@@ -166,4 +170,62 @@ TEST_F(MG3PINS, TheMarkerOverASpecialSymbolIsDrawnUnlessTheHumanIsTheBooster) {
         EXPECT_EQ(shown, booster != 0) << booster;
     }
     m->iMg3BoostPlayer_ = -1;
+}
+
+TEST_F(MG3PINS, ABadGrabSoundsItsOwnSoundAndEveryOtherGrabTheGrabSoundForEveryPlayer) {
+    WHEELGRAB* m = start();
+    ASSERT_NE(m, nullptr);
+    constexpr i32 kBad = 0x4011, kGrab = 0x4005;
+    for (i32 p = 0; p < 3; ++p) {
+        const i32 other = p == 0 ? 1 : 0;
+        const i32 ownOther = MG3_SYMBOL_OWN_BASE + g()->g_aCharacters[other];
+        const i32 own = MG3_SYMBOL_OWN_BASE + g()->g_aCharacters[p];
+        // The symbol in front (-1: nothing) and the sound.
+        const std::pair<i32, i32> cases[] = {{5, kBad}, {ownOther, own == ownOther ? kGrab : kBad}, {own, kGrab},
+                                             {6, kGrab}, {9, kGrab}, {4, kGrab}, {-1, kGrab}};
+        for (const auto& [symbol, sound] : cases) {
+            m->reset();
+            const i32 slot = symbol == -1 ? -1 : 2;
+            if (slot >= 0) m->paMg3Symbols_[size_t(slot)] = symbol;
+            EXPECT_EQ(soundOf([&] { m->mg3Grab(p, slot, symbol); }), sound) << p << " " << symbol;
+        }
+    }
+}
+
+TEST_F(MG3PINS, ABoostLasts150FramesAndEndsInThe151st) {
+    WHEELGRAB* m = start();
+    ASSERT_NE(m, nullptr);
+    for (i32 p = 0; p < 3; ++p) {
+        m->reset();
+        g()->session().mgClearBoost(p);
+        // Only this player can boost, so nobody takes over when it ends.
+        for (i32 q = 0; q < 3; ++q) g()->board().brdTokenSetPCookies(g()->session().mgToken(q), q == p ? 1 : 0);
+        ASSERT_TRUE(m->mg3StartBoost(p)) << p;
+        for (int t = 0; t < 150; ++t) m->mg3UpdatePlayers();
+        EXPECT_EQ(m->iMg3BoostPlayer_, p) << p;
+        EXPECT_TRUE(g()->session().mgIsBoosted(p)) << p;
+        m->mg3UpdatePlayers();
+        EXPECT_EQ(m->iMg3BoostPlayer_, -1) << p;
+        EXPECT_FALSE(g()->session().mgIsBoosted(p)) << p;
+    }
+}
+
+TEST_F(MG3PINS, ThePlayersStandThirtyPixelsOutsideTheWheelAndTheSlotsFortyInside) {
+    WHEELGRAB* m = start();
+    ASSERT_NE(m, nullptr);
+    m->reset();
+    const i32 cx = m->iMg3WheelX_, cy = m->iMg3WheelY_, hw = m->iMg3HalfW_, hh = m->iMg3HalfH_;
+    const i32 d = g()->gameGetBank(9)->sprGetStepHeight(0, 0);
+    const i32 angles[3] = {270, 150, 30};
+    for (i32 p = 0; p < 3; ++p) {
+        EXPECT_EQ(avatar(p)->actGetX(), cx + ((sysCos(angles[p]) * (hw + 30)) >> 10)) << p;
+        EXPECT_EQ(avatar(p)->actGetY(), cy - ((sysSin(angles[p]) * (hh + 30)) >> 10) + (p == 0 ? d : 0)) << p;
+    }
+    m->iMg3WheelAngle_ = 20;
+    m->mg3PlaceSymbols();
+    for (i32 i = 0; i < 8; ++i) {
+        const i32 a = 45 * i + 20 > 360 ? 45 * i + 20 - 360 : 45 * i + 20;
+        EXPECT_EQ(m->paMg3SlotX_[size_t(i)], cx + ((sysCos(a) * (hw - 40)) >> 10)) << i;
+        EXPECT_EQ(m->paMg3SlotY_[size_t(i)], cy - ((sysSin(a) * (hh - 40)) >> 10)) << i;
+    }
 }
