@@ -1,9 +1,8 @@
 // Arena catch, rule by rule: the computer players' steering, look-ahead,
 // stuck count and boost, where players and objects start, both sides of the
 // catch, bump, clamp and dash bounds, the arena's picture, the bump's puff
-// and sounds, the catch's and the getting up's sounds, and the keep-apart
-// move and the arena of
-// a screen too small for its cells.
+// and sound, the catch's and the getting up's sounds, the keep-apart move
+// held on the arena, and the arena of a screen too small for its cells.
 #include "minigames/session/session.h"
 #include "tests/arena_catch/arena_catch_test.h"
 
