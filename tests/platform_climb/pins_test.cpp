@@ -330,3 +330,36 @@ TEST_F(MG8PINS, TheBoostStartsUnlessStunnedOrHitInTheAir) {
         }
     }
 }
+
+// Once an avatar is below the screen (its y past H) every request is dropped,
+// the boost's bit with them; the boost then ends, its glow too, so that a
+// later P-cookie buys a new one. At y = H it still walks.
+TEST_F(MG8PINS, RequestsAreDroppedWhileAnAvatarIsBelowTheScreen) {
+    start();
+    g()->session().mgSetAllPCookies(3);
+    const i32 h = g()->iScreenH_;
+    ACTOR* a = avatar(0);
+    struct CASE {
+        i32 y;
+        bool boost, walks;
+    };
+    for (const CASE c : {CASE{h, false, true}, CASE{h + 1, false, false}, CASE{h, true, true}, CASE{h + 1, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << (c.boost ? " boosted" : ""));
+        standStill(a, c.y);
+        g()->abMgBoost_[0] = 0;
+        if (c.boost) {
+            mg->mg8UseBoost(a);
+            ASSERT_TRUE(g()->session().mgIsBoosted(0));
+        }
+        mg->mg8RequestLeft(a);
+        mg->mg8UpdateAvatar(a);
+        EXPECT_EQ(a->actGetX(), c.walks ? 240 - 16 : 240);
+        EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST) != 0, c.boost && c.walks);
+        EXPECT_EQ(g()->session().mgIsBoosted(0), c.boost && c.walks);
+    }
+    // The boost dropped below the screen, the next P-cookie buys another.
+    standStill(a, h - 50);
+    mg->mg8UseBoost(a);
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
+    EXPECT_NE(prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST, 0);
+}
