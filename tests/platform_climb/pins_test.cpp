@@ -363,3 +363,27 @@ TEST_F(MG8PINS, RequestsAreDroppedWhileAnAvatarIsBelowTheScreen) {
     EXPECT_TRUE(g()->session().mgIsBoosted(0));
     EXPECT_NE(prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST, 0);
 }
+
+// A jump request plays 0x400D only while standing (each one), the hazard's
+// hit 0x4010 and going out 0x401E.
+TEST_F(MG8PINS, AJumpRequestSoundsOnlyWhileStandingAndHitsAndGoingOutHaveTheirs) {
+    start();
+    g()->bEffectsOn_ = 1;
+    ACTOR* a = avatar(1);
+    auto soundOf = [&](auto call) {
+        g()->sndStopAll(true);
+        g()->iLastSound_ = -1;
+        call();
+        return g()->iLastSound_;
+    };
+    standStill(a, 400);
+    EXPECT_EQ(soundOf([&] { mg->mg8RequestJump(a); }), 0x400D);
+    EXPECT_EQ(soundOf([&] { mg->mg8RequestJump(a); }), 0x400D) << "every request";
+    mg->mg8UpdateAvatar(a);
+    ASSERT_EQ(a->actGetState(), MG8_STATE_RISE);
+    EXPECT_EQ(soundOf([&] { mg->mg8RequestJump(a); }), -1) << "in the air";
+    EXPECT_EQ(soundOf([&] { mg->mg8HitAvatar(a); }), 0x4010);
+    standStill(a, g()->iScreenH_ + 200);
+    EXPECT_EQ(soundOf([&] { mg->mg8UpdateAvatar(a); }), 0x401E);
+    EXPECT_EQ(a->bOut_, 1);
+}
