@@ -1,7 +1,7 @@
 // Pad race, rule by rule: the course's positions value by value, the pads'
 // animations and start points of a launch, the computer players' route,
 // deviations and boosts, both sides of the floor test and of standing at a
-// pad, and the draw order.
+// pad, the draw order, the landing's sound, and a player held on the screen.
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "tests/pad_race/pad_race_test.h"
@@ -301,4 +301,56 @@ TEST_F(PADPINS, ALaunchedPlayerIsHeldHiddenForSevenFrames) {
     }
     mg()->update(63);
     EXPECT_NE(a->actGetY(), y);
+}
+
+// A landing plays 0x4024 when the player was flying; a fall lands in
+// silence, for every player.
+TEST_F(PADPINS, ALandingSoundsOnlyAfterAFlight) {
+    parkComputers();
+    g()->bEffectsOn_ = 1;
+    const i32 f = 3, x = mg()->paMg9FloorLeft_[f] + 5, y = mg()->paMg9FloorY_[f];
+    for (i32 p = 0; p < 3; ++p)
+        for (i32 state : {MG9_STATE_FLY, MG9_STATE_FALL}) {
+            SCOPED_TRACE(testing::Message() << "player " << p << " state " << state);
+            ACTOR* a = avatar(p);
+            a->actSetState(MG9_STATE_IDLE);
+            a->actSetState(state);
+            a->actSetPos(x, y - 10);
+            a->actSetProperty(MG9_PROP_FLOOR, f);
+            a->actSetProperty(MG9_PROP_TARGET_FLOOR, f);
+            a->actSetProperty(MG9_PROP_VY, MG9_FALL_SPEED);
+            g()->sndStopAll(true);
+            g()->iLastSound_ = -1;
+            EXPECT_TRUE(mg()->mg9CheckFloor(a));
+            EXPECT_EQ(a->actGetState(), MG9_STATE_IDLE);
+            EXPECT_EQ(g()->iLastSound_, state == MG9_STATE_FLY ? 0x4024 : -1);
+        }
+}
+
+// A player never leaves the screen: a flight carried past an edge is held
+// at it, as a walk is, and a fall past the bottom floor stands on it.
+TEST_F(PADPINS, APlayerStaysOnTheScreen) {
+    parkComputers();
+    ACTOR* a = avatar(0);
+    const i32 w = g()->iScreenW_, bottom = mg()->paMg9FloorY_[MG9_BOTTOM_FLOOR];
+    for (i32 vx : {40 * 1024, -40 * 1024}) {
+        SCOPED_TRACE(vx);
+        a->actSetState(MG9_STATE_IDLE);
+        a->actSetState(MG9_STATE_FLY);
+        a->actSetPos(vx > 0 ? w - 10 : 10, mg()->paMg9FloorY_[2] - 50);
+        a->actSetProperty(MG9_PROP_TARGET_FLOOR, 2);
+        a->actSetProperty(MG9_PROP_VX, vx);
+        a->actSetProperty(MG9_PROP_VY, -1024);
+        a->actSetProperty(MG9_PROP_GRAVITY, 0);
+        mg()->mg9MovePlayer(a);
+        EXPECT_EQ(a->actGetX(), vx > 0 ? w : 0);
+    }
+    a->actSetState(MG9_STATE_IDLE);
+    a->actSetState(MG9_STATE_FALL);
+    a->actSetPos(w / 2, bottom + 40);
+    a->actSetProperty(MG9_PROP_FLOOR, -1);
+    mg()->mg9MovePlayer(a);
+    EXPECT_EQ(a->actGetY(), bottom);
+    EXPECT_EQ(a->actGetState(), MG9_STATE_IDLE);
+    EXPECT_EQ(a->actGetProperty(MG9_PROP_FLOOR), MG9_BOTTOM_FLOOR);
 }
