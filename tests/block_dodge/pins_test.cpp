@@ -4,6 +4,7 @@
 // positions, the jump's length and lift, the rows' spawning and emptying, a
 // crashed player's drift and the ghost's length.
 #include "minigames/session/session.h"
+#include "engine/image.h"
 #include "tests/block_dodge/block_dodge_test.h"
 
 #include <vector>
@@ -374,4 +375,22 @@ TEST_F(MG7PINS, AGhostEndsOnlyAfterMoreThanFiveSecondsOfTheClock) {
     g()->session().iMgTimeLeft_ = began - 5001;
     mg->mg7UpdatePlayer(0);
     EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_STAND);
+}
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) makes the grid, the strip and the columns anew for it.
+TEST_F(MG7PINS, AResetAtAnotherScreenSizeLaysTheFieldOutForIt) {
+    start();
+    const i32 w = g()->iScreenH_, h = g()->iScreenW_; // turned
+    g()->iScreenW_ = w;
+    g()->iScreenH_ = h;
+    mg->reset();
+    EXPECT_EQ(mg->iMg7StripW_, w);
+    EXPECT_EQ(mg->iMg7StripH_, ch() * ((h + 6 * ch()) / ch() + 1));
+    EXPECT_EQ(mg->byMg7Columns_, (w - 20) / (3 * cw()) + 2);
+    EXPECT_EQ(mg->byMg7Rows_, (h - 20) / (3 * ch()) + 2);
+    ASSERT_NE(g()->session().pMgBackImage_, nullptr);
+    EXPECT_EQ(g()->session().pMgBackImage_->wWidth_, w);
+    EXPECT_EQ(mg->pbyMg7SlotPattern_.size(), size_t(mg->byMg7Columns_) * size_t(mg->byMg7Rows_));
+    for (i32 s = 0; s < 40; ++s) frames(1);
 }

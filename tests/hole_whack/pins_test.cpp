@@ -220,3 +220,19 @@ TEST_F(HOLEWHACKTEST, OnlyPlayerZerosHammerSoundsItsStrike) {
             EXPECT_EQ(g()->iLastSound_, p == 0 ? 0x400E : -1);
         }
 }
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) keeps the field, its point tables and its background at
+// the load's size.
+TEST_F(HOLEWHACKTEST, AResetAtAnotherScreenSizeKeepsTheFieldOfTheLoad) {
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_, x0 = mg()->iMg10FieldX_, y0 = mg()->iMg10FieldY_;
+    g()->iScreenW_ = h;
+    g()->iScreenH_ = w;
+    mg()->reset();
+    EXPECT_EQ(mg()->iMg10FieldX_, x0);
+    EXPECT_EQ(mg()->iMg10FieldY_, y0);
+    const i32 cw = (w - x0) / 3, ch = (h - y0) / 3;
+    EXPECT_EQ(hammer(0)->actGetX(), x0 + cw + cw / 2);
+    EXPECT_EQ(hammer(0)->actGetY(), (h - ch) + ch / 2);
+    EXPECT_EQ(mg()->g_apMg10HolePoints[8].iX_, (x0 >> 1) + w / 2);
+}

@@ -354,3 +354,17 @@ TEST_F(PADPINS, APlayerStaysOnTheScreen) {
     EXPECT_EQ(a->actGetState(), MG9_STATE_IDLE);
     EXPECT_EQ(a->actGetProperty(MG9_PROP_FLOOR), MG9_BOTTOM_FLOOR);
 }
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) lays the course out for the load's size, the size of the
+// background picture it is drawn on.
+TEST_F(PADPINS, AResetAtAnotherScreenSizeKeepsTheCourseOfTheLoad) {
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_;
+    g()->iScreenW_ = h;
+    g()->iScreenH_ = w;
+    mg()->reset();
+    EXPECT_EQ(mg()->paMg9FloorY_[MG9_BOTTOM_FLOOR], h - 80);
+    EXPECT_EQ(mg()->paMg9FloorWidth_[MG9_BOTTOM_FLOOR], w);
+    EXPECT_EQ(avatar(0)->actGetX(), (w / 4) * 2 + mg()->iMg9AvatarW_ / 2);
+    EXPECT_EQ(mg()->mg9PadX(12), w / 2);
+}

@@ -4,6 +4,7 @@
 // value by value.
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
+#include "engine/image.h"
 #include "tests/platform_climb/platform_climb_test.h"
 
 namespace {
@@ -386,4 +387,23 @@ TEST_F(MG8PINS, AJumpRequestSoundsOnlyWhileStandingAndHitsAndGoingOutHaveTheirs)
     standStill(a, g()->iScreenH_ + 200);
     EXPECT_EQ(soundOf([&] { mg->mg8UpdateAvatar(a); }), 0x401E);
     EXPECT_EQ(a->bOut_, 1);
+}
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) makes the rows and the background anew for it.
+TEST_F(MG8PINS, AResetAtAnotherScreenSizeLaysTheRowsOutForIt) {
+    start();
+    const i32 w = g()->iScreenH_, h = g()->iScreenW_; // turned
+    g()->iScreenW_ = w;
+    g()->iScreenH_ = h;
+    mg->reset();
+    EXPECT_EQ(mg->iMg8RowCount_, (h + 143) / 144 + 1);
+    EXPECT_EQ(i32(mg->papMg8Rows_.size()), mg->iMg8RowCount_);
+    EXPECT_EQ(platform(0, 1)->actGetX(), w / 2);
+    EXPECT_EQ(platform(0, 1)->actGetY(), h / 2);
+    ASSERT_NE(g()->session().pMgBackImage_, nullptr);
+    EXPECT_EQ(g()->session().pMgBackImage_->wWidth_, w);
+    EXPECT_EQ(g()->session().pMgBackImage_->wHeight_, h);
+    EXPECT_EQ(avatar(0)->actGetX(), w / 2);
+    for (i32 s = 0; s < 40; ++s) frames(1);
 }
