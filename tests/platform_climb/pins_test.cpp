@@ -5,6 +5,7 @@
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
 #include "engine/image.h"
+#include "platform/headless/headless.h"
 #include "tests/platform_climb/platform_climb_test.h"
 
 namespace {
@@ -406,4 +407,18 @@ TEST_F(MG8PINS, AResetAtAnotherScreenSizeLaysTheRowsOutForIt) {
     EXPECT_EQ(g()->session().pMgBackImage_->wHeight_, h);
     EXPECT_EQ(avatar(0)->actGetX(), w / 2);
     for (i32 s = 0; s < 40; ++s) frames(1);
+}
+
+// The event variant's background tiles its picture across the screen; a
+// picture without width (a damaged bank) is drawn once, with a debug line,
+// rather than for ever at x 0.
+TEST_F(MG8PINS, AnEventBackgroundWithoutWidthIsDrawnOnce) {
+    start(MG_VARIANT_EVENT);
+    SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
+    ASSERT_NE(bank, nullptr);
+    bank->pFrameW_[size_t(bank->pStepFrame_[5][0])] = 0;
+    hlClearDebugLines();
+    mg->reset();
+    EXPECT_FALSE(hlDebugLines().empty());
+    frames(3);
 }
