@@ -4,6 +4,7 @@
 // pad, the draw order, the landing's sound, and a player held on the screen.
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
+#include "platform/headless/headless.h"
 #include "tests/pad_race/pad_race_test.h"
 
 #include <array>
@@ -367,4 +368,31 @@ TEST_F(PADPINS, AResetAtAnotherScreenSizeKeepsTheCourseOfTheLoad) {
     EXPECT_EQ(mg()->paMg9FloorWidth_[MG9_BOTTOM_FLOOR], w);
     EXPECT_EQ(avatar(0)->actGetX(), (w / 4) * 2 + mg()->iMg9AvatarW_ / 2);
     EXPECT_EQ(mg()->mg9PadX(12), w / 2);
+}
+
+// Sizes a damaged bank lacks are kept at a pixel (the pad at two, so that a
+// player can stand at one), each with a debug line, and the race goes on:
+// a computer player still walks to a pad and launches from it.
+TEST_F(PADPINS, SizesTheBankLacksAreKeptAtAPixelAndThePadAtTwo) {
+    SPRITEBANK* bank = g()->gameGetBank(MG9_BANK);
+    ASSERT_NE(bank, nullptr);
+    for (i32 anim : {MG9_ANIM_PAD_SIZE, MG9_ANIM_FLOOR_UNIT}) {
+        const size_t f = size_t(bank->pStepFrame_[size_t(anim)][0]);
+        bank->pFrameW_[f] = 0;
+        bank->pFrameH_[f] = 0;
+    }
+    hlClearDebugLines();
+    mg()->reset();
+    EXPECT_EQ(mg()->iMg9PadW_, 2);
+    EXPECT_EQ(mg()->iMg9PadH_, 1);
+    EXPECT_EQ(mg()->iMg9FloorUnitW_, 1);
+    EXPECT_EQ(mg()->iMg9FloorH_, 1);
+    EXPECT_GE(hlDebugLines().size(), 4u);
+    ACTOR* a = avatar(1);
+    bool launched = false;
+    for (int i = 0; i < 200 && !launched; ++i) {
+        frames(1);
+        launched = a->actGetState() == MG9_STATE_FLY;
+    }
+    EXPECT_TRUE(launched);
 }
