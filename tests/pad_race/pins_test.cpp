@@ -1,12 +1,16 @@
 // Pad race, rule by rule: the course's positions value by value, the pads'
 // animations and start points of a launch, the computer players' route,
 // deviations and boosts, both sides of the floor test and of standing at a
-// pad, the draw order, the landing's sound, and a player held on the screen.
+// pad, the draw order, the landing's sound, a player held on the screen, the
+// sizes a damaged bank lacks, a reset at another screen size and the special
+// pad's glow for the human's boost only.
 #include "minigames/session/session.h"
+#include "engine/canvas.h"
 #include "engine/spritebank.h"
 #include "platform/headless/headless.h"
 #include "tests/pad_race/pad_race_test.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -395,4 +399,26 @@ TEST_F(PADPINS, SizesTheBankLacksAreKeptAtAPixelAndThePadAtTwo) {
         launched = a->actGetState() == MG9_STATE_FLY;
     }
     EXPECT_TRUE(launched);
+}
+
+// The glow over the special pad shows the human's boost only: a computer
+// player's boost leaves the pad as it was.
+TEST_F(PADPINS, TheSpecialPadGlowsForTheHumansBoostOnly) {
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_;
+    auto picture = [&](i32 boosted) {
+        for (i32 p = 0; p < 3; ++p) g()->abMgBoost_[p] = p == boosted ? 1 : 0;
+        CANVAS c;
+        c.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+        mg()->render(&c);
+        // The pixels around the special pad.
+        const i32 px = mg()->mg9PadX(MG9_SPECIAL_PAD), py = mg()->paMg9FloorY_[2];
+        std::vector<u16> out;
+        for (i32 y = std::max(0, py - 120); y < std::min(h, py + 20); ++y)
+            for (i32 x = std::max(0, px - 60); x < std::min(w, px + 60); ++x) out.push_back(*c.gfxPixelAddress(x, y));
+        return out;
+    };
+    const auto none = picture(-1);
+    EXPECT_EQ(picture(1), none);
+    EXPECT_EQ(picture(2), none);
+    EXPECT_NE(picture(0), none);
 }
