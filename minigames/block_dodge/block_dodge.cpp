@@ -265,6 +265,15 @@ void BLOCKDODGE::mg7SetState(i32 p, u8 state) {
     }
 }
 
+bool BLOCKDODGE::mg7StepDone(i32 p) const {
+    const ACTOR* a = session_.papMgAvatars_[p].get();
+    if (a->actIsAnimationFinished()) return true;
+    // A step picture that loops never finishes: such a step ends when it has
+    // covered its cell.
+    const SPRITEBANK* b = a->actGetBank();
+    return b && !b->sprAnimEnds(a->actGetAnimation()) && aiMg7StepTicks_[size_t(p)] >= byMg7StepTicks_;
+}
+
 void BLOCKDODGE::chooseNextMove(i32 p) {
     if (cpuDriven(p)) mg7ThinkCpu(p);
     else mg7ReadKeys(p);
@@ -287,8 +296,6 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
     switch (pbyMg7State_[i]) {
     case MG7_STATE_STAND:
         if (a->actIsAnimationFinished()) a->actSetAnimation(kAnimStand);
-        // The move is chosen before the hit test: a ghost begun in the
-        // tick of a crash is too late.
         chooseNextMove(p);
         crashed = mg7HitsBlock(a->actGetX(), a->actGetY(), MG7_LAYER_LOW);
         break;
@@ -297,7 +304,7 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
         const i32 dx = (byMg7CellW_ * 1024) / byMg7StepTicks_;
         a->actMoveXRaw(pbyMg7State_[i] == MG7_STATE_STEP_LEFT ? -dx : dx);
         ++aiMg7StepTicks_[i];
-        if (a->actIsAnimationFinished() || aiMg7StepTicks_[i] >= byMg7StepTicks_) {
+        if (mg7StepDone(p)) {
             mg7SetState(p, MG7_STATE_STAND);
             chooseNextMove(p);
         }
@@ -317,7 +324,6 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
                                     : 0;
             crashed = mg7HitsBlock(a->actGetX(), a->actGetY() + lift, MG7_LAYER_TALL);
         }
-        // A ghost begun in the air after a tall block hit is too late.
         if (p == 0 && !session_.mgIsDemo() && game_.inpIsPressed(KEY_0) && pbMg7CanBoost_[i])
             mg7SetState(0, MG7_STATE_GHOST);
         break;
@@ -335,7 +341,9 @@ void BLOCKDODGE::mg7UpdatePlayer(i32 p) {
     }
     default: break;
     }
-    if (!crashed) return;
+    // A ghost begun in this tick passes through the block it met: the
+    // P-cookie it cost buys that.
+    if (!crashed || pbyMg7State_[i] == MG7_STATE_GHOST) return;
     pbMg7Crashed_[i] = 1;
     session_.mgPlaceLast(p);
     mg7SetState(p, MG7_STATE_CRASHED);

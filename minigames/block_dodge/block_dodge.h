@@ -129,8 +129,8 @@ public:
     i32 iMg7Seg2Y_ = 0, iMg7Seg2H_ = 0;
     i32 iMg7StripPhase_ = 0;
     i32 byMg7EndTicks_ = 20;
-    // Ticks the current step has lasted: a step ends with its animation, and
-    // at the latest after byMg7StepTicks_ ticks.
+    // Ticks the current step has lasted: a step ends with its animation, or
+    // after byMg7StepTicks_ ticks when that animation loops.
     std::array<i32, 3> aiMg7StepTicks_ = {};
     // The screen size the grid and the strip were made for.
     i32 iMg7LoadW_ = 0, iMg7LoadH_ = 0;
@@ -152,6 +152,8 @@ private:
     // The cell's top-left corner (pixels) of layer row r, column k of a slot.
     i32 cellX(i32 slotX, i32 k) const { return slotX + k * byMg7CellW_; }
     i32 cellY(i32 slotYPixels, i32 r) const;
+    // The step has ended (its animation finished, or its cell covered).
+    bool mg7StepDone(i32 p) const;
     void chooseNextMove(i32 p);
     bool cpuDriven(i32 p) const { return p != 0 || session_.mgIsDemo(); }
     i32 slotCount() const { return i32(pbyMg7SlotPattern_.size()); }

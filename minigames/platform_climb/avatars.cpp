@@ -116,8 +116,12 @@ void PLATFORMCLIMB::mg8ApplyGravity(ACTOR* a) { a->actAddProperty(MG8_PROP_VSPEE
 void PLATFORMCLIMB::mg8UpdateAvatar(ACTOR* a) {
     if (a->actGetState() == MG8_STATE_OUT || a->actGetPropertyCount() < MG8_PROP_COUNT) return;
     const i32 p = player(a), h = iMg8LoadH_;
-    // Below the screen every request is dropped, the boost's bit with them.
-    if (a->actGetY() > h) a->actSetProperty(MG8_PROP_INPUT, 0);
+    // Below the screen every request is dropped, the boost's bit with them,
+    // and with its bit the boost ends.
+    if (a->actGetY() > h) {
+        if (a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST) session_.mgClearBoost(p);
+        a->actSetProperty(MG8_PROP_INPUT, 0);
+    }
     if ((a->actGetProperty(MG8_PROP_INPUT) & MG8_INPUT_BOOST) && platTickCount() - u32(a->iTimestamp_) > kBoostMs) {
         a->actSetProperty(MG8_PROP_INPUT, a->actGetProperty(MG8_PROP_INPUT) & ~MG8_INPUT_BOOST);
         session_.mgClearBoost(p);

@@ -1,11 +1,16 @@
 // Arena catch, rule by rule: the computer players' steering, look-ahead,
 // stuck count and boost, where players and objects start, both sides of the
-// catch, bump, clamp and dash bounds, and the arena's picture.
+// catch, bump, clamp and dash bounds, the arena's picture, the bump's puff
+// and sound, the catch's and the getting up's sounds, the keep-apart move
+// held on the arena, and the arena of a screen too small for its cells.
 #include "minigames/session/session.h"
 #include "tests/arena_catch/arena_catch_test.h"
 
 #include "engine/image.h"
+#include "engine/spritebank.h"
 #include "tests/support/panels.h"
+#include "platform/headless/headless.h"
+#include "tests/support/random_range.h"
 
 #include <array>
 
@@ -417,4 +422,99 @@ TEST_F(ARENAPINS, EachPanelShowsItsPlayersCatches) {
             for (i32 p = 0; p < 3; ++p) avatar(p)->actSetProperty(MG6_PROP_CATCHES, catches[size_t(p)]);
         },
         {4, 4, 4}, 9);
+}
+
+// A bump puts the moving player back, plays 0x4010 and starts the puff at the
+// midpoint of the two players, raised by the moving player's body height.
+TEST_F(ARENAPINS, TheBumpPuffRisesFromTheMidpointOfTheTwoPlayers) {
+    start();
+    const i32 x = mg->iMg6Left_ + 101, y = mg->iMg6Top_ + 103;
+    stand(0, x, y);
+    stand(1, x + 10, y + 4);
+    stand(2, mg->iMg6Right_, mg->iMg6Bottom_);
+    // Player 1 came from 61 px right and 26 px down.
+    avatar(1)->actSetProperty(MG6_PROP_PREV_X, (x + 61) * 1024);
+    avatar(1)->actSetProperty(MG6_PROP_PREV_Y, (y + 26) * 1024);
+    for (i32 e = MG6_FIRST_POOL_EFFECT; e < MG6_EFFECTS; ++e) mg->papMg6Effects_[size_t(e)]->actSetAnimation(-1);
+    g()->bEffectsOn_ = 1;
+    g()->sndStopAll(true);
+    g()->iLastSound_ = -1;
+    mg->mg6ResolveBump(1);
+    EXPECT_EQ(g()->iLastSound_, 0x4010);
+    const ACTOR* puff = mg->papMg6Effects_[MG6_FIRST_POOL_EFFECT].get();
+    EXPECT_EQ(puff->actGetAnimation(), 11);
+    EXPECT_EQ(puff->actGetX(), (x + x + 61) / 2);
+    EXPECT_EQ(puff->actGetY(), (y + y + 26) / 2 - prop(1, MG6_PROP_BODY_H));
+    // Both stylus goals are where the players now stand.
+    EXPECT_EQ(prop(0, MG6_PROP_GOAL_X), x);
+    EXPECT_EQ(prop(1, MG6_PROP_GOAL_X), x + 61);
+    EXPECT_EQ(prop(1, MG6_PROP_GOAL_Y), y + 26);
+}
+
+// A catch plays 0x4005 for every player; a special object that stuns plays
+// nothing, and the stunned player's getting up plays 0x401F.
+TEST_F(ARENAPINS, ACatchSoundsForEveryPlayerAndAStunnedPlayerSoundsGettingUp) {
+    start();
+    g()->bEffectsOn_ = 1;
+    for (i32 p = 0; p < 3; ++p)
+        for (bool special : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "player " << p << (special ? " special" : " ordinary"));
+            clearObjects();
+            const i32 x = mg->iMg6Left_ + 150, gy = mg->iMg6Top_ + 150;
+            stand((p + 1) % 3, mg->iMg6Left_, mg->iMg6Bottom_);
+            stand((p + 2) % 3, mg->iMg6Right_, mg->iMg6Bottom_);
+            stand(p, x, gy);
+            place(0, x, gy - 1, gy, special);
+            g()->sndStopAll(true);
+            g()->iLastSound_ = -1;
+            mg->mg6CheckCatch(p);
+            EXPECT_EQ(avatar(p)->actGetState(), special ? MG6_STATE_STUNNED : MG6_STATE_CATCH);
+            EXPECT_EQ(g()->iLastSound_, special ? -1 : 0x4005);
+            if (!special) continue;
+            i32 getUp = -1;
+            for (int i = 0; i < 100 && avatar(p)->actGetState() == MG6_STATE_STUNNED; ++i) {
+                g()->sndStopAll(true);
+                g()->iLastSound_ = -1;
+                avatar(p)->actUpdate();
+                mg->mg6CanAct(p);
+                if (g()->iLastSound_ != -1) getUp = g()->iLastSound_;
+            }
+            EXPECT_EQ(getUp, 0x401F);
+            EXPECT_EQ(avatar(p)->actGetState(), MG6_STATE_IDLE);
+        }
+}
+
+// A point kept apart from another by a move longer than the arena allows (an
+// object taller than half the arena) stays on the arena.
+TEST_F(ARENAPINS, AKeepApartMoveStaysOnTheArena) {
+    start();
+    SPRITEBANK* bank = g()->gameGetBank(26);
+    ASSERT_NE(bank, nullptr);
+    const i32 l = mg->iMg6Left_, t = mg->iMg6Top_, ah = mg->iMg6ArenaH_;
+    const i32 frame = bank->pStepFrame_[5][0];
+    bank->pFrameH_[size_t(frame)] = s16(ah);
+    const i32 dx = bank->sprGetStepWidth(5, 0) + mg->iMg6CellW_, dy = ah + mg->iMg6CellW_;
+    ASSERT_LE(dx, mg->iMg6ArenaW_ / 2);
+    clearObjects();
+    mg->iMg6SinceSpecial_ = 0;
+    place(1, l, t - 100, t);
+    // Drawn on the other's landing point; the vertical move the longest, dy.
+    hlQueueRandom({0, 0, rangeTop(dx, mg->iMg6ArenaW_ / 2), rangeTop(ah / 2, dy), 0, 0});
+    ASSERT_TRUE(mg->mg6SpawnObject());
+    EXPECT_EQ(object(0)->actGetProperty(MG6_OBJ_GROUND_Y), mg->iMg6Bottom_) << "not " << t + dy;
+}
+
+// A screen too small for a cell of the arena's measure still lays out an
+// arena of cells of at least a pixel, at least one of them.
+TEST_F(ARENAPINS, AScreenTooSmallForACellGetsAnArenaOfOneCell) {
+    start();
+    for (i32 side : {14, 9, 1}) {
+        SCOPED_TRACE(side);
+        screen(side, side);
+        mg->mg6Layout();
+        EXPECT_GE(mg->iMg6CellW_, 1);
+        EXPECT_GE(mg->iMg6CellH_, 1);
+        EXPECT_GE(mg->iMg6Cols_, 1);
+        EXPECT_GE(mg->iMg6Rows_, 1);
+    }
 }

@@ -74,6 +74,45 @@ TEST_F(MG7TEST, StepsAreRefusedAtTheEdgesAndTowardsLowBlocks) {
     }
 }
 
+// A step lasts as long as its own animation; one whose animation loops ends
+// once it has covered its cell (the human's step length in ticks).
+TEST_F(MG7TEST, AStepEndsWithItsAnimationOrWhenALoopingOneHasCoveredItsCell) {
+    start();
+    SPRITEBANK* cpu = g()->gameGetBank(BANK_MG_CHARS_OTHERS);
+    const SPRITEBANK* human = g()->gameGetBank(BANK_MG_CHARS);
+    ASSERT_NE(cpu, nullptr);
+    ASSERT_NE(human, nullptr);
+    auto& times = cpu->pStepTime_[39];
+    ASSERT_GE(times.size(), 2u);
+    ASSERT_EQ(times.back(), 0);
+    const i32 stepTicks = human->sprGetAnimDuration(39) + 1;
+    ASSERT_EQ(mg->byMg7StepTicks_, stepTicks);
+    // Ticks until player 2 stands again after a step to the right.
+    auto stepLength = [&]() {
+        clearGrid();
+        mg->mg7SetState(2, MG7_STATE_STAND);
+        avatar(2)->actSetPos(g()->iScreenW_ / 2, 500);
+        mg->mg7SetState(2, MG7_STATE_STEP_RIGHT);
+        EXPECT_EQ(mg->pbyMg7State_[2], MG7_STATE_STEP_RIGHT);
+        i32 ticks = 0;
+        while (mg->pbyMg7State_[2] == MG7_STATE_STEP_RIGHT && ticks < 200) {
+            frames(1);
+            ++ticks;
+        }
+        return ticks;
+    };
+    // The computer's own step picture lasts longer than the human's.
+    times[0] = s16(times[0] + 5);
+    EXPECT_EQ(stepLength(), cpu->sprGetAnimDuration(39) + 1);
+    EXPECT_EQ(cpu->sprGetAnimDuration(39) + 1, stepTicks + 5);
+    // A looping step picture: the step ends after the human's step ticks,
+    // a cell further on.
+    times.back() = 1;
+    const i32 x0 = g()->iScreenW_ / 2;
+    EXPECT_EQ(stepLength(), stepTicks);
+    EXPECT_EQ(avatar(2)->actGetX(), x0 + (cw() * 1024) / stepTicks * stepTicks / 1024);
+}
+
 TEST_F(MG7TEST, ThePatternSetWidensBelowPeriod5120AndTheDemoShowsPatternOne) {
     start();
     struct CASE {

@@ -1,6 +1,6 @@
-// The ghost comes too late in the tick of a crash: the hit test follows the
-// standing player's move choice, and in the air the tall-block test comes
-// before the ghost key, so the player crashes and takes the last place.
+// A ghost begun in the tick of a crash passes through the block it met: the
+// P-cookie it cost is not spent on a crash. Standing, the move is chosen before
+// the hit test; in the air the tall-block test comes before the ghost key.
 #include "minigames/session/session.h"
 #include "minigames/block_dodge/block_dodge.h"
 #include "tests/support/mgsession.h"
@@ -37,23 +37,36 @@ protected:
 
 } // namespace
 
-TEST_F(MG7GHOSTCRASH, TurningIntoAGhostInTheTickOfACrashStillCrashes) {
+TEST_F(MG7GHOSTCRASH, AGhostBegunInTheTickOfACrashPassesThroughTheBlock) {
     struct CASE {
         bool jumping, ghostKey;
+        i32 pCookies;
     };
-    for (const CASE c : {CASE{false, false}, CASE{false, true}, CASE{true, false}, CASE{true, true}}) {
+    const CASE cases[] = {{false, false, 1}, {false, true, 1}, {true, false, 1},
+                          {true, true, 1},   {false, true, 0}, {true, true, 0}};
+    for (const CASE c : cases) {
+        SCOPED_TRACE(testing::Message() << c.jumping << c.ghostKey << c.pCookies);
         BLOCKDODGE* mg = start();
         ASSERT_NE(mg, nullptr);
-        ASSERT_TRUE(g()->session().mgHasPCookie(0));
+        g()->session().mgSetAllPCookies(c.pCookies);
+        mg->pbMg7CanBoost_[0] = g()->session().mgHasPCookie(0) ? 1 : 0;
         ACTOR* human = g()->session().papMgAvatars_[0].get();
         if (c.jumping) mg->mg7SetState(0, MG7_STATE_JUMP);
         ASSERT_EQ(mg->pbyMg7State_[0], c.jumping ? MG7_STATE_JUMP : MG7_STATE_STAND);
         surround(mg, human->actGetX(), human->actGetY(), c.jumping);
         if (c.ghostKey) press(KEY_0);
         frames(1);
-        EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_CRASHED) << c.jumping << c.ghostKey;
-        EXPECT_EQ(mg->pbMg7Crashed_[0], 1) << c.jumping << c.ghostKey;
-        EXPECT_EQ(g()->g_aPlaces[2], 0) << c.jumping << c.ghostKey;
+        const bool ghost = c.ghostKey && c.pCookies > 0;
+        EXPECT_EQ(mg->pbyMg7State_[0], ghost ? MG7_STATE_GHOST : MG7_STATE_CRASHED);
+        EXPECT_EQ(mg->pbMg7Crashed_[0], ghost ? 0 : 1);
+        EXPECT_EQ(g()->session().mgIsBoosted(0), ghost);
+        EXPECT_EQ(g()->session().mgHasPCookie(0), c.pCookies > 0 && !ghost);
+        if (!ghost) {
+            EXPECT_EQ(g()->g_aPlaces[2], 0);
+        }
+        // Standing in the blocks, the ghost stays in.
+        frames(3);
+        EXPECT_EQ(mg->pbyMg7State_[0], ghost ? MG7_STATE_GHOST : MG7_STATE_CRASHED);
         g()->session().mgFree();
         g()->iGameState_ = g()->iNextGameState_ = STATE_MENU;
     }

@@ -1,8 +1,10 @@
 // Block dodge, rule by rule: every pattern's blocks as the hit test meets
 // them, the gaps the look-ahead finds in each and its row window, the
 // computer players' slips and planned boosts, the keys' order, the start
-// positions, the jump's length, and the rows' spawning and emptying.
+// positions, the jump's length and lift, the rows' spawning and emptying, a
+// crashed player's drift and the ghost's length.
 #include "minigames/session/session.h"
+#include "engine/image.h"
 #include "tests/block_dodge/block_dodge_test.h"
 
 #include <vector>
@@ -295,4 +297,100 @@ TEST_F(MG7PINS, RowsSpawnSlotBySlotAndEmptyTwoCellsBelowTheScreen) {
         for (i32 k = 0; k < nc; ++k)
             EXPECT_EQ(mg->pbyMg7SlotPattern_[s + size_t(k)] == MG7_SLOT_EMPTY, past == 1) << past << " slot " << k;
     }
+}
+
+// A crashed player drifts down with the floor, by the scroll step of the
+// tick, while the others play on and during the end countdown.
+TEST_F(MG7PINS, ACrashedPlayerDriftsDownWithTheFloor) {
+    start();
+    auto step = [&] { return ((cw() << 20) / mg->iMg7Period_) >> 10; };
+    g()->session().mgPlaceLast(1);
+    mg->mg7SetState(1, MG7_STATE_CRASHED);
+    for (int i = 0; i < 3; ++i) {
+        const i32 y = avatar(1)->actGetY(), human = avatar(0)->actGetY();
+        frames(1);
+        EXPECT_EQ(avatar(1)->actGetY(), y + step()) << "tick " << i;
+        EXPECT_EQ(avatar(0)->actGetY(), human) << "a standing player stays";
+    }
+    for (i32 p : {2, 0}) {
+        g()->session().mgPlaceLast(p);
+        mg->mg7SetState(p, MG7_STATE_CRASHED);
+    }
+    mg->mg7CheckEnd();
+    for (int i = 0; i < 3; ++i) {
+        i32 y[3];
+        for (i32 p = 0; p < 3; ++p) y[p] = avatar(p)->actGetY();
+        frames(1);
+        for (i32 p = 0; p < 3; ++p) EXPECT_EQ(avatar(p)->actGetY(), y[p] + step()) << "countdown, player " << p;
+    }
+}
+
+// In the air the human's feet are tested against tall blocks at its y plus
+// the step offset of its pose minus half a cell; a computer player's at its y.
+TEST_F(MG7PINS, AJumpingPlayerMeetsTallBlocksAtItsLiftedFeet) {
+    constexpr i32 kOffset = -7;
+    struct CASE {
+        i32 player;
+        i32 beyond; // how far the feet are past the edge of the hit range
+        bool crash;
+    };
+    const CASE cases[] = {{0, -1, true}, {0, 0, false}, {2, -1, true}, {2, 0, false}};
+    bool first = true;
+    for (const CASE c : cases) {
+        SCOPED_TRACE(testing::Message() << "player " << c.player << " beyond " << c.beyond);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        start();
+        SPRITEBANK* own = avatar(c.player)->actGetBank();
+        ASSERT_NE(own, nullptr);
+        for (i32 anim : {42, 43})
+            for (auto& dy : own->pStepY_[size_t(anim)]) dy = s16(kOffset);
+        const i32 x = 240, y = 500, hh = mg->byMg7HitH_;
+        standAt(c.player, x, y);
+        mg->mg7SetState(c.player, MG7_STATE_JUMP);
+        ASSERT_EQ(mg->pbyMg7State_[size_t(c.player)], MG7_STATE_JUMP);
+        const i32 lift = c.player == 0 ? kOffset - cw() / 2 : 0;
+        // The tall block of pattern 1 (row 4, column 2) with its centre just
+        // within reach above the lifted feet, or just out of it.
+        const i32 cy = y + lift - hh - (ch() / 2 + hh + c.beyond);
+        put(0, 1, x - cw() / 2 - 2 * cw(), cy - (2 * ch() - mg->byMg7BlockH_) - ch() / 2);
+        mg->mg7UpdatePlayer(c.player);
+        EXPECT_EQ(mg->pbMg7Crashed_[size_t(c.player)], c.crash ? 1 : 0);
+    }
+}
+
+// A ghost stands again only once more than 5000 ms of the clock have passed.
+TEST_F(MG7PINS, AGhostEndsOnlyAfterMoreThanFiveSecondsOfTheClock) {
+    start();
+    ASSERT_TRUE(g()->session().mgHasPCookie(0));
+    mg->mg7SetState(0, MG7_STATE_GHOST);
+    ASSERT_EQ(mg->pbyMg7State_[0], MG7_STATE_GHOST);
+    const i32 began = mg->piMg7BoostTime_[0];
+    g()->session().iMgTimeLeft_ = began - 5000;
+    mg->mg7UpdatePlayer(0);
+    EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_GHOST) << "exactly 5000 ms";
+    g()->session().iMgTimeLeft_ = began - 5001;
+    mg->mg7UpdatePlayer(0);
+    EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_STAND);
+}
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) makes the grid, the strip and the columns anew for it.
+TEST_F(MG7PINS, AResetAtAnotherScreenSizeLaysTheFieldOutForIt) {
+    start();
+    const i32 w = g()->iScreenH_, h = g()->iScreenW_; // turned
+    g()->iScreenW_ = w;
+    g()->iScreenH_ = h;
+    mg->reset();
+    EXPECT_EQ(mg->iMg7StripW_, w);
+    EXPECT_EQ(mg->iMg7StripH_, ch() * ((h + 6 * ch()) / ch() + 1));
+    EXPECT_EQ(mg->byMg7Columns_, (w - 20) / (3 * cw()) + 2);
+    EXPECT_EQ(mg->byMg7Rows_, (h - 20) / (3 * ch()) + 2);
+    ASSERT_NE(g()->session().pMgBackImage_, nullptr);
+    EXPECT_EQ(g()->session().pMgBackImage_->wWidth_, w);
+    EXPECT_EQ(mg->pbyMg7SlotPattern_.size(), size_t(mg->byMg7Columns_) * size_t(mg->byMg7Rows_));
+    for (i32 s = 0; s < 40; ++s) frames(1);
 }

@@ -1,8 +1,12 @@
 // Hole whack, rule by rule: the entry and hole points, the hammers' and the
 // centre piece's places in both orientations, each of a target's state
-// changes with its timer and draws, and how often a computer hammer decides.
+// changes with its timer and draws, how often a computer hammer decides, a
+// column's step and the strike sound of player 0's hammer only.
 #include "tests/hole_whack/hole_whack_test.h"
 #include "tests/support/panels.h"
+
+#include "engine/canvas.h"
+#include "engine/spritebank.h"
 
 #include <array>
 #include <vector>
@@ -160,4 +164,75 @@ TEST_F(HOLEWHACKTEST, EachPanelShowsItsPlayersHits) {
             for (i32 p = 0; p < 3; ++p) hammer(p)->actSetProperty(MG10_HAMMER_HITS, hits[size_t(p)]);
         },
         {2, 2, 2}, 7);
+}
+
+// A column repeats its piece from the field's top in steps of the piece's
+// height less a third of the field's top, while on the screen: drawn by the
+// test from those numbers, the picture is the same.
+TEST_F(HOLEWHACKTEST, AColumnRepeatsByItsPieceLessAThirdOfTheFieldTop) {
+    HOLEWHACK* m = mg();
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_;
+    ASSERT_LT(w, h) << "a portrait screen, where the field's top is below the panels";
+    const i32 y0 = g()->iHudPanelH_ + 80;
+    ASSERT_EQ(m->iMg10FieldY_, y0);
+    SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
+    ASSERT_NE(bank, nullptr);
+    const i32 step = bank->sprGetStepHeight(14, 0) - y0 / 3;
+    ASSERT_GT(step, 0);
+    ASSERT_GT(y0 / 3, 0);
+    // Each piece drawn as the top row of its modules only, so that where
+    // every one of them lies shows in the picture.
+    const i32 frame = bank->pStepFrame_[14][0];
+    for (i32 k = 0; k < bank->pPieceCount_[size_t(frame)]; ++k)
+        bank->pModuleH_[size_t(bank->pPieceModule_[size_t(frame)][size_t(k)])] = 1;
+    CANVAS drawn, expected;
+    drawn.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+    expected.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+    const i32 x = w / 3;
+    m->mg10DrawColumn(&drawn, 14, x);
+    i32 pieces = 0;
+    for (i32 y = y0; y < h; y += step, ++pieces) bank->sprDrawStep(&expected, 14, 0, x, y, 0);
+    EXPECT_GT(pieces, 1);
+    i32 differ = 0;
+    for (i32 y = 0; y < h; ++y)
+        for (i32 px = 0; px < w; ++px)
+            if (*drawn.gfxPixelAddress(px, y) != *expected.gfxPixelAddress(px, y)) ++differ;
+    EXPECT_EQ(differ, 0);
+}
+
+// The strike sound 0x400E goes with player 0's hammer only: the human's, or
+// a computer-driven one for player 0 (the demo); never players 1 and 2.
+TEST_F(HOLEWHACKTEST, OnlyPlayerZerosHammerSoundsItsStrike) {
+    quiet();
+    g()->bEffectsOn_ = 1;
+    for (i32 p = 0; p < 3; ++p)
+        for (bool computer : {false, true}) {
+            if (p > 0 && !computer) continue;
+            SCOPED_TRACE(testing::Message() << "player " << p << (computer ? " computer" : " human"));
+            ACTOR* a = hammer(p);
+            a->actSetAnimation(4);
+            a->actSetProperty(MG10_HAMMER_REQUEST, 3);
+            g()->sndStopAll(true);
+            g()->iLastSound_ = -1;
+            if (computer) mg()->mg10UpdateCpuHammer(a);
+            else mg()->mg10UpdateHumanHammer(a);
+            EXPECT_EQ(a->actGetAnimation(), 5) << "it strikes";
+            EXPECT_EQ(g()->iLastSound_, p == 0 ? 0x400E : -1);
+        }
+}
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) keeps the field, its point tables and its background at
+// the load's size.
+TEST_F(HOLEWHACKTEST, AResetAtAnotherScreenSizeKeepsTheFieldOfTheLoad) {
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_, x0 = mg()->iMg10FieldX_, y0 = mg()->iMg10FieldY_;
+    g()->iScreenW_ = h;
+    g()->iScreenH_ = w;
+    mg()->reset();
+    EXPECT_EQ(mg()->iMg10FieldX_, x0);
+    EXPECT_EQ(mg()->iMg10FieldY_, y0);
+    const i32 cw = (w - x0) / 3, ch = (h - y0) / 3;
+    EXPECT_EQ(hammer(0)->actGetX(), x0 + cw + cw / 2);
+    EXPECT_EQ(hammer(0)->actGetY(), (h - ch) + ch / 2);
+    EXPECT_EQ(mg()->g_apMg10HolePoints[8].iX_, (x0 >> 1) + w / 2);
 }

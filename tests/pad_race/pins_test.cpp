@@ -1,11 +1,16 @@
 // Pad race, rule by rule: the course's positions value by value, the pads'
 // animations and start points of a launch, the computer players' route,
 // deviations and boosts, both sides of the floor test and of standing at a
-// pad, and the draw order.
+// pad, the draw order, the landing's sound, a player held on the screen, the
+// sizes a damaged bank lacks, a reset at another screen size and the special
+// pad's glow for the human's boost only.
 #include "minigames/session/session.h"
+#include "engine/canvas.h"
 #include "engine/spritebank.h"
+#include "platform/headless/headless.h"
 #include "tests/pad_race/pad_race_test.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -301,4 +306,119 @@ TEST_F(PADPINS, ALaunchedPlayerIsHeldHiddenForSevenFrames) {
     }
     mg()->update(63);
     EXPECT_NE(a->actGetY(), y);
+}
+
+// A landing plays 0x4024 when the player was flying; a fall lands in
+// silence, for every player.
+TEST_F(PADPINS, ALandingSoundsOnlyAfterAFlight) {
+    parkComputers();
+    g()->bEffectsOn_ = 1;
+    const i32 f = 3, x = mg()->paMg9FloorLeft_[f] + 5, y = mg()->paMg9FloorY_[f];
+    for (i32 p = 0; p < 3; ++p)
+        for (i32 state : {MG9_STATE_FLY, MG9_STATE_FALL}) {
+            SCOPED_TRACE(testing::Message() << "player " << p << " state " << state);
+            ACTOR* a = avatar(p);
+            a->actSetState(MG9_STATE_IDLE);
+            a->actSetState(state);
+            a->actSetPos(x, y - 10);
+            a->actSetProperty(MG9_PROP_FLOOR, f);
+            a->actSetProperty(MG9_PROP_TARGET_FLOOR, f);
+            a->actSetProperty(MG9_PROP_VY, MG9_FALL_SPEED);
+            g()->sndStopAll(true);
+            g()->iLastSound_ = -1;
+            EXPECT_TRUE(mg()->mg9CheckFloor(a));
+            EXPECT_EQ(a->actGetState(), MG9_STATE_IDLE);
+            EXPECT_EQ(g()->iLastSound_, state == MG9_STATE_FLY ? 0x4024 : -1);
+        }
+}
+
+// A player never leaves the screen: a flight carried past an edge is held
+// at it, as a walk is, and a fall past the bottom floor stands on it.
+TEST_F(PADPINS, APlayerStaysOnTheScreen) {
+    parkComputers();
+    ACTOR* a = avatar(0);
+    const i32 w = g()->iScreenW_, bottom = mg()->paMg9FloorY_[MG9_BOTTOM_FLOOR];
+    for (i32 vx : {40 * 1024, -40 * 1024}) {
+        SCOPED_TRACE(vx);
+        a->actSetState(MG9_STATE_IDLE);
+        a->actSetState(MG9_STATE_FLY);
+        a->actSetPos(vx > 0 ? w - 10 : 10, mg()->paMg9FloorY_[2] - 50);
+        a->actSetProperty(MG9_PROP_TARGET_FLOOR, 2);
+        a->actSetProperty(MG9_PROP_VX, vx);
+        a->actSetProperty(MG9_PROP_VY, -1024);
+        a->actSetProperty(MG9_PROP_GRAVITY, 0);
+        mg()->mg9MovePlayer(a);
+        EXPECT_EQ(a->actGetX(), vx > 0 ? w : 0);
+    }
+    a->actSetState(MG9_STATE_IDLE);
+    a->actSetState(MG9_STATE_FALL);
+    a->actSetPos(w / 2, bottom + 40);
+    a->actSetProperty(MG9_PROP_FLOOR, -1);
+    mg()->mg9MovePlayer(a);
+    EXPECT_EQ(a->actGetY(), bottom);
+    EXPECT_EQ(a->actGetState(), MG9_STATE_IDLE);
+    EXPECT_EQ(a->actGetProperty(MG9_PROP_FLOOR), MG9_BOTTOM_FLOOR);
+}
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) lays the course out for the load's size, the size of the
+// background picture it is drawn on.
+TEST_F(PADPINS, AResetAtAnotherScreenSizeKeepsTheCourseOfTheLoad) {
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_;
+    g()->iScreenW_ = h;
+    g()->iScreenH_ = w;
+    mg()->reset();
+    EXPECT_EQ(mg()->paMg9FloorY_[MG9_BOTTOM_FLOOR], h - 80);
+    EXPECT_EQ(mg()->paMg9FloorWidth_[MG9_BOTTOM_FLOOR], w);
+    EXPECT_EQ(avatar(0)->actGetX(), (w / 4) * 2 + mg()->iMg9AvatarW_ / 2);
+    EXPECT_EQ(mg()->mg9PadX(12), w / 2);
+}
+
+// Sizes a damaged bank lacks are kept at a pixel (the pad at two, so that a
+// player can stand at one), each with a debug line, and the race goes on:
+// a computer player still walks to a pad and launches from it.
+TEST_F(PADPINS, SizesTheBankLacksAreKeptAtAPixelAndThePadAtTwo) {
+    SPRITEBANK* bank = g()->gameGetBank(MG9_BANK);
+    ASSERT_NE(bank, nullptr);
+    for (i32 anim : {MG9_ANIM_PAD_SIZE, MG9_ANIM_FLOOR_UNIT}) {
+        const size_t f = size_t(bank->pStepFrame_[size_t(anim)][0]);
+        bank->pFrameW_[f] = 0;
+        bank->pFrameH_[f] = 0;
+    }
+    hlClearDebugLines();
+    mg()->reset();
+    EXPECT_EQ(mg()->iMg9PadW_, 2);
+    EXPECT_EQ(mg()->iMg9PadH_, 1);
+    EXPECT_EQ(mg()->iMg9FloorUnitW_, 1);
+    EXPECT_EQ(mg()->iMg9FloorH_, 1);
+    EXPECT_GE(hlDebugLines().size(), 4u);
+    ACTOR* a = avatar(1);
+    bool launched = false;
+    for (int i = 0; i < 200 && !launched; ++i) {
+        frames(1);
+        launched = a->actGetState() == MG9_STATE_FLY;
+    }
+    EXPECT_TRUE(launched);
+}
+
+// The glow over the special pad shows the human's boost only: a computer
+// player's boost leaves the pad as it was.
+TEST_F(PADPINS, TheSpecialPadGlowsForTheHumansBoostOnly) {
+    const i32 w = g()->iScreenW_, h = g()->iScreenH_;
+    auto picture = [&](i32 boosted) {
+        for (i32 p = 0; p < 3; ++p) g()->abMgBoost_[p] = p == boosted ? 1 : 0;
+        CANVAS c;
+        c.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+        mg()->render(&c);
+        // The pixels around the special pad.
+        const i32 px = mg()->mg9PadX(MG9_SPECIAL_PAD), py = mg()->paMg9FloorY_[2];
+        std::vector<u16> out;
+        for (i32 y = std::max(0, py - 120); y < std::min(h, py + 20); ++y)
+            for (i32 x = std::max(0, px - 60); x < std::min(w, px + 60); ++x) out.push_back(*c.gfxPixelAddress(x, y));
+        return out;
+    };
+    const auto none = picture(-1);
+    EXPECT_EQ(picture(1), none);
+    EXPECT_EQ(picture(2), none);
+    EXPECT_NE(picture(0), none);
 }

@@ -4,6 +4,8 @@
 // value by value.
 #include "minigames/session/session.h"
 #include "engine/spritebank.h"
+#include "engine/image.h"
+#include "platform/headless/headless.h"
 #include "tests/platform_climb/platform_climb_test.h"
 
 namespace {
@@ -329,4 +331,94 @@ TEST_F(MG8PINS, TheBoostStartsUnlessStunnedOrHitInTheAir) {
             EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST) != 0, c.boosted);
         }
     }
+}
+
+// Once an avatar is below the screen (its y past H) every request is dropped,
+// the boost's bit with them; the boost then ends, its glow too, so that a
+// later P-cookie buys a new one. At y = H it still walks.
+TEST_F(MG8PINS, RequestsAreDroppedWhileAnAvatarIsBelowTheScreen) {
+    start();
+    g()->session().mgSetAllPCookies(3);
+    const i32 h = g()->iScreenH_;
+    ACTOR* a = avatar(0);
+    struct CASE {
+        i32 y;
+        bool boost, walks;
+    };
+    for (const CASE c : {CASE{h, false, true}, CASE{h + 1, false, false}, CASE{h, true, true}, CASE{h + 1, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << (c.boost ? " boosted" : ""));
+        standStill(a, c.y);
+        g()->abMgBoost_[0] = 0;
+        if (c.boost) {
+            mg->mg8UseBoost(a);
+            ASSERT_TRUE(g()->session().mgIsBoosted(0));
+        }
+        mg->mg8RequestLeft(a);
+        mg->mg8UpdateAvatar(a);
+        EXPECT_EQ(a->actGetX(), c.walks ? 240 - 16 : 240);
+        EXPECT_EQ((prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST) != 0, c.boost && c.walks);
+        EXPECT_EQ(g()->session().mgIsBoosted(0), c.boost && c.walks);
+    }
+    // The boost dropped below the screen, the next P-cookie buys another.
+    standStill(a, h - 50);
+    mg->mg8UseBoost(a);
+    EXPECT_TRUE(g()->session().mgIsBoosted(0));
+    EXPECT_NE(prop(a, MG8_PROP_INPUT) & MG8_INPUT_BOOST, 0);
+}
+
+// A jump request plays 0x400D only while standing (each one), the hazard's
+// hit 0x4010 and going out 0x401E.
+TEST_F(MG8PINS, AJumpRequestSoundsOnlyWhileStandingAndHitsAndGoingOutHaveTheirs) {
+    start();
+    g()->bEffectsOn_ = 1;
+    ACTOR* a = avatar(1);
+    auto soundOf = [&](auto call) {
+        g()->sndStopAll(true);
+        g()->iLastSound_ = -1;
+        call();
+        return g()->iLastSound_;
+    };
+    standStill(a, 400);
+    EXPECT_EQ(soundOf([&] { mg->mg8RequestJump(a); }), 0x400D);
+    EXPECT_EQ(soundOf([&] { mg->mg8RequestJump(a); }), 0x400D) << "every request";
+    mg->mg8UpdateAvatar(a);
+    ASSERT_EQ(a->actGetState(), MG8_STATE_RISE);
+    EXPECT_EQ(soundOf([&] { mg->mg8RequestJump(a); }), -1) << "in the air";
+    EXPECT_EQ(soundOf([&] { mg->mg8HitAvatar(a); }), 0x4010);
+    standStill(a, g()->iScreenH_ + 200);
+    EXPECT_EQ(soundOf([&] { mg->mg8UpdateAvatar(a); }), 0x401E);
+    EXPECT_EQ(a->bOut_, 1);
+}
+
+// A reset on a screen of another size than the load's (a restart after the
+// window changed) makes the rows and the background anew for it.
+TEST_F(MG8PINS, AResetAtAnotherScreenSizeLaysTheRowsOutForIt) {
+    start();
+    const i32 w = g()->iScreenH_, h = g()->iScreenW_; // turned
+    g()->iScreenW_ = w;
+    g()->iScreenH_ = h;
+    mg->reset();
+    EXPECT_EQ(mg->iMg8RowCount_, (h + 143) / 144 + 1);
+    EXPECT_EQ(i32(mg->papMg8Rows_.size()), mg->iMg8RowCount_);
+    EXPECT_EQ(platform(0, 1)->actGetX(), w / 2);
+    EXPECT_EQ(platform(0, 1)->actGetY(), h / 2);
+    ASSERT_NE(g()->session().pMgBackImage_, nullptr);
+    EXPECT_EQ(g()->session().pMgBackImage_->wWidth_, w);
+    EXPECT_EQ(g()->session().pMgBackImage_->wHeight_, h);
+    EXPECT_EQ(avatar(0)->actGetX(), w / 2);
+    for (i32 s = 0; s < 40; ++s) frames(1);
+}
+
+// The event variant's background tiles its picture across the screen; a
+// picture without width (a damaged bank) is drawn once, with a debug line,
+// rather than for ever at x 0.
+TEST_F(MG8PINS, AnEventBackgroundWithoutWidthIsDrawnOnce) {
+    start(MG_VARIANT_EVENT);
+    SPRITEBANK* bank = g()->gameGetBank(g()->session().iMgBank_);
+    ASSERT_NE(bank, nullptr);
+    bank->pFrameW_[size_t(bank->pStepFrame_[5][0])] = 0;
+    hlClearDebugLines();
+    mg->reset();
+    EXPECT_FALSE(hlDebugLines().empty());
+    frames(3);
 }
