@@ -73,7 +73,7 @@ TEST_F(LIST, LockStandsAfterTheShiftedText) {
     game->txtSelectFont(0);
     const i32 x = game->iScreenW_ / 2 - lw / 2 + (game->txtGetTextWidth(game->frontend().pMenuItems_[4] & MENU_ITEM_TEXT) + lw) / 2 + 2;
     // The lock's frame is anchored at its middle.
-    EXPECT_NEAR(lock.x + lock.w / 2, x, 2);
+    EXPECT_NEAR(lock.x + lock.w / 2, x, 1);
 }
 
 TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
