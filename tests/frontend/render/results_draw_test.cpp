@@ -74,3 +74,22 @@ TEST_F(RESULTSDRAW, LeftKeyCarriesTheConfirmIcon) {
     }
     game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
 }
+
+// The results' jingle plays once the screen opens whenever any sound is on,
+// music or not; with all sound off it does not start.
+TEST_F(RESULTSDRAW, TheJingleStartsUnlessAllSoundIsOff) {
+    GAME* game = g();
+    const struct {
+        i32 mode;
+        bool plays;
+    } cases[] = {{SOUND_MODE_OFF, false}, {SOUND_MODE_EFFECTS, true}, {SOUND_MODE_MUSIC, true}, {SOUND_MODE_BOTH, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        game->optSetSoundMode(c.mode);
+        game->sndStop();
+        game->iSoundId_ = -1;
+        game->frontend().menuShowResults(0, 1, 2);
+        EXPECT_EQ(game->iSoundId_ == SOUND_ID_MUSIC + 35, c.plays) << game->iSoundId_;
+        EXPECT_EQ(game->iSoundMode_, c.mode) << "the mode comes back";
+    }
+}
