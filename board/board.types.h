@@ -8,6 +8,7 @@
 
 #include "engine/types.h"
 #include "game/banks/banks.types.h"
+#include "minigames/session/session.types.h"
 
 #include <string>
 #include <vector>
@@ -183,8 +184,10 @@ enum : i32 {
 constexpr i32 PROPERTY_ACTION_QUEUE = 18;
 // What buying or upgrading costs: a player needs more than this.
 constexpr i32 PROPERTY_PRICE = 5;
-// Minigames 0 to 9 may be chosen for a match-up (10, the boss, never is).
-constexpr i32 MATCHUP_MINIGAMES = 10;
+// Every minigame but the boss may be chosen for a match-up: the ids below
+// the boss, which is the last id (brdPickMinigame takes ids 0 .. this - 1).
+static_assert(MINIGAME_BOSS == MINIGAME_COUNT - 1, "brdPickMinigame must skip a boss that is not the last id");
+constexpr i32 MATCHUP_MINIGAMES = MINIGAME_COUNT - 1;
 
 // Number of first-time square tips whose shown flags the progress keeps.
 constexpr i32 SQUARE_TIP_COUNT = 5;

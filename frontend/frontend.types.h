@@ -4,6 +4,7 @@
 
 #include "engine/spritebank.h"
 #include "engine/types.h"
+#include "game/core/core.types.h"
 
 #include <array>
 #include <vector>
@@ -124,7 +125,16 @@ enum : i32 {
     MENU_TEXT_OK = 131,
     MENU_TEXT_BACK = 133,
     MENU_TEXT_NONE = 154,
+    // Entry e of the minigame list is named by text 158 + e; its instruction
+    // page reads texts 295 + 3e and 334 + e.
+    MENU_TEXT_MINIGAME_NAMES = 158,
+    MENU_TEXT_INSTRUCTIONS = 295,
+    MENU_TEXT_INSTRUCTIONS_END = 334,
 };
+// The packs hold those texts for 13 entries (names 158-170, pages 295-331 and
+// 334-346); the text after each run has another role, so a longer list needs
+// texts of its own before it can grow.
+static_assert(MINIGAME_LIST_ENTRIES == 13, "the minigame list's names and instruction pages need texts for every entry");
 
 // List rows are this many pixels apart whatever the line height.
 constexpr i32 MENU_ROW_PITCH = 80;

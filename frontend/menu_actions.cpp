@@ -233,12 +233,13 @@ void FRONTEND::menuQuitGame() {
 
 void FRONTEND::menuStartMinigame() {
     const i32 entry = iMenuSelection_ - MENU_FIRST_ITEM;
-    if (entry < 0 || entry > 12) return;
-    const bool open = entry < 10 ? game_.sessionService().mgIsUnlocked(entry, 0) : game_.sessionService().mgIsUnlocked(10, entry - 10);
-    if (!open) return;
+    if (entry < 0 || entry >= MINIGAME_LIST_ENTRIES) return;
+    // The entry stands in the minigame to play until the check passes.
+    game_.iMinigame_ = entry;
+    if (!game_.sessionService().mgIsUnlocked(mgListId(entry), mgListLook(entry))) return;
     game_.byMinigameChoice_ = s8(entry);
-    game_.iMinigame_ = entry < 10 ? entry : 10;
-    game_.iMgVariant_ = entry < 10 ? 0 : entry - 10;
+    game_.iMinigame_ = mgListId(entry);
+    game_.iMgVariant_ = mgListLook(entry);
     game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS});
     game_.bBoardGame_ = 0;
     game_.gameFreeCharacterBanks();

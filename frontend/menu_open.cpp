@@ -60,14 +60,16 @@ void FRONTEND::menuSetupMenu(i32 menu) {
             bMenuInGame_ = 1;
             game_.gameStopAllOverlays();
             menuRememberReturnState();
-            // The opening recounts the items anyway: only the flags change here.
-            menuApplyPauseItems();
+            // A change of the items opens the pause menu once more, without
+            // a push, before this opening goes on.
+            menuUpdatePauseItems();
             game_.sndStop();
             break;
         case MENU_MINIGAME_SELECT:
-            for (i32 k = 0; k <= 12; ++k) {
-                bool open = k < 10 ? game_.sessionService().mgIsUnlocked(k, -1) : game_.sessionService().mgIsUnlocked(10, k - 10);
-                menuSetItemFlags(!open, menu, k + 2, MENU_ITEM_LOCKED);
+            for (i32 k = 0; k < MINIGAME_LIST_ENTRIES; ++k) {
+                const i32 id = mgListId(k);
+                const bool open = game_.sessionService().mgIsUnlocked(id, id == MINIGAME_BOSS ? mgListLook(k) : -1);
+                menuSetItemFlags(!open, menu, k + MENU_FIRST_ITEM, MENU_ITEM_LOCKED);
             }
             break;
         case MENU_STORY_CONTINUE:
@@ -88,7 +90,7 @@ void FRONTEND::menuSetupMenu(i32 menu) {
         }
         break;
     case MENU_TYPE_INSTRUCTIONS:
-        byInstructionPage_ = u8(game_.byMinigameChoice_ >= 0 && game_.byMinigameChoice_ <= 12 ? game_.byMinigameChoice_ : 0);
+        byInstructionPage_ = u8(game_.byMinigameChoice_ >= 0 && game_.byMinigameChoice_ < MINIGAME_LIST_ENTRIES ? game_.byMinigameChoice_ : 0);
         menuLayoutInstructions();
         break;
     case MENU_TYPE_CONFIRM:

@@ -79,9 +79,10 @@ struct CATALOGUE {
         put(MENU_PAUSE, {kNone, {{156, 30}, {157, 31}, {126, 7}, {127, 8}, {129, 26}}, kOk, kNone});
         put(MENU_GAME_MODE, {{155, 0}, {{174, 32}, {175, 33}, {177, 34}}, kOk, kBack});
         {
-            // The ten minigames, then minigame 10 in its three looks.
+            // Each minigame, the boss in each of its looks.
             RECORD r{{176, 0}, {}, kOk, kBack};
-            for (i32 text = 158; text <= 170; ++text) r.items.push_back({text, MENU_ACTION_START_MINIGAME});
+            for (i32 e = 0; e < MINIGAME_LIST_ENTRIES; ++e)
+                r.items.push_back({MENU_TEXT_MINIGAME_NAMES + e, MENU_ACTION_START_MINIGAME});
             put(MENU_MINIGAME_SELECT, r);
         }
         put(MENU_STORY_CONTINUE, {{174, 0}, {{153, 28}, {178, 35}}, kOk, kBack});

@@ -10,12 +10,12 @@
 void FRONTEND::menuBuildInstructions(i32 w, i32 h, bool inGame) {
     i32 n = byInstructionPage_;
     if (inGame) {
-        n = game_.iMinigame_ >= 0 ? game_.iMinigame_ : game_.byMinigameChoice_;
-        if (game_.iMinigame_ == 10) n += game_.iMgVariant_ == 1 ? 1 : game_.iMgVariant_ == 2 ? 2 : 0;
+        const i32 look = game_.iMgVariant_ > 0 && game_.iMgVariant_ < MINIGAME_BOSS_LOOKS ? game_.iMgVariant_ : 0;
+        n = game_.iMinigame_ >= 0 ? mgListEntry(game_.iMinigame_, look) : game_.byMinigameChoice_;
     }
-    // Pages 0-12 only: the texts of other numbers do not exist.
-    if (n < 0 || n > 12) n = 0;
-    const i32 ids[6] = {191, 295 + 3 * n, MENU_TEXT_NONE, 192, 263, 334 + n};
+    // A page for each entry of the list: the texts of other numbers do not exist.
+    if (n < 0 || n >= MINIGAME_LIST_ENTRIES) n = 0;
+    const i32 ids[6] = {191, MENU_TEXT_INSTRUCTIONS + 3 * n, MENU_TEXT_NONE, 192, 263, MENU_TEXT_INSTRUCTIONS_END + n};
     game_.txtSelectFont(0);
     if (inGame) game_.hudOpenMessageList(6, ids, w, h);
     else game_.menuFillTextPage(6, ids, w, h);
@@ -28,10 +28,11 @@ void FRONTEND::menuLayoutInstructions() {
 
 void FRONTEND::menuFlipInstructions() {
     if (game_.inpIsPressed(KEY_LEFT)) {
-        byInstructionPage_ = byInstructionPage_ == 0 || byInstructionPage_ > 12 ? 12 : u8(byInstructionPage_ - 1);
+        byInstructionPage_ = byInstructionPage_ == 0 || byInstructionPage_ >= MINIGAME_LIST_ENTRIES ? u8(MINIGAME_LIST_ENTRIES - 1)
+                                                                                                  : u8(byInstructionPage_ - 1);
         menuLayoutInstructions();
     } else if (game_.inpIsPressed(KEY_RIGHT)) {
-        byInstructionPage_ = byInstructionPage_ >= 12 ? 0 : u8(byInstructionPage_ + 1);
+        byInstructionPage_ = byInstructionPage_ >= MINIGAME_LIST_ENTRIES - 1 ? 0 : u8(byInstructionPage_ + 1);
         menuLayoutInstructions();
     }
 }

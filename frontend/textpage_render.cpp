@@ -13,7 +13,7 @@ void FRONTEND::menuDrawMenuTextPage(CANVAS* canvas) {
 
 void FRONTEND::menuDrawInstructions(CANVAS* canvas) {
     game_.txtSelectFont(0);
-    game_.txtDrawTextWrapped(canvas, 158 + byInstructionPage_, iMenuMargin_, iMenuTextY_, game_.iScreenW_ - 2 * iMenuMargin_,
+    game_.txtDrawTextWrapped(canvas, MENU_TEXT_MINIGAME_NAMES + byInstructionPage_, iMenuMargin_, iMenuTextY_, game_.iScreenW_ - 2 * iMenuMargin_,
                        game_.iScreenH_, 0, TEXT_ANCHOR_HCENTER | TEXT_ANCHOR_TOP);
     menuDrawMenuTextPage(canvas);
     menuDrawSideArrows(canvas, iMenuTextY_ + game_.iMenuLineH_ / 2);
@@ -21,7 +21,7 @@ void FRONTEND::menuDrawInstructions(CANVAS* canvas) {
 
 void FRONTEND::menuDrawSideArrows(CANVAS* canvas, i32 y) {
     game_.txtSelectFont(0);
-    const i32 tw = game_.txtGetTextWidth(158 + byInstructionPage_);
+    const i32 tw = game_.txtGetTextWidth(MENU_TEXT_MINIGAME_NAMES + byInstructionPage_);
     const i32 lx = (game_.iScreenW_ - tw) / 2 - 5;
     const i32 rx = lx + tw + 10;
     if (pArrowLeft_) {

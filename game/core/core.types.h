@@ -28,6 +28,10 @@ constexpr i32 GAME_FLAG_SUSPENDED = 0x10;
 
 // The players of every game: the human (player 0) and two computer players.
 constexpr i32 PLAYER_COUNT = 3;
+// Entries of the minigame list, whose last choice the settings keep: one for
+// each minigame, the boss taking one for each of its looks.
+// minigames/session/session.types.h checks it against the minigame ids.
+constexpr i32 MINIGAME_LIST_ENTRIES = 13;
 
 // The size the game object is created for.
 constexpr i32 GAME_INITIAL_WIDTH = 480;

@@ -11,7 +11,7 @@ namespace {
 // Highest values of the settings fields that later pick menu entries.
 constexpr i32 kLastSoundMode = 3;
 constexpr i32 kLastGameMode = 3;
-constexpr i32 kLastMinigameChoice = 12;
+constexpr i32 kLastMinigameChoice = MINIGAME_LIST_ENTRIES - 1;
 constexpr i32 kLastMinigameOption = 2;
 // Boards 0 to 2.
 constexpr i32 kLastBoard = 2;

@@ -37,6 +37,13 @@ constexpr MGREGISTRYROW kRegistry[] = {
 // A table sized by the count would take the rows of new ids as zeros.
 static_assert(std::size(kRegistry) == MINIGAME_COUNT, "a registry row for every minigame id");
 
+constexpr bool bossRowOnlyAt(i32 boss) {
+    for (i32 id = 0; id < MINIGAME_COUNT; ++id)
+        if ((kRegistry[id].bBoss_ != 0) != (id == boss)) return false;
+    return true;
+}
+static_assert(bossRowOnlyAt(MINIGAME_BOSS), "MINIGAME_BOSS (session.types.h) names the one boss row");
+
 } // namespace
 
 template struct OWNEDDELETE<MINIGAME>;

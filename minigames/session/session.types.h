@@ -4,6 +4,7 @@
 
 #include "engine/owned.h"
 #include "engine/types.h"
+#include "game/core/core.types.h"
 #include "game/banks/banks.types.h"
 #include "game/hud/hud.types.h"
 #include "game/sound/sound.types.h"
@@ -32,6 +33,27 @@ constexpr i32 MINIGAME_PLATFORM_CLIMB = 8;
 constexpr i32 MINIGAME_PAD_RACE = 9;
 constexpr i32 MINIGAME_HOLE_WHACK = 10;
 constexpr i32 MINIGAME_COUNT = 11;
+// The boss and the looks it is played in (its variants); registry.cpp
+// checks that its row is the registry's one boss row.
+constexpr i32 MINIGAME_BOSS = MINIGAME_HOLE_WHACK;
+constexpr i32 MINIGAME_BOSS_LOOKS = 3;
+
+// The minigame list: an entry for each id in id order, the boss taking one
+// for each of its looks. Its entry is what the settings keep as the last
+// choice and what picks an instruction page.
+static_assert(MINIGAME_LIST_ENTRIES == MINIGAME_COUNT - 1 + MINIGAME_BOSS_LOOKS,
+              "MINIGAME_LIST_ENTRIES (game/core/core.types.h) counts every id, the boss once a look");
+// The entry of an id in a look (the look counts for the boss only).
+constexpr i32 mgListEntry(i32 id, i32 look) {
+    return id < MINIGAME_BOSS ? id : id == MINIGAME_BOSS ? id + look : id + MINIGAME_BOSS_LOOKS - 1;
+}
+// The id and the look of an entry.
+constexpr i32 mgListId(i32 entry) {
+    return entry < MINIGAME_BOSS ? entry
+           : entry < MINIGAME_BOSS + MINIGAME_BOSS_LOOKS ? MINIGAME_BOSS
+                                                         : entry - MINIGAME_BOSS_LOOKS + 1;
+}
+constexpr i32 mgListLook(i32 entry) { return mgListId(entry) == MINIGAME_BOSS ? entry - MINIGAME_BOSS : 0; }
 
 // Session phases.
 constexpr i32 MG_PHASE_DEMO = 1;

@@ -3,6 +3,7 @@
 // whose changes since its last save are dropped.
 #include "frontend/frontend.h"
 #include "board/board.h"
+#include "minigames/session/minigame.h"
 #include "tests/support/boardgame.h"
 #include "tests/support/human.h"
 #include "tests/support/menuwalk.h"
@@ -25,6 +26,35 @@ TEST(ActionSaves, TheMinigameChosenIsSavedAsItStarts) {
     w.choose(MENU_FIRST_ITEM + 3);
     ASSERT_EQ(g->iMinigame_, 3);
     EXPECT_EQ(savedGame()->byMinigameChoice_, 3);
+}
+
+// Every entry of the minigame list starts its minigame in its look and is
+// kept as the last choice by the next start; the save's check, the list and
+// the board's match-up choice all take their bounds from the minigame ids.
+TEST(ActionSaves, EveryEntryOfTheListStartsAndIsKept) {
+    MENUWALK w;
+    GAME* g = w.g();
+    ASSERT_TRUE(w.untilMenu(MENU_MAIN));
+    g->iMgUnlockedMask_ = ~0u;
+    const i32 entries = g->frontend().aMenuItems[MENU_MINIGAME_SELECT][0] - 3;
+    ASSERT_EQ(entries, 13);
+    for (i32 e = 0; e < entries; ++e) {
+        SCOPED_TRACE(testing::Message() << "entry " << e);
+        g->frontend().menuOpenAt(MENU_MINIGAME_SELECT, e + MENU_FIRST_ITEM);
+        g->frontend().menuRunAction(MENU_ACTION_START_MINIGAME);
+        // Entries 0-9 are minigames 0-9; 10-12 the boss, minigame 10, in its
+        // looks 0-2.
+        EXPECT_EQ(g->iMinigame_, e < 10 ? e : 10);
+        EXPECT_EQ(g->iMgVariant_, e < 10 ? 0 : e - 10);
+        EXPECT_EQ(savedGame()->byMinigameChoice_, e);
+        g->iNextGameState_ = g->iGameState_;
+    }
+    // A choice past the list's last entry is a damaged one.
+    g->byMinigameChoice_ = s8(entries);
+    g->savWriteRecord(SAVE_RECORD_SETTINGS);
+    EXPECT_EQ(savedGame()->byMinigameChoice_, 0);
+    // The match-ups choose among every minigame but the boss.
+    for (i32 id = 0; id < MINIGAME_COUNT; ++id) EXPECT_EQ(id < MATCHUP_MINIGAMES, !mgIsBossId(id)) << id;
 }
 
 TEST(ActionSaves, QuittingAGameDropsWhatItChangedSinceItsLastSave) {

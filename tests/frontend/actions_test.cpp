@@ -155,7 +155,8 @@ TEST_F(ActionTest, GamesStartOnlyWhenOpen) {
     EXPECT_TRUE(g()->frontend().menuWord(2) & MENU_ITEM_LOCKED);
     EXPECT_FALSE(g()->frontend().menuWord(12 + 1) & MENU_ITEM_LOCKED);
     g()->frontend().menuRunAction(MENU_ACTION_START_MINIGAME);
-    EXPECT_EQ(g()->iMinigame_, -1);
+    // The locked entry is left as the minigame to play; nothing starts.
+    EXPECT_EQ(g()->iMinigame_, 0);
     EXPECT_NE(g()->iNextGameState_, STATE_MINIGAME_LOADING);
     // Entry 11 is minigame 10 in its second look.
     g()->frontend().iMenuSelection_ = 13;
@@ -186,14 +187,16 @@ TEST_F(ActionTest, PauseItemsFollowTheGame) {
     g()->frontend().menuOpen(MENU_MAIN);
     const i32 before = g()->frontend().iMenu_;
     // Over a minigame started in the other orientation resume is hidden at
-    // the opening; the history keeps the menu the pause came over.
+    // the opening. The change reopened the pause menu (no push) inside the
+    // set-up, so the opening pushed the pause menu itself.
     g()->iGameState_ = STATE_MINIGAME;
     g()->session().bMgPortrait_ = 0;
     g()->session().bMgDecided_ = 0;
     g()->frontend().menuOpen(MENU_PAUSE);
     EXPECT_TRUE(g()->frontend().menuWordHidden(2));
     EXPECT_FALSE(g()->frontend().menuWordHidden(3));
-    EXPECT_EQ(g()->frontend().menuHistoryTop(), before);
+    EXPECT_EQ(g()->frontend().menuHistoryTop(), MENU_PAUSE);
+    EXPECT_EQ(g()->frontend().iMenuPrev_, before);
     EXPECT_EQ(g()->frontend().iMenuSelection_, 3);
     // Turning back shows it again at once; a decided outcome hides restart.
     g()->iGameState_ = STATE_MENU;
@@ -203,7 +206,7 @@ TEST_F(ActionTest, PauseItemsFollowTheGame) {
     EXPECT_FALSE(g()->frontend().menuWordHidden(2));
     EXPECT_TRUE(g()->frontend().menuWordHidden(3));
     EXPECT_EQ(g()->frontend().iMenuItemsVisible_, 4);
-    EXPECT_EQ(g()->frontend().menuHistoryTop(), before);
+    EXPECT_EQ(g()->frontend().menuHistoryTop(), MENU_PAUSE);
     // Over the board both are shown whatever the minigame did.
     g()->iGameState_ = STATE_BOARD;
     g()->frontend().menuOpen(MENU_PAUSE);

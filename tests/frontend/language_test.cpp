@@ -3,6 +3,9 @@
 #include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <set>
 
 namespace {
@@ -124,4 +127,25 @@ TEST(LanguageMenuTest, ChosenFromTheOptions) {
     EXPECT_EQ(g->txtGetWideText(126), assetText("fr.txt", 126));
     // The music was stopped; the way back from the reload starts it again.
     EXPECT_EQ(g->iSoundId_, SOUND_ID_MUSIC + 0);
+}
+
+// At a later start a preset of the file overrides the saved language, and
+// its texts are loaded before the sound menu shows.
+TEST(LanguageMenuTest, APresetAtALaterStartLoadsItsTexts) {
+    WALK walk("EN");
+    ASSERT_TRUE(walk.untilMenu(MENU_LANGUAGE));
+    walk.key(KEY_SELECT); // position 0
+    ASSERT_TRUE(walk.untilMenu(MENU_SOUND));
+    ASSERT_EQ(walk.g()->iLanguageIndex_, 0);
+    const std::string file = walk.pInstall_->path() + "/RES/lang.bar";
+    std::filesystem::remove(file); // the test's own file, never the sample's
+    std::ofstream(file) << "FR";
+    walk.pHarness_.reset();
+    walk.pHarness_ = std::make_unique<HARNESS>(walk.pInstall_->path());
+    GAME* g = walk.g();
+    ASSERT_TRUE(walk.untilMenu(MENU_SOUND));
+    EXPECT_EQ(g->iLanguageIndex_, 2);
+    const i32 language = g->txtGetLanguageAt(2);
+    EXPECT_EQ(g->byTxtLanguage_, language);
+    for (i32 pack = 0; pack < TEXT_PACK_COUNT; ++pack) EXPECT_EQ(g->asTxtPackLanguage_[pack], language) << pack;
 }

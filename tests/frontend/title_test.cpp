@@ -56,6 +56,25 @@ TEST_F(TitleTest, TheOptionFileChoosesThePictureAfterTheSplash) {
     }
 }
 
+// Both pictures change only once their time exceeds 3000 ms: at exactly
+// 3000 they stay. The splash does not count its first frame's time.
+TEST_F(TitleTest, PicturesStayUpToThreeSecondsAndGoAfter) {
+    std::filesystem::remove("vqaset.bar");
+    g()->frontend().ttlSplashEnter();
+    g()->frontend().ttlSplashUpdate(500); // the first frame counts 1 ms
+    g()->frontend().ttlSplashUpdate(2999);
+    EXPECT_EQ(g()->iNextGameState_, g()->iGameState_) << "splash at 3000 ms";
+    g()->frontend().ttlSplashUpdate(1);
+    EXPECT_EQ(g()->iNextGameState_, STATE_TITLE);
+    g()->iNextGameState_ = g()->iGameState_;
+    g()->frontend().ttlAnniversaryEnter();
+    g()->frontend().ttlAnniversaryUpdate(1000);
+    g()->frontend().ttlAnniversaryUpdate(2000);
+    EXPECT_EQ(g()->iNextGameState_, g()->iGameState_) << "anniversary picture at 3000 ms";
+    g()->frontend().ttlAnniversaryUpdate(1);
+    EXPECT_EQ(g()->iNextGameState_, STATE_TITLE);
+}
+
 TEST_F(TitleTest, AnniversaryPictureThatDoesNotDecode) {
     // The sample picture decodes and shows for 3 s.
     g()->frontend().ttlAnniversaryEnter();

@@ -128,6 +128,38 @@ TEST_F(ACHLIST, RowSkipStaysInsideTheList) {
     SUCCEED();
 }
 
+// Rows are passed over while their top lies more than the first row's pitch
+// above the list area, whatever their own pitch: a row of a taller medal
+// area that starts one pixel higher than that is not drawn, even where its
+// medal would stand inside the area; one that starts there is.
+TEST_F(ACHLIST, RowsAboveTheAreaAreSkippedByTheFirstRowsPitch) {
+    GAME* game = g();
+    FRONTEND& f = game->frontend();
+    game->pbyAchievements_[0] = ACH_SHOWN;
+    f.menuLayoutAchievements();
+    ASSERT_EQ(f.menuAchMedal(0), aAchMedals[0]);
+    ASSERT_EQ(f.menuAchMedal(1), 3);
+    // Row 0 without a medal area, the rows after it with a tall one.
+    f.aAchIconH_[size_t(aAchMedals[0])] = 0;
+    f.aAchIconH_[3] = 150;
+    const i32 pitch0 = f.aAchRowH_[0] + game->iMenuRowGap_;
+    ASSERT_LT(pitch0, 100);
+    ASSERT_GT(f.iAchListH_, 150);
+    const i32 x = f.iMenuMargin_ + (game->iScreenW_ - 2 * f.iMenuMargin_) / 2 - 16;
+    for (const i32 above : {pitch0 + 1, pitch0}) {
+        SCOPED_TRACE(testing::Message() << "row 1 starts " << above << " above the area");
+        // The offset is row 0's top; row 1 starts a pitch of row 0 below it.
+        game->pAchListScroll_->actSetY(f.iAchListY_ - above - pitch0);
+        clearScreen(kGreen);
+        f.menuDrawAchievements(screen());
+        // Row 1's medal stands on y = its top + 150; nothing else is drawn
+        // between the area's top and there.
+        const i32 h = 150 - above;
+        const bool drawn = colourCount(screen(), rgb565(kGreen), x, f.iAchListY_, 32, h) < 32 * h;
+        EXPECT_EQ(drawn, above == pitch0);
+    }
+}
+
 // The first screen a new player sees, upright and in every language, ends
 // with whole rows: the edge over the down arrow cuts at most the top quarter
 // of a medal (the tips of its ears), never the medal itself, so the arrow

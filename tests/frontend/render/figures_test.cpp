@@ -160,3 +160,30 @@ TEST_F(FIGURES, StarsFallOverTheBodiesThatShowThem) {
         EXPECT_EQ(blue > 0, c.stars) << blue;
     }
 }
+
+// The transition frame lets the stars fall outside a game, except on the way
+// to a text page or the instructions.
+TEST_F(FIGURES, StarsFallOverTheTransitionUnlessToAPage) {
+    GAME* game = g();
+    const struct {
+        i32 menu;
+        bool inGame;
+        bool stars;
+    } cases[] = {
+        {MENU_GAME_MODE, false, true},     {MENU_EXIT_CONFIRM, false, true}, {MENU_ACHIEVEMENTS, false, true},
+        {MENU_HELP_PAGE_1, false, false},  {MENU_INSTRUCTIONS, false, false}, {MENU_OPTIONS, true, false},
+        {MENU_ACHIEVEMENTS, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu << (c.inGame ? " in game" : ""));
+        if (c.inGame) game->iGameState_ = STATE_BOARD;
+        open(c.menu, c.inGame);
+        game->iGameState_ = STATE_MENU_TRANSITION;
+        game->frontend().menuStartParticles();
+        for (size_t i = 0; i < game->frontend().papParticles_.size(); ++i)
+            game->frontend().papParticles_[i] = FRONTEND::PARTICLE{20 + i32(i) * 12, 0, game->iScreenH_ / 2, 0, 0x0000FF};
+        game->gameRenderState(screen());
+        const i32 blue = colourCount(screen(), rgb565(0x0000FF), 0, 0, game->iScreenW_, game->iScreenH_);
+        EXPECT_EQ(blue > 0, c.stars) << blue;
+    }
+}

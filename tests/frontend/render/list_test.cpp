@@ -73,7 +73,7 @@ TEST_F(LIST, LockStandsAfterTheShiftedText) {
     game->txtSelectFont(0);
     const i32 x = game->iScreenW_ / 2 - lw / 2 + (game->txtGetTextWidth(game->frontend().pMenuItems_[4] & MENU_ITEM_TEXT) + lw) / 2 + 2;
     // The lock's frame is anchored at its middle.
-    EXPECT_NEAR(lock.x + lock.w / 2, x, 2);
+    EXPECT_NEAR(lock.x + lock.w / 2, x, 1);
 }
 
 TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
@@ -85,7 +85,9 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
     const struct {
         i32 menu;
         bool nearer;
-    } cases[] = {{MENU_GAME_MODE, true}, {MENU_MINIGAME_OPTION, false}};
+    } cases[] = {{MENU_PAUSE, true},          {MENU_MAIN, true},           {MENU_SOUND, true},
+                 {MENU_GAME_MODE, true},      {MENU_BOARD_SELECT, true},   {MENU_MINIGAME_OPTION, false},
+                 {MENU_MINIGAME_SELECT, false}, {MENU_OPTIONS, false}};
     for (const auto& c : cases) {
         for (i32 line : {30, 31}) {
             open(c.menu);
@@ -95,6 +97,9 @@ TEST_F(LIST, ArrowsRecordTheirBaseWhereverTheyAreDrawn) {
             game->frontend().iMenuRowsShown_ = 1;
             clearScreen(kGreen);
             game->iArrowUpY_ = game->iArrowDownY_ = -1;
+            // Each draw steps the arrows' animation: start both at its first step.
+            game->pArrowUp_->actRestartAnimation();
+            game->pArrowDown_->actRestartAnimation();
             game->frontend().menuDrawScrollArrows(screen());
             const i32 block = line;
             const i32 y0 = game->frontend().menuListTop() + (game->frontend().menuListHeight() - block) / 2;

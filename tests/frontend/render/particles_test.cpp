@@ -46,7 +46,8 @@ TEST_F(PARTICLES, LeavingStarsComeBackAboveTheScreen) {
         bool leaves;
     } cases[] = {
         {"left", -5, -1, 100, 4, true},   {"right", w + 5, 1, 100, 4, true}, {"bottom", 100, 0, h, 1, true},
-        {"stays left", -4, -1, 100, 4, false}, {"stays at the bottom", 100, 0, h - 1, 1, false},
+        {"stays left", -4, -1, 100, 4, false}, {"stays right", w + 4, 1, 100, 4, false},
+        {"stays at the bottom", 100, 0, h - 1, 1, false},
     };
     for (const auto& c : cases) {
         FRONTEND::PARTICLE& p = game->frontend().papParticles_[0];

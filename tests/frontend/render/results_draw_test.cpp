@@ -74,3 +74,49 @@ TEST_F(RESULTSDRAW, LeftKeyCarriesTheConfirmIcon) {
     }
     game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
 }
+
+// The results' jingle plays once the screen opens whenever any sound is on,
+// music or not; with all sound off it does not start.
+TEST_F(RESULTSDRAW, TheJingleStartsUnlessAllSoundIsOff) {
+    GAME* game = g();
+    const struct {
+        i32 mode;
+        bool plays;
+    } cases[] = {{SOUND_MODE_OFF, false}, {SOUND_MODE_EFFECTS, true}, {SOUND_MODE_MUSIC, true}, {SOUND_MODE_BOTH, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        game->optSetSoundMode(c.mode);
+        game->sndStop();
+        game->iSoundId_ = -1;
+        game->frontend().menuShowResults(0, 1, 2);
+        EXPECT_EQ(game->iSoundId_ == SOUND_ID_MUSIC + 35, c.plays) << game->iSoundId_;
+        EXPECT_EQ(game->iSoundMode_, c.mode) << "the mode comes back";
+    }
+}
+
+// Without the podium's bank the screen still shows its ground, the message
+// (where a podium of no height would put it, at mid-height) and its key.
+TEST_F(RESULTSDRAW, WithoutThePodiumTheMessageStandsAtMidHeight) {
+    GAME* game = g();
+    const i32 w = game->iScreenW_, h = game->iScreenH_;
+    game->frontend().menuShowResults(1, 0, 2);
+    game->frontend().menuFreeParticles();
+    for (int i = 0; i < 20 && game->hudIsBoxPoppingIn(); ++i) game->hudTickBoxPopIn();
+    game->gameFreeBank(18);
+    ASSERT_EQ(game->gameGetBank(18), nullptr);
+    game->frontend().menuDrawResults(screen());
+    EXPECT_EQ(canvasPixel(screen(), 1, h / 2), rgb565(0x74B611));
+    CANVAS alone;
+    alone.gfxAttachPixels(std::vector<u16>(size_t(w) * size_t(h)), w, h);
+    game->hudDrawTextPanel(&alone, (w - game->frontend().iResultsTextW_) / 2, h / 2, game->frontend().iResultsTextW_, h - h / 2, 8);
+    i32 panel = 0, differ = 0;
+    for (i32 y = 0; y < h; ++y)
+        for (i32 x = 8; x < w - 8; ++x)
+            if (canvasPixel(&alone, x, y) != 0 && canvasPixel(&alone, x - 8, y) != 0 && canvasPixel(&alone, x + 8, y) != 0) {
+                ++panel;
+                differ += canvasPixel(&alone, x, y) != canvasPixel(screen(), x, y);
+            }
+    ASSERT_GT(panel, 0);
+    EXPECT_EQ(differ, 0);
+    game->frontend().menuRunAction(MENU_ACTION_RESULTS_OK);
+}

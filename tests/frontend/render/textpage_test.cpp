@@ -49,6 +49,24 @@ TEST_F(TEXTPAGE, InGameInstructionsPickThePageOfTheMinigame) {
     }
 }
 
+// A fling's momentum belongs to the page it was given on: the instruction
+// page opened next starts at its first line, as a text page does.
+TEST_F(TEXTPAGE, AFlingEndsWithThePageItWasGivenOn) {
+    GAME* game = g();
+    // Landscape, where minigame 8's page and the help options scroll.
+    turn(800, 480);
+    for (const i32 menu : {MENU_INSTRUCTIONS, MENU_HELP_OPTIONS}) {
+        SCOPED_TRACE(menu);
+        game->byMinigameChoice_ = 8;
+        game->iTouchScrollSpeed_ = 30;
+        game->iTouchScrollSteps_ = 2;
+        open(menu);
+        ASSERT_GT(game->iTextLines_, game->iTextLinesPerPage_) << "the page scrolls";
+        for (int frame = 0; frame < 3; ++frame) game->frontend().menuUpdate();
+        EXPECT_EQ(game->iTextScroll_, 0);
+    }
+}
+
 TEST_F(TEXTPAGE, BlankEntryGivesABlankRowAndAShortPageIsCentred) {
     GAME* game = g();
     game->txtSelectFont(0);

@@ -229,3 +229,29 @@ TEST_F(TURN, SplashAndTitleFollowTheTurnedScreen) {
     EXPECT_EQ(game->frontend().pMenuBack_->actGetX(), 240);
     EXPECT_EQ(game->frontend().pMenuBack_->actGetY(), 800);
 }
+
+// An opening lays the menu out for itself before it counts its rows and
+// places its touch zones, so what it shows and where it is tapped agree
+// from its first frame: the landscape quit and restart questions over a
+// game stand in a taller frame than the pause menu they are opened from.
+TEST_F(TURN, AnOpeningCountsItsRowsFromItsOwnLayout) {
+    turnSettled(800, 480);
+    const struct {
+        i32 from, to;
+        bool inGame;
+    } cases[] = {{MENU_PAUSE, MENU_QUIT_GAME_CONFIRM, true},
+                 {MENU_PAUSE, MENU_RESTART_BOARD_CONFIRM, true},
+                 {MENU_QUIT_GAME_CONFIRM, MENU_PAUSE, true},
+                 {MENU_MAIN, MENU_EXIT_CONFIRM, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        open(c.from, c.inGame);
+        for (int i = 0; i < 100 && !settled(c.from); ++i) h().tick();
+        g()->frontend().menuOpen(c.to);
+        for (int i = 0; i < 100 && !settled(c.to); ++i) h().tick();
+        ASSERT_TRUE(settled(c.to));
+        const LAYOUT shown = layoutOf(g());
+        // Opened again, on the layout the first opening left.
+        expectSame(shown, reopened());
+    }
+}
