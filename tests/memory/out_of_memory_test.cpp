@@ -36,25 +36,7 @@ RECORDING recordStretch() {
     HARNESS h(install.path());
     hlSeedRandom(20261225);
     HUMAN human(&h);
-    EXPECT_TRUE(human.untilMenu(MENU_SOUND));
-    EXPECT_TRUE(human.choose(3)); // music
-    EXPECT_TRUE(human.untilMenu(MENU_MAIN));
-    EXPECT_TRUE(human.choose(2));
-    EXPECT_TRUE(human.untilMenu(MENU_GAME_MODE));
-    EXPECT_TRUE(human.choose(3)); // a single board
-    EXPECT_TRUE(human.untilMenu(MENU_BOARD_SELECT));
-    EXPECT_TRUE(human.choose(2));
-    EXPECT_TRUE(human.untilState(STATE_BOARD));
-    EXPECT_EQ(human.playRounds(1, 3000), 1);
-    EXPECT_TRUE(human.leaveBoard());
-    EXPECT_TRUE(human.untilMenu(MENU_SINGLE_CONTINUE));
-    EXPECT_TRUE(human.back());
-    EXPECT_TRUE(human.untilMenu(MENU_GAME_MODE));
-    EXPECT_TRUE(human.choose(4));
-    EXPECT_TRUE(human.untilMenu(MENU_MINIGAME_SELECT));
-    EXPECT_TRUE(human.choose(MINIGAME_FLOOR_PAINT + 2));
-    EXPECT_TRUE(human.untilState(STATE_MINIGAME, 200));
-    EXPECT_TRUE(human.playMinigame(3000));
+    EXPECT_TRUE(human.playABoardThenFloorPaint(1));
     h.tick(10);
     return h.recording();
 }

@@ -25,27 +25,7 @@ void playLongGame(RECORDING* rec, GAMEEND* end) {
     HARNESS h(install.path());
     hlSeedRandom(20251219);
     HUMAN human(&h);
-    GAME* g = h.game();
-    ASSERT_TRUE(human.untilMenu(MENU_SOUND));
-    ASSERT_TRUE(human.choose(3)); // music
-    ASSERT_TRUE(human.untilMenu(MENU_MAIN));
-    ASSERT_TRUE(human.choose(2));
-    ASSERT_TRUE(human.untilMenu(MENU_GAME_MODE));
-    ASSERT_TRUE(human.choose(3)); // a single board
-    ASSERT_TRUE(human.untilMenu(MENU_BOARD_SELECT));
-    ASSERT_TRUE(human.choose(2));
-    ASSERT_TRUE(human.untilState(STATE_BOARD));
-    EXPECT_EQ(human.playRounds(3, 3000), 3);
-    ASSERT_TRUE(human.leaveBoard());
-    ASSERT_TRUE(human.untilMenu(MENU_SINGLE_CONTINUE));
-    ASSERT_TRUE(human.back());
-    ASSERT_TRUE(human.untilMenu(MENU_GAME_MODE));
-    ASSERT_TRUE(human.choose(4));
-    ASSERT_TRUE(human.untilMenu(MENU_MINIGAME_SELECT));
-    ASSERT_TRUE(human.choose(MINIGAME_FLOOR_PAINT + 2));
-    ASSERT_TRUE(human.untilState(STATE_MINIGAME, 200));
-    ASSERT_TRUE(human.playMinigame(3000));
-    EXPECT_EQ(g->frontend().iMenu_, MENU_MINIGAME_SELECT);
+    ASSERT_TRUE(human.playABoardThenFloorPaint(3));
     h.tick(30);
     *rec = h.recording();
     *end = h.end();

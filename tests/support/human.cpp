@@ -156,3 +156,13 @@ bool HUMAN::holdConfirm(bool hold) {
     bHolding_ = hold;
     return true;
 }
+
+bool HUMAN::playABoardThenFloorPaint(int rounds) {
+    return untilMenu(MENU_SOUND) && choose(3) // music
+           && untilMenu(MENU_MAIN) && choose(2) && untilMenu(MENU_GAME_MODE) && choose(3) // a single board
+           && untilMenu(MENU_BOARD_SELECT) && choose(2) && untilState(STATE_BOARD) &&
+           playRounds(rounds, 3000) == rounds && leaveBoard() && untilMenu(MENU_SINGLE_CONTINUE) && back() &&
+           untilMenu(MENU_GAME_MODE) && choose(4) && untilMenu(MENU_MINIGAME_SELECT) &&
+           choose(MINIGAME_FLOOR_PAINT + 2) && untilState(STATE_MINIGAME, 200) && playMinigame(3000) &&
+           g()->frontend().iMenu_ == MENU_MINIGAME_SELECT;
+}

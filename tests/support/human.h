@@ -43,6 +43,11 @@ public:
     // confirms the instructions, taps its play zones in turn every few
     // frames, confirms the results. True once back in the menus.
     bool playMinigame(int maxTicks);
+    // The long stretch the replay and memory tests play, from the sound
+    // menu: music, a single board (board 2) for 'rounds' rounds, out through
+    // the pause menu and back to the game modes, then floor paint from the
+    // minigame menu to its results. True once back on the minigame menu.
+    bool playABoardThenFloorPaint(int rounds);
 
     // A board game played on by taps: the confirm key through every phase
     // (dice, messages, the stop at the start, achievements), held while the
