@@ -147,7 +147,10 @@ TEST(STARTUP, TheSegmentsShadowLiesAQuarterSegmentDownAndRight) {
         EXPECT_EQ(h.pixel(x + c.j, bottom), shadow) << c.w;
         EXPECT_EQ(h.pixel(x + c.s + c.j - 1, bottom), shadow) << c.w;
         EXPECT_EQ(h.pixel(x + c.s + c.j, bottom), kLoadingBlue) << c.w;
-        EXPECT_EQ(h.pixel(x + c.j, bottom + 1), kLoadingBlue) << c.w;
+        // On the smallest screen the shadow's bottom row is the screen's last.
+        if (bottom + 1 < c.h) {
+            EXPECT_EQ(h.pixel(x + c.j, bottom + 1), kLoadingBlue) << c.w;
+        }
     }
 }
 
