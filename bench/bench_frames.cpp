@@ -21,9 +21,9 @@
 // have a line of their own; a loading screen's frames that read nothing
 // count with the drawing ones. A scene plays the same frames in every round,
 // so the summary lines take each frame's median over the rounds (a frame
-// another process slowed in one round does not count) and name the worst
-// p99 and the worst largest of those medians: the last line over the
-// screens that draw.
+// another process slowed in one round does not count) and give the p99 of
+// those medians over every frame together and the worst p99 of a screen
+// long enough to have one: the last line over the screens that draw.
 //   bench_frames [--rounds N] [NAME...]   only the scenes whose names contain a NAME
 #include "frontend/frontend.h"
 #include "minigames/session/session.h"
@@ -343,7 +343,7 @@ struct SCREENRUNS {
     std::vector<double> walls;
     int fsyncs = 0, folderFsyncs = 0;
     double median = 0, p99 = 0, max = 0;
-    double medianP99 = 0, medianMax = 0; // of the frames' medians
+    double medianP99 = 0; // of the frames' medians
 };
 
 double nearestRank(const std::vector<double>& sorted, double q) {
@@ -386,16 +386,27 @@ std::vector<double> frameMedians(const std::vector<std::vector<double>>& rounds)
     return medians;
 }
 
-void printWorst(const char* head, const std::vector<const SCREENRUNS*>& list) {
+// A screen's p99 says something only over enough frames: under 100 a
+// round it is its largest frame or the one before, which another run gives
+// otherwise.
+constexpr size_t kLongScreen = 100;
+
+// The p99 of every frame's median together, and the worst p99 of a screen
+// long enough to have one.
+void printSummary(const char* head, const std::vector<const SCREENRUNS*>& list) {
     if (list.empty()) return;
-    const auto by = [](double SCREENRUNS::*field) {
-        return [field](const SCREENRUNS* a, const SCREENRUNS* b) { return a->*field < b->*field; };
-    };
-    const SCREENRUNS& p99 = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::medianP99));
-    const SCREENRUNS& max = **std::max_element(list.begin(), list.end(), by(&SCREENRUNS::medianMax));
-    std::printf("%sframes' medians over the rounds: worst p99 %.1f (%s, %d x %d), worst max %.1f (%s, %d x %d)\n",
-                head, p99.medianP99, p99.screen.c_str(), p99.w, p99.h, max.medianMax, max.screen.c_str(), max.w,
-                max.h);
+    std::vector<double> every;
+    const SCREENRUNS* worst = nullptr;
+    for (const SCREENRUNS* r : list) {
+        every.insert(every.end(), r->medians.begin(), r->medians.end());
+        if (r->medians.size() >= kLongScreen && (!worst || r->medianP99 > worst->medianP99)) worst = r;
+    }
+    std::sort(every.begin(), every.end());
+    std::printf("%sframes' medians over the rounds: p99 %.1f of every frame", head, nearestRank(every, 0.99));
+    if (worst)
+        std::printf(", worst p99 %.1f of a screen of %zu frames or more (%s, %d x %d)", worst->medianP99, kLongScreen,
+                    worst->screen.c_str(), worst->w, worst->h);
+    std::printf("\n");
 }
 
 } // namespace
@@ -464,7 +475,6 @@ int main(int argc, char** argv) {
         r.max = r.ratios.back();
         r.medians = frameMedians(r.rounds);
         r.medianP99 = nearestRank(r.medians, 0.99);
-        r.medianMax = r.medians.back();
         const auto over = std::count_if(r.ratios.begin(), r.ratios.end(), [](double x) { return x > kOver; });
         std::printf("%-30s %4d x %-4d %7zu %7.1f %7.1f %7.1f %5td", r.screen.c_str(), r.w, r.h, r.ratios.size(),
                     r.median, r.p99, r.max, over);
@@ -489,9 +499,9 @@ int main(int argc, char** argv) {
         std::printf("saving frames (%zu): wall ms p99 %.1f, max %.1f (the frame is 63 ms); at most %d fsync of the file "
                     "a frame\n",
                     walls.size(), nearestRank(walls, 0.99), walls.back(), most);
-        printWorst("saving frames' CPU: ", saves);
+        printSummary("saving frames' CPU: ", saves);
     }
-    printWorst("frames that read files: ", reads);
-    printWorst("", drawing);
+    printSummary("frames that read files: ", reads);
+    printSummary("", drawing);
     return failed ? 1 : 0;
 }
