@@ -8,7 +8,6 @@
 #include "game/game.h"
 
 #include <cstring>
-#include <functional>
 #include <new>
 #include <vector>
 
@@ -114,15 +113,12 @@ void activate() {
     if (g_pGame) g_pGame->gameResize(s_iScreenW, s_iScreenH);
 }
 
-} // namespace
-
-namespace {
-
 // What a frame or an event asks of the heap and does not get ends the game:
 // the pictures, sounds and tables it could not make are refused where they
 // are made, and only what cannot go on without its memory reaches here. The
 // save on disk is replaced whole or not at all, so it stays as last written.
-void sysRunOrEnd(const std::function<void()>& step) {
+template <class STEP>
+void sysRunOrEnd(STEP step) {
     try {
         step();
     } catch (const std::bad_alloc&) {
@@ -131,7 +127,38 @@ void sysRunOrEnd(const std::function<void()>& step) {
     }
 }
 
-void sysHandleEvent(const PLATEVENT& ev);
+// The stylus points go to the game as the window gives them, off the screen
+// too: a point past an edge is on no zone.
+void sysHandleEvent(const PLATEVENT& ev) {
+    switch (ev.type) {
+    case PLATEV_QUIT:
+        if (g_pGame) g_pGame->bQuit_ = 1;
+        break;
+    case PLATEV_ACTIVATE: activate(); break;
+    case PLATEV_FOCUS_GAINED:
+        g_bSuspended = 0;
+        sysOnFocusGained();
+        break;
+    case PLATEV_FOCUS_LOST:
+        if (g_pGame && (g_pGame->iFlags_ & GAME_FLAG_RUNNING)) {
+            sysOnFocusLost();
+            g_bSuspended = 1;
+            platMinimize();
+        }
+        break;
+    case PLATEV_PAINT: sysPaint(); break;
+    case PLATEV_TOUCH_DOWN:
+        if (g_pGame) g_pGame->inpTouchDown(ev.x, ev.y);
+        break;
+    case PLATEV_TOUCH_MOVE:
+        if (g_pGame) g_pGame->inpTouchMove(ev.x, ev.y);
+        break;
+    case PLATEV_TOUCH_UP:
+        if (g_pGame) g_pGame->inpTouchUp(ev.x, ev.y);
+        break;
+    default: break;
+    }
+}
 
 } // namespace
 
@@ -218,46 +245,9 @@ void sysTick() {
     g_iLastTick = t;
 }
 
-// The stylus points go to the game as the window gives them, off the screen
-// too: a point past an edge is on no zone.
 void sysWndProc(const PLATEVENT& ev) {
     sysRunOrEnd([&ev] { sysHandleEvent(ev); });
 }
-
-namespace {
-
-void sysHandleEvent(const PLATEVENT& ev) {
-    switch (ev.type) {
-    case PLATEV_QUIT:
-        if (g_pGame) g_pGame->bQuit_ = 1;
-        break;
-    case PLATEV_ACTIVATE: activate(); break;
-    case PLATEV_FOCUS_GAINED:
-        g_bSuspended = 0;
-        sysOnFocusGained();
-        break;
-    case PLATEV_FOCUS_LOST:
-        if (g_pGame && (g_pGame->iFlags_ & GAME_FLAG_RUNNING)) {
-            sysOnFocusLost();
-            g_bSuspended = 1;
-            platMinimize();
-        }
-        break;
-    case PLATEV_PAINT: sysPaint(); break;
-    case PLATEV_TOUCH_DOWN:
-        if (g_pGame) g_pGame->inpTouchDown(ev.x, ev.y);
-        break;
-    case PLATEV_TOUCH_MOVE:
-        if (g_pGame) g_pGame->inpTouchMove(ev.x, ev.y);
-        break;
-    case PLATEV_TOUCH_UP:
-        if (g_pGame) g_pGame->inpTouchUp(ev.x, ev.y);
-        break;
-    default: break;
-    }
-}
-
-} // namespace
 
 void sysPaint() {
     if (!g_pGame || !g_pGame->pScreen_) return;
