@@ -212,9 +212,9 @@ void BOARD::brdScrollBuffer() {
     const i32 bw = (tw + 1) * TILE_SIZE, bh = (th + 1) * TILE_SIZE;
     // The rows of a new column: one fewer when the window reaches past the map.
     const i32 rows = c.iScrollTileY_ + th + 1 > c.sCamMapHeight_ ? th : th + 1;
-    // A camera placed afresh scrolls the ring like any other move: only a
-    // ring that holds no tiles yet, or one left too far behind, is drawn whole.
-    bool full = !c.bRingDrawn_;
+    // A camera placed afresh, a ring that holds no tiles yet and one left too
+    // far behind are drawn whole.
+    bool full = !c.bScrollValid_ || !c.bRingDrawn_;
     i32 b = 0;
     if (!full) full = !ringStep(c.iCamPixelX_ - c.iScrollTileX_ * TILE_SIZE, bw - c.iScrollW_, tw + 1,
                                 &c.iScrollTileX_, &c.iScrollRingX_, &b);

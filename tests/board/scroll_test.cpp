@@ -162,6 +162,31 @@ TEST_P(SCROLLTEST, MapSmallerThanTheScreenKeepsTheCameraAtTheOrigin) {
     }
 }
 
+// A camera set up afresh (the dice event's start and end clear the flag)
+// draws the whole ring again from its origin, even for a jump of a few
+// pixels that a scroll would have covered with one strip.
+TEST_P(SCROLLTEST, ACameraSetUpAfreshDrawsTheWholeRingFromItsOrigin) {
+    const auto [w, h] = GetParam();
+    makeGame(w, h, 45, 41);
+    BOARDCAMERA& c = game_->board().aBoardCam_;
+    c.fxCamFocusX_ = (300 + w / 2) << 10;
+    c.fxCamFocusY_ = (200 + h / 2) << 10;
+    game_->board().brdUpdateCamera();
+    aim(300 + 3 * TILE_SIZE, 200 + 2 * TILE_SIZE);
+    for (int f = 0; f < 12; ++f) game_->board().brdUpdateCamera();
+    ASSERT_NE(c.iScrollRingX_, 0);
+    ASSERT_NE(c.iScrollRingY_, 0);
+    c.bScrollValid_ = 0;
+    c.fxCamFocusX_ = c.fxCamX_ + ((w / 2 + 5) << 10);
+    c.fxCamFocusY_ = c.fxCamY_ + ((h / 2 + 5) << 10);
+    game_->board().brdUpdateCamera();
+    EXPECT_EQ(c.iScrollRingX_, 0);
+    EXPECT_EQ(c.iScrollRingY_, 0);
+    EXPECT_EQ(c.iScrollTileX_, c.iCamPixelX_ / TILE_SIZE);
+    EXPECT_EQ(c.iScrollTileY_, c.iCamPixelY_ / TILE_SIZE);
+    ASSERT_TRUE(viewMatches());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SCROLLTEST, ::testing::Values(std::pair{480, 800}, std::pair{800, 480}));
 
 TEST(BoardCamera, GlidesHalfwayWithinLimitsAndStopsOnTheMap) {
