@@ -53,8 +53,7 @@ void BOARD::brdStartBoardEvent() {
 
 void BOARD::brdEnterEvent() {
     bEventDone_ = 1;
-    const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-    brdShowMessage(BOARD_TABLE[board][BOARD_COL_EVENT_TEXT]);
+    brdShowMessage(BOARD_TABLE[iBoardIndex_][BOARD_COL_EVENT_TEXT]);
     ACTOR* path = brdGetPathObject();
     brdCameraFollow(path ? path : game_.apTokens_[0].get());
     game_.sndStopIfLast(kBoardMusic);

@@ -34,18 +34,17 @@ bool BOARD::brdLoadStep() {
     const i32 step = game_.iLoadStep_;
     if (step == 0) bBoardRefused_ = 0;
     if (bBoardRefused_) return false;
-    const i32 map = BOARD_TABLE[std::max(iBoardIndex_, 0)][BOARD_COL_MAP];
     switch (step) {
     case 0:
         game_.bBoardGame_ = 1;
         brdCreateScrollBuffer();
         break;
     case 1:
-        if (!brdLoadTileMap(map)) return false;
+        if (!brdLoadTileMap(BOARD_TABLE[iBoardIndex_][BOARD_COL_MAP])) return false;
         game_.savWriteRecords({SAVE_RECORD_SETTINGS, SAVE_RECORD_PROGRESS, SAVE_RECORD_ACHIEVEMENTS});
         break;
     case 13:
-        if (!brdLoadLayout(map)) return false;
+        if (!brdLoadLayout(BOARD_TABLE[iBoardIndex_][BOARD_COL_MAP])) return false;
         break;
     // The dice event's picture, not in the frame that freezes the board,
     // nor in the first step with the scroll buffer: each fresh buffer's

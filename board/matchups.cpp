@@ -119,7 +119,7 @@ i32 BOARD::brdChooseMatchupMinigame() {
     i32 id = brdPickMinigame();
     // While the board's event minigame is locked for free play it is played
     // from the third match-up of the program's run on.
-    const i32 event = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
+    const i32 event = BOARD_TABLE[iBoardIndex_][BOARD_COL_EVENT_MINIGAME];
     i32 plays = 0;
     for (i32 n : aMinigamePlays_) plays += n;
     if (!game_.sessionService().mgIsUnlocked(event, -1) && id != event && plays > 1) id = event;
@@ -179,13 +179,13 @@ void BOARD::brdBossHandler() {
 
 void BOARD::brdLeaveForEventMinigame() {
     game_.iMgVariant_ = MG_VARIANT_EVENT;
-    game_.iMinigame_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_EVENT_MINIGAME];
+    game_.iMinigame_ = BOARD_TABLE[iBoardIndex_][BOARD_COL_EVENT_MINIGAME];
     game_.iBoardReturn_ = BOARD_RETURN_EVENT;
     brdLeaveForMinigame();
 }
 
 void BOARD::brdLeaveForBoss() {
-    game_.iMgVariant_ = BOARD_TABLE[std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1)][BOARD_COL_BOSS_VARIANT];
+    game_.iMgVariant_ = BOARD_TABLE[iBoardIndex_][BOARD_COL_BOSS_VARIANT];
     game_.iMinigame_ = MINIGAME_HOLE_WHACK;
     game_.iBoardReturn_ = BOARD_RETURN_BOSS;
     brdLeaveForMinigame();

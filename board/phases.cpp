@@ -150,8 +150,7 @@ void BOARD::brdEnterPhase(i32 phase) {
         break;
     case BOARD_PHASE_BOARD_END: {
         iRivalCharacter_ = game_.g_aCharacters[sysRandom(1, 2)];
-        const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
-        if (game_.bStoryMode_) brdShowMessage(game_.iBoardWinner_ == 0 ? BOARD_TABLE[board][BOARD_COL_WIN_TEXT] : kStoryLostText);
+        if (game_.bStoryMode_) brdShowMessage(game_.iBoardWinner_ == 0 ? BOARD_TABLE[iBoardIndex_][BOARD_COL_WIN_TEXT] : kStoryLostText);
         else brdShowMessage(game_.iBoardWinner_ == 0 ? kSingleWonText : kSingleLostText);
         brdEndBoard();
         iBoardPhase_ = BOARD_PHASE_BOARD_END;
@@ -177,9 +176,8 @@ void BOARD::brdEnterPhase(i32 phase) {
         brdShowMessage(kTutorialText[0]);
         break;
     case BOARD_PHASE_BOSS: {
-        const i32 board = std::clamp(iBoardIndex_, 0, BOARD_COUNT - 1);
         game_.bBossAltText_ = game_.sessionService().mgTimeLeft() > 1000 ? 0 : 1;
-        brdShowMessage(BOARD_TABLE[board][game_.bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
+        brdShowMessage(BOARD_TABLE[iBoardIndex_][game_.bBossAltText_ ? BOARD_COL_BOSS_TEXT_ALT : BOARD_COL_BOSS_TEXT]);
         brdCameraFollow(pPathObject_ ? pPathObject_.get() : game_.apTokens_[0].get());
         break;
     }
