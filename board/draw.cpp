@@ -108,9 +108,9 @@ void BOARD::brdDrawHead(CANVAS* canvas, i32 x, i32 y, i32 character) {
 }
 
 void BOARD::brdDrawSpeakerTag(CANVAS* canvas, bool left) {
+    // While the panel pops in it reports -1 for its top, and the tag stands
+    // on that.
     const i32 py = brdDrawMessage(canvas);
-    // No panel yet (it is still popping in): no tag either.
-    if (py < 0) return;
     const i32 w = game_.iScreenW_;
     i32 cw = 0, ch = 0;
     game_.hudGetCornerSize(&cw, &ch);
