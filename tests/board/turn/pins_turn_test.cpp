@@ -376,3 +376,30 @@ TEST(BoardTurnPins, TheTutorialsTextsAndTheSquaresItMarks) {
         }
     }
 }
+
+// A board whose first property square is its last: the property's three
+// marks go round the loop to the squares after it, 0 and 1.
+TEST(BoardTurnPins, TheTutorialsPropertyMarksGoRoundTheLoop) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    BOARDPATH& path = g->board().aBoardPath_;
+    const i32 n = path.iSquareCount_;
+    ASSERT_EQ(n, 24);
+    for (i32& flags : path.paSquareFlags_) flags &= ~SQUARE_PROPERTY;
+    path.paSquareFlags_[size_t(n - 1)] |= SQUARE_PROPERTY;
+    g->board().bTutorialDone_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_TUTORIAL);
+    b.h().tick(12);
+    b.press(KEY_CONFIRM);
+    ASSERT_EQ(g->board().iBoardStep_, 1);
+    EXPECT_EQ(g->board().iTutorialSquare_, n - 1);
+    const i32 squares[3] = {n - 1, 0, 1};
+    for (i32 m = 0; m < 3; ++m) {
+        const ACTOR* mark = g->board().apTutorialMarks_[m].get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->actGetAnimation(), 14) << m;
+        EXPECT_EQ(mark->actGetX(), path.paSquareX_[size_t(squares[m])] - 32) << m;
+        EXPECT_EQ(mark->actGetY(), path.paSquareY_[size_t(squares[m])] - 32) << m;
+    }
+}
