@@ -102,7 +102,6 @@ void FRONTEND::menuLayout() {
     const i32 h = game_.iScreenH_;
     const bool portrait = game_.gameIsPortrait();
     bMenuPortrait_ = portrait ? 1 : 0;
-    iMenuGap_ = 2;
 
     // The panel: a frame of 5/6 of the screen, kept 80 pixels clear of the
     // soft keys at the bottom.
@@ -169,6 +168,7 @@ void FRONTEND::menuLayout() {
     game_.iArrowH_ = menuStepHeight(15, 12);
     iMenuTitleBoxW_ = iMenuFrameW_ * 5 / 6;
     iMenuTitleBoxH_ = game_.iMenuTitleLineH_ * 3 / 2;
+    iMenuGap_ = 2;
 
     if (iMenu_ >= 0 && iMenu_ < MENU_COUNT && menuGetType(iMenu_) == MENU_TYPE_CONFIRM) menuLayoutConfirm(iMenu_);
 }

@@ -8,6 +8,20 @@
 
 using FrontMetricsTest = MENUTEST;
 
+namespace {
+
+// The list placed in the panel, as step 4 of the layout places it.
+void expectListOnThePanel(const GAME& game) {
+    const FRONTEND& f = game.frontend();
+    EXPECT_EQ(f.iMenuPanelW_, f.iMenuBoxW_);
+    EXPECT_EQ(f.iMenuPanelX_, f.iMenuBoxX_);
+    EXPECT_EQ(f.iMenuTitleY_, f.iMenuBoxY_ - game.iMenuLineH_ / 2);
+    EXPECT_EQ(f.iMenuListY_, f.iMenuBoxY_ + 2);
+    EXPECT_EQ(f.iMenuListH_, f.iMenuFrameH_ - 2 * 2);
+}
+
+} // namespace
+
 TEST_F(FrontMetricsTest, FullScreenTitleSitsInTheBackgroundsBand) {
     createMenus();
     GAME* game = g();
@@ -42,23 +56,29 @@ TEST_F(FrontMetricsTest, FullScreenTitleSitsInTheBackgroundsBand) {
     EXPECT_TRUE(seenDown) << "one screen is too small for every size";
 }
 
-TEST_F(FrontMetricsTest, OverAGameTheListUsesThePanel) {
+// Over a game the list takes the panel; so it does outside a game with a
+// pack without the background bank (or one that refused it as damaged).
+TEST_F(FrontMetricsTest, OverAGameOrWithoutTheBackgroundBankTheListUsesThePanel) {
     createMenus();
     GAME* game = g();
-    for (auto [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        game->iScreenW_ = w;
-        game->iScreenH_ = h;
-        // The full-screen values first, to see them replaced.
-        game->frontend().bMenuInGame_ = 0;
-        game->frontend().menuLayout();
-        game->frontend().bMenuInGame_ = 1;
-        game->frontend().menuLayout();
-        EXPECT_EQ(game->frontend().iMenuGap_, 2);
-        EXPECT_EQ(game->frontend().iMenuPanelW_, game->frontend().iMenuBoxW_);
-        EXPECT_EQ(game->frontend().iMenuPanelX_, game->frontend().iMenuBoxX_);
-        EXPECT_EQ(game->frontend().iMenuTitleY_, game->frontend().iMenuBoxY_ - game->iMenuLineH_ / 2);
-        EXPECT_EQ(game->frontend().iMenuListY_, game->frontend().iMenuBoxY_ + 2);
-        EXPECT_EQ(game->frontend().iMenuListH_, game->frontend().iMenuFrameH_ - 2 * 2);
+    for (bool inGame : {true, false}) {
+        if (!inGame) {
+            game->gameFreeBank(14);
+            ASSERT_EQ(game->gameGetBank(14), nullptr);
+            ASSERT_TRUE(game->frontend().pMenuBack_);
+        }
+        for (auto [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << (inGame ? " in a game" : " without bank 14"));
+            game->iScreenW_ = w;
+            game->iScreenH_ = h;
+            // The full-screen values first, to see them replaced.
+            game->frontend().bMenuInGame_ = 0;
+            game->frontend().menuLayout();
+            game->frontend().bMenuInGame_ = inGame ? 1 : 0;
+            game->frontend().menuLayout();
+            EXPECT_EQ(game->frontend().iMenuGap_, 2);
+            expectListOnThePanel(*game);
+            EXPECT_GT(game->frontend().menuRowsOnScreen(), 0);
+        }
     }
 }
