@@ -98,7 +98,7 @@ void SESSION::mgDrawResults(CANVAS* canvas) {
     game_.txtSelectFont(0);
     const i32 lh = game_.iFontHeight_;
     i32 total = 2 * lh + h / 30;
-    i32 humanPlace = 2; // a ranking without the human names the third place
+    i32 humanPlace = 0; // the place of player 0
     for (i32 place = 0; place < PLAYER_COUNT; ++place) {
         const ACTOR* token = mgToken(game_.g_aPlaces[place]);
         if (token) total += stepHeight(game_.gameGetBank(token->iBank_), 1);

@@ -134,7 +134,6 @@ void SESSION::mgUpdatePhase(i32 ms) {
     switch (iMgPhase_) {
     case MG_PHASE_DEMO:
         mgUpdateMinigame(ms);
-        if (iMgPhase_ != MG_PHASE_DEMO) return;
         if (iMgStartDelay_ != 0) {
             --iMgStartDelay_;
         } else {

@@ -43,6 +43,20 @@ TEST_F(MGTEST, TheDemoRunsUntilUnderASecondIsLeftThenTheInstructionsNeedTwoConfi
     EXPECT_EQ(g()->session().iMgTimeLeft_, 30000);
 }
 
+// The demo's frame is the minigame's update and then the demo's clock,
+// whatever that update did to the phase: its last second still leads to the
+// instructions.
+TEST_F(MGTEST, TheDemosClockCountsAfterAnUpdateThatChangedThePhase) {
+    STANDIN* mg = enterStandIn(MINIGAME_BLOCK_TOWER, MG_VARIANT_NORMAL, false, true);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    frames(4); // the clock's start delay
+    g()->session().iMgTimeLeft_ = 1050;
+    mg->onUpdate_ = [](GAME& game) { game.session().mgSetPhase(MG_PHASE_PLAY); };
+    frames(1);
+    EXPECT_EQ(g()->session().iMgTimeLeft_, 1050 - 63);
+    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
+}
+
 TEST_F(MGTEST, TheCountdownFallsAndItsStartSignalLeadsIntoPlay) {
     enterStandIn(MINIGAME_BLOCK_TOWER);
     const i32 h = g()->iScreenH_;
