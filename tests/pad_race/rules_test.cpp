@@ -6,6 +6,7 @@
 #include "engine/spritebank.h"
 #include "minigames/session/helpers.h"
 #include "tests/pad_race/pad_race_test.h"
+#include "tests/support/anims.h"
 
 #include <array>
 #include <map>
@@ -342,3 +343,31 @@ TEST_F(PADRACETEST, TheBankGivesTheCourseSizesAndEndingLaunches) {
 }
 
 } // namespace
+
+// A bank whose launch picture loops (or lacks it) still frees the pad: it
+// counts as finished once it has come round, and at once when it is
+// missing, so the next player can launch from it.
+TEST_F(PADRACETEST, APadWhoseLaunchAnimationLoopsOrIsMissingLaunchesAgain) {
+    parkComputers();
+    const i32 k = plainPadOf(mg(), 5);
+    // The pads' bank has no picture that loops: the players' has.
+    pad(k)->iBank_ = avatar(0)->iBank_;
+    const i32 loops = firstLoopingAnim(pad(k)->actGetBank());
+    ASSERT_GE(loops, 0);
+    for (i32 anim : {loops, 999}) {
+        SCOPED_TRACE(anim);
+        stand(0, 5, mg()->mg9PadX(k));
+        pad(k)->actSetProperty(MG9_PAD_STATE, MG9_PAD_IDLE);
+        pad(k)->actSetProperty(MG9_PAD_COOLDOWN, 0);
+        ASSERT_TRUE(mg()->mg9Launch(0));
+        pad(k)->actSetAnimation(anim);
+        stand(0, 5, mg()->mg9PadX(k));
+        int frames = 0;
+        while (!mg()->mg9Launch(0) && frames < 200) {
+            pad(k)->actUpdate();
+            mg()->mg9UpdatePads();
+            ++frames;
+        }
+        EXPECT_LT(frames, 200) << "the pad never stopped launching";
+    }
+}

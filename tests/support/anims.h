@@ -13,3 +13,11 @@ inline bool animLoops(const SPRITEBANK& b, i32 a) {
         if (b.sprGetStepTime(a, s) == 0) return false;
     return n > 0;
 }
+
+// The first animation of the bank that runs on loop, -1 when none does: what
+// a damaged bank may give in place of one that ends.
+inline i32 firstLoopingAnim(const SPRITEBANK* b) {
+    for (i32 a = 0; b && b->sprHasAnim(a); ++a)
+        if (animLoops(*b, a)) return a;
+    return -1;
+}

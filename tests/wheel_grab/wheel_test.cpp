@@ -4,6 +4,7 @@
 #include "minigames/session/session.h"
 #include "minigames/wheel_grab/wheel_grab.h"
 #include "engine/image.h"
+#include "tests/support/anims.h"
 #include "tests/support/mgsession.h"
 
 #include <array>
@@ -107,6 +108,39 @@ TEST_F(WHEELGRABTEST, AGoodGrabScoresAndAGrabAtNothingOnlyPlaysTheGrab) {
         EXPECT_EQ(avatar(0)->actGetProperty(MG3_PROP_STATE), MG3_PLAYER_GRAB) << symbol;
         EXPECT_EQ(mg()->paMg3Symbols_[0], MG3_SYMBOL_EMPTY) << symbol;
         for (int i = 0; i < 30 && avatar(0)->actGetProperty(MG3_PROP_STATE) != MG3_PLAYER_READY; ++i) frames(1);
+    }
+}
+
+// A bank whose grab picture loops, or lacks it: the grab ends once the
+// animation has come round, or at once, and the player grabs again; the Part's
+// wait for the end would leave the player grabbing for the rest of the game.
+TEST_F(WHEELGRABTEST, AGrabWhoseAnimationLoopsOrIsMissingEndsAndThePlayerGrabsAgain) {
+    ACTOR* human = avatar(0);
+    const i32 loops = firstLoopingAnim(human->actGetBank());
+    ASSERT_GE(loops, 0);
+    for (i32 anim : {loops, 999}) {
+        SCOPED_TRACE(anim);
+        spinWithSlot0At(0);
+        setSymbols({6, 4, 4, 4, 4, 4, 4, 6});
+        human->actSetProperty(MG3_PROP_STATE, MG3_PLAYER_READY);
+        press(KEY_CONFIRM);
+        frames(1);
+        ASSERT_EQ(human->actGetProperty(MG3_PROP_STATE), MG3_PLAYER_GRAB);
+        human->actSetAnimation(anim);
+        int n = 0;
+        while (human->actGetProperty(MG3_PROP_STATE) == MG3_PLAYER_GRAB && n < 200) frames(1), ++n;
+        EXPECT_EQ(human->actGetProperty(MG3_PROP_STATE), MG3_PLAYER_READY);
+        // A bad grab's wait ends the same way: into the daze.
+        spinWithSlot0At(0);
+        setSymbols({MG3_SYMBOL_BAD, 4, 4, 4, 4, 4, 4, 4});
+        press(KEY_CONFIRM);
+        frames(1);
+        ASSERT_EQ(human->actGetProperty(MG3_PROP_STATE), MG3_PLAYER_BAD_GRAB);
+        human->actSetAnimation(anim);
+        n = 0;
+        while (human->actGetProperty(MG3_PROP_STATE) == MG3_PLAYER_BAD_GRAB && n < 200) frames(1), ++n;
+        EXPECT_EQ(human->actGetProperty(MG3_PROP_STATE), MG3_PLAYER_DAZED);
+        for (n = 0; n < 100 && human->actGetProperty(MG3_PROP_STATE) != MG3_PLAYER_READY; ++n) frames(1);
     }
 }
 
