@@ -97,9 +97,6 @@ void GAME::achEvaluate() {
         // they wait, unlocked, for the first evaluation there.
         const bool mayShowHere = iGameState_ == STATE_BOARD || (a != ACH_COOKIES_100 && a != ACH_COOKIES_1000);
         if (byAchPopup_ == ACH_POPUP_NONE && pbyAchievements_[a] == ACH_UNLOCKED && mayShowHere) {
-            // Marked shown as it opens, and saved so: however the game ends
-            // from here on, a popup that was seen never comes back.
-            pbyAchievements_[a] = ACH_SHOWN;
             savWriteRecord(SAVE_RECORD_ACHIEVEMENTS);
             hudEndBoxPopIn();
             achOpenPopup(a);

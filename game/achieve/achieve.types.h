@@ -64,8 +64,8 @@ enum : i32 {
 // States of an achievement.
 enum : u8 {
     ACH_LOCKED = 0,
-    ACH_UNLOCKED = 1, // reached, its popup not yet opened
-    ACH_SHOWN = 2,    // its popup opened
+    ACH_UNLOCKED = 1, // reached, its popup not yet confirmed
+    ACH_SHOWN = 2,
 };
 
 // No popup open (byAchPopup_).

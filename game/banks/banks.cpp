@@ -115,21 +115,8 @@ GAMEPTR<PALIMAGE> GAME::gameLoadPicture(i32 picture, bool open, bool close) {
 void GAME::gameLoadCharacterBanks(bool board) {
     const i32 b = board ? BANK_BOARD_CHARS_OTHERS : BANK_MG_CHARS_OTHERS;
     const i32 a = b - 1;
-    // A set read before comes back as it was read, as a fresh bank: no skin
-    // or palette of its last draw. Only the banks not kept are read, with
-    // one open and one close of the pack.
-    GAMEPTR<SPRITEBANK>* kept = apKeptCharBanks_[board ? 1 : 0];
-    const bool readA = !kept[0], readB = !kept[1];
-    for (i32 i = 0; i < 2; ++i) {
-        if (!kept[i]) continue;
-        kept[i]->sSkin_ = 0;
-        kept[i]->iPalette_ = 0;
-        gameFreeBank(a + i);
-        if (size_t(a + i) < papSpriteBanks_.size()) papSpriteBanks_[size_t(a + i)] = std::move(kept[i]);
-        kept[i].reset();
-    }
-    if (readA) gameLoadBank(a, true, !readB);
-    if (readB) gameLoadBank(b, !readA, true);
+    gameLoadBank(a, true, false);
+    gameLoadBank(b, false, true);
     if (SPRITEBANK* first = gameGetBank(a)) first->pSheet_ = pCharPicture_.get();
     if (SPRITEBANK* second = gameGetBank(b)) second->pSheet_ = pCharPicture2_.get();
     g_aCharacterTable[0][CHAR_BANK] = a;
@@ -144,11 +131,8 @@ void GAME::gameLoadCharacterBanks(bool board) {
 void GAME::gameFreeCharacterBanks() {
     const i32 b = bBoardCharacters_ ? BANK_BOARD_CHARS_OTHERS : BANK_MG_CHARS_OTHERS;
     if (!papSpriteBanks_.empty()) {
-        // Their slots are emptied; the decoded banks wait for the set's next
-        // load, so that switching sets reads and decodes nothing again.
-        GAMEPTR<SPRITEBANK>* kept = apKeptCharBanks_[bBoardCharacters_ ? 1 : 0];
-        for (i32 i = 0; i < 2; ++i)
-            if (GAMEPTR<SPRITEBANK> bank = gameTakeBank(b - 1 + i)) kept[i] = std::move(bank);
+        gameFreeBank(b - 1);
+        gameFreeBank(b);
     }
     pCharacterBank_ = nullptr;
 }
@@ -178,8 +162,6 @@ void GAME::gameInitCharacterMetrics() {
 }
 
 void GAME::gameFreeBanks() {
-    for (auto& set : apKeptCharBanks_)
-        for (auto& bank : set) bank.reset();
     for (i32 slot = 0; slot < i32(papSpriteBanks_.size()); ++slot) gameFreeBank(slot);
     papSpriteBanks_.clear();
     papSpriteBanks_.shrink_to_fit();

@@ -8,9 +8,6 @@ std::vector<GAMEPTR<SPRITEBANK>> papSpriteBanks_;
 GAMEPTR<PALIMAGE> pCharPicture_;  // picture 10: sheet of the first character bank
 GAMEPTR<PALIMAGE> pCharPicture2_; // picture 11: sheet of the second one
 SPRITEBANK* pCharacterBank_ = nullptr;    // first bank of the loaded set (slot 12 or 9)
-// The banks of the set not loaded, [0] the minigame set's, [1] the board
-// set's, each its first and second bank as freed: put back by its next load.
-GAMEPTR<SPRITEBANK> apKeptCharBanks_[2][2];
 u8 bBoardCharacters_ = 0;                 // 1 board set (12, 13), 0 minigame set (9, 10)
 i32 iCharWidth_ = 0;                      // the character frame (animation 12, step 0)
 i32 iCharHeight_ = 0;
@@ -37,8 +34,8 @@ void gameLoadBankWithPack(i32 slot, bool flag) { gameLoadBank(slot, flag, flag);
 void gameLoadBankImage(i32 slot, i32 picture, bool open, bool close);
 void gameLoadBankImageWithPack(i32 slot, i32 picture, bool flag) { gameLoadBankImage(slot, picture, flag, flag); }
 GAMEPTR<PALIMAGE> gameLoadPicture(i32 picture, bool open, bool close);
-// A character set into its two slots, and out of them again; the banks of
-// a set freed before are put back instead of being read again.
+// A character set into its two slots (read from pack "s"), and out of
+// them again (deleted).
 void gameLoadCharacterBanks(bool board);
 void gameFreeCharacterBanks();
 void gameInitCharacterMetrics();

@@ -268,10 +268,10 @@ void BLOCKDODGE::mg7SetState(i32 p, u8 state) {
 bool BLOCKDODGE::mg7StepDone(i32 p) const {
     const ACTOR* a = session_.papMgAvatars_[p].get();
     if (a->actIsAnimationFinished()) return true;
-    // A step picture that loops never finishes: such a step ends when it has
-    // covered its cell.
+    // A step picture that loops, or an avatar whose bank is missing, never
+    // finishes: such a step ends when it has covered its cell.
     const SPRITEBANK* b = a->actGetBank();
-    return b && !b->sprAnimEnds(a->actGetAnimation()) && aiMg7StepTicks_[size_t(p)] >= byMg7StepTicks_;
+    return (!b || !b->sprAnimEnds(a->actGetAnimation())) && aiMg7StepTicks_[size_t(p)] >= byMg7StepTicks_;
 }
 
 void BLOCKDODGE::chooseNextMove(i32 p) {

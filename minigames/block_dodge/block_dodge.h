@@ -130,7 +130,8 @@ public:
     i32 iMg7StripPhase_ = 0;
     i32 byMg7EndTicks_ = 20;
     // Ticks the current step has lasted: a step ends with its animation, or
-    // after byMg7StepTicks_ ticks when that animation loops.
+    // after byMg7StepTicks_ ticks when that animation loops or the avatar
+    // has no bank.
     std::array<i32, 3> aiMg7StepTicks_ = {};
     // The screen size the grid and the strip were made for.
     i32 iMg7LoadW_ = 0, iMg7LoadH_ = 0;

@@ -66,8 +66,6 @@ void RINGTHROW::reset() {
     iMg4WaitPlayer_ = 1;
     bMg4HitAfterWait_ = 0;
     byMg4NextState_ = MG4_ROUND_CPU_THROW;
-    // The end delay is set here too, so that play after the demo has all of it.
-    sMg4EndDelay_ = MG4_END_DELAY;
     mg4SetRoundState(MG4_ROUND_WAIT);
     for (auto& ring : paMg4Markers_)
         for (MG4MARKER& m : ring) m = {};

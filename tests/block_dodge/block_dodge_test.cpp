@@ -113,6 +113,51 @@ TEST_F(MG7TEST, AStepEndsWithItsAnimationOrWhenALoopingOneHasCoveredItsCell) {
     EXPECT_EQ(avatar(2)->actGetX(), x0 + (cw() * 1024) / stepTicks * stepTicks / 1024);
 }
 
+// An avatar whose bank is missing (a damaged entry, or one decoded without
+// memory, leaves its slot empty) has no step picture to finish: its step
+// ends after the step's ticks, a cell on, and the next move follows.
+TEST_F(MG7TEST, AStepOfAnAvatarWithoutABankEndsAfterItsTicks) {
+    start();
+    const i32 x0 = g()->iScreenW_ / 2;
+    // Ticks of a step of player p to the right (started by the human's key
+    // or by the state), and how far it went.
+    auto step = [&](i32 p, KEYMASK key, u8 state) {
+        clearGrid();
+        mg->mg7SetState(p, MG7_STATE_STAND);
+        avatar(p)->actSetPos(x0, 500);
+        if (key) {
+            press(key);
+            frames(1);
+        } else {
+            mg->mg7SetState(p, state);
+        }
+        EXPECT_EQ(mg->pbyMg7State_[size_t(p)], state);
+        i32 ticks = 0;
+        while (mg->pbyMg7State_[size_t(p)] == state && ticks < 200) frames(1), ++ticks;
+        return std::pair<i32, i32>{ticks, avatar(p)->actGetX() - x0};
+    };
+    const auto cell = [&](i32 ticks) { return (cw() * 1024) / ticks * ticks / 1024; };
+
+    // The computers' bank: their steps take the human's step ticks.
+    g()->gameFreeBank(BANK_MG_CHARS_OTHERS);
+    const i32 stepTicks = mg->byMg7StepTicks_;
+    ASSERT_GT(stepTicks, 1);
+    EXPECT_EQ(step(2, 0, MG7_STATE_STEP_RIGHT), std::make_pair(stepTicks, cell(stepTicks)));
+
+    // The human's bank too: a step lasts its duration of 0 ticks plus one,
+    // and the human's keys move him again after it.
+    g()->gameFreeBank(BANK_MG_CHARS);
+    g()->session().mgStart(true);
+    ASSERT_EQ(mg->byMg7StepTicks_, 1);
+    EXPECT_EQ(step(0, KEY_RIGHT, MG7_STATE_STEP_RIGHT), std::make_pair(1, cw()));
+    press(KEY_LEFT);
+    frames(1);
+    EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_STEP_LEFT);
+    frames(1);
+    EXPECT_EQ(mg->pbyMg7State_[0], MG7_STATE_STAND);
+    EXPECT_EQ(avatar(0)->actGetX(), x0);
+}
+
 TEST_F(MG7TEST, ThePatternSetWidensBelowPeriod5120AndTheDemoShowsPatternOne) {
     start();
     struct CASE {

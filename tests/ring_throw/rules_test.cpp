@@ -12,16 +12,42 @@
 
 namespace {
 
-class RINGTHROWTEST : public MGTEST {
+// The ring throw entered with the random values seeded, at its demo when
+// intro is true, else at play.
+class RINGTHROWGAME : public MGTEST {
 protected:
-    void SetUp() override {
-        MGTEST::SetUp();
+    void enterRingThrow(bool intro) {
         hlSeedRandom(5);
-        enter(MINIGAME_RING_THROW);
-        ASSERT_TRUE(untilPlay());
+        enter(MINIGAME_RING_THROW, MG_VARIANT_NORMAL, false, intro);
         ASSERT_NE(mg(), nullptr);
     }
     RINGTHROW* mg() const { return dynamic_cast<RINGTHROW*>(g()->session().pMgRunning_.get()); }
+    // Plays, the human throwing as soon as he aims, until the round state is
+    // the end (false when it never comes).
+    bool untilTheEnd() {
+        int guard = 0;
+        while (mg()->byMg4RoundState_ != MG4_ROUND_END && guard++ < 4000) {
+            if (mg()->byMg4RoundState_ == MG4_ROUND_AIM) press(KEY_CONFIRM);
+            frames(1);
+        }
+        return mg()->byMg4RoundState_ == MG4_ROUND_END;
+    }
+    // Ticks from there until the results open.
+    int ticksToTheResults() {
+        int ticks = 0;
+        while (g()->session().iMgPhase_ == MG_PHASE_PLAY && ticks < 100) frames(1), ++ticks;
+        EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
+        return ticks;
+    }
+};
+
+class RINGTHROWTEST : public RINGTHROWGAME {
+protected:
+    void SetUp() override {
+        MGTEST::SetUp();
+        enterRingThrow(false);
+        ASSERT_TRUE(untilPlay());
+    }
     ACTOR* station(i32 p) const { return mg()->papMg4Stations_[size_t(p)].get(); }
     // Frames until the human aims (false when it never comes).
     bool untilAim(int max = 400) {
@@ -128,19 +154,11 @@ TEST_F(RINGTHROWTEST, ALandingKnocksOffMarkersCloseByOnItsSideOfTheField) {
 }
 
 TEST_F(RINGTHROWTEST, TenRoundsEndAndTheFinishComesInTheThirtyThirdTickOfTheEnd) {
-    int guard = 0;
-    while (mg()->byMg4RoundState_ != MG4_ROUND_END && guard++ < 4000) {
-        if (mg()->byMg4RoundState_ == MG4_ROUND_AIM) press(KEY_CONFIRM);
-        frames(1);
-    }
-    ASSERT_EQ(mg()->byMg4RoundState_, MG4_ROUND_END);
+    ASSERT_TRUE(untilTheEnd());
     EXPECT_EQ(mg()->iMg4RoundsLeft_, 0);
     EXPECT_TRUE(g()->session().bMgDecided_);
     EXPECT_EQ(station(0)->actGetProperty(MG4_ST_THROWS), 0); // ten throws, one a round
-    int ticks = 0;
-    while (g()->session().iMgPhase_ == MG_PHASE_PLAY && ticks < 100) frames(1), ++ticks;
-    EXPECT_EQ(ticks, 33);
-    EXPECT_EQ(g()->session().iMgPhase_, MG_PHASE_RESULTS);
+    EXPECT_EQ(ticksToTheResults(), 33);
 }
 
 
@@ -198,11 +216,47 @@ TEST_F(RINGTHROWTEST, TheIconsShowOnTheHumansTurnWhileHisPieceIsNotInFlight) {
     }
 }
 
-// The end delay is the same after the demo's restart as from the start.
-TEST_F(RINGTHROWTEST, EveryResetStartsTheEndDelayAfresh) {
+// The end delay is set by create only: neither a start nor a restart of the
+// minigame sets it again.
+TEST_F(RINGTHROWTEST, OnlyCreateSetsTheEndDelay) {
     mg()->sMg4EndDelay_ = 3;
     g()->session().mgStart(true);
+    EXPECT_EQ(mg()->sMg4EndDelay_, 3);
+    g()->session().mgStart(false);
+    EXPECT_EQ(mg()->sMg4EndDelay_, 3);
+    EXPECT_EQ(mg()->byMg4RoundState_, MG4_ROUND_WAIT);
+    mg()->create();
     EXPECT_EQ(mg()->sMg4EndDelay_, MG4_END_DELAY);
+}
+
+// The one start without create is the one after the demo. The demo lasts
+// some 5 s, at most 84 ticks of 63 ms, and its 30 throws need more than 10
+// ticks each: it never comes to the end, and the play after it has the
+// whole delay.
+TEST_F(RINGTHROWGAME, TheDemoNeverComesToTheEndAndPlayAfterItHasTheWholeDelay) {
+    enterRingThrow(true);
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_DEMO);
+    int ticks = 0;
+    while (g()->session().iMgPhase_ == MG_PHASE_DEMO && ticks < 400) {
+        frames(1), ++ticks;
+        ASSERT_NE(mg()->byMg4RoundState_, MG4_ROUND_END);
+    }
+    ASSERT_EQ(g()->session().iMgPhase_, MG_PHASE_INSTRUCTIONS);
+    // A flight turns 10 degrees a tick and lands past 90: in 84 ticks at
+    // most eight throws, two rounds of the ten.
+    EXPECT_LE(ticks, 84);
+    EXPECT_GE(mg()->iMg4RoundsLeft_, MG4_ROUNDS - 2);
+    EXPECT_EQ(mg()->sMg4EndDelay_, MG4_END_DELAY);
+    // The box's pop-in ended by the first confirm, the countdown started by
+    // the next.
+    for (int i = 0; i < 10 && g()->session().iMgPhase_ == MG_PHASE_INSTRUCTIONS; ++i) {
+        press(KEY_CONFIRM);
+        frames(1);
+    }
+    ASSERT_TRUE(untilPlay());
+    EXPECT_EQ(mg()->iMg4RoundsLeft_, MG4_ROUNDS);
+    ASSERT_TRUE(untilTheEnd());
+    EXPECT_EQ(ticksToTheResults(), 33);
 }
 
 // A projectile that starts at the top of the screen never comes down below

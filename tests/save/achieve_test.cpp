@@ -84,8 +84,8 @@ TEST_F(AchieveTest, RulesUnlockTheirAchievements) {
 }
 
 // Two achievements reached together open one after the other; the record is
-// written when a popup opens, with it marked shown, and when the last one is
-// confirmed.
+// written when a popup opens, the achievement still unlocked, and when the
+// last one is confirmed. Each is marked shown by its confirm.
 TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     g().psStats_[STAT_BOARD_WINS] = 1;
     g().psStats_[STAT_LAP_LEADS] = 1;
@@ -95,8 +95,9 @@ TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     EXPECT_EQ(g().pAchIcon_->actGetAnimation(), aAchMedals[ACH_BOARD_WIN_1]);
     EXPECT_EQ(g().pbyAchievements_[ACH_LAP_LEAD], ACH_UNLOCKED);
     // Written before the second was unlocked.
+    EXPECT_EQ(g().pbyAchievements_[ACH_BOARD_WIN_1], ACH_UNLOCKED);
     std::vector<u8> states = savedStates(fileBytes());
-    EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_SHOWN);
+    EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_UNLOCKED);
     EXPECT_EQ(states[ACH_LAP_LEAD], ACH_LOCKED);
 
     // Without the confirm key the popup stays, and plays its jingle once.
@@ -114,42 +115,48 @@ TEST_F(AchieveTest, PopupsFollowOneAnotherAndAreSaved) {
     EXPECT_EQ(g().pbyAchievements_[ACH_BOARD_WIN_1], ACH_SHOWN);
     EXPECT_EQ(g().byAchPopup_, ACH_LAP_LEAD);
     EXPECT_EQ(g().pAchIcon_->actGetAnimation(), aAchMedals[ACH_LAP_LEAD]);
+    EXPECT_EQ(g().pbyAchievements_[ACH_LAP_LEAD], ACH_UNLOCKED);
     EXPECT_EQ(g().aKeysPressed_, 0u); // the confirm reaches no other screen
+    // Written as the second opened.
     states = savedStates(fileBytes());
     EXPECT_EQ(states[ACH_BOARD_WIN_1], ACH_SHOWN);
-    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_SHOWN);
+    EXPECT_EQ(states[ACH_LAP_LEAD], ACH_UNLOCKED);
 
     confirm();
     EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
+    EXPECT_EQ(g().pbyAchievements_[ACH_LAP_LEAD], ACH_SHOWN);
     states = savedStates(fileBytes());
     EXPECT_EQ(states[ACH_LAP_LEAD], ACH_SHOWN);
     EXPECT_FALSE(g().achUpdatePopup());
 }
 
-// A game that ends while a popup is open, unconfirmed, in any way (the
-// window closed, SIGTERM, a kill): the next start on the same folder never
-// opens that popup again, and still opens the ones that had not opened.
-TEST_F(AchieveTest, APopupThatOpenedNeverOpensAgain) {
+// A game that ends while a popup stands unconfirmed (the window closed, a
+// kill): the next start on the same folder opens that popup again, and one
+// confirmed before the game ended never comes back.
+TEST_F(AchieveTest, APopupNotConfirmedOpensAgainAtTheNextStart) {
     g().psStats_[STAT_BOSS_MASK] = 1;
     g().psStats_[STAT_RENTS] = 5;
     g().achEvaluate();
     ASSERT_EQ(g().byAchPopup_, ACH_RENT_5);
-    game_->achRelease();
-    game_.reset(); // nothing is saved on the way out
-
-    start().achCreate();
-    g().iGameState_ = STATE_BOARD;
-    g().savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
-    g().achEvaluate();
+    auto restart = [&] {
+        game_->achRelease();
+        game_.reset(); // nothing is saved on the way out
+        start().achCreate();
+        g().iGameState_ = STATE_BOARD;
+        g().savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
+        g().achEvaluate();
+    };
+    restart();
+    EXPECT_EQ(g().pbyAchievements_[ACH_RENT_5], ACH_UNLOCKED);
+    EXPECT_EQ(g().byAchPopup_, ACH_RENT_5);
+    confirm();
+    EXPECT_EQ(g().byAchPopup_, ACH_BOSS_0);
+    restart();
     EXPECT_EQ(g().pbyAchievements_[ACH_RENT_5], ACH_SHOWN);
     EXPECT_EQ(g().byAchPopup_, ACH_BOSS_0);
-    game_->achRelease();
-    game_.reset();
-
-    start().achCreate();
-    g().iGameState_ = STATE_BOARD;
-    g().savReadRecord(SAVE_RECORD_ACHIEVEMENTS);
-    g().achEvaluate();
+    confirm();
+    EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
+    restart();
     EXPECT_EQ(g().byAchPopup_, ACH_POPUP_NONE);
 }
 
@@ -339,14 +346,16 @@ TEST_F(AchieveTest, EachAchievementsThresholdMedalAndProgress) {
         // Off the board only the cookie counts wait for it.
         const bool boardOnly = r.stat == STAT_COOKIES;
         evaluate(at, STATE_MINIGAME);
-        // Shown as soon as its popup opens.
-        EXPECT_EQ(g().pbyAchievements_[r.ach], boardOnly ? ACH_UNLOCKED : ACH_SHOWN);
+        // Unlocked; shown only once its popup is confirmed.
+        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_UNLOCKED);
         EXPECT_EQ(g().byAchPopup_, boardOnly ? ACH_POPUP_NONE : r.ach);
         g().iGameState_ = STATE_BOARD;
         g().achEvaluate();
         EXPECT_EQ(g().byAchPopup_, r.ach);
-        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_SHOWN);
+        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_UNLOCKED);
         EXPECT_EQ(g().pAchIcon_->actGetAnimation(), r.medal);
+        confirm();
+        EXPECT_EQ(g().pbyAchievements_[r.ach], ACH_SHOWN);
         // The list's progress: the counter (or its bits), or 0.
         g().psStats_[r.stat] = r.kind == BITS ? s16(0x0107) : 7;
         EXPECT_EQ(g().achGetProgress(r.ach), r.progress ? (r.kind == BITS ? 4 : 7) : 0);

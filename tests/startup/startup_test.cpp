@@ -177,13 +177,15 @@ TEST(STARTUP, CharacterSetsSwitchBackAndForth) {
         EXPECT_EQ(h->apHudPopups_[1][1]->iAnim_, 20);
     }
     EXPECT_EQ(h->pCharPicture_.get(), pictures[0]);
-    // Both sets were read once: switching again reads no file.
-    const uint64_t reads = posixFileReads();
-    h->gameFreeCharacterBanks();
-    h->gameLoadCharacterBanks(false);
-    h->gameFreeCharacterBanks();
-    h->gameLoadCharacterBanks(true);
-    EXPECT_EQ(posixFileReads(), reads);
+    // A freed set is deleted: each load reads its set from the pack again,
+    // and closes the pack after its second bank.
+    for (const bool board : {false, true}) {
+        const uint64_t reads = posixFileReads();
+        h->gameFreeCharacterBanks();
+        h->gameLoadCharacterBanks(board);
+        EXPECT_GT(posixFileReads(), reads) << board;
+        EXPECT_EQ(h->pPack_->pFile_, nullptr) << board;
+    }
     // Loading a slot that holds a bank replaces it (the old one is freed).
     h->gameLoadBankWithPack(40, true);
     EXPECT_NE(h->gameGetBank(40), nullptr);
