@@ -63,7 +63,7 @@ void HARNESS::tick(int n, u32 ms) {
     }
 }
 
-void HARNESS::tickWithEventInTheWait(PLATEVENTTYPE type, i32 x, i32 y) {
+void HARNESS::tickWithTouchInTheWait(PLATEVENTTYPE type, i32 x, i32 y) {
     const RECKIND kind = type == PLATEV_TOUCH_DOWN ? REC_TOUCH_DOWN : type == PLATEV_TOUCH_UP ? REC_TOUCH_UP : REC_TOUCH_MOVE;
     record(kind, x, y);
     PLATEVENT ev;

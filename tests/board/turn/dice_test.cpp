@@ -84,7 +84,7 @@ TEST(BoardDiceCatch, ATapOnABallAsItIsDrawnCatchesIt) {
                 if (t.catches) {
                     EXPECT_NE(b->h().pixel(x, y), rgb565(0x005411));
                 }
-                b->h().tickWithEventInTheWait(PLATEV_TOUCH_DOWN, x, y);
+                b->h().tickWithTouchInTheWait(PLATEV_TOUCH_DOWN, x, y);
                 // The ring is where the tap was; a catch gives the ball's number.
                 EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
                 EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
@@ -95,7 +95,7 @@ TEST(BoardDiceCatch, ATapOnABallAsItIsDrawnCatchesIt) {
                 } else {
                     EXPECT_EQ(d.abDiceRolling_[0], 1); // a miss rolls on
                 }
-                b->h().tickWithEventInTheWait(PLATEV_TOUCH_UP, x, y);
+                b->h().tickWithTouchInTheWait(PLATEV_TOUCH_UP, x, y);
             }
         }
     }
