@@ -160,6 +160,12 @@ void sysHandleEvent(const PLATEVENT& ev) {
     }
 }
 
+// Takes every waiting event to the window procedure.
+void sysPumpEvents() {
+    PLATEVENT ev;
+    while (platPollEvent(&ev)) sysWndProc(ev);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -235,12 +241,16 @@ void sysTick() {
     }
     s_bTicked = true;
 
-    sysRunOrEnd([] {
-        if (g_pGame) g_pGame->gameFrame();
-    });
+    // What came while the last picture was on the screen is taken before the
+    // frame moves anything, so a press is judged against the picture it was
+    // made on. A quit or a focus loss among it runs no frame.
+    sysPumpEvents();
+    if (!g_pGame || g_pGame->bQuit_ || g_bSuspended) return;
+    sysRunOrEnd([] { g_pGame->gameFrame(); });
+    // The paint comes after what arrived during the frame: the frame is shown
+    // within its tick.
     platInvalidate();
-    PLATEVENT ev;
-    while (platPollEvent(&ev)) sysWndProc(ev);
+    sysPumpEvents();
     // Measured from the start of one frame to the start of the next.
     g_iLastTick = t;
 }

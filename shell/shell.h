@@ -31,7 +31,9 @@ int sysMain();
 bool sysInitInstance(int* exitCode);
 // Reads the two version values out of the text of RES/config.
 void sysReadVersions(const u8* text, size_t size);
-// One tick: limiter, one game frame, invalidation, message pump.
+// One tick: limiter, message pump, one game frame, invalidation, message
+// pump (the paint among it). No frame runs when the first pump quits or
+// suspends the game.
 void sysTick();
 // The window procedure: one event from the platform.
 void sysWndProc(const PLATEVENT& ev);

@@ -155,6 +155,39 @@ TEST_F(SHELL, TheActivationAloneLetsTheFramesRunAgain) {
     EXPECT_LT(starts[2], back + 5000);
 }
 
+// What arrives while a tick waits reaches the game before that tick's frame
+// moves anything: a press is in the frame's own touch phase, and a focus loss
+// or a quit runs no frame. A frame that runs is shown within its tick.
+TEST_F(SHELL, WhatArrivesDuringTheWaitComesBeforeTheFrame) {
+    const struct {
+        PLATEVENTTYPE type;
+        bool frame;
+    } cases[] = {{PLATEV_TOUCH_DOWN, true}, {PLATEV_FOCUS_LOST, false}, {PLATEV_QUIT, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        HARNESS h;
+        h.tick(); // the first tick never waits
+        for (int i = 0; i < 600 && !(h->iFlags_ & GAME_FLAG_RUNNING); ++i) h.tick();
+        ASSERT_TRUE(h->iFlags_ & GAME_FLAG_RUNNING);
+        const i32 frames = h->iFrameCounter_;
+        const size_t shown = hlPresents().size();
+        const u32 start = hlTime();
+        PLATEVENT ev;
+        ev.type = c.type;
+        ev.x = 100;
+        ev.y = 200;
+        hlPushEventAt(ev, start + SHELL_FRAME_MS / 2);
+        sysTick();
+        EXPECT_EQ(hlTime(), start + SHELL_FRAME_MS); // it waited, and the event came in the wait
+        EXPECT_EQ(h->iFrameCounter_ - frames, c.frame ? 1 : 0);
+        ASSERT_EQ(hlPresents().size() - shown, c.frame ? 1u : 0u);
+        if (!c.frame) continue;
+        EXPECT_EQ(h->iTouchPhase_, TOUCH_PRESSED);
+        EXPECT_EQ(h->iTouchX_, 100);
+        EXPECT_EQ(hlPresents().back().time, start + SHELL_FRAME_MS);
+    }
+}
+
 TEST_F(SHELL, VersionLines) {
     struct CASE {
         const char* name;

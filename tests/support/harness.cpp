@@ -63,6 +63,17 @@ void HARNESS::tick(int n, u32 ms) {
     }
 }
 
+void HARNESS::tickWithTouchInTheWait(PLATEVENTTYPE type, i32 x, i32 y) {
+    const RECKIND kind = type == PLATEV_TOUCH_DOWN ? REC_TOUCH_DOWN : type == PLATEV_TOUCH_UP ? REC_TOUCH_UP : REC_TOUCH_MOVE;
+    record(kind, x, y);
+    PLATEVENT ev;
+    ev.type = type;
+    ev.x = x;
+    ev.y = y;
+    hlPushEventAt(ev, g_iLastTick + SHELL_FRAME_MS / 2);
+    tick(1, 0);
+}
+
 bool HARNESS::tickUntilState(i32 state, int maxTicks) {
     for (int i = 0; i < maxTicks; ++i) {
         if (game()->iGameState_ == state) return true;

@@ -43,6 +43,11 @@ public:
     // The most fsyncs of files that one tick made (one per replacement of
     // the save file).
     u64 mostFileSyncsInATick() const { return qwMostFileSyncs_; }
+    // One tick whose limiter waits the whole 63 ms, a stylus event (a down, a
+    // move or an up) arriving half way through the wait, as a press made while
+    // the last picture is on the screen does: the tick's own pump takes it
+    // from the platform's queue.
+    void tickWithTouchInTheWait(PLATEVENTTYPE type, i32 x, i32 y);
     // Ticks until the state is reached, at most maxTicks; true when reached.
     bool tickUntilState(i32 state, int maxTicks = 1000);
 

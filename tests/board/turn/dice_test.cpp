@@ -59,8 +59,10 @@ ROLL playDice(TURNBOARD& b, int turnAt, i32 toW, i32 toH) {
 TEST(BoardDiceCatch, ATapOnABallAsItIsDrawnCatchesIt) {
     // A tap anywhere on a rising ball of the picture on the screen, at its
     // centre or near its rim, catches that ball in the tap's frame; a tap a
-    // ball's height above it (where the ball rises to) misses. Several
-    // seeds: several speeds. On both screens.
+    // ball's height above it (where the ball rises to) misses. The press
+    // comes while the picture is shown, in the tick's wait, as a person's
+    // does; the release in the next wait. Several seeds: several speeds. On
+    // both screens.
     for (const auto& [w, h] : {std::pair{480, 800}, std::pair{800, 480}}) {
         for (u64 seed = 1; seed < 4; ++seed) {
             const struct {
@@ -82,8 +84,7 @@ TEST(BoardDiceCatch, ATapOnABallAsItIsDrawnCatchesIt) {
                 if (t.catches) {
                     EXPECT_NE(b->h().pixel(x, y), rgb565(0x005411));
                 }
-                b->h().tap(x, y);
-                b->h().tick();
+                b->h().tickWithTouchInTheWait(PLATEV_TOUCH_DOWN, x, y);
                 // The ring is where the tap was; a catch gives the ball's number.
                 EXPECT_EQ(d.papDiceCatchers_[0]->actGetX(), x);
                 EXPECT_EQ(d.papDiceCatchers_[0]->actGetY(), y);
@@ -94,6 +95,7 @@ TEST(BoardDiceCatch, ATapOnABallAsItIsDrawnCatchesIt) {
                 } else {
                     EXPECT_EQ(d.abDiceRolling_[0], 1); // a miss rolls on
                 }
+                b->h().tickWithTouchInTheWait(PLATEV_TOUCH_UP, x, y);
             }
         }
     }
