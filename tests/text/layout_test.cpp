@@ -170,6 +170,15 @@ TEST_F(WRAPPED, CentredInTheBox) {
     EXPECT_EQ(topOf(0), 205);
     EXPECT_EQ(topOf(4), 285);
     EXPECT_EQ(topOf(5), -1);
+    // Lines broken inside a word have odd widths (17 and 5), halved down:
+    // each starts at 100 + 17 / 2 less half its width.
+    text = glyphsOf("ABCD");
+    t.clear();
+    EXPECT_TRUE(t->txtDrawGlyphStringWrapped(t.screen(), &text, 100, 200, 17, 100, 0, 0x4));
+    EXPECT_EQ(topOf(0, &left), 200);
+    EXPECT_EQ(left, 100 + 8 - 8);
+    EXPECT_EQ(topOf(3, &left), 220);
+    EXPECT_EQ(left, 100 + 8 - 2);
 }
 
 TEST_F(WRAPPED, BottomOfTheBoxShowsTheLastLinesThatFit) {

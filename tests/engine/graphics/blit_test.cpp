@@ -331,24 +331,29 @@ TEST(Blit, RegionKeepsTheClip) {
     EXPECT_EQ(t.span(2), (std::pair<i32, i32>(4, 19)));
 }
 
-// The keyed blit goes left to right: a picture drawn onto itself one pixel
-// to the right takes each pixel from the one just drawn left of it, so the
-// first column's shown pixels run along the row up to a keyed one, whose
-// place keeps what it had and passes it on.
+// The keyed blit goes left to right: a picture drawn onto itself k pixels
+// to the right takes each pixel from the one drawn k to the left of it, so
+// the first k columns' shown pixels run along the row up to a keyed one,
+// whose place keeps what it had and passes it on. A single row of 16 drawn
+// 8 to the right reaches back into itself by less than its own length.
 TEST(Blit, AKeyedPictureDrawnOverItselfGoesLeftToRight) {
-    for (i32 w : {5, 12, 40}) {
-        std::unique_ptr<IMAGE> img = imgCreate(w, 2);
+    const struct {
+        i32 w, h, k;
+    } cases[] = {{5, 2, 1}, {12, 2, 1}, {40, 2, 1}, {24, 1, 8}};
+    for (const auto& c : cases) {
+        std::unique_ptr<IMAGE> img = imgCreate(c.w, c.h);
         img->bColorKey_ = 1;
         u16* px = img->imgPixels16();
-        for (i32 i = 0; i < 2 * w; ++i) px[i] = i % 7 == 3 ? COLOR_KEY : u16(0x1000 + i);
-        std::vector<u16> want(px, px + 2 * w);
-        for (i32 r = 0; r < 2; ++r)
-            for (i32 x = 0; x + 1 < w; ++x) {
-                const u16 v = want[size_t(r * w + x)];
-                if (v != COLOR_KEY) want[size_t(r * w + x + 1)] = v;
+        const i32 n = c.w * c.h;
+        for (i32 i = 0; i < n; ++i) px[i] = i % 7 == 3 ? COLOR_KEY : u16(0x1000 + i);
+        std::vector<u16> want(px, px + n);
+        for (i32 r = 0; r < c.h; ++r)
+            for (i32 x = 0; x + c.k < c.w; ++x) {
+                const u16 v = want[size_t(r * c.w + x)];
+                if (v != COLOR_KEY) want[size_t(r * c.w + x + c.k)] = v;
             }
-        img->imgGetCanvas()->gfxDrawImage(img.get(), 1, 0, 0);
-        EXPECT_EQ(std::vector<u16>(px, px + 2 * w), want) << "width " << w;
+        img->imgGetCanvas()->gfxDrawImage(img.get(), c.k, 0, 0);
+        EXPECT_EQ(std::vector<u16>(px, px + n), want) << c.w << "x" << c.h << " moved " << c.k;
     }
 }
 
