@@ -76,6 +76,8 @@ TEST(BoardSquaresProperties, ResolutionCases) {
          {10, 10, 10}, 1},
         {"two visitors, the leader placed better than the absent owner: take-over and the other's rent", 0, 2,
          {kAway, 9, 10}, {10, 10, 10}, {1, 0, 2}, kYes, 1, 2, {10, 16, 4}, 1},
+        {"the human behind a better-placed visitor pays the new owner rent", 1, 1, {9, kAway, 10}, {10, 10, 10},
+         {2, 1, 0}, kYes, 2, 1, {7, 10, 13}, 1},
         {"two visitors placed worse than the absent owner: both pay rent", 0, 1, {kAway, 9, 10}, {10, 10, 10},
          {0, 1, 2}, kYes, 0, 1, {16, 7, 7}, 0},
         {"all three on the owner's property: the owner leads, the others pay", 0, 2, {10, 9, 11}, {4, 10, 3},
