@@ -66,6 +66,7 @@ TEST_F(StarTest, ItsPointsFollowItsHeight) {
         {100, 11, 3, 10, 12, 11, 10, 12, 12},
         {94, 14, 6, 8, 14, 14, 8, 14, 14}, // a and d at 16, folded to 14
         {62, 0, 8, 0, 8, 0, 8, 8, 8},      // 31 is a whole period
+        {4, 2, 10, 13, 5, 13, 13, 4, 5},   // across the top edge, drawn up to it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "y " << c.y);
