@@ -107,6 +107,11 @@ TEST(Layout, CacheKeepsFiveRecordsByTextId) {
     t->txtLayoutText(26, 50);
     EXPECT_EQ(t->txtFindLayoutSlot(26, false), 1);
     EXPECT_EQ(t->txtFindLayoutSlot(20, false), -1);
+    // A free place is taken before any record is given up, place 0 too.
+    t->txtDropLayoutSlot(0);
+    t->txtLayoutText(20, 50);
+    EXPECT_EQ(t->txtFindLayoutSlot(20, false), 0);
+    EXPECT_EQ(t->txtFindLayoutSlot(22, false), 2);
     // Unloading a pack drops its records; so does setting the language.
     t->txtUnloadPack(0);
     EXPECT_EQ(t->txtFindLayoutSlot(26, false), -1);
@@ -207,6 +212,9 @@ TEST_F(WRAPPED, FirstLineAndAlignment) {
     EXPECT_EQ(topOf(1), -1);
     EXPECT_EQ(topOf(2, &left), 200);
     EXPECT_EQ(left, 100);
+    // A first line before the first is the first.
+    draw(4, 0, -1, &done);
+    EXPECT_EQ(topOf(0), 200);
     // At or past the last line: nothing drawn, true.
     draw(4, 0, 4, &done);
     EXPECT_TRUE(done);
