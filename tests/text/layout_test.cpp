@@ -34,6 +34,7 @@ TEST(Layout, ConversionBetweenWideAndGlyphStrings) {
     EXPECT_EQ(t->txtGlyphsToWide(nullptr), u"");
     EXPECT_EQ(t->txtConvertToFontFormat(u"")->iLength_, 0);
     EXPECT_EQ(t->txtConvertToFontFormat(u"ABC", 2)->iLength_, 2);
+    EXPECT_EQ(t->txtConvertToFontFormat(u"ABC", 0)->iLength_, 0);
 
     hlClearDebugLines();
     EXPECT_FALSE(t->txtConvertToFontFormat(u"ab\u20ACc"));
@@ -46,6 +47,13 @@ TEST(Layout, ConversionBetweenWideAndGlyphStrings) {
     EXPECT_FALSE(t.anyNonBlack());
     EXPECT_EQ(t->txtGetStringWidth(u"ab\u20ACc"), 0);
     EXPECT_EQ(t->txtMeasureString(u"AB"), 11);
+    // A glyph string is drawn whole, its last glyph too.
+    const GLYPHSTRING ab = glyphsOf("AB");
+    t.clear();
+    t->txtDrawGlyphString(t.screen(), &ab, 10, 10, 0);
+    i32 x0, y0, x1, y1;
+    EXPECT_TRUE(t.bounds(testGlyphColour(testGlyph(u'A')), &x0, &y0, &x1, &y1));
+    EXPECT_TRUE(t.bounds(testGlyphColour(testGlyph(u'B')), &x0, &y0, &x1, &y1));
 }
 
 TEST(Layout, LineBreaking) {
