@@ -14,6 +14,11 @@ using StarTest = MENUTEST;
 TEST_F(StarTest, NewStarsTakeEveryRangeToItsEnds) {
     GAME* game = g();
     game->frontend().menuStartParticles();
+    // A start places every one of them anew, falling from above the top.
+    for (const FRONTEND::PARTICLE& p : game->frontend().papParticles_) {
+        EXPECT_LE(p.iY_, 0);
+        EXPECT_GE(p.iDY_, 4);
+    }
     const struct {
         i32 w, h;
         i32 xTop, xPast; // x drawn from 0 .. max(W, H) + W/30, less W/60
