@@ -1,5 +1,6 @@
-// The celebration stars: both ends of every range a new star is drawn from,
-// in both orientations, and the shape of a star at a given height.
+// The celebration stars: every one placed anew at a start, both ends of every
+// range a new star is drawn from, in both orientations, and the shape of a
+// star at a given height.
 #include "frontend/frontend.h"
 #include "tests/frontend/frontend_fixture.h"
 
