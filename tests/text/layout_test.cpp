@@ -34,6 +34,7 @@ TEST(Layout, ConversionBetweenWideAndGlyphStrings) {
     EXPECT_EQ(t->txtGlyphsToWide(nullptr), u"");
     EXPECT_EQ(t->txtConvertToFontFormat(u"")->iLength_, 0);
     EXPECT_EQ(t->txtConvertToFontFormat(u"ABC", 2)->iLength_, 2);
+    EXPECT_EQ(t->txtConvertToFontFormat(u"ABC", 0)->iLength_, 0);
 
     hlClearDebugLines();
     EXPECT_FALSE(t->txtConvertToFontFormat(u"ab\u20ACc"));
@@ -46,6 +47,13 @@ TEST(Layout, ConversionBetweenWideAndGlyphStrings) {
     EXPECT_FALSE(t.anyNonBlack());
     EXPECT_EQ(t->txtGetStringWidth(u"ab\u20ACc"), 0);
     EXPECT_EQ(t->txtMeasureString(u"AB"), 11);
+    // A glyph string is drawn whole, its last glyph too.
+    const GLYPHSTRING ab = glyphsOf("AB");
+    t.clear();
+    t->txtDrawGlyphString(t.screen(), &ab, 10, 10, 0);
+    i32 x0, y0, x1, y1;
+    EXPECT_TRUE(t.bounds(testGlyphColour(testGlyph(u'A')), &x0, &y0, &x1, &y1));
+    EXPECT_TRUE(t.bounds(testGlyphColour(testGlyph(u'B')), &x0, &y0, &x1, &y1));
 }
 
 TEST(Layout, LineBreaking) {
@@ -107,6 +115,11 @@ TEST(Layout, CacheKeepsFiveRecordsByTextId) {
     t->txtLayoutText(26, 50);
     EXPECT_EQ(t->txtFindLayoutSlot(26, false), 1);
     EXPECT_EQ(t->txtFindLayoutSlot(20, false), -1);
+    // A free place is taken before any record is given up, place 0 too.
+    t->txtDropLayoutSlot(0);
+    t->txtLayoutText(20, 50);
+    EXPECT_EQ(t->txtFindLayoutSlot(20, false), 0);
+    EXPECT_EQ(t->txtFindLayoutSlot(22, false), 2);
     // Unloading a pack drops its records; so does setting the language.
     t->txtUnloadPack(0);
     EXPECT_EQ(t->txtFindLayoutSlot(26, false), -1);
@@ -170,6 +183,15 @@ TEST_F(WRAPPED, CentredInTheBox) {
     EXPECT_EQ(topOf(0), 205);
     EXPECT_EQ(topOf(4), 285);
     EXPECT_EQ(topOf(5), -1);
+    // Lines broken inside a word have odd widths (17 and 5), halved down:
+    // each starts at 100 + 17 / 2 less half its width.
+    text = glyphsOf("ABCD");
+    t.clear();
+    EXPECT_TRUE(t->txtDrawGlyphStringWrapped(t.screen(), &text, 100, 200, 17, 100, 0, 0x4));
+    EXPECT_EQ(topOf(0, &left), 200);
+    EXPECT_EQ(left, 100 + 8 - 8);
+    EXPECT_EQ(topOf(3, &left), 220);
+    EXPECT_EQ(left, 100 + 8 - 2);
 }
 
 TEST_F(WRAPPED, BottomOfTheBoxShowsTheLastLinesThatFit) {
@@ -198,6 +220,9 @@ TEST_F(WRAPPED, FirstLineAndAlignment) {
     EXPECT_EQ(topOf(1), -1);
     EXPECT_EQ(topOf(2, &left), 200);
     EXPECT_EQ(left, 100);
+    // A first line before the first is the first.
+    draw(4, 0, -1, &done);
+    EXPECT_EQ(topOf(0), 200);
     // At or past the last line: nothing drawn, true.
     draw(4, 0, 4, &done);
     EXPECT_TRUE(done);

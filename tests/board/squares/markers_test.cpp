@@ -46,6 +46,13 @@ TEST(BoardSquaresMarkers, StartUnownedAndShowTheirOwnerAndLevel) {
     marker->actSetProperty(PROPERTY_LEVEL, 2);
     g->board().brdMarkerRefresh(marker);
     EXPECT_EQ(marker->actGetAnimation(), 1);
+    // The last player's too, in its character's palette.
+    g->g_aCharacters[2] = 4;
+    marker->actSetAnimation(ACTOR_ANIM_NONE);
+    marker->actSetProperty(PROPERTY_OWNER, 2);
+    g->board().brdMarkerRefresh(marker);
+    EXPECT_EQ(marker->actGetAnimation(), 1);
+    EXPECT_EQ(marker->byPalette_, 4);
 }
 
 TEST(BoardSquaresMarkers, OwnedPropertiesPayAtTheStart) {

@@ -1,7 +1,8 @@
 // The human's property statistics, counted at their step of the
 // resolution: a take-over when it is queued (before its popup), a rent it
 // receives as the owner (also a rent of nothing), not when another player
-// takes the rent, and a purchase when it is carried out.
+// takes the rent or nobody pays one, and its own purchase when it is
+// carried out.
 #include "board/board.h"
 #include "tests/support/board_question.h"
 #include "tests/support/boardgame.h"
@@ -21,6 +22,7 @@ TEST(BoardSquaresPropertyStatPins, EachCountedAtItsStep) {
         i32 takeovers, rents;      // counted once the resolution has run
     } cases[] = {
         {"the human takes over, placed better", 1, {9, kAway, kAway}, {10, 10, 10}, {0, 1, 2}, 1, 0},
+        {"the human alone on its own property takes no rent", 0, {10, kAway, kAway}, {10, 10, 10}, {0, 1, 2}, 0, 0},
         {"a visitor pays the human", 0, {kAway, 10, kAway}, {10, 10, 10}, {0, 1, 2}, 0, 1},
         {"a visitor with nothing pays the human nothing", 0, {kAway, 10, kAway}, {10, 0, 10}, {0, 1, 2}, 0, 1},
         {"a visitor takes the human's property over", 0, {kAway, 10, kAway}, {10, 10, 10}, {1, 0, 2}, 0, 0},
@@ -62,5 +64,12 @@ TEST(BoardSquaresPropertyStatPins, APurchaseCountsWhenItIsCarriedOut) {
     g->board().brdMarkerInit(g->board().brdPropertyMarker(9));
     b.setField(0, PLAYER_COOKIES, 5);
     g->board().brdRunAction(0);
+    EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought + 1);
+    // A computer player's purchase is not the human's.
+    g->board().brdMarkerInit(g->board().brdPropertyMarker(9));
+    resolveWhereTheyStand(b, 1, 9, 1);
+    ASSERT_EQ(g->board().iActionCount_, 1);
+    g->board().brdRunAction(0);
+    EXPECT_EQ(g->board().brdMarkerGetOwner(g->board().brdPropertyMarker(9)), 1);
     EXPECT_EQ(g->psStats_[STAT_PROPERTIES_BOUGHT], bought + 1);
 }

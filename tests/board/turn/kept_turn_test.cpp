@@ -2,7 +2,7 @@
 // dice event's frozen board, made a band of rows a frame, and the scroll
 // ring the view comes out of. Every frame after a turn shows what a making
 // afresh at the new size shows, well past the frames they are made in, from
-// either screen to the other.
+// either screen to the other, and after a change of the height alone.
 #include "board/board.h"
 #include "tests/support/afresh.h"
 #include "tests/support/board_dice.h"
@@ -22,23 +22,29 @@ constexpr int kFramesAfter = 16;
 
 const std::pair<i32, i32> kScreens[] = {{480, 800}, {800, 480}};
 
+// From one screen to another: turned either way, or only taller.
+const struct {
+    i32 w, h, toW, toH;
+} kChanges[] = {{480, 800, 800, 480}, {800, 480, 480, 800}, {480, 640, 480, 800}};
+
 std::string from(i32 w, i32 h) { return "from " + std::to_string(w) + "x" + std::to_string(h); }
 
 } // namespace
 
 TEST(BoardKeptTurn, TheFrozenBoardAfterATurnIsTheFreshOneInEveryFrame) {
     for (const i32 variant : {DICE_VARIANT_REELS, DICE_VARIANT_CATCH}) {
-        for (const auto& [w, h] : kScreens) {
-            SCOPED_TRACE("variant " + std::to_string(variant) + " " + from(w, h));
-            expectSameAsAfresh([variant, w = w, h = h](bool afresh) {
+        for (const auto& s : kChanges) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + " " + from(s.w, s.h) + " to " +
+                         std::to_string(s.toW) + "x" + std::to_string(s.toH));
+            expectSameAsAfresh([variant, s](bool afresh) {
                 std::vector<std::vector<u16>> frames;
-                auto b = diceIn(variant, w, h);
+                auto b = diceIn(variant, s.w, s.h);
                 EXPECT_TRUE(b);
                 if (!b) return frames;
                 if (afresh) drawAfresh(b->g());
-                // Turned once the frozen board is half made.
+                // Changed once the frozen board is half made.
                 b->h().tick(4);
-                b->h().turn(h, w);
+                b->h().turn(s.toW, s.toH);
                 for (int f = 0; f < kFramesAfter; ++f) {
                     b->h().tick();
                     EXPECT_EQ(b->g()->board().iBoardPhase_, BOARD_PHASE_DICE) << "frame " << f;

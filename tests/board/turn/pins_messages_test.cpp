@@ -3,8 +3,8 @@
 // half (in the middle without a square), its panel in a box a third of the
 // screen high at that place, every other phase's panel in the middle half of
 // the screen, and the speaker's box, head and label on top of the panel at
-// the left or the right, the taunt above its token, and the page height of
-// each phase's message. In both orientations.
+// the left or the right, the taunt above its token, the page height of
+// each phase's message (in both orientations), and the tutorial's marks.
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
 #include "tests/support/board_screens.h"
@@ -13,6 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+namespace {
+
+// A character's head as it stands in its bank: the first character's own
+// bank, any other's in the shared one in its skin; unmirrored.
+void drawHead(GAME* g, CANVAS* c, i32 x, i32 y, i32 character) {
+    SPRITEBANK* bank = g->gameGetBank(character == 0 ? BANK_BOARD_CHARS : BANK_BOARD_CHARS_OTHERS);
+    ASSERT_NE(bank, nullptr);
+    if (character != 0) bank->sSkin_ = s16(g->gameCharacterRow(character)[CHAR_SKIN]);
+    bank->sprDrawStep(c, 17, 0, x, y, 0);
+}
+
+} // namespace
 
 TEST(BoardMessagePins, TheTutorialsTextBelowOrAboveItsSquare) {
     onEachBoardScreen([](TURNBOARD& b, GAME* g, const BOARDSCREEN s) {
@@ -40,6 +53,32 @@ TEST(BoardMessagePins, TheTutorialsTextBelowOrAboveItsSquare) {
             EXPECT_EQ(g->board().iTutorialTextY_, below ? 224 : s.h - 128 - s.h / 3 - 96);
         }
     });
+}
+
+// The tutorial's step on a property marks its three squares: each of the
+// three marks shows on the screen once the camera is there.
+TEST(BoardMessagePins, TheTutorialsMarksShowOnItsSquares) {
+    TURNBOARD b;
+    ASSERT_TRUE(b.start());
+    GAME* g = b.g();
+    g->board().bTutorialDone_ = 0;
+    g->board().brdSetPhase(BOARD_PHASE_TUTORIAL);
+    b.h().tick(12);
+    b.press(KEY_CONFIRM);
+    ASSERT_EQ(g->board().iTutorialSquare_, 9);
+    for (int i = 0; i < 60 && g->board().brdIsCameraMoving(); ++i) b.h().tick();
+    ASSERT_FALSE(g->board().brdIsCameraMoving());
+    auto render = [&] { return drawnAlone(g, [&](CANVAS* c) { g->board().brdRender(c); }); };
+    const std::vector<u16> shown = render();
+    ASSERT_EQ(render(), shown);
+    for (i32 m = 0; m < 3; ++m) {
+        ACTOR* mark = g->board().apTutorialMarks_[m].get();
+        ASSERT_NE(mark, nullptr);
+        const i32 x = mark->actGetX(), y = mark->actGetY();
+        mark->actSetPos(-1000, -1000);
+        EXPECT_FALSE(render() == shown) << "mark " << m;
+        mark->actSetPos(x, y);
+    }
 }
 
 TEST(BoardMessagePins, ThePanelInTheTutorialAndInTheOtherPhases) {
@@ -78,7 +117,7 @@ TEST(BoardMessagePins, TheSpeakersBoxHeadAndLabelOnThePanel) {
             expectDrawnThere(g, shown, [&](CANVAS* c, i32 dx, i32 dy) {
                 const i32 py = g->board().brdDrawMessage(c);
                 g->hudDrawBox(c, boxX + dx, py - e + dy, bw, e, BOARD_BOX_COLOUR);
-                g->board().brdDrawHead(c, headX + dx, py - e / 2 + dy, left ? g->g_aCharacters[0] : g->board().iRivalCharacter_);
+                drawHead(g, c, headX + dx, py - e / 2 + dy, left ? g->g_aCharacters[0] : g->board().iRivalCharacter_);
                 g->txtDrawText(c, 196, labelX + dx, py - e / 2 - 2 + dy, left ? DRAW_LEFT : DRAW_RIGHT);
             });
         });

@@ -1,7 +1,9 @@
 // The soft key each board phase shows: the centre key's icon (8 to roll, 9
 // to read on, 10 or 11 while the tokens walk slowly or fast, 7 to go on
 // from a list or an announcement), the left key's 3 at the board's end, and
-// none where the phase waits for no key or for the camera.
+// none where the phase waits for no key or for the camera; and the rival's
+// speaker tag on the message at the board's end and when the current
+// player, any of the three, stands on the start.
 #include "frontend/frontend.types.h"
 #include "board/board.h"
 #include "tests/support/board_overdraw.h"
@@ -21,11 +23,13 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         i32 phase, icon;
         bool message, fast, atStart;
         bool moving = false; // the camera glides
+        i32 player = 0;      // the current player
     } cases[] = {
         {"round start", BOARD_PHASE_ROUND_START, 8, false, false, false},
         {"walking", BOARD_PHASE_MOVE, 10, false, false, false},
         {"walking fast", BOARD_PHASE_MOVE, 11, false, true, false},
         {"stopped on the start", BOARD_PHASE_MOVE, 9, true, false, true},
+        {"player 2 stopped on the start", BOARD_PHASE_MOVE, 9, true, false, true, false, 2},
         {"match-up list", BOARD_PHASE_MATCHUPS, 7, false, false, false},
         {"property next", BOARD_PHASE_PROPERTY_NEXT, kNone, false, false, false},
         {"board end", BOARD_PHASE_BOARD_END, kNone, true, false, false},
@@ -55,14 +59,14 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         ASSERT_FALSE(g->board().brdIsCameraMoving());
         ASSERT_FALSE(g->achIsPopupOpen());
         g->board().iBoardPhase_ = c.phase;
-        g->board().iCurrentPlayer_ = 0;
+        g->board().iCurrentPlayer_ = c.player;
         g->board().bFastMove_ = c.fast ? 1 : 0;
         g->board().bPopupDone_ = 1; // the event's announcement is up
         g->board().iMatchupCount_ = 1;
         g->board().aMatchups_[0][0] = 0;
         g->board().aMatchups_[0][1] = 1;
         g->board().aMatchups_[0][3] = 2;
-        if (c.atStart) b.token(0)->actSetState(TOKEN_STATE_AT_START);
+        if (c.atStart) b.token(c.player)->actSetState(TOKEN_STATE_AT_START);
         if (c.message) g->board().brdShowMessage(69);
         if (c.moving) g->board().aBoardCam_.fxCamPrevX_ = -1;
         ACTOR* centre = g->pSoftkeyCentre_.get();
@@ -74,5 +78,8 @@ TEST(BoardSoftkeyPins, TheCentreIconOfEachPhase) {
         PICTURECANVAS again(g, shown);
         g->menuDrawSoftkey(again.canvas(), 0, 3);
         EXPECT_EQ(again.pixels() == shown, c.phase == BOARD_PHASE_BOARD_END);
+        PICTURECANVAS tagged(g, shown);
+        g->board().brdDrawSpeakerTag(tagged.canvas(), false);
+        EXPECT_EQ(tagged.pixels() == shown, c.phase == BOARD_PHASE_BOARD_END || c.atStart) << "the rival's tag";
     }
 }

@@ -1,5 +1,5 @@
 // Image and region blits against a per-pixel reference, plus the fixed cases
-// of the anchor, mirror and key rules.
+// of the anchor, mirror and key rules and the row blitters called directly.
 #include "engine/blit.h"
 #include "engine/image.h"
 #include "gfx_fixture.h"
@@ -331,24 +331,29 @@ TEST(Blit, RegionKeepsTheClip) {
     EXPECT_EQ(t.span(2), (std::pair<i32, i32>(4, 19)));
 }
 
-// The keyed blit goes left to right: a picture drawn onto itself one pixel
-// to the right takes each pixel from the one just drawn left of it, so the
-// first column's shown pixels run along the row up to a keyed one, whose
-// place keeps what it had and passes it on.
+// The keyed blit goes left to right: a picture drawn onto itself k pixels
+// to the right takes each pixel from the one drawn k to the left of it, so
+// the first k columns' shown pixels run along the row up to a keyed one,
+// whose place keeps what it had and passes it on. A single row of 16 drawn
+// 8 to the right reaches back into itself by less than its own length.
 TEST(Blit, AKeyedPictureDrawnOverItselfGoesLeftToRight) {
-    for (i32 w : {5, 12, 40}) {
-        std::unique_ptr<IMAGE> img = imgCreate(w, 2);
+    const struct {
+        i32 w, h, k;
+    } cases[] = {{5, 2, 1}, {12, 2, 1}, {40, 2, 1}, {24, 1, 8}};
+    for (const auto& c : cases) {
+        std::unique_ptr<IMAGE> img = imgCreate(c.w, c.h);
         img->bColorKey_ = 1;
         u16* px = img->imgPixels16();
-        for (i32 i = 0; i < 2 * w; ++i) px[i] = i % 7 == 3 ? COLOR_KEY : u16(0x1000 + i);
-        std::vector<u16> want(px, px + 2 * w);
-        for (i32 r = 0; r < 2; ++r)
-            for (i32 x = 0; x + 1 < w; ++x) {
-                const u16 v = want[size_t(r * w + x)];
-                if (v != COLOR_KEY) want[size_t(r * w + x + 1)] = v;
+        const i32 n = c.w * c.h;
+        for (i32 i = 0; i < n; ++i) px[i] = i % 7 == 3 ? COLOR_KEY : u16(0x1000 + i);
+        std::vector<u16> want(px, px + n);
+        for (i32 r = 0; r < c.h; ++r)
+            for (i32 x = 0; x + c.k < c.w; ++x) {
+                const u16 v = want[size_t(r * c.w + x)];
+                if (v != COLOR_KEY) want[size_t(r * c.w + x + c.k)] = v;
             }
-        img->imgGetCanvas()->gfxDrawImage(img.get(), 1, 0, 0);
-        EXPECT_EQ(std::vector<u16>(px, px + 2 * w), want) << "width " << w;
+        img->imgGetCanvas()->gfxDrawImage(img.get(), c.k, 0, 0);
+        EXPECT_EQ(std::vector<u16>(px, px + n), want) << c.w << "x" << c.h << " moved " << c.k;
     }
 }
 
@@ -364,6 +369,45 @@ TEST(Blit, RowBlittersMoveExactlyTheirRows) {
     gfxCopyMirror(m.data() + 2 * 9 + 5, src.data(), 10, 3, 10 - 18, 4);
     for (i32 r = 0; r < 3; ++r)
         for (i32 c = 0; c < 5; ++c) EXPECT_EQ(m[(2 - r) * 9 + 5 - c], src[r * 7 + c]);
+}
+
+// The four palette blitters called as a caller calls them, the way a picture
+// without its RGB565 copy is drawn: each destination pixel the palette value
+// of its source index, the key's left as they were, a mirrored row written
+// right to left from its rightmost pixel; rows of widths around the steps
+// of eight, two rows apart by the skips.
+TEST(Blit, PaletteRowBlittersLookUpEveryPixel) {
+    typedef void (*INDEXEDBLIT)(u16*, const u8*, const u16*, i32, i32, ptrdiff_t, ptrdiff_t);
+    const struct {
+        INDEXEDBLIT blit;
+        bool key, mirror;
+    } blitters[] = {
+        {gfxBlitIndexed, false, false},
+        {gfxBlitIndexedMirror, false, true},
+        {gfxBlitIndexedKey, true, false},
+        {gfxBlitIndexedKeyMirror, true, true},
+    };
+    const std::vector<u16> pal = {0x1111, COLOR_KEY, 0x3333, 0x4444};
+    std::mt19937 rng(5);
+    for (const auto& b : blitters) {
+        for (i32 n : {1, 7, 8, 9, 16, 17, 31}) {
+            SCOPED_TRACE(testing::Message() << "key " << b.key << " mirror " << b.mirror << " width " << n);
+            const i32 sw = n + 3, dw = n + 5; // the rows' pitches in pixels
+            std::vector<u8> src(size_t(sw) * 2);
+            for (u8& s : src) s = u8(rng() % 4);
+            std::vector<u16> got(size_t(dw) * 2, 0x0F0F), want = got;
+            for (i32 r = 0; r < 2; ++r)
+                for (i32 c = 0; c < n; ++c) {
+                    const u16 v = pal[src[size_t(r * sw + c)]];
+                    if (!(b.key && v == COLOR_KEY)) want[size_t(r * dw + 2 + (b.mirror ? n - 1 - c : c))] = v;
+                }
+            // The first row's first pixel written: its leftmost, or its rightmost when mirrored.
+            u16* dst = got.data() + 2 + (b.mirror ? n - 1 : 0);
+            const ptrdiff_t dstSkip = 2 * (b.mirror ? dw + n : dw - n);
+            b.blit(dst, src.data(), pal.data(), 2 * n, 2, dstSkip, sw - n);
+            EXPECT_EQ(got, want);
+        }
+    }
 }
 
 } // namespace

@@ -22,11 +22,14 @@ TEST(HSV, SaturationAndValueShiftsClamp) {
         u32 out;
     } cases[] = {
         {0x000000, 300, 0, 0, 0x000000},   // black stays black
+        {0x000000, 0, 0, 255, 0xFFFFFF},   // and has no saturation: brightened, white
         {0x808080, 500, 0, 0, 0x808080},   // a grey has no hue to turn
         {0xFF0000, 0, -255, 0, 0xFFFFFF},  // no saturation: white
+        {0xFF0000, 0, 100, 0, 0xFF0000},   // saturation clamped at 255
         {0xFF0000, 0, 0, -300, 0x000000},  // value clamped at 0
         {0x800000, 0, 0, 500, 0xFF0000},   // and at 255
         {0x00FF00, 512, 0, 0, 0x0000FF},   // green turned a third further
+        {0xF080FF, 0, 0, 0, 0xF080FF},     // blue the largest part: its hue as it was
     };
     for (const auto& c : cases)
         EXPECT_EQ(FRONTEND::menuShiftHsv(c.in, c.dh, c.ds, c.dv), c.out) << std::hex << c.in << " " << c.dh;
