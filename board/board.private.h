@@ -64,8 +64,6 @@ CANVAS* brdFrozenCanvas();
 void brdPlaceTokens();
 void brdSpreadAllTokens();
 void brdDrawHud(CANVAS* canvas);
-// Bytes the loaded board holds (tiles, buffer, layout, actors, squares).
-size_t brdLoadedBytes() const;
 
 // --- properties and markers --------------------------------------------------------
 // A property's owner and level live in its marker (PROPERTY, board/save_record.h);

@@ -258,22 +258,3 @@ void BOARD::brdFreezeBoard() {
     c.iFrozenCookieFx_ = iCookieFxSquare_;
 }
 
-size_t BOARD::brdLoadedBytes() const {
-    const BOARDMAP& m = aBoardMap_;
-    size_t n = m.pTileMap_.capacity() + m.pTileAttrs_.capacity() + m.pPatchTiles_.capacity() +
-               m.pPatchAttrs_.capacity() + m.pTilesetEntry_.capacity();
-    for (const auto& tile : m.papTileImages_)
-        n += sizeof(IMAGE) + (tile ? size_t(tile->imgGetWidth()) * size_t(tile->imgGetHeight()) * 2 : 0);
-    for (const IMAGE* buffer : {aBoardCam_.pScrollImage_.get(), aBoardCam_.pFrozenImage_.get()})
-        if (buffer) n += sizeof(IMAGE) + size_t(buffer->imgGetWidth()) * size_t(buffer->imgGetHeight()) * 2;
-    const BOARDSCENE& s = aBoardScene_;
-    for (const LAYOUTOBJECT& o : s.aLayout_) n += sizeof(o) + o.points.capacity() * sizeof(BOARDPOINT);
-    for (const auto& a : s.apLayoutActors_)
-        n += sizeof(ACTOR) + (a ? size_t(a->actGetPropertyCount()) * sizeof(i32) : 0);
-    n += s.apBoardActors_.capacity() * sizeof(ACTOR*);
-    if (pPathObject_) n += sizeof(ACTOR) + size_t(pPathObject_->actGetPropertyCount()) * sizeof(i32);
-    const BOARDPATH& p = aBoardPath_;
-    n += (p.paSquareFlags_.capacity() + p.papSquareActors_.capacity() + p.paSquareX_.capacity() +
-          p.paSquareY_.capacity()) * sizeof(i32);
-    return n;
-}
