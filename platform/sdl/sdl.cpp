@@ -146,9 +146,15 @@ bool takeNamedDisplay() {
     }
     SDL_VideoQuit();
     if (SDL_VideoInit(d.driver) == 0) return true;
-    char what[160];
-    std::snprintf(what, sizeof what, "the display in %s (%s) cannot be opened", d.variable, d.value);
-    sdlError(what, SDL_GetError());
+    // SDL's reason is often only that the driver is not available, which
+    // it says for a display that is not running and for one it had no
+    // memory to open alike.
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "glimbo: the display in %s (%s) cannot be opened (%s); if the display is running, "
+                  "the machine may be short of memory.\n",
+                  d.variable, d.value, SDL_GetError());
+    posixWriteStderr(line);
     return false;
 }
 
