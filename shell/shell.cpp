@@ -205,7 +205,7 @@ bool sysInitInstance(int* exitCode) {
     }
     g_bWndOpen = 1;
     // Showing the window activates it: full screen at the screen's size.
-    activate();
+    sysRunOrEnd(activate);
     sysPaint();
     return true;
 }
