@@ -98,10 +98,16 @@ TEST(OutOfMemoryPictures, ARefusalForLackOfMemoryIsLoggedAsSuch) {
     h->pPack_->pakClose();
     ASSERT_GT(size, 1024);
     hlClearDebugLines();
+    bool read = true;
     {
         NOLARGE none(1024);
+        h->pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
+        std::vector<u8> entry;
+        read = h->pPack_->pakRead(10, &entry);
+        h->pPack_->pakClose();
         EXPECT_EQ(h->gameLoadPicture(10, true, true), nullptr);
     }
+    EXPECT_FALSE(read);
     EXPECT_TRUE(logged("Picture 10: no memory for it"));
     EXPECT_FALSE(logged("no entry"));
     hlClearDebugLines();
