@@ -69,6 +69,8 @@ TEST_F(OutOfMemorySdlSound, AVoiceWithoutRoomLeavesTheMixGoing) {
             }
         }
         ASSERT_TRUE(audio_.mixing()) << "the device was left locked";
+        // A voice the open did not make takes no samples.
+        EXPECT_FALSE(device->voiceWrite(voice ? voice + 1000 : 0, samples.data(), samples.size(), false));
         if (voice) device->voiceClose(voice);
         // A voice opened afterwards plays.
         const AUDIOVOICE again = device->voiceOpen(format, nullptr, nullptr);
