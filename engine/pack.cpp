@@ -3,10 +3,10 @@
 
 #include "engine/path.h"
 #include "engine/strings.h"
+#include "engine/tryalloc.h"
 
 #include <algorithm>
 #include <climits>
-#include <new>
 
 void PACK::pakConstruct() {
     aPrefix_.clear();
@@ -109,9 +109,10 @@ bool PACK::pakRead(i32 entry, std::vector<u8>* out) {
     if (size == 0 || !out) return false;
     i32 k = entry - pFileFirst_[iOpenFile_];
     i64 offset = pOffsets_[k];
-    try {
-        out->assign(static_cast<size_t>(size), 0);
-    } catch (const std::bad_alloc&) {
+    if (!sysTryAlloc(false, [&] {
+            out->assign(static_cast<size_t>(size), 0);
+            return true;
+        })) {
         out->clear();
         return false;
     }

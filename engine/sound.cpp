@@ -189,10 +189,12 @@ bool WAVEPLAYER::sndWaveOpen() {
 void WAVEPLAYER::sndWaveStart() {
     if (iState_.load() != SOUND_STATE_PLAY_PENDING) return;
     // A sound the heap has no room for does not start, like one whose file
-    // cannot be read.
-    const bool started = sysTryAlloc(false, [this] { return sndWaveOpen(); }) &&
-        pDevice_->voiceWrite(pWaveOut_, pHeader_->aData_.data() + pHeader_->uOffset_, pHeader_->uLength_,
-                             pHeader_->bLoop_);
+    // cannot be read: its file's bytes, its voice, or the device's copy of
+    // its samples in the output's format (the largest of a start).
+    const bool started = sysTryAlloc(false, [this] {
+        return sndWaveOpen() && pDevice_->voiceWrite(pWaveOut_, pHeader_->aData_.data() + pHeader_->uOffset_,
+                                                     pHeader_->uLength_, pHeader_->bLoop_);
+    });
     if (!started) {
         // Nothing plays: the sound counts as finished, and the owner's stop
         // cleans up as after any sound.

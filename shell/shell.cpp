@@ -22,6 +22,7 @@ namespace {
 bool s_bTicked = false;        // the limiter let a frame run already
 i32 s_iScreenW = GAME_INITIAL_WIDTH; // the last valid screen size
 i32 s_iScreenH = GAME_INITIAL_HEIGHT;
+bool s_bEnding = false;        // the heap ran out: the game ends, nothing more is shown
 } // namespace
 
 GAME* gameInstance() { return g_pGame.get(); }
@@ -117,14 +118,25 @@ void activate() {
 // the pictures, sounds and tables it could not make are refused where they
 // are made, and only what cannot go on without its memory reaches here. The
 // save on disk is replaced whole or not at all, so it stays as last written.
+// Once it has ended, no event is handled and nothing is painted: only the
+// shutdown runs.
 template <class STEP>
 void sysRunOrEnd(STEP step) {
     try {
         step();
     } catch (const std::bad_alloc&) {
         platFatalMessage("glimbo: out of memory, the game ends.\n");
+        s_bEnding = true;
         if (g_pGame) g_pGame->bQuit_ = 1;
     }
+}
+
+// The window's next event, taken under the same guard (the backend's queue
+// takes memory too); none once the game is ending.
+bool sysPollEvent(PLATEVENT* ev) {
+    bool got = false;
+    if (!s_bEnding) sysRunOrEnd([&] { got = platPollEvent(ev); });
+    return got && !s_bEnding;
 }
 
 // The stylus points go to the game as the window gives them, off the screen
@@ -163,7 +175,7 @@ void sysHandleEvent(const PLATEVENT& ev) {
 // Takes every waiting event to the window procedure.
 void sysPumpEvents() {
     PLATEVENT ev;
-    while (platPollEvent(&ev)) sysWndProc(ev);
+    while (sysPollEvent(&ev)) sysWndProc(ev);
 }
 
 } // namespace
@@ -199,7 +211,7 @@ bool sysInitInstance(int* exitCode) {
     }
     g_bWndOpen = 1;
     // Showing the window activates it: full screen at the screen's size.
-    activate();
+    sysRunOrEnd(activate);
     sysPaint();
     return true;
 }
@@ -215,7 +227,7 @@ int sysMain() {
     while (g_pGame && !g_pGame->bQuit_) {
         if (g_bSuspended) {
             PLATEVENT ev;
-            if (platPollEvent(&ev)) sysWndProc(ev);
+            if (sysPollEvent(&ev)) sysWndProc(ev);
             platSleep(1);
         } else {
             sysTick();
@@ -256,11 +268,11 @@ void sysTick() {
 }
 
 void sysWndProc(const PLATEVENT& ev) {
-    sysRunOrEnd([&ev] { sysHandleEvent(ev); });
+    if (!s_bEnding) sysRunOrEnd([&ev] { sysHandleEvent(ev); });
 }
 
 void sysPaint() {
-    if (!g_pGame || !g_pGame->pScreen_) return;
+    if (s_bEnding || !g_pGame || !g_pGame->pScreen_) return;
     const CANVAS* screen = g_pGame->pScreen_.get();
     // The back buffer is shown at its own size and pitch, never more.
     if (!screen->pPixels_ || screen->iWidth_ <= 0 || screen->iHeight_ <= 0) return;
@@ -302,6 +314,7 @@ void sysResetShell() {
     g_bSuspended = 0;
     g_iLastTick = 0;
     s_bTicked = false;
+    s_bEnding = false;
     s_iScreenW = GAME_INITIAL_WIDTH;
     s_iScreenH = GAME_INITIAL_HEIGHT;
     std::memset(g_aVersion, 0, sizeof g_aVersion);

@@ -8,6 +8,7 @@
 #include "engine/palimage.h"
 #include "engine/spritebank.h"
 #include "engine/strings.h"
+#include "engine/tryalloc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,12 @@ SPRITEBANK* bankLookup(i32 slot) { return g_pBankGame ? g_pBankGame->gameGetBank
 bool ownsSheet(i32 slot) {
     return slot != BANK_MG_CHARS && slot != BANK_MG_CHARS_OTHERS && slot != BANK_BOARD_CHARS &&
            slot != BANK_BOARD_CHARS_OTHERS;
+}
+
+// Why a read or a decode since `refused` gave nothing: the heap had no room
+// for it, or else what the entry itself is.
+const char* whyNone(unsigned long long refused, const char* entry) {
+    return sysAllocRefusals() != refused ? "no memory for it" : entry;
 }
 
 } // namespace
@@ -62,10 +69,11 @@ void GAME::gameFreeBank(i32 slot) { gameTakeBank(slot); }
 void GAME::gameLoadBank(i32 slot, bool open, bool close) {
     if (open) pPack_->pakOpen("s", SPRITE_BANK_COUNT, PAK_LIST_S);
     std::vector<u8> entry;
+    const unsigned long long refused = sysAllocRefusals();
     if (slot < 0 || size_t(slot) >= papSpriteBanks_.size()) {
         sysDebugPrint("Sprite bank %d: no such slot", slot);
     } else if (!pPack_->pakRead(slot, &entry)) {
-        sysDebugPrint("Sprite bank %d: no entry, the slot is left as it is", slot);
+        sysDebugPrint("Sprite bank %d: %s, the slot is left as it is", slot, whyNone(refused, "no entry"));
     } else {
         auto bank = gameNew<SPRITEBANK>();
         bank->sprSetOwnsImage(ownsSheet(slot));
@@ -73,7 +81,7 @@ void GAME::gameLoadBank(i32 slot, bool open, bool close) {
             gameFreeBank(slot);
             papSpriteBanks_[size_t(slot)] = std::move(bank);
         } else {
-            sysDebugPrint("Sprite bank %d: damaged entry, the slot is left as it is", slot);
+            sysDebugPrint("Sprite bank %d: %s, the slot is left as it is", slot, whyNone(refused, "damaged entry"));
         }
     }
     if (close) pPack_->pakClose();
@@ -83,14 +91,15 @@ void GAME::gameLoadBankImage(i32 slot, i32 picture, bool open, bool close) {
     if (open) pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
     SPRITEBANK* bank = gameGetBank(slot);
     std::vector<u8> entry;
+    const unsigned long long refused = sysAllocRefusals();
     if (!bank) {
         sysDebugPrint("Sheet %d: slot %d holds no bank", picture, slot);
     } else if (!pPack_->pakRead(picture, &entry)) {
-        sysDebugPrint("Sheet %d: no entry, bank %d keeps its sheet", picture, slot);
+        sysDebugPrint("Sheet %d: %s, bank %d keeps its sheet", picture, whyNone(refused, "no entry"), slot);
     } else {
         if (bank->pSheet_ && bank->pSheet_->pImage_) bank->pSheet_->pImage_->imgRestorePalettes();
         if (!bank->sprLoadImage(entry.data(), entry.size(), 0))
-            sysDebugPrint("Sheet %d: damaged entry, bank %d draws nothing", picture, slot);
+            sysDebugPrint("Sheet %d: %s, bank %d draws nothing", picture, whyNone(refused, "damaged entry"), slot);
     }
     if (close) pPack_->pakClose();
 }
@@ -99,14 +108,15 @@ GAMEPTR<PALIMAGE> GAME::gameLoadPicture(i32 picture, bool open, bool close) {
     if (open) pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
     GAMEPTR<PALIMAGE> image;
     std::vector<u8> entry;
+    const unsigned long long refused = sysAllocRefusals();
     if (pPack_->pakRead(picture, &entry)) {
         image = gameNew<PALIMAGE>();
         if (!image->sprPalLoad(entry.data(), entry.size())) {
-            sysDebugPrint("Picture %d: damaged entry", picture);
+            sysDebugPrint("Picture %d: %s", picture, whyNone(refused, "damaged entry"));
             image.reset();
         }
     } else {
-        sysDebugPrint("Picture %d: no entry", picture);
+        sysDebugPrint("Picture %d: %s", picture, whyNone(refused, "no entry"));
     }
     if (close) pPack_->pakClose();
     return image;

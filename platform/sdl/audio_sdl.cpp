@@ -3,6 +3,8 @@
 // looping voices wrap to their start within the same mix, so a loop has no
 // gap. The mix runs on SDL's audio thread with the device locked, and every
 // voice operation takes the same lock, so a completion never races a close.
+// The lock is held by a guard, so an allocation that fails under it (a new
+// voice's place in the table) leaves the device unlocked and the mix going.
 #include "platform/sdl/audio_sdl.h"
 
 #include <SDL.h>
@@ -22,6 +24,18 @@ constexpr size_t MAX_CONVERT_BYTES = size_t(256) << 20;
 
 // 0..65535 to a factor of 0..65536 (full volume is exactly 1).
 int64_t gainOf(uint32_t v16) { return int64_t(v16) + (v16 >> 15); }
+
+// The device locked for as long as it lives, however the scope is left.
+class DEVICELOCK {
+public:
+    explicit DEVICELOCK(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DEVICELOCK() { SDL_UnlockAudioDevice(device_); }
+    DEVICELOCK(const DEVICELOCK&) = delete;
+    DEVICELOCK& operator=(const DEVICELOCK&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
 
 class SDLAUDIO final : public AUDIODEVICE {
 public:
@@ -59,77 +73,74 @@ public:
         v->format = format;
         v->done = done;
         v->user = user;
-        SDL_LockAudioDevice(device_);
-        const AUDIOVOICE id = ++lastId_;
+        DEVICELOCK lock(device_);
+        const AUDIOVOICE id = lastId_ + 1;
         voices_[id] = std::move(v);
-        SDL_UnlockAudioDevice(device_);
+        lastId_ = id;
         return id;
     }
 
     bool voiceWrite(AUDIOVOICE id, const uint8_t* data, size_t size, bool loop) override {
         AUDIOFORMAT format;
-        SDL_LockAudioDevice(device_);
-        VOICE* v = find(id);
-        if (v) format = v->format;
-        SDL_UnlockAudioDevice(device_);
-        if (!v || (size && !data)) return false;
+        bool found = false;
+        {
+            DEVICELOCK lock(device_);
+            if (VOICE* v = find(id)) {
+                format = v->format;
+                found = true;
+            }
+        }
+        if (!found || (size && !data)) return false;
 
         // Convert outside the lock: the mix goes on meanwhile.
         std::vector<int16_t> pcm;
         if (!convert(format, data, size - size % format.uBlockAlign, &pcm)) return false;
 
-        SDL_LockAudioDevice(device_);
-        v = find(id);
-        if (v) {
-            v->pcm.swap(pcm);
-            v->frame = 0;
-            v->loop = loop;
-            v->paused = false;
-            v->playing = true;
-        }
-        SDL_UnlockAudioDevice(device_);
-        return v != nullptr;
+        DEVICELOCK lock(device_);
+        VOICE* v = find(id);
+        if (!v) return false;
+        v->pcm.swap(pcm);
+        v->frame = 0;
+        v->loop = loop;
+        v->paused = false;
+        v->playing = true;
+        return true;
     }
 
     void voicePause(AUDIOVOICE id) override { setPaused(id, true); }
     void voiceRestart(AUDIOVOICE id) override { setPaused(id, false); }
 
     void voiceReset(AUDIOVOICE id) override {
-        std::vector<int16_t> old;
-        SDL_LockAudioDevice(device_);
+        std::vector<int16_t> old; // freed after the unlock
+        DEVICELOCK lock(device_);
         if (VOICE* v = find(id)) {
             v->playing = false;
             v->frame = 0;
             old.swap(v->pcm);
         }
-        SDL_UnlockAudioDevice(device_);
     }
 
     void voiceClose(AUDIOVOICE id) override {
-        std::unique_ptr<VOICE> gone;
-        SDL_LockAudioDevice(device_);
+        std::unique_ptr<VOICE> gone; // freed after the unlock
+        DEVICELOCK lock(device_);
         auto it = voices_.find(id);
         if (it != voices_.end()) {
             gone = std::move(it->second);
             voices_.erase(it);
         }
-        SDL_UnlockAudioDevice(device_);
     }
 
     void voiceSetVolume(AUDIOVOICE id, uint32_t volume) override {
-        SDL_LockAudioDevice(device_);
+        DEVICELOCK lock(device_);
         if (id == 0) masterVolume_ = volume;
         else if (VOICE* v = find(id)) v->volume = volume;
-        SDL_UnlockAudioDevice(device_);
     }
 
     uint32_t voiceGetVolume(AUDIOVOICE id) override {
-        SDL_LockAudioDevice(device_);
-        uint32_t volume = 0;
-        if (id == 0) volume = masterVolume_;
-        else if (VOICE* v = find(id)) volume = v->volume;
-        SDL_UnlockAudioDevice(device_);
-        return volume;
+        DEVICELOCK lock(device_);
+        if (id == 0) return masterVolume_;
+        const VOICE* v = find(id);
+        return v ? v->volume : 0;
     }
 
 private:
@@ -151,9 +162,8 @@ private:
     }
 
     void setPaused(AUDIOVOICE id, bool paused) {
-        SDL_LockAudioDevice(device_);
+        DEVICELOCK lock(device_);
         if (VOICE* v = find(id)) v->paused = paused;
-        SDL_UnlockAudioDevice(device_);
     }
 
     // The buffer as signed 16-bit stereo at the output rate.

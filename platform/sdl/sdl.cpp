@@ -115,6 +115,49 @@ bool videoDriverAsked() {
     return v && *v;
 }
 
+// The display the environment names, if any: its variable, its value and
+// SDL's driver for it.
+struct NAMEDDISPLAY {
+    const char* variable = nullptr;
+    const char* value = nullptr;
+    const char* driver = nullptr;
+};
+
+NAMEDDISPLAY namedDisplay() {
+    for (const NAMEDDISPLAY& d : {NAMEDDISPLAY{"WAYLAND_DISPLAY", nullptr, "wayland"}, NAMEDDISPLAY{"DISPLAY", nullptr, "x11"}}) {
+        const char* v = std::getenv(d.variable);
+        if (v && *v) return NAMEDDISPLAY{d.variable, v, d.driver};
+    }
+    return NAMEDDISPLAY();
+}
+
+// SDL fell back to a driver that shows nothing. With no display named, there
+// is none to reach. With one named, its driver is started by name, which
+// gives SDL's own reason when it fails (short of memory, the display is
+// there all the same and the fall-back hides why it was not taken); when it
+// starts after all, the game goes on with it.
+bool takeNamedDisplay() {
+    const NAMEDDISPLAY d = namedDisplay();
+    if (!d.variable) {
+        posixWriteStderr("glimbo: no display: neither an X display (DISPLAY) nor a Wayland "
+                         "display (WAYLAND_DISPLAY) can be reached. Start the game in a "
+                         "desktop session, or name a video driver in SDL_VIDEODRIVER.\n");
+        return false;
+    }
+    SDL_VideoQuit();
+    if (SDL_VideoInit(d.driver) == 0) return true;
+    // SDL's reason is often only that the driver is not available, which
+    // it says for a display that is not running and for one it had no
+    // memory to open alike.
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "glimbo: the display in %s (%s) cannot be opened (%s); if the display is running, "
+                  "the machine may be short of memory.\n",
+                  d.variable, d.value, SDL_GetError());
+    posixWriteStderr(line);
+    return false;
+}
+
 // The drivers SDL falls back to that show nothing on a screen.
 bool offScreenDriver(const char* name) {
     if (!name) return true;
@@ -287,10 +330,7 @@ bool platWindowOpen(const char16_t* title) {
             return false;
         }
         s.videoUp = true;
-        if (!videoDriverAsked() && offScreenDriver(SDL_GetCurrentVideoDriver())) {
-            posixWriteStderr("glimbo: no display: neither an X display (DISPLAY) nor a Wayland "
-                             "display (WAYLAND_DISPLAY) can be reached. Start the game in a "
-                             "desktop session, or name a video driver in SDL_VIDEODRIVER.\n");
+        if (!videoDriverAsked() && offScreenDriver(SDL_GetCurrentVideoDriver()) && !takeNamedDisplay()) {
             platWindowClose();
             return false;
         }
@@ -316,11 +356,16 @@ bool platWindowOpen(const char16_t* title) {
     s.focused = true;
     s.surfacePath = SDL_GetWindowSurface(s.window) != nullptr;
     if (!s.surfacePath) {
+        // The surface's reason is kept: the renderers' own would hide it.
+        char why[256];
+        std::snprintf(why, sizeof why, "no window surface: %s", SDL_GetError());
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (!s.renderer) {
-            sdlError("nothing can draw into the window", SDL_GetError());
+            const size_t n = std::strlen(why);
+            std::snprintf(why + n, sizeof why - n, "; no renderer: %s", SDL_GetError());
+            sdlError("nothing can draw into the window", why);
             SDL_DestroyWindow(s.window);
             s.window = nullptr;
             return false;

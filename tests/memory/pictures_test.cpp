@@ -3,10 +3,13 @@
 // and palette, pixel for pixel as with the copy.
 #include "engine/canvas.h"
 #include "engine/image.h"
+#include "engine/pack.h"
 #include "tests/memory/failing_new.h"
+#include "tests/support/harness.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,6 +66,53 @@ TEST(OutOfMemoryPictures, AnIndexedPictureWithoutRoomForItsCopyDrawsTheSame) {
         EXPECT_EQ(drawn(true), expected);
         EXPECT_EQ(image->imgRgbCopyCount(), 1u);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every allocation of at least this size refused while it lives.
+struct NOLARGE {
+    explicit NOLARGE(size_t smallest) {
+        failingNew() = FAILINGNEW();
+        failingNew().failAt = 0;
+        failingNew().onwards = true;
+        failingNew().smallest = smallest;
+        failingNew().armed = true;
+    }
+    ~NOLARGE() { failingNew() = FAILINGNEW(); }
+};
+
+// A picture whose entry the heap has no room for says so, not that the
+// entry is missing; with the memory back the same entry loads.
+TEST(OutOfMemoryPictures, ARefusalForLackOfMemoryIsLoggedAsSuch) {
+    HARNESS h;
+    auto logged = [](const char* text) {
+        for (const std::string& line : hlDebugLines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    h->pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
+    const i32 size = h->pPack_->pakGetSize(10);
+    h->pPack_->pakClose();
+    ASSERT_GT(size, 1024);
+    hlClearDebugLines();
+    bool read = true;
+    {
+        NOLARGE none(1024);
+        h->pPack_->pakOpen("i", PICTURE_COUNT, PAK_LIST_I);
+        std::vector<u8> entry;
+        read = h->pPack_->pakRead(10, &entry);
+        h->pPack_->pakClose();
+        EXPECT_EQ(h->gameLoadPicture(10, true, true), nullptr);
+    }
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(logged("Picture 10: no memory for it"));
+    EXPECT_FALSE(logged("no entry"));
+    hlClearDebugLines();
+    EXPECT_NE(h->gameLoadPicture(10, true, true), nullptr);
+    EXPECT_TRUE(hlDebugLines().empty());
 }
 
 } // namespace

@@ -435,6 +435,21 @@ TEST(NODISPLAY, EndsAtOnceWithAMessage) {
     EXPECT_NE(again.errors().find("no display: "), std::string::npos) << again.errors();
 }
 
+// A display named that SDL cannot open (here none runs there; at a start
+// short of memory the same) is named in the message, with both causes.
+TEST(NODISPLAY, ADisplayNamedButNotOpenedIsNamed) {
+    GAMEPROC game;
+    ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X64999"));
+    ASSERT_TRUE(game.start(":64999", {}, 23));
+    const int status = waitFor(game.pid, 30);
+    game.pid = -1;
+    ASSERT_NE(status, -1) << "still running without its display";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_NE(game.errors().find("the display in DISPLAY (:64999) cannot be opened"), std::string::npos)
+        << game.errors();
+    EXPECT_NE(game.errors().find("short of memory"), std::string::npos) << game.errors();
+}
+
 TEST(NODISPLAY, AnOffScreenDriverAskedForRuns) {
     GAMEPROC game;
     ASSERT_TRUE(game.start("", {"SDL_VIDEODRIVER=offscreen"}, 22));
