@@ -1,6 +1,6 @@
-// The tick in which the heap runs out ends the game: the events waiting
-// behind its frame are not handled, nothing more is painted, and the
-// shutdown that follows needs no memory.
+// The tick in which the heap runs out ends the game: no event is handled
+// after that moment, in that tick's pump or later, nothing more is painted,
+// and the shutdown that follows needs no memory.
 #include "frontend/frontend.h"
 #include "shell/shell.h"
 #include "tests/memory/failing_new.h"
@@ -14,13 +14,15 @@
 
 namespace {
 
-TEST(OutOfMemoryEnding, TheTickThatEndsHandlesNoEventAndPaintsNothing) {
-    INSTALLDIR install;
-    writeInstallSave(install.path(), unlockedSaveInEnglish());
-    HARNESS h(install.path());
-    HUMAN human(&h);
-    ASSERT_TRUE(human.untilMenu(MENU_SOUND)); // a menu's frame draws its texts, which takes memory
-    ASSERT_FALSE(h->bQuit_);
+// Every allocation refused from now on, the shutdown's too.
+void refuseEveryAllocation() {
+    failingNew() = FAILINGNEW();
+    failingNew().failAt = 0;
+    failingNew().onwards = true;
+    failingNew().armed = true;
+}
+
+void queueActivateTouchAndPaint() {
     PLATEVENT activate;
     activate.type = PLATEV_ACTIVATE;
     PLATEVENT paint;
@@ -29,36 +31,90 @@ TEST(OutOfMemoryEnding, TheTickThatEndsHandlesNoEventAndPaintsNothing) {
     hlPushTouch(PLATEV_TOUCH_DOWN, 240, 400);
     hlPushTouch(PLATEV_TOUCH_UP, 240, 400);
     hlPushEvent(paint);
-    const size_t presents = hlPresents().size();
+}
 
-    // Every allocation refused from here on, the shutdown's too.
-    failingNew() = FAILINGNEW();
-    failingNew().failAt = 0;
-    failingNew().onwards = true;
-    failingNew().armed = true;
-    hlAdvance(63);
-    sysTick();
-    const bool quit = h->bQuit_;
-    const size_t pending = hlPendingEvents();
-    const size_t shownAfterTick = hlPresents().size();
-    sysWndProc(paint); // handed in from outside the tick too
-    const size_t shownAfterPaint = hlPresents().size();
+// What the game left once the heap ran out: refused allocations, the quit,
+// events handled and pictures shown after the end, and the shutdown.
+struct ENDED {
+    uint64_t refused = 0;
+    bool quit = false;
     bool shutDown = true;
+};
+
+ENDED shutDownWithoutMemory(HARNESS& h) {
+    ENDED e;
+    e.quit = h->bQuit_;
     try {
         sysShutdownGame();
     } catch (const std::bad_alloc&) {
-        shutDown = false;
+        e.shutDown = false;
     }
-    const uint64_t refused = failingNew().refused;
+    e.refused = failingNew().refused;
     failingNew() = FAILINGNEW();
+    return e;
+}
 
-    EXPECT_GT(refused, 0u);
-    EXPECT_TRUE(quit);
-    EXPECT_EQ(pending, 4u) << "events were handled after the game decided to end";
+// The frame runs out (a menu's frame draws its texts, which takes memory);
+// what arrives after it, in the next tick or handed in from outside, is left.
+TEST(OutOfMemoryEnding, AfterAFrameThatEndsNoEventIsHandledAndNothingPainted) {
+    INSTALLDIR install;
+    writeInstallSave(install.path(), unlockedSaveInEnglish());
+    HARNESS h(install.path());
+    HUMAN human(&h);
+    ASSERT_TRUE(human.untilMenu(MENU_SOUND));
+    ASSERT_FALSE(h->bQuit_);
+    const size_t presents = hlPresents().size();
+
+    refuseEveryAllocation();
+    hlAdvance(63);
+    sysTick();
+    const size_t shownAfterTick = hlPresents().size();
+    queueActivateTouchAndPaint();
+    hlAdvance(63);
+    sysTick();
+    PLATEVENT paint;
+    paint.type = PLATEV_PAINT;
+    sysWndProc(paint);
+    const size_t pending = hlPendingEvents();
+    const size_t shownAfterEvents = hlPresents().size();
+    const ENDED e = shutDownWithoutMemory(h);
+
+    EXPECT_GT(e.refused, 0u);
+    EXPECT_TRUE(e.quit);
     EXPECT_EQ(shownAfterTick, presents);
-    EXPECT_EQ(shownAfterPaint, presents);
-    EXPECT_TRUE(shutDown) << "the shutdown needed memory";
+    EXPECT_EQ(pending, 4u) << "events were handled after the game decided to end";
+    EXPECT_EQ(shownAfterEvents, presents);
+    EXPECT_TRUE(e.shutDown) << "the shutdown needed memory";
     EXPECT_EQ(gameInstance(), nullptr);
+}
+
+// The pump's first event runs out (a turn of the device makes the back buffer
+// again): the events behind it wait, and no frame runs or shows.
+TEST(OutOfMemoryEnding, AnEventThatEndsLeavesTheRestOfThePumpAndTheFrame) {
+    INSTALLDIR install;
+    writeInstallSave(install.path(), unlockedSaveInEnglish());
+    HARNESS h(install.path());
+    HUMAN human(&h);
+    ASSERT_TRUE(human.untilMenu(MENU_SOUND));
+    const size_t presents = hlPresents().size();
+    const i32 frames = h->iFrameCounter_;
+
+    hlSetScreenSize(800, 480);
+    queueActivateTouchAndPaint();
+    refuseEveryAllocation();
+    hlAdvance(63);
+    sysTick();
+    const size_t pending = hlPendingEvents();
+    const size_t shown = hlPresents().size();
+    const i32 framesRun = h->iFrameCounter_ - frames;
+    const ENDED e = shutDownWithoutMemory(h);
+
+    EXPECT_GT(e.refused, 0u);
+    EXPECT_TRUE(e.quit);
+    EXPECT_EQ(pending, 3u) << "events were handled after the game decided to end";
+    EXPECT_EQ(shown, presents);
+    EXPECT_EQ(framesRun, 0);
+    EXPECT_TRUE(e.shutDown) << "the shutdown needed memory";
 }
 
 } // namespace
