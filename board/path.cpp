@@ -80,8 +80,8 @@ void BOARDPATH::brdSortWaypoints() {
     cornersFirst();
     // From the last down, a waypoint merges into the first one at its place.
     // Those before it have not moved, so that is the first of its place in
-    // the list as it stood, when that comes before it; the last waypoint
-    // moved into its place came from after it, and is the first of its own.
+    // the list as it stood, when that comes before it. The last waypoint
+    // moved into its place is not looked at again.
     const size_t count = aWaypoints_.size();
     std::vector<size_t> byPlace(count);
     for (size_t i = 0; i < count; ++i) byPlace[i] = i;
@@ -92,17 +92,14 @@ void BOARDPATH::brdSortWaypoints() {
     for (size_t r = 0; r < count; ++r)
         firstOfPlace[byPlace[r]] = r > 0 && place(byPlace[r - 1]) == place(byPlace[r]) ? firstOfPlace[byPlace[r - 1]]
                                                                                         : byPlace[r];
-    std::vector<size_t> origin(count); // where each waypoint stood before the merge
-    for (size_t i = 0; i < count; ++i) origin[i] = i;
     size_t n = count;
     for (size_t j = n - 1; j >= 1 && j < count; --j) {
-        const size_t k = firstOfPlace[origin[j]];
+        const size_t k = firstOfPlace[j];
         if (k >= j) continue;
         WAYPOINT& first = aWaypoints_[k];
         first.flags |= aWaypoints_[j].flags;
         if (first.actor < 0) first.actor = aWaypoints_[j].actor;
         aWaypoints_[j] = aWaypoints_[n - 1];
-        origin[j] = origin[n - 1];
         aWaypoints_[n - 1] = WAYPOINT();
         --n;
     }
