@@ -20,7 +20,7 @@
 // quarantine then holds it as it holds any block. So a stale pointer of any
 // earlier time of a block points into bytes marked freed, and is reported
 // as a use after free, for longer than the checker alone would report it:
-// while the block is kept, handed out again, resting (256 MB of blocks) or
+// while the block is kept, handed out again, resting (64 MB of blocks) or
 // in the checker's quarantine. A delete of the other kind or size, and a free or realloc of
 // a large block, go on to the checker at the block's start, which reports
 // them as it does (alloc-dealloc-mismatch, new-delete-type-mismatch);
@@ -112,11 +112,11 @@ constexpr size_t kKeepBytes = size_t(64) << 20;
 // A block whose places are all used rests, its pages given back and its
 // shadow still marked freed (an eighth of its length), before it goes back
 // to the allocator: at most this many blocks and this many bytes of their
-// whole length (256 MB: four times a game's large requests of 8 MB an
-// input, each of their places handed out once, before the allocator's
-// quarantine holds them in turn).
-constexpr size_t kRestSlots = 128;
-constexpr size_t kRestBytes = size_t(256) << 20;
+// whole length (64 MB: two games' large requests of 8 MB an input, each of
+// their places handed out once, before the allocator's quarantine holds
+// them in turn). The leak checker reads every kept and resting block whole.
+constexpr size_t kRestSlots = 64;
+constexpr size_t kRestBytes = size_t(64) << 20;
 // At most this many large blocks handed out are known; a block beyond them
 // is the allocator's alone.
 constexpr size_t kLiveSlots = 512;
@@ -124,9 +124,12 @@ constexpr size_t kLiveSlots = 512;
 // filled with the allocator's byte, the rest zeros.
 constexpr size_t kFillBytes = FUZZ_BLOCKS_FILL_BYTES;
 constexpr unsigned char kFillByte = FUZZ_BLOCKS_FILL_BYTE;
-// The large blocks known here counted by a hash of their address, so that
-// the delete of a small block, nearly every delete, looks at nothing else.
-constexpr size_t kBuckets = 4096;
+// The places of the large blocks known here counted by a hash of their
+// address, so that the delete of a small block, nearly every delete, looks
+// at nothing else: some 3,000 places in 128 K buckets, one small delete in
+// forty or so looks further.
+constexpr size_t kBucketBits = 17;
+constexpr size_t kBuckets = size_t(1) << kBucketBits;
 // A large block is made kPlaces times a place long, a place being its size
 // rounded up to whole pages and a page more (so that the pages of two
 // places are apart, and a place ends in a page or more of redzone). It is
@@ -135,7 +138,7 @@ constexpr size_t kBuckets = 4096;
 // it shares with the redzones, fault anew), so a block costs its page
 // faults once for kPlaces times it is handed out; the shadow of the places
 // left stays marked freed, an eighth of their size each.
-constexpr size_t kPlaces = 8;
+constexpr size_t kPlaces = 4;
 constexpr size_t kPage = 4096;
 inline size_t span(size_t size) { return ((size + kPage - 1) & ~(kPage - 1)) + kPage; }
 inline size_t made(size_t size) { return kPlaces * span(size); }
@@ -184,7 +187,7 @@ inline BLOCKS& blocks() {
     return b;
 }
 
-inline size_t bucket(const void* p) { return (uintptr_t(p) >> 12) * 0x9E3779B1u % kBuckets; }
+inline size_t bucket(const void* p) { return size_t((uint64_t(uintptr_t(p)) * 0x9E3779B97F4A7C15u) >> (64 - kBucketBits)); }
 
 // Counts a block's places in (+1) or out (-1) of the known buckets.
 inline void countPlaces(BLOCKS& b, const char* base, size_t size, int by) {
@@ -239,12 +242,17 @@ inline void markFreed(char* p, size_t size) {
     fillShadow(shadow, shadow + (size + kGranule - 1) / kGranule, kShadowFreed);
 }
 
-// Gives back the pages wholly inside a block's length from its base (the
-// allocator's own bytes before the base stay).
-inline void releasePages(char* base, size_t length) {
-    const uintptr_t lo = (uintptr_t(base) + kPage - 1) & ~(kPage - 1);
-    const uintptr_t hi = (uintptr_t(base) + length) & ~(kPage - 1);
-    if (hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED);
+// The pages wholly inside length bytes from p (the allocator's own bytes
+// before a block's base are in none).
+inline char* firstPage(char* p) { return reinterpret_cast<char*>((uintptr_t(p) + kPage - 1) & ~(kPage - 1)); }
+inline size_t pagesLength(char* p, size_t length) {
+    const uintptr_t lo = uintptr_t(firstPage(p)), hi = (uintptr_t(p) + length) & ~(kPage - 1);
+    return hi > lo ? hi - lo : 0;
+}
+
+// Gives back the pages inside length bytes from p.
+inline void releasePages(char* p, size_t length) {
+    if (const size_t n = pagesLength(p, length)) madvise(firstPage(p), n, MADV_DONTNEED);
 }
 
 // Moves the pages wholly inside the place at `from` to the one at `to`
@@ -252,12 +260,10 @@ inline void releasePages(char* base, size_t length) {
 // leak checker reads a kept block whole). Where they cannot move they are
 // given back, and the new place faults its own.
 inline void movePages(char* from, char* to, size_t size) {
-    const uintptr_t lo = (uintptr_t(from) + kPage - 1) & ~(kPage - 1);
-    const uintptr_t hi = (uintptr_t(from) + size) & ~(kPage - 1);
-    if (hi <= lo) return;
-    void* const src = reinterpret_cast<void*>(lo);
-    void* const dst = to + (lo - uintptr_t(from));
-    if (mremap(src, hi - lo, hi - lo, MREMAP_MAYMOVE | MREMAP_FIXED | MREMAP_DONTUNMAP, dst) == MAP_FAILED)
+    const size_t n = pagesLength(from, size);
+    if (!n) return;
+    char* const src = firstPage(from);
+    if (mremap(src, n, n, MREMAP_MAYMOVE | MREMAP_FIXED | MREMAP_DONTUNMAP, to + (src - from)) == MAP_FAILED)
         releasePages(from, size);
 }
 

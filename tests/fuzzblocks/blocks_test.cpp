@@ -188,15 +188,17 @@ void stalePicture(const OPS& ops, size_t size, int inputs) {
     ops.free(now);
 }
 
-// Through every one of 64 inputs (48 MB deleted, three times the checker's
+// Through every one of 72 inputs (55 MB deleted, over three times the checker's
 // quarantine, the block handed out at all its places and resting) the first
 // picture stays marked freed: a stale pointer is reported whichever input
-// uses it. The checker alone holds it through its quarantine.
+// uses it. The checker alone holds it through 16 of them (12 MB), within its
+// quarantine.
 TEST(FuzzBlocks, APictureDeletedStaysMarkedFreedPastTheQuarantine) {
     constexpr size_t size = kScreen + 48;
+    static_assert(72 * size > 3 * kQuarantine);
     for (const OPS* ops : {&kChecker, &kArray}) {
         SCOPED_TRACE(ops->name);
-        const int inputs = ops == &kChecker ? int(kQuarantine / size) : 64;
+        const int inputs = ops == &kChecker ? 16 : 72;
         char* a = static_cast<char*>(ops->make(size));
         ops->free(a);
         for (int input = 1; input <= inputs; ++input) {
