@@ -106,7 +106,7 @@ namespace fuzzblocks {
 constexpr size_t kLarge = 128 * 1024;
 // At most this many blocks and this many bytes are kept; beyond, the
 // longest kept goes back to the allocator (whose quarantine then holds it
-// in turn). A game's blocks waiting for the next game come to about 100.
+// in turn). A game makes about 16 large requests an input.
 constexpr size_t kSlots = 256;
 constexpr size_t kKeepBytes = size_t(64) << 20;
 // A block whose places are all used rests, its pages given back and its
@@ -126,8 +126,8 @@ constexpr size_t kFillBytes = FUZZ_BLOCKS_FILL_BYTES;
 constexpr unsigned char kFillByte = FUZZ_BLOCKS_FILL_BYTE;
 // The places of the large blocks known here counted by a hash of their
 // address, so that the delete of a small block, nearly every delete, looks
-// at nothing else: some 3,000 places in 128 K buckets, one small delete in
-// forty or so looks further.
+// at nothing else: some 1,500 places in 128 K buckets, one small delete in
+// eighty or so looks further.
 constexpr size_t kBucketBits = 17;
 constexpr size_t kBuckets = size_t(1) << kBucketBits;
 // A large block is made kPlaces times a place long, a place being its size
