@@ -286,8 +286,9 @@ TEST(UnlockBits, AMinigameAddedTakesABitNoSaveHolds) {
     EXPECT_EQ(mgUnlockBit(12, 0, MINIGAME_COUNT + 2, boss), 14);
     EXPECT_TRUE(mgUnlockBitsApart(MINIGAME_COUNT + 2, boss));
     EXPECT_TRUE(mgUnlockBitsApart(MINIGAME_COUNT + 2, boss + 1));
-    // Twenty ids past the saved ones leave no bit; a boss below bit 10 would
-    // give the saves' bits to other minigames.
-    EXPECT_FALSE(mgUnlockBitsApart(MINIGAME_COUNT + 20, boss));
+    // Nineteen ids more fill the 32 bits and twenty leave none; a boss below
+    // bit 10 would give the saves' bits to other minigames.
+    static_assert(mgUnlockBitsApart(MINIGAME_COUNT + 19, boss));
+    static_assert(!mgUnlockBitsApart(MINIGAME_COUNT + 20, boss));
     EXPECT_FALSE(mgUnlockBitsApart(MINIGAME_COUNT, MINIGAME_BOSS - 1));
 }
