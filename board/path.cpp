@@ -4,17 +4,37 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 bool isCorner(const WAYPOINT& w) { return (w.flags & SQUARE_WAYPOINT) != 0; }
 
-// A waypoint that lies on the axis-parallel segment from (x0, y0) to (x1, y1).
-bool onSegment(const WAYPOINT& w, i32 x0, i32 y0, i32 x1, i32 y1) {
-    if (x0 == x1) return w.x == x0 && w.y >= std::min(y0, y1) && w.y <= std::max(y0, y1);
-    if (y0 == y1) return w.y == y0 && w.x >= std::min(x0, x1) && w.x <= std::max(x0, x1);
-    return false;
-}
+// The waypoints from `from` on, ordered by column (x, then y) or by row (y,
+// then x), then by list order: those of a line within a span.
+class PLACEINDEX {
+public:
+    PLACEINDEX(const std::vector<WAYPOINT>& list, i32 from, bool byRow) : byRow_(byRow) {
+        for (i32 w = from; w < i32(list.size()); ++w) sorted_.push_back({key(list[size_t(w)]), w});
+        std::sort(sorted_.begin(), sorted_.end());
+    }
+    // The waypoints on line `at` (a column's x or a row's y) from lo to hi
+    // along it, both included.
+    std::vector<i32> between(i32 at, i32 lo, i32 hi) const {
+        auto first = std::lower_bound(sorted_.begin(), sorted_.end(), ENTRY{{at, lo}, 0});
+        std::vector<i32> found;
+        for (auto it = first; it != sorted_.end() && it->first.first == at && it->first.second <= hi; ++it)
+            found.push_back(it->second);
+        return found;
+    }
+
+private:
+    using ENTRY = std::pair<std::pair<i32, i32>, i32>;
+    std::pair<i32, i32> key(const WAYPOINT& w) const { return byRow_ ? std::pair(w.y, w.x) : std::pair(w.x, w.y); }
+    bool byRow_;
+    std::vector<ENTRY> sorted_;
+};
 
 i32 segmentSquares(i32 dx, i32 dy) { return std::max(std::abs(dx), std::abs(dy)) / SQUARE_STEP; }
 
@@ -44,33 +64,46 @@ i32 BOARDPATH::brdCornerCount() const {
 }
 
 void BOARDPATH::brdSortWaypoints() {
+    // Each waypoint not a corner takes the first corner after it: the next
+    // corner from the last one taken on, since those before it are taken.
     auto cornersFirst = [this] {
-        const i32 n = i32(aWaypoints_.size());
-        for (i32 j = 0; j < n; ++j) {
-            if (isCorner(aWaypoints_[size_t(j)])) continue;
-            for (i32 k = j + 1; k < n; ++k)
-                if (isCorner(aWaypoints_[size_t(k)])) {
-                    brdSwapWaypoints(j, k);
-                    break;
-                }
+        const size_t n = aWaypoints_.size();
+        size_t k = 0;
+        for (size_t j = 0; j < n; ++j) {
+            if (isCorner(aWaypoints_[j])) continue;
+            k = std::max(k, j + 1);
+            while (k < n && !isCorner(aWaypoints_[k])) ++k;
+            if (k == n) break;
+            brdSwapWaypoints(i32(j), i32(k));
         }
     };
     cornersFirst();
-    i32 n = i32(aWaypoints_.size());
-    for (i32 j = n - 1; j >= 1; --j) {
-        WAYPOINT& w = aWaypoints_[size_t(j)];
-        for (i32 k = 0; k < j; ++k) {
-            WAYPOINT& first = aWaypoints_[size_t(k)];
-            if (first.x != w.x || first.y != w.y) continue;
-            first.flags |= w.flags;
-            if (first.actor < 0) first.actor = w.actor;
-            aWaypoints_[size_t(j)] = aWaypoints_[size_t(n - 1)];
-            aWaypoints_[size_t(n - 1)] = WAYPOINT();
-            --n;
-            break;
-        }
+    // From the last down, a waypoint merges into the first one at its place.
+    // Those before it have not moved, so that is the first of its place in
+    // the list as it stood, when that comes before it. The last waypoint
+    // moved into its place is not looked at again.
+    const size_t count = aWaypoints_.size();
+    std::vector<size_t> byPlace(count);
+    for (size_t i = 0; i < count; ++i) byPlace[i] = i;
+    auto place = [this](size_t i) { return std::pair(aWaypoints_[i].x, aWaypoints_[i].y); };
+    std::sort(byPlace.begin(), byPlace.end(),
+              [&](size_t a, size_t b) { return std::pair(place(a), a) < std::pair(place(b), b); });
+    std::vector<size_t> firstOfPlace(count);
+    for (size_t r = 0; r < count; ++r)
+        firstOfPlace[byPlace[r]] = r > 0 && place(byPlace[r - 1]) == place(byPlace[r]) ? firstOfPlace[byPlace[r - 1]]
+                                                                                        : byPlace[r];
+    size_t n = count;
+    for (size_t j = n - 1; j >= 1 && j < count; --j) {
+        const size_t k = firstOfPlace[j];
+        if (k >= j) continue;
+        WAYPOINT& first = aWaypoints_[k];
+        first.flags |= aWaypoints_[j].flags;
+        if (first.actor < 0) first.actor = aWaypoints_[j].actor;
+        aWaypoints_[j] = aWaypoints_[n - 1];
+        aWaypoints_[n - 1] = WAYPOINT();
+        --n;
     }
-    aWaypoints_.resize(size_t(n));
+    aWaypoints_.resize(n);
     // A merge may have moved a plain waypoint among the corners: the corners
     // come first again, still in their order.
     cornersFirst();
@@ -143,16 +176,20 @@ bool BOARDPATH::buildSquaresChecked(std::string* why) {
     paSquareY_.assign(size_t(iSquareCount_), 0);
     paSquareFlags_[0] = start.flags;
 
-    // The segments, corner to corner.
+    // The segments, corner to corner. The waypoints after the corners, by
+    // column and by row, give those on an axis-parallel segment at once.
+    const PLACEINDEX byColumn(aWaypoints_, corners, false), byRow(aWaypoints_, corners, true);
     std::vector<i32> cornerSquare(size_t(corners), 0);
     i32 s = 0;
     i32 px = start.x, py = start.y;
     for (i32 i = 1; i < corners; ++i) {
         const i32 qx = aWaypoints_[size_t(i)].x, qy = aWaypoints_[size_t(i)].y;
         if (px == qx || py == qy) {
-            for (i32 w = 1; w < i32(aWaypoints_.size()); ++w) {
+            const bool vertical = px == qx;
+            const PLACEINDEX& line = vertical ? byColumn : byRow;
+            const i32 at = vertical ? px : py, from = vertical ? py : px, to = vertical ? qy : qx;
+            for (i32 w : line.between(at, std::min(from, to), std::max(from, to))) {
                 WAYPOINT& p = aWaypoints_[size_t(w)];
-                if (isCorner(p) || !onSegment(p, px, py, qx, qy)) continue;
                 if ((p.x - px + p.y - py) % SQUARE_STEP != 0)
                     return fail(why, "path: a waypoint lies between two squares");
                 brdMarkSquare(s, px, py, p.x, p.y, w);
@@ -170,18 +207,23 @@ bool BOARDPATH::buildSquaresChecked(std::string* why) {
     // A waypoint on no axis-parallel segment marks no square.
     brdMarkDirection(s, px, py, start.x, start.y);
 
-    // Positions, cookies and actors.
+    // Positions, cookies and actors: the first waypoint with an actor at a
+    // square's place gives it, by place and then list order.
+    std::vector<i32> withActor;
+    for (i32 w = 0; w < i32(aWaypoints_.size()); ++w)
+        if (aWaypoints_[size_t(w)].actor >= 0) withActor.push_back(w);
+    auto placeOf = [this](i32 w) { return std::tuple(aWaypoints_[size_t(w)].x, aWaypoints_[size_t(w)].y, w); };
+    std::sort(withActor.begin(), withActor.end(), [&](i32 a, i32 b) { return placeOf(a) < placeOf(b); });
     i32 x = iPathStartX_, y = iPathStartY_;
     for (i32 j = 0; j < iSquareCount_; ++j) {
         paSquareX_[size_t(j)] = x;
         paSquareY_[size_t(j)] = y;
         i32& f = paSquareFlags_[size_t(j)];
         if ((f & SQUARE_DIR_MASK) && !(f & SQUARE_HALF_STEP) && !(f & SQUARE_KIND_MASK)) f |= SQUARE_COOKIE;
-        for (const WAYPOINT& p : aWaypoints_)
-            if (p.actor >= 0 && p.x == x && p.y == y) {
-                papSquareActors_[size_t(j)] = p.actor;
-                break;
-            }
+        const auto first = std::lower_bound(withActor.begin(), withActor.end(), std::tuple(x, y, 0),
+                                            [&](i32 w, const std::tuple<i32, i32, i32>& at) { return placeOf(w) < at; });
+        if (first != withActor.end() && aWaypoints_[size_t(*first)].x == x && aWaypoints_[size_t(*first)].y == y)
+            papSquareActors_[size_t(j)] = aWaypoints_[size_t(*first)].actor;
         const i32 dx = f & SQUARE_DIR_LEFT ? -SQUARE_STEP : f & SQUARE_DIR_RIGHT ? SQUARE_STEP : 0;
         i32 dy = f & SQUARE_DIR_UP ? -SQUARE_STEP : f & SQUARE_DIR_DOWN ? SQUARE_STEP : 0;
         if (dx && dy) dy /= 2;

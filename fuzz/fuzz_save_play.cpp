@@ -284,8 +284,8 @@ uint64_t playSave(const uint8_t* data, size_t size, bool drawAll = false, bool p
 // weighs. Freed blocks are held back from reuse for 16 MB of frees, not the
 // default 256, which still spans a game's frees of a few frames, so a use
 // after free is caught, and keeps the process at a third of the memory (the
-// kept large blocks wait as long, fuzz/fuzz_blocks.h, which also names the
-// fill of a new block it follows); allocation stacks are kept 8 calls deep
+// kept large blocks stay marked freed longer, fuzz/fuzz_blocks.h, which also
+// names the fill of a new block it follows); allocation stacks are kept 8 calls deep
 // instead of 30.
 extern "C" const char* __asan_default_options() { return FUZZ_BLOCKS_CHECKER_OPTIONS ":malloc_context_size=8"; }
 

@@ -212,20 +212,12 @@ void SESSION::mgPreloadSounds() {
     game_.pPack_->pakClose();
 }
 
-namespace {
-
-// The bit of a minigame id in the unlock mask (the boss: one per look, from
-// bit 10 on).
-i32 unlockBit(i32 id, i32 look) { return mgIsBossId(id) ? 10 + look : id; }
-
-} // namespace
-
 void SESSION::mgUnlock(i32 id) {
-    const i32 bit = unlockBit(id, game_.iMgVariant_);
-    if (bit >= 0 && bit < 32) game_.iMgUnlockedMask_ |= 1u << bit;
+    const i32 bit = mgUnlockBit(id, game_.iMgVariant_);
+    if (bit >= 0) game_.iMgUnlockedMask_ |= 1u << bit;
 }
 
 bool SESSION::mgIsUnlocked(i32 id, i32 look) {
-    const i32 bit = unlockBit(id, look);
-    return bit >= 0 && bit < 32 && ((game_.iMgUnlockedMask_ >> bit) & 1u) != 0;
+    const i32 bit = mgUnlockBit(id, look);
+    return bit >= 0 && ((game_.iMgUnlockedMask_ >> bit) & 1u) != 0;
 }

@@ -55,6 +55,34 @@ constexpr i32 mgListId(i32 entry) {
 }
 constexpr i32 mgListLook(i32 entry) { return mgListId(entry) == MINIGAME_BOSS ? entry - MINIGAME_BOSS : 0; }
 
+// The free-play unlock mask as the progress record stores it: bit id for
+// the ids below MG_UNLOCK_BOSS_BIT, the boss's looks from that bit on, and
+// any other id after them in id order, so that a minigame added (which
+// takes the boss's id and moves the boss up) takes a bit that no save has
+// set, and every save keeps its meaning. -1 for no minigame or look. The
+// id layout is given for the check of a layout to come (tests).
+constexpr i32 MG_UNLOCK_BOSS_BIT = 10;
+constexpr i32 mgUnlockBit(i32 id, i32 look, i32 count = MINIGAME_COUNT, i32 boss = MINIGAME_BOSS) {
+    if (id < 0 || id >= count) return -1;
+    if (id == boss) return look >= 0 && look < MINIGAME_BOSS_LOOKS ? MG_UNLOCK_BOSS_BIT + look : -1;
+    if (id < MG_UNLOCK_BOSS_BIT) return id;
+    return MG_UNLOCK_BOSS_BIT + MINIGAME_BOSS_LOOKS + id - MG_UNLOCK_BOSS_BIT - (id > boss ? 1 : 0);
+}
+// Every minigame and look of an id layout has a bit of the 32 of its own,
+// and the minigames the saves know keep theirs.
+constexpr bool mgUnlockBitsApart(i32 count = MINIGAME_COUNT, i32 boss = MINIGAME_BOSS) {
+    if (boss < MG_UNLOCK_BOSS_BIT) return false;
+    u32 taken = 0;
+    for (i32 id = 0; id < count; ++id)
+        for (i32 look = 0; look < (id == boss ? MINIGAME_BOSS_LOOKS : 1); ++look) {
+            const i32 bit = mgUnlockBit(id, look, count, boss);
+            if (bit < 0 || bit >= 32 || (taken >> bit & 1u)) return false;
+            taken |= 1u << bit;
+        }
+    return true;
+}
+static_assert(mgUnlockBitsApart(), "every minigame and look needs an unlock bit of its own (mgUnlockBit)");
+
 // Session phases.
 constexpr i32 MG_PHASE_DEMO = 1;
 constexpr i32 MG_PHASE_INSTRUCTIONS = 2;

@@ -199,6 +199,86 @@ TEST(PathBuilder, ACornerMergedAmongTheCornersKeepsTheirOrder) {
     EXPECT_EQ(p.paSquareY_[11], 64);
 }
 
+// A path that crosses itself, with a bonus at the crossing (128, 0): the
+// first segment through it marks its square with the kind, which the
+// waypoint then gives up, so the square the fourth segment crosses it on
+// only takes its actor, and holds a cookie.
+TEST(PathBuilder, AWaypointWhereThePathCrossesItselfGivesItsKindOnce) {
+    bool ok = false;
+    std::string why;
+    BOARDPATH p = build({{0, 0}, {256, 0}, {256, 128}, {128, 128}, {128, -128}, {64, -128}, {64, -64}, {0, -64}},
+                        {{128, 0, SQUARE_BONUS, 7}}, &ok, &why);
+    ASSERT_TRUE(ok) << why;
+    ASSERT_EQ(p.iSquareCount_, 16);
+    EXPECT_EQ(p.paSquareFlags_[2], SQUARE_BONUS | R);
+    EXPECT_EQ(p.paSquareX_[10], 128);
+    EXPECT_EQ(p.paSquareY_[10], 0);
+    EXPECT_EQ(p.paSquareFlags_[10], C | U);
+    EXPECT_EQ(p.papSquareActors_[2], 7);
+    EXPECT_EQ(p.papSquareActors_[10], 7);
+}
+
+namespace {
+
+// The sorting and merging as the steps give them: each waypoint that is no
+// corner takes the first corner after it; then from the last down, a
+// waypoint that has an earlier one at its place merges into the first of
+// them and the last takes its place; then the corners come first again.
+std::vector<WAYPOINT> sortedByTheSteps(std::vector<WAYPOINT> w) {
+    auto corner = [](const WAYPOINT& p) { return (p.flags & SQUARE_WAYPOINT) != 0; };
+    auto cornersFirst = [&] {
+        for (size_t j = 0; j < w.size(); ++j)
+            for (size_t k = j + 1; k < w.size() && !corner(w[j]); ++k)
+                if (corner(w[k])) std::swap(w[j], w[k]);
+    };
+    cornersFirst();
+    size_t n = w.size();
+    for (size_t j = n - 1; j >= 1 && j < w.size(); --j)
+        for (size_t k = 0; k < j; ++k)
+            if (w[k].x == w[j].x && w[k].y == w[j].y) {
+                w[k].flags |= w[j].flags;
+                if (w[k].actor < 0) w[k].actor = w[j].actor;
+                w[j] = w[n - 1];
+                w[n - 1] = WAYPOINT();
+                --n;
+                break;
+            }
+    w.resize(n);
+    cornersFirst();
+    return w;
+}
+
+} // namespace
+
+// Lists of corners and kinds over a few places, many at one place, corners
+// among them: the sort gives the list of the steps, place for place, with
+// the same flags and actors in the same order.
+TEST(PathBuilder, TheSortGivesTheStepsOrder) {
+    u32 seed = 12345;
+    auto next = [&seed](u32 below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    for (i32 round = 0; round < 300; ++round) {
+        BOARDPATH p;
+        const u32 count = 1 + next(40), places = 1 + next(12);
+        for (u32 i = 0; i < count; ++i) {
+            const u32 at = next(places);
+            const i32 flags = (next(3) == 0 ? SQUARE_WAYPOINT : 0) | i32(1u << next(6));
+            p.aWaypoints_.push_back({i32(at % 4) * 64, i32(at / 4) * 64, flags, next(3) == 0 ? -1 : i32(i)});
+        }
+        const std::vector<WAYPOINT> expected = sortedByTheSteps(p.aWaypoints_);
+        p.brdSortWaypoints();
+        ASSERT_EQ(p.aWaypoints_.size(), expected.size()) << "round " << round;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const WAYPOINT &a = p.aWaypoints_[i], &b = expected[i];
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.flags == b.flags && a.actor == b.actor)
+                << "round " << round << ", waypoint " << i << ": (" << a.x << ", " << a.y << ") " << a.flags << " "
+                << a.actor << ", the steps give (" << b.x << ", " << b.y << ") " << b.flags << " " << b.actor;
+        }
+    }
+}
+
 TEST(PathBuilder, RefusesPathsThatAreNoLoopOfSquares) {
     const struct {
         const char* name;

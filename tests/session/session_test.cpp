@@ -263,3 +263,46 @@ TEST_F(MGTEST, MinigameTenUnlocksEachLookByItself) {
     EXPECT_TRUE(g()->session().mgIsUnlocked(MINIGAME_HOLE_WHACK, 2));
     EXPECT_FALSE(g()->session().mgIsUnlocked(MINIGAME_HOLE_WHACK, 0));
 }
+
+// The mask's bits as the progress record stores them: bit id for minigames
+// 0 to 9, bit 10 + look for minigame 10. Each minigame unlocked alone sets
+// its bit only and opens only its own entries; no other id or look has one.
+TEST_F(MGTEST, TheUnlockMaskKeepsTheSavedBits) {
+    for (i32 entry = 0; entry < MINIGAME_LIST_ENTRIES; ++entry) {
+        const i32 id = mgListId(entry), look = mgListLook(entry);
+        const u32 bit = 1u << (id == MINIGAME_HOLE_WHACK ? 10 + look : id);
+        SCOPED_TRACE(testing::Message() << "minigame " << id << ", look " << look);
+        g()->iMgUnlockedMask_ = 0;
+        g()->iMgVariant_ = look;
+        g()->session().mgUnlock(id);
+        EXPECT_EQ(g()->iMgUnlockedMask_, bit);
+        for (i32 other = 0; other < MINIGAME_LIST_ENTRIES; ++other)
+            EXPECT_EQ(g()->session().mgIsUnlocked(mgListId(other), mgListLook(other)), other == entry) << "entry " << other;
+        g()->iMgUnlockedMask_ = ~bit;
+        EXPECT_FALSE(g()->session().mgIsUnlocked(id, look));
+    }
+    g()->iMgUnlockedMask_ = ~0u;
+    for (auto [id, look] : {std::pair(-1, 0), std::pair(MINIGAME_COUNT, 0), std::pair(MINIGAME_HOLE_WHACK, -1),
+                            std::pair(MINIGAME_HOLE_WHACK, 3)})
+        EXPECT_FALSE(g()->session().mgIsUnlocked(id, look)) << id << ", look " << look;
+}
+
+// A minigame added takes the boss's id and moves the boss up: the boss's
+// looks keep bits 10 to 12 as the saves hold them, and the new one takes the
+// first bit after them, 13.
+TEST(UnlockBits, AMinigameAddedTakesABitNoSaveHolds) {
+    constexpr i32 count = MINIGAME_COUNT + 1, boss = MINIGAME_BOSS + 1;
+    static_assert(mgUnlockBitsApart(count, boss));
+    for (i32 id = 0; id < 10; ++id) EXPECT_EQ(mgUnlockBit(id, 0, count, boss), id);
+    for (i32 look = 0; look < 3; ++look) EXPECT_EQ(mgUnlockBit(boss, look, count, boss), 10 + look);
+    EXPECT_EQ(mgUnlockBit(10, 0, count, boss), 13);
+    // Two added, the boss in the middle as well: each takes a bit of its own.
+    EXPECT_EQ(mgUnlockBit(12, 0, MINIGAME_COUNT + 2, boss), 14);
+    EXPECT_TRUE(mgUnlockBitsApart(MINIGAME_COUNT + 2, boss));
+    EXPECT_TRUE(mgUnlockBitsApart(MINIGAME_COUNT + 2, boss + 1));
+    // Nineteen ids more fill the 32 bits and twenty leave none; a boss below
+    // bit 10 would give the saves' bits to other minigames.
+    static_assert(mgUnlockBitsApart(MINIGAME_COUNT + 19, boss));
+    static_assert(!mgUnlockBitsApart(MINIGAME_COUNT + 20, boss));
+    EXPECT_FALSE(mgUnlockBitsApart(MINIGAME_COUNT, MINIGAME_BOSS - 1));
+}
