@@ -54,14 +54,19 @@ ENDED shutDownWithoutMemory(HARNESS& h) {
     return e;
 }
 
+// A game on the sound menu, whose frames draw texts (which take memory).
+class OutOfMemoryEnding : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(human.untilMenu(MENU_SOUND)); }
+    INSTALLDIR install;
+    bool saved = (writeInstallSave(install.path(), unlockedSaveInEnglish()), true); // before the start
+    HARNESS h{install.path()};
+    HUMAN human{&h};
+};
+
 // The frame runs out (a menu's frame draws its texts, which takes memory);
 // what arrives after it, in the next tick or handed in from outside, is left.
-TEST(OutOfMemoryEnding, AfterAFrameThatEndsNoEventIsHandledAndNothingPainted) {
-    INSTALLDIR install;
-    writeInstallSave(install.path(), unlockedSaveInEnglish());
-    HARNESS h(install.path());
-    HUMAN human(&h);
-    ASSERT_TRUE(human.untilMenu(MENU_SOUND));
+TEST_F(OutOfMemoryEnding, AfterAFrameThatEndsNoEventIsHandledAndNothingPainted) {
     ASSERT_FALSE(h->bQuit_);
     const size_t presents = hlPresents().size();
 
@@ -90,12 +95,7 @@ TEST(OutOfMemoryEnding, AfterAFrameThatEndsNoEventIsHandledAndNothingPainted) {
 
 // The pump's first event runs out (a turn of the device makes the back buffer
 // again): the events behind it wait, and no frame runs or shows.
-TEST(OutOfMemoryEnding, AnEventThatEndsLeavesTheRestOfThePumpAndTheFrame) {
-    INSTALLDIR install;
-    writeInstallSave(install.path(), unlockedSaveInEnglish());
-    HARNESS h(install.path());
-    HUMAN human(&h);
-    ASSERT_TRUE(human.untilMenu(MENU_SOUND));
+TEST_F(OutOfMemoryEnding, AnEventThatEndsLeavesTheRestOfThePumpAndTheFrame) {
     const size_t presents = hlPresents().size();
     const i32 frames = h->iFrameCounter_;
 
