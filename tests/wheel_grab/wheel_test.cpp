@@ -112,8 +112,8 @@ TEST_F(WHEELGRABTEST, AGoodGrabScoresAndAGrabAtNothingOnlyPlaysTheGrab) {
 }
 
 // A bank whose grab picture loops, or lacks it: the grab ends once the
-// animation has come round, or at once, and the player grabs again; the Part's
-// wait for the end would leave the player grabbing for the rest of the game.
+// animation has come round, or at once, and the player grabs again; a wait
+// for the very end would leave the player grabbing for the rest of the game.
 TEST_F(WHEELGRABTEST, AGrabWhoseAnimationLoopsOrIsMissingEndsAndThePlayerGrabsAgain) {
     ACTOR* human = avatar(0);
     const i32 loops = firstLoopingAnim(human->actGetBank());
